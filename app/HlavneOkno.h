@@ -1,0 +1,81 @@
+// The main window: the input grid of the given points and the measured values, the
+// result grid, the Compute button, the scheme picture of the current task and the
+// menu. It owns the task state.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+
+#include "geodesy/taskstate.h"
+#include "plan/plansource.h"
+
+class QAction;
+class QLineEdit;
+
+namespace Ui {
+class THlavne;
+}
+
+class THlavne : public QMainWindow, public PlanSource {
+    Q_OBJECT
+
+public:
+    explicit THlavne(QWidget* parent = nullptr);
+    ~THlavne() override;
+
+    const TaskState& taskState() const { return st_; }
+    TaskState& taskState() { return st_; }
+
+    /// The window that "Nakresli situáciu" shows.
+    void setPlanWindow(QWidget* plan) { plan_ = plan; }
+
+    // PlanSource
+    const TaskState& planState() const override { return st_; }
+    QString planPointName(int index) const override;
+
+    // Menu commands and the Compute button; each is what its control runs.
+    void mn_rajonClick();
+    void mn_zorientClick();
+    void mn_zuhlovClick();
+    void mn_zdlzokClick();
+    void mn_nazadClick();
+    void mn_hansenovaClick();
+    void mn_presnostClick();
+    void mn_planClick();
+    void mn_pozadieClick();
+    void mn_schemaClick();
+    void Oprograme1Click();
+    void bt_ratajClick();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void selectTask(int task);
+    void showErrorFields();
+    void layoutSingleResult();
+    void layoutTwoResults();
+
+    double parseField(const QLineEdit* field) const;
+    void readPolarInputs();
+    void readPairInputs();
+    void readDistanceInputs();
+    void readResectionInputs();
+    void readHansenInputs();
+    void showPoint4();
+    void showPoints45();
+
+    void readErrors();
+    void runAccuracyStep();
+
+    /// Puts the stored background picture into Image2 (hidden until switched on).
+    void setUpBackground();
+
+    /// Connects a menu item to its command, run through the default error display.
+    /// A checkable item's own toggling is undone first: its command sets the mark.
+    void connectCommand(QAction* action, void (THlavne::*command)());
+
+    std::unique_ptr<Ui::THlavne> ui;
+    TaskState st_;
+    QWidget* plan_ = nullptr;
+};

@@ -1,0 +1,4 @@
+// The accuracy step of the Compute command.
+#include "app/HlavneOkno.h"
+
+void THlavne::runAccuracyStep() { readErrors(); }

@@ -1,0 +1,59 @@
+#include "geodesy/angles.h"
+
+using fpu::Real;
+
+namespace geodesy {
+
+Real bearing(Real Ya, Real Xa, Real Yb, Real Xb) {
+    const Real dY = Yb - Ya;
+    const Real dX = Xb - Xa;
+    if (dX == 0.0 && dY > 0.0)
+        return 100.0;
+    if (dX == 0.0 && dY < 0.0)
+        return 300.0;
+    const Real s = fpu::atan(fpu::fabs(dY / dX)) * fpu::kRadToGon;
+    if (dY >= 0.0 && dX > 0.0)
+        return s;
+    if (dY >= 0.0 && dX < 0.0)
+        return 200.0 - s;
+    if (dY < 0.0 && dX < 0.0)
+        return 200.0 + s;
+    return 400.0 - s; // dY < 0, dX > 0
+}
+
+Real distance(Real Ya, Real Xa, Real Yb, Real Xb) {
+    const Real dY = Ya - Yb;
+    const Real dX = Xa - Xb;
+    return fpu::sqrt(dY * dY + dX * dX);
+}
+
+Real normalizeGon(Real x) {
+    if (x >= 400.0)
+        return x - 400.0;
+    if (x < 0.0)
+        return x + 400.0;
+    return x;
+}
+
+Real sinGon(Real g) { return fpu::sin(g * fpu::kGonToRad); }
+Real cosGon(Real g) { return fpu::cos(g * fpu::kGonToRad); }
+Real tanGon(Real g) { return fpu::tan(g * fpu::kGonToRad); }
+
+} // namespace geodesy
+
+double bearing(double Ya, double Xa, double Yb, double Xb) {
+    return geodesy::bearing(Ya, Xa, Yb, Xb).value();
+}
+
+double distance(double Ya, double Xa, double Yb, double Xb) {
+    return geodesy::distance(Ya, Xa, Yb, Xb).value();
+}
+
+double normalizeGon(double x) { return geodesy::normalizeGon(x).value(); }
+
+void polarPoint(double Y, double X, double sigma, double d, double& Yout, double& Xout) {
+    const Real y = Real(Y) + Real(d) * geodesy::sinGon(sigma);
+    const Real x = Real(X) + Real(d) * geodesy::cosGon(sigma);
+    Yout = y.value();
+    Xout = x.value();
+}

@@ -1,0 +1,41 @@
+// Angles, bearings and distances: the conventions of every computation.
+//
+// Plane rectangular coordinates in metres, Y first, X second. A bearing σAB is the
+// direction of the line from A to B, counted from +X toward +Y ("clockwise") in gons,
+// normally in [0, 400). The clockwise angle at S from A to B is σSB − σSA reduced into
+// [0, 400). Gons become radians by π/200 only as arguments of sin, cos and tan.
+//
+// Faults follow fpu.h: the routines raise fpu::FloatError at the first invalid
+// operation, division by zero or overflow, and write their outputs only after the last
+// operation that can fail.
+#pragma once
+
+#include "platform/fpu.h"
+
+/// Bearing of the line from A (Ya, Xa) to B (Yb, Xb), in gon: 0 toward +X (never 400),
+/// 100 toward +Y, 200 toward −X, 300 toward −Y. Coincident points divide 0 by 0:
+/// "Invalid floating point operation".
+double bearing(double Ya, double Xa, double Yb, double Xb);
+
+/// Length of AB in metres.
+double distance(double Ya, double Xa, double Yb, double Xb);
+
+/// Reduces an angle by at most one turn: x ≥ 400 gives x − 400, x < 0 gives x + 400.
+/// So [−400, 800) comes into [0, 400), while 800 gives 400 and −500 gives −100.
+/// Comparing a NaN is an invalid operation.
+double normalizeGon(double x);
+
+/// The point at bearing `sigma` (gon, not normalised) and length `d` (m; negative means
+/// the opposite bearing) from the station (Y, X). Writes Y' then X'.
+void polarPoint(double Y, double X, double sigma, double d, double& Yout, double& Xout);
+
+namespace geodesy {
+// The same routines over trapping reals, for the solutions to compute with.
+fpu::Real bearing(fpu::Real Ya, fpu::Real Xa, fpu::Real Yb, fpu::Real Xb);
+fpu::Real distance(fpu::Real Ya, fpu::Real Xa, fpu::Real Yb, fpu::Real Xb);
+fpu::Real normalizeGon(fpu::Real x);
+/// sin, cos and tan of an angle in gon.
+fpu::Real sinGon(fpu::Real g);
+fpu::Real cosGon(fpu::Real g);
+fpu::Real tanGon(fpu::Real g);
+} // namespace geodesy

@@ -1,0 +1,52 @@
+// The six tasks: the polar point, the three forward intersections, the resection and
+// Hansen's problem.
+//
+// Free functions over doubles, coordinates in metres (Y first), angles and bearings in
+// gon; results through output references. Each routine raises fpu::FloatError at the
+// first arithmetic fault and writes its outputs only after its last operation that can
+// fail, so a failed computation leaves the outputs as they were. Nothing is tested
+// beforehand; ill-conditioned figures give distant or meaningless points silently.
+//
+// The solve steps take the task state and write only the computed point(s) into it.
+#pragma once
+
+#include "geodesy/taskstate.h"
+
+/// Intersection of two full lines, each through a point with a bearing (gon):
+///   t1 = tan σ1, t2 = tan σ2, k = ((Y1 − Y2) − (X1 − X2)·t2) / (t2 − t1),
+///   X = X1 + k, Y = Y1 + t1·k.
+/// Equal tangents divide by zero ("Floating point division by zero", or an invalid
+/// operation when the dividend is zero too). σ and σ ± 200 give the same point.
+void intersectBearings(double Y1, double X1, double s1, double Y2, double X2, double s2,
+                       double& Y, double& X);
+
+/// Intersection of the circle of radius d1 about point 1 with the circle of radius d2
+/// about point 2 that lies left of the line from point 1 to point 2 in the plan (against
+/// the clockwise sense). The acos arguments are used unclamped: circles that do not
+/// meet report "acos: DOMAIN error" twice and then fail with an invalid operation. A
+/// zero distance or coincident points divide by zero.
+void intersectDistances(double Y1, double X1, double d1, double Y2, double X2, double d2,
+                        double& Y, double& X);
+
+/// Resection: the standpoint 4 from which the clockwise angles ω1 (from point 1 to
+/// point 2) and ω2 (from point 2 to point 3) were measured. Coincident points 1, 2 or
+/// 2, 3 are an invalid operation; ω1 = 0 divides by zero. A new point on the circle
+/// through 1, 2 and 3 has no unique solution and gives a wrong point silently.
+void resection(double Y1, double X1, double Y2, double X2, double Y3, double X3, double w1,
+               double w2, double& Y, double& X);
+
+/// Hansen's problem: points 4 and 5 from the given points 1 and 2 and four clockwise
+/// angles: α1 at 4 from 5 to 2, α2 at 4 from 5 to 1, β1 at 5 from 2 to 4, β2 at 5 from
+/// 1 to 4. An angle of exactly 0 divides by zero; parallel rays toward a given point
+/// (α + β = 200) divide by zero or give meaningless points; α1 = α2 with β1 = β2 is an
+/// invalid operation (0 / 0). Writes X4, Y4, X5, Y5 after the last division.
+void hansen(double Y1, double X1, double Y2, double X2, double a1, double a2, double b1,
+            double b2, double& Y4, double& X4, double& Y5, double& X5);
+
+// Solve steps. obs3 is the angle at point 1 from point 2 to point 4, obs1 the distance.
+void solvePolar(TaskState& s);     ///< task 1: writes Y4, X4
+void solveBearings(TaskState& s);  ///< task 2: bearings obs3 (at 1) and obs4 (at 2)
+void solveAngles(TaskState& s);    ///< task 3: angles obs3 (at 1 from 2) and obs4 (at 2 from 1)
+void solveDistances(TaskState& s); ///< task 4: distances obs1 (from 1) and obs2 (from 2)
+void solveResection(TaskState& s); ///< task 5: angles obs3 (ω1) and obs4 (ω2)
+void solveHansen(TaskState& s);    ///< task 6: α1 obs3, α2 obs4, β1 obs1, β2 obs2

@@ -1,0 +1,35 @@
+// The task state: the one record of numbers that the main window owns and that the
+// solutions, the accuracy estimation and the plan read and write.
+//
+// Coordinates in metres, Y before X; angles and bearings in gons (400 to the turn);
+// mean errors in metres, or in gons for an angle or a bearing. Created zeroed with
+// task 1; nothing clears it afterwards: a field keeps its value until the step that
+// writes it runs again, also across task changes.
+#pragma once
+
+#include <cstdint>
+
+struct TaskState {
+    double Y1 = 0, X1 = 0; ///< given point 1
+    double Y2 = 0, X2 = 0; ///< given point 2
+    double Y3 = 0, X3 = 0; ///< given point 3 (resection only)
+    double Y4 = 0, X4 = 0; ///< first computed point
+    double Y5 = 0, X5 = 0; ///< second computed point (Hansen's problem)
+
+    /// Observations; which field holds which value depends on the task:
+    ///   obs1  task 1 distance, task 4 distance 1, task 6 beta 1
+    ///   obs2  task 4 distance 2, task 6 beta 2
+    ///   obs3  task 1 angle, task 2 bearing 1, tasks 3 and 5 angle 1, task 6 alfa 1
+    ///   obs4  task 2 bearing 2, tasks 3 and 5 angle 2, task 6 alfa 2
+    double obs1 = 0, obs2 = 0, obs3 = 0, obs4 = 0;
+
+    double mXY1 = 0, mXY2 = 0, mXY3 = 0; ///< mean coordinate errors of the given points
+    double mXY4 = 0, mXY5 = 0;           ///< mean coordinate errors of the computed points
+    double m31 = 0, m32 = 0, m41 = 0, m42 = 0; ///< mean errors of the observations
+
+    double ellA4 = 0, ellB4 = 0, ellRot4 = 0; ///< mean error ellipse of point 4 (m, m, gon)
+    double ellA5 = 0, ellB5 = 0, ellRot5 = 0; ///< mean error ellipse of point 5
+
+    std::int32_t task = 1;       ///< 1 polar point ... 6 Hansen's problem
+    std::int32_t accuracyOn = 0; ///< 1 when the accuracy estimation is switched on
+};

@@ -1,0 +1,18 @@
+// What the situation plan reads from the main window: the task state and the texts of
+// the five point-number fields. The plan never writes back.
+#pragma once
+
+#include <QString>
+
+#include "geodesy/taskstate.h"
+
+class PlanSource {
+public:
+    /// Indices of the point-number fields, in the plan's order.
+    enum PointName { Name1 = 0, Name2 = 1, Name3 = 2, Name4 = 3, Name5 = 4 };
+
+    virtual ~PlanSource() = default;
+    virtual const TaskState& planState() const = 0;
+    /// Current text of Edit00, Edit10, Edit20, EditV10 or EditV20 (index 0 to 4), as typed.
+    virtual QString planPointName(int index) const = 0;
+};

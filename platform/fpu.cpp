@@ -1,0 +1,59 @@
+#include "platform/fpu.h"
+
+#include <cstdio>
+
+namespace fpu {
+
+namespace {
+
+const char* messageFor(FloatError::Kind kind) {
+    switch (kind) {
+    case FloatError::Kind::Invalid:
+        return "Invalid floating point operation";
+    case FloatError::Kind::DivideByZero:
+        return "Floating point division by zero";
+    case FloatError::Kind::Overflow:
+        return "Floating point overflow";
+    }
+    return "Invalid floating point operation";
+}
+
+void reportToStderr(const char* function, const char* kind) {
+    std::fprintf(stderr, "%s: %s error\n", function, kind);
+}
+
+DomainReporter domainReporter = &reportToStderr;
+
+} // namespace
+
+FloatError::FloatError(Kind kind) : PlatformError(messageFor(kind)), kind_(kind) {}
+
+void raiseInvalid() { throw FloatError(FloatError::Kind::Invalid); }
+void raiseDivideByZero() { throw FloatError(FloatError::Kind::DivideByZero); }
+void raiseOverflow() { throw FloatError(FloatError::Kind::Overflow); }
+
+void setDomainReporter(DomainReporter reporter) {
+    domainReporter = reporter ? reporter : &reportToStderr;
+}
+
+void reportDomainError(const char* function) { domainReporter(function, "DOMAIN"); }
+
+Real sqrt(Real x) {
+    const double v = x.value();
+    if (v < 0.0) {
+        reportDomainError("sqrt");
+        return Real(std::nan(""));
+    }
+    return Real(std::sqrt(v));
+}
+
+Real acos(Real x) {
+    const double v = x.value();
+    if (v < -1.0 || v > 1.0) {
+        reportDomainError("acos");
+        return Real(std::nan(""));
+    }
+    return Real(std::acos(v));
+}
+
+} // namespace fpu

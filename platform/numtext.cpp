@@ -1,0 +1,194 @@
+#include "platform/numtext.h"
+
+#include <cerrno>
+#include <charconv>
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace numtext {
+
+namespace {
+
+char separator = '.';
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// strtod in the "C" locale, whatever the process's locale is.
+double strtodC(const char* text, char** end) {
+    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return strtod_l(text, end, cLocale);
+}
+
+} // namespace
+
+ConvertError::ConvertError(const std::string& text)
+    : PlatformError("'" + text + "' is not a valid floating point value") {}
+
+char decimalSeparator() { return separator; }
+void setDecimalSeparator(char s) { separator = s; }
+
+char localeDecimalSeparator() {
+    const lconv* conv = std::localeconv();
+    if (conv && conv->decimal_point && conv->decimal_point[0] != '\0' &&
+        conv->decimal_point[1] == '\0')
+        return conv->decimal_point[0];
+    return '.';
+}
+
+double StrToFloat(const std::string& text) {
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n && text[i] == ' ')
+        ++i;
+
+    // The number is rebuilt in the C locale's form and converted by strtod.
+    std::string normal;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        if (text[i] == '-')
+            normal += '-';
+        ++i;
+    }
+    bool mantissa = false;
+    bool digits = false;
+    while (i < n && isDigit(text[i])) {
+        normal += text[i++];
+        mantissa = digits = true;
+    }
+    if (i < n && text[i] == separator) {
+        ++i;
+        mantissa = true;
+        normal += '.';
+        while (i < n && isDigit(text[i])) {
+            normal += text[i++];
+            digits = true;
+        }
+    }
+    if (!mantissa)
+        throw ConvertError(text);
+    if (!digits)
+        normal += '0'; // the separator alone reads as zero
+    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        bool negative = false;
+        if (i < n && (text[i] == '+' || text[i] == '-')) {
+            negative = text[i] == '-';
+            ++i;
+        }
+        int exponent = 0;
+        while (i < n && isDigit(text[i]) && exponent < 500) {
+            exponent = exponent * 10 + (text[i] - '0');
+            ++i;
+        }
+        normal += negative ? "e-" : "e";
+        normal += std::to_string(exponent);
+    }
+    while (i < n && text[i] == ' ')
+        ++i;
+    if (i != n)
+        throw ConvertError(text);
+
+    errno = 0;
+    char* end = nullptr;
+    const double value = strtodC(normal.c_str(), &end);
+    if (errno == ERANGE && std::isinf(value))
+        fpu::raiseOverflow();
+    return value;
+}
+
+std::string FormatFloat(const std::string& pattern, double value) {
+    int decimals = 0;
+    const std::size_t point = pattern.find('.');
+    if (point != std::string::npos)
+        for (std::size_t k = point + 1; k < pattern.size() && pattern[k] == '0'; ++k)
+            ++decimals;
+
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value < 0 ? "-INF" : "INF";
+
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+
+    // 18 significant digits, correctly rounded: d.ddddddddddddddddde±x
+    char buffer[64];
+    auto res = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                             std::chars_format::scientific, 17);
+    std::string sci(buffer, res.ptr);
+    const std::size_t ePos = sci.find('e');
+    std::string digitsOnly = sci.substr(0, 1) + sci.substr(2, ePos - 2); // 18 digits
+    const int exp10 = std::atoi(sci.c_str() + ePos + 1);
+
+    // Decimal digits of the value as an integer part and a fraction, from the 18
+    // digits: value = 0.<digitsOnly> * 10^(exp10 + 1).
+    const int intDigits = exp10 + 1; // digits before the point (may be <= 0)
+    std::string intPart, fracPart;
+    if (magnitude == 0.0) {
+        intPart = "0";
+    } else if (intDigits <= 0) {
+        intPart = "0";
+        fracPart = std::string(static_cast<std::size_t>(-intDigits), '0') + digitsOnly;
+    } else if (intDigits >= static_cast<int>(digitsOnly.size())) {
+        intPart = digitsOnly + std::string(static_cast<std::size_t>(intDigits) -
+                                               digitsOnly.size(), '0');
+    } else {
+        intPart = digitsOnly.substr(0, static_cast<std::size_t>(intDigits));
+        fracPart = digitsOnly.substr(static_cast<std::size_t>(intDigits));
+    }
+
+    // Round to `decimals` places, halves away from zero.
+    const bool roundUp = fracPart.size() > static_cast<std::size_t>(decimals) &&
+                         fracPart[static_cast<std::size_t>(decimals)] >= '5';
+    fracPart.resize(static_cast<std::size_t>(decimals), '0');
+    if (roundUp) {
+        std::string all = intPart + fracPart;
+        int k = static_cast<int>(all.size()) - 1;
+        while (k >= 0 && all[static_cast<std::size_t>(k)] == '9') {
+            all[static_cast<std::size_t>(k)] = '0';
+            --k;
+        }
+        if (k < 0)
+            all.insert(all.begin(), '1');
+        else
+            ++all[static_cast<std::size_t>(k)];
+        intPart = all.substr(0, all.size() - static_cast<std::size_t>(decimals));
+        fracPart = all.substr(all.size() - static_cast<std::size_t>(decimals));
+    }
+    std::size_t lead = 0;
+    while (lead + 1 < intPart.size() && intPart[lead] == '0')
+        ++lead;
+    intPart.erase(0, lead);
+
+    const bool zero = intPart == "0" && fracPart.find_first_not_of('0') == std::string::npos;
+    if (zero)
+        return decimals > 0 ? "0" + std::string(1, separator) + fracPart : "0";
+
+    if (intPart.size() > 18) {
+        // Exponent form, 15 significant digits.
+        char e[64];
+        auto r15 = std::to_chars(e, e + sizeof e, magnitude, std::chars_format::scientific, 14);
+        std::string s(e, r15.ptr);
+        const std::size_t ep = s.find('e');
+        std::string mant = s.substr(0, 1);
+        std::string rest = s.substr(2, ep - 2);
+        while (!rest.empty() && rest.back() == '0')
+            rest.pop_back();
+        const int x = std::atoi(s.c_str() + ep + 1);
+        std::string out = negative ? "-" : "";
+        out += mant;
+        if (!rest.empty())
+            out += separator + rest;
+        out += "E" + std::to_string(x);
+        return out;
+    }
+
+    std::string out = negative ? "-" : "";
+    out += intPart;
+    if (decimals > 0)
+        out += separator + fracPart;
+    return out;
+}
+
+} // namespace numtext

@@ -1,0 +1,58 @@
+#include "platform/qt/messages.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include "platform/fpu.h"
+
+namespace platform {
+
+namespace {
+MessageInterceptor& interceptor() {
+    static MessageInterceptor hook;
+    return hook;
+}
+} // namespace
+
+void setMessageInterceptor(MessageInterceptor hook) { interceptor() = std::move(hook); }
+
+QMessageBox::StandardButton showMessage(const MessageRequest& request) {
+    if (interceptor())
+        return interceptor()(request);
+    QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
+    if (request.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(request.defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString applicationTitle() {
+    const QStringList args = QCoreApplication::arguments();
+    if (!args.isEmpty())
+        return QFileInfo(args.first()).completeBaseName();
+    return QCoreApplication::applicationName();
+}
+
+void showError(const QString& message) {
+    MessageRequest request;
+    request.parent = QApplication::activeWindow();
+    request.title = applicationTitle();
+    request.text = message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+    request.icon = QMessageBox::Critical;
+    request.buttons = QMessageBox::Ok;
+    showMessage(request);
+}
+
+void installDomainErrorBox() {
+    fpu::setDomainReporter([](const char* function, const char* kind) {
+        MessageRequest request;
+        request.parent = QApplication::activeWindow();
+        request.title = applicationTitle();
+        request.text = QStringLiteral("%1: %2 error")
+                           .arg(QString::fromLatin1(function), QString::fromLatin1(kind));
+        request.icon = QMessageBox::Critical;
+        request.buttons = QMessageBox::Ok;
+        showMessage(request);
+    });
+}
+
+} // namespace platform

@@ -1,0 +1,55 @@
+// Message boxes and the program's default error display.
+//
+// Every box of the program goes through showMessage(), so that tests can answer them
+// without a person (setMessageInterceptor). The error display titles its box with the
+// application's title (the program file name without extension), shows the error icon
+// and an OK button, and ends the message with a full stop.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+namespace platform {
+
+struct MessageRequest {
+    QWidget* parent = nullptr;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+/// Shows a modal box and returns the button pressed (or the interceptor's answer).
+QMessageBox::StandardButton showMessage(const MessageRequest& request);
+
+/// Replaces every box by a call (tests); an empty function restores the real boxes.
+using MessageInterceptor = std::function<QMessageBox::StandardButton(const MessageRequest&)>;
+void setMessageInterceptor(MessageInterceptor interceptor);
+
+/// The title of the application's boxes: the program file name without extension.
+QString applicationTitle();
+
+/// The default error display: error icon, OK, the message with a final full stop.
+void showError(const QString& message);
+
+/// Connects the computations' domain reports ("acos: DOMAIN error") to a box.
+void installDomainErrorBox();
+
+/// Runs a command; an exception it throws is shown by the default error display and
+/// goes no further.
+template <class F> void guarded(F&& command) {
+    try {
+        command();
+    } catch (const std::exception& e) {
+        showError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        showError(QStringLiteral("Unknown error"));
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,134 @@
+#include "platform/qt/pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <jpeglib.h>
+
+#include "platform/fpu.h"
+
+#ifndef SURADNICE_DATADIR
+#define SURADNICE_DATADIR "../share/suradnice"
+#endif
+
+namespace platform {
+
+namespace {
+
+// libjpeg reports errors by calling error_exit, which must not return: it jumps back to
+// the decoding frame. That frame holds no C++ objects with destructors, so the jump
+// skips nothing; everything it allocates is released on both paths.
+struct JpegError {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+void onJpegError(j_common_ptr info) {
+    auto* err = reinterpret_cast<JpegError*>(info->err);
+    (*info->err->format_message)(info, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+// A warning means the data is damaged (a truncated file, for one): treated as failure.
+void onJpegMessage(j_common_ptr info, int level) {
+    if (level < 0)
+        onJpegError(info);
+}
+
+// Decodes to packed RGB rows (malloc'ed, released by the caller with free). Returns
+// false with the message in `message` on failure.
+bool decodeRgb(const unsigned char* data, unsigned long size, unsigned char** pixels,
+               int* width, int* height, char* message, std::size_t messageSize) {
+    jpeg_decompress_struct info;
+    JpegError err;
+    unsigned char* volatile buffer = nullptr;
+    info.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = onJpegError;
+    err.mgr.emit_message = onJpegMessage;
+    err.message[0] = '\0';
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&info);
+        std::free(buffer);
+        std::snprintf(message, messageSize, "%s", err.message);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, size);
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&info);
+    const std::size_t stride = static_cast<std::size_t>(info.output_width) * 3u;
+    buffer = static_cast<unsigned char*>(std::malloc(stride * info.output_height));
+    if (!buffer) {
+        jpeg_destroy_decompress(&info);
+        std::snprintf(message, messageSize, "Out of memory");
+        return false;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = buffer + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    *width = static_cast<int>(info.output_width);
+    *height = static_cast<int>(info.output_height);
+    jpeg_destroy_decompress(&info);
+    *pixels = buffer;
+    return true;
+}
+
+QStringList& folders() {
+    static QStringList list;
+    static bool initialised = false;
+    if (!initialised) {
+        initialised = true;
+        const QString appDir = QCoreApplication::applicationDirPath();
+        list << QDir(appDir).filePath(QStringLiteral("pictures"));
+        const QString data = QString::fromUtf8(SURADNICE_DATADIR);
+        const QString installed = QDir::isAbsolutePath(data) ? data : QDir(appDir).filePath(data);
+        list << QDir::cleanPath(QDir(installed).filePath(QStringLiteral("pictures")));
+    }
+    return list;
+}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray& data) {
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    char message[JMSG_LENGTH_MAX + 1];
+    if (!decodeRgb(reinterpret_cast<const unsigned char*>(data.constData()),
+                   static_cast<unsigned long>(data.size()), &pixels, &width, &height, message,
+                   sizeof message))
+        throw fpu::PlatformError(message);
+    QImage image(width, height, QImage::Format_RGB888);
+    const std::size_t stride = static_cast<std::size_t>(width) * 3u;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), pixels + stride * static_cast<std::size_t>(y), stride);
+    std::free(pixels);
+    return image;
+}
+
+QStringList pictureFolders() { return folders(); }
+
+void setPictureFolders(const QStringList& list) { folders() = list; }
+
+QImage loadPicture(const QString& fileName) {
+    QStringList candidates{fileName};
+    for (const QString& folder : folders())
+        candidates << QDir(folder).filePath(fileName);
+    for (const QString& path : candidates) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            return decodeJpeg(file.readAll());
+    }
+    throw fpu::PlatformError("Cannot open file " + fileName.toStdString());
+}
+
+} // namespace platform

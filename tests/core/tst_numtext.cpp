@@ -1,0 +1,176 @@
+// Number texts: what the fields accept and how results are shown.
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/numtext.h"
+
+using numtext::FormatFloat;
+using numtext::StrToFloat;
+
+class TestNumText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { numtext::setDecimalSeparator('.'); }
+
+    void readsNumbers_data();
+    void readsNumbers();
+    void rejectsTexts_data();
+    void rejectsTexts();
+    void overflowAndUnderflow();
+    void commaSeparator();
+    void readsCorrectlyRounded();
+
+    void formats_data();
+    void formats();
+    void formatsWithComma();
+    void formatRoundTrip();
+};
+
+void TestNumText::readsNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("integer") << "12" << 12.0;
+    QTest::newRow("spaces around") << "  12   " << 12.0;
+    QTest::newRow("plus sign") << "+5" << 5.0;
+    QTest::newRow("minus") << "-2.5" << -2.5;
+    QTest::newRow("fraction only") << ".5" << 0.5;
+    QTest::newRow("trailing separator") << "7." << 7.0;
+    QTest::newRow("separator alone") << "." << 0.0;
+    QTest::newRow("exponent") << "1e3" << 1000.0;
+    QTest::newRow("exponent sign") << "1E+3" << 1000.0;
+    QTest::newRow("negative exponent") << "25e-1" << 2.5;
+    QTest::newRow("exponent without digits") << "4e" << 4.0;
+    QTest::newRow("exponent sign without digits") << "4e-" << 4.0;
+    QTest::newRow("exponent 499, tiny mantissa") << "0.000001e304" << 1e298;
+    QTest::newRow("exponent leading zeros") << "1e0003" << 1000.0;
+    QTest::newRow("underflow to zero") << "1e-400" << 0.0;
+    QTest::newRow("many digits") << "123456789012345678901234567890" << 1.2345678901234568e29;
+}
+
+void TestNumText::readsNumbers() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QCOMPARE(StrToFloat(text.toStdString()), value);
+}
+
+void TestNumText::rejectsTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank") << "   ";
+    QTest::newRow("letter") << "a";
+    QTest::newRow("two numbers") << "1 2";
+    QTest::newRow("sign only") << "-";
+    QTest::newRow("exponent only") << "e5";
+    QTest::newRow("tab") << "\t1";
+    QTest::newRow("comma when point") << "12,5";
+    QTest::newRow("two separators") << "1.2.3";
+    QTest::newRow("exponent beyond 500") << "1e5000";
+    QTest::newRow("grouping") << "1 000";
+    QTest::newRow("double sign") << "+-1";
+}
+
+void TestNumText::rejectsTexts() {
+    QFETCH(QString, text);
+    try {
+        StrToFloat(text.toStdString());
+        QFAIL("accepted");
+    } catch (const numtext::ConvertError& e) {
+        QCOMPARE(QString::fromStdString(e.what()),
+                 "'" + text + "' is not a valid floating point value");
+    }
+}
+
+void TestNumText::overflowAndUnderflow() {
+    for (const char* text : {"1e400", "1e500", "-1e309", "179769313486231580793728971405303415079934"
+                                                         "132710037826936173778980444968292764750946"
+                                                         "649017977587207096330286416692887910946555"
+                                                         "547851940402630657488671505820681908902000"
+                                                         "708383676273854845817711531764475730270069"
+                                                         "855571366959622842914819860834936475292719"
+                                                         "074168444365510704342711559699508093042880"
+                                                         "177904174497792"}) {
+        try {
+            StrToFloat(text);
+            QFAIL(text);
+        } catch (const fpu::FloatError& e) {
+            QCOMPARE(e.kind(), fpu::FloatError::Kind::Overflow);
+            QCOMPARE(QString::fromStdString(e.what()), QStringLiteral("Floating point overflow"));
+        }
+    }
+    // The largest double itself and the smallest denormal read without a fault.
+    QCOMPARE(StrToFloat("1.7976931348623157e308"), std::numeric_limits<double>::max());
+    QCOMPARE(StrToFloat("5e-324"), std::numeric_limits<double>::denorm_min());
+    QVERIFY(std::signbit(StrToFloat("-0")));
+}
+
+void TestNumText::commaSeparator() {
+    numtext::setDecimalSeparator(',');
+    QCOMPARE(StrToFloat("12,5"), 12.5);
+    QCOMPARE(StrToFloat("-0,25e2"), -25.0);
+    QVERIFY_THROWS_EXCEPTION(numtext::ConvertError, StrToFloat("12.5"));
+}
+
+void TestNumText::readsCorrectlyRounded() {
+    // Values whose nearest double a digit-by-digit scaling misses.
+    QCOMPARE(StrToFloat("0.1"), 0.1);
+    QCOMPARE(StrToFloat("2.2250738585072011e-308"), 2.2250738585072011e-308);
+    QCOMPARE(StrToFloat("9007199254740993"), 9007199254740992.0);
+    QCOMPARE(StrToFloat("1110.2921"), 1110.2921);
+}
+
+void TestNumText::formats_data() {
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("no grouping") << "0.00" << 1234.5678 << "1234.57";
+    QTest::newRow("half up") << "0.00" << 0.125 << "0.13";
+    QTest::newRow("negative to zero") << "0.00" << -0.004 << "0.00";
+    QTest::newRow("negative half") << "0.00" << -0.005 << "-0.01";
+    QTest::newRow("zero") << "0.00" << 0.0 << "0.00";
+    QTest::newRow("minus zero") << "0.00" << -0.0 << "0.00";
+    QTest::newRow("no decimals") << "0." << 944.75 << "945";
+    QTest::newRow("no decimals zero") << "0." << 0.4 << "0";
+    QTest::newRow("below one") << "0.0000" << 0.00899 << "0.0090";
+    QTest::newRow("carry through nines") << "0.00" << 999.995 << "1000.00";
+    QTest::newRow("binary value below the half") << "0.00" << 1.005 << "1.00";
+    QTest::newRow("negative") << "0.00" << -1944.5422 << "-1944.54";
+    QTest::newRow("large integer") << "0.00" << 123456789012345678.0 << "123456789012345680.00";
+    QTest::newRow("exponent form") << "0.00" << 1.5e20 << "1.5E20";
+    QTest::newRow("exponent form 1e18") << "0.00" << 1e18 << "1E18";
+    QTest::newRow("exponent form negative") << "0.0" << -2.25e30 << "-2.25E30";
+    QTest::newRow("exponent form 15 digits") << "0." << 1.23456789012345678e25
+                                             << "1.23456789012346E25";
+    QTest::newRow("rounds up into exponent form") << "0." << 999999999999999999.6 << "1E18";
+    QTest::newRow("tiny") << "0.0000" << 1e-300 << "0.0000";
+    QTest::newRow("nan") << "0.00" << std::nan("") << "NAN";
+    QTest::newRow("inf") << "0.00" << -std::numeric_limits<double>::infinity() << "-INF";
+}
+
+void TestNumText::formats() {
+    QFETCH(QString, pattern);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(FormatFloat(pattern.toStdString(), value)), text);
+}
+
+void TestNumText::formatsWithComma() {
+    numtext::setDecimalSeparator(',');
+    QCOMPARE(QString::fromStdString(FormatFloat("0.00", 1110.2921)), QStringLiteral("1110,29"));
+    QCOMPARE(QString::fromStdString(FormatFloat("0.00", -0.001)), QStringLiteral("0,00"));
+    QCOMPARE(QString::fromStdString(FormatFloat("0.0", 1.5e20)), QStringLiteral("1,5E20"));
+}
+
+void TestNumText::formatRoundTrip() {
+    // What is shown with two decimals reads back as that rounded value.
+    numtext::setDecimalSeparator(',');
+    for (double v : {1110.2921, -0.125, 2249.9997, 0.0, 5e-3}) {
+        const std::string shown = FormatFloat("0.00", v);
+        QCOMPARE(StrToFloat(shown), std::round(v * 100.0) / 100.0 + 0.0);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestNumText)
+#include "tst_numtext.moc"
