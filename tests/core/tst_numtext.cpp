@@ -1,6 +1,7 @@
 // Number texts: what the fields accept and how results are shown.
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 
@@ -22,6 +23,7 @@ private slots:
     void overflowAndUnderflow();
     void commaSeparator();
     void readsCorrectlyRounded();
+    void separatorFromLocale();
 
     void formats_data();
     void formats();
@@ -119,6 +121,24 @@ void TestNumText::readsCorrectlyRounded() {
     QCOMPARE(StrToFloat("2.2250738585072011e-308"), 2.2250738585072011e-308);
     QCOMPARE(StrToFloat("9007199254740993"), 9007199254740992.0);
     QCOMPARE(StrToFloat("1110.2921"), 1110.2921);
+}
+
+void TestNumText::separatorFromLocale() {
+    // The program takes the separator from the user's locale; the conversions then
+    // ignore the C library's locale, which QApplication has switched to the user's.
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "sk_SK.UTF-8"))
+        QSKIP("locale sk_SK.UTF-8 is not generated here (localedef -i sk_SK -f UTF-8 sk_SK.UTF-8)");
+    const char sep = numtext::localeDecimalSeparator();
+    numtext::setDecimalSeparator(sep);
+    const double value = StrToFloat("1110,2921");
+    const std::string shown = FormatFloat("0.0000", 0.125);
+    std::setlocale(LC_ALL, "C");
+    QCOMPARE(numtext::localeDecimalSeparator(), '.');
+    std::setlocale(LC_ALL, saved.c_str());
+    QCOMPARE(sep, ',');
+    QCOMPARE(value, 1110.2921);
+    QCOMPARE(QString::fromStdString(shown), QStringLiteral("0,1250"));
 }
 
 void TestNumText::formats_data() {

@@ -1,0 +1,515 @@
+// The main window: start state, the six task modes, the accuracy switch, the keys and
+// the Compute command of the polar point with its error boxes.
+#include <QtTest>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "app/HlavneOkno.h"
+#include "platform/numtext.h"
+#include "platform/qt/messages.h"
+#include "platform/qt/pictures.h"
+
+namespace {
+
+struct Box {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+QString picturesDir() {
+    return qEnvironmentVariable("SURADNICE_SOURCE_DIR") + QStringLiteral("/resources/pictures");
+}
+
+} // namespace
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startState();
+    void taskModes_data();
+    void taskModes();
+    void accuracySwitchFollowsAtNextSelection();
+    void repeatedSelectionIsIdempotent();
+    void functionKeys();
+    void computePolarExample();
+    void computeAtOnceAfterStart();
+    void parseErrors_data();
+    void parseErrors();
+    void overflowInField();
+    void commaSeparator();
+    void resectionBadAngleKeepsEarlierFields();
+    void accuracyOnWithoutReselection();
+    void missingPicture();
+    void corruptPicture();
+    void errorBoxLooksRight();
+
+private:
+    template <class T = QWidget> T* w(const char* name) const {
+        T* widget = win->findChild<T*>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+    QAction* action(const char* name) const { return w<QAction>(name); }
+    void set(const char* field, const QString& text) { w<QLineEdit>(field)->setText(text); }
+    QString text(const char* field) const { return w<QLineEdit>(field)->text(); }
+    void compute() { QTest::mouseClick(w<QPushButton>("bt_rataj"), Qt::LeftButton); }
+    QStringList boxTexts() const {
+        QStringList out;
+        for (const Box& b : boxes)
+            out << b.text;
+        return out;
+    }
+
+    QScopedPointer<THlavne> win;
+    QList<Box> boxes;
+    QTemporaryDir emptyDir;
+    QString startDir;
+};
+
+void TestMainWindow::initTestCase() {
+    QVERIFY(emptyDir.isValid());
+    startDir = QDir::currentPath();
+    QVERIFY2(QFile::exists(picturesDir() + "/Rajon.jpg"), "scheme pictures missing");
+}
+
+void TestMainWindow::init() {
+    numtext::setDecimalSeparator('.');
+    // The current directory holds no pictures: they come from the program's folder.
+    QDir::setCurrent(emptyDir.path());
+    platform::setPictureFolders({picturesDir()});
+    boxes.clear();
+    platform::setMessageInterceptor([this](const platform::MessageRequest& r) {
+        boxes.append({r.title, r.text, r.icon});
+        return QMessageBox::Ok;
+    });
+    platform::installDomainErrorBox();
+    win.reset(new THlavne);
+    win->show();
+    QVERIFY(QTest::qWaitForWindowExposed(win.data()));
+}
+
+void TestMainWindow::cleanup() {
+    win.reset();
+    platform::setMessageInterceptor({});
+    QDir::setCurrent(startDir);
+}
+
+void TestMainWindow::startState() {
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(win->objectName(), QStringLiteral("Hlavne"));
+    QCOMPARE(win->windowTitle(), QStringLiteral("Výpočet súradnic bodu riešením rajónu"));
+    QCOMPARE(win->taskState().task, 1);
+    QCOMPARE(win->taskState().accuracyOn, 0);
+    QCOMPARE(win->size(), QSize(455, 383));
+    QCOMPARE(win->frameGeometry().topLeft(), QPoint(189, 90));
+    QVERIFY(!action("mn_presnost")->isChecked());
+    // Hidden: point 3 row, the second observation column, point 5 row, all error fields.
+    for (const char* name : {"Edit20", "Edit21", "Edit22", "Edit23", "Edit32", "Edit42", "Label32",
+                             "Label42", "Edit32m", "Edit42m", "EditV20", "EditV21", "EditV22",
+                             "EditV23", "Edit03", "Edit13", "Label13", "Edit31m", "Edit41m",
+                             "EditV13", "LabelV13"})
+        QVERIFY2(!w(name)->isVisible(), name);
+    for (const char* name : {"EditV11", "EditV12", "EditV13", "EditV21", "EditV22", "EditV23"})
+        QVERIFY2(text(name).isEmpty(), name);
+    QCOMPARE(text("Edit00"), QStringLiteral("1"));
+    QCOMPARE(text("EditV10"), QStringLiteral("4"));
+    QCOMPARE(w<QLabel>("Label31")->text(), QStringLiteral("dĺžka"));
+    QCOMPARE(w<QLabel>("Label41")->text(), QStringLiteral("uhol"));
+    QVERIFY(!w<QLabel>("Image1")->pixmap().isNull());
+    // Result fields are read-only and skipped by Tab; point numbers too.
+    QVERIFY(w<QLineEdit>("EditV11")->isReadOnly());
+    for (const char* name : {"Edit00", "Edit10", "EditV10", "EditV11", "EditV13"})
+        QVERIFY2(!(w(name)->focusPolicy() & Qt::TabFocus), name);
+}
+
+void TestMainWindow::taskModes_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("task");
+    QTest::addColumn<bool>("accuracy");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("labels"); // Label31, Label41[, Label32, Label42]
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+
+    const QStringList errorFields{"Edit03", "Edit13", "Label13", "Edit31m",
+                                  "Edit41m", "EditV13", "LabelV13"};
+    const QStringList always{"Edit01", "Edit02", "Edit11", "Edit12", "Edit31", "Edit41",
+                             "Label31", "Label41", "Label40", "bt_rataj", "EditV10", "EditV11",
+                             "EditV12", "Image1"};
+    const QStringList p3{"Edit20", "Edit21", "Edit22"};
+    const QStringList col2{"Edit32", "Label32", "Edit42", "Label42"};
+    const QStringList col2m{"Edit32m", "Edit42m"};
+    const QStringList p5{"EditV20", "EditV21", "EditV22"};
+
+    struct Mode {
+        const char* item;
+        int task;
+        const char* caption;
+        QStringList labels;
+    };
+    const Mode modes[] = {
+        {"mn_rajon", 1, "Výpočet súradnic bodu riešením rajónu", {"dĺžka", "uhol"}},
+        {"mn_zorient", 2, "Pretínanie napred z orientovaných smerov", {"smernik 1", "smerník 2"}},
+        {"mn_zuhlov", 3, "Pretínanie napred z uhlov", {"uhol 1", "uhol 2"}},
+        {"mn_zdlzok", 4, "Pretínanie napred z dĺžok", {"dlzka 1", "dlzka 2"}},
+        {"mn_nazad", 5, "Pretínanie nazad", {"uhol 1", "uhol 2"}},
+        {"mn_hansenova", 6, "Riešenie Hansenovej úlohy", {"alfa 1", "beta 1", "alfa 2", "beta 2"}},
+    };
+    for (const Mode& m : modes) {
+        for (bool acc : {false, true}) {
+            QStringList shown = always, hidden;
+            (acc ? shown : hidden) << errorFields;
+            if (m.task == 5) {
+                shown << p3;
+                (acc ? shown : hidden) << "Edit23";
+            } else {
+                hidden << p3 << "Edit23";
+            }
+            if (m.task == 6) {
+                shown << col2 << p5;
+                (acc ? shown : hidden) << col2m << "EditV23";
+            } else {
+                hidden << col2 << col2m << p5 << "EditV23";
+            }
+            QTest::addRow("%s accuracy %s", m.item, acc ? "on" : "off")
+                << m.item << m.task << acc << QString::fromUtf8(m.caption) << m.labels << shown
+                << hidden;
+        }
+    }
+}
+
+void TestMainWindow::taskModes() {
+    QFETCH(QString, item);
+    QFETCH(int, task);
+    QFETCH(bool, accuracy);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, labels);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+
+    // Come from Hansen's problem, so that every control has to change.
+    action("mn_hansenova")->trigger();
+    if (accuracy)
+        action("mn_presnost")->trigger();
+    action(item.toLatin1().constData())->trigger();
+
+    QVERIFY(boxes.isEmpty());
+    QCOMPARE(win->taskState().task, task);
+    QCOMPARE(win->windowTitle(), caption);
+    QCOMPARE(w<QLabel>("Label31")->text(), labels[0]);
+    QCOMPARE(w<QLabel>("Label41")->text(), labels[1]);
+    if (labels.size() > 2) {
+        QCOMPARE(w<QLabel>("Label32")->text(), labels[2]);
+        QCOMPARE(w<QLabel>("Label42")->text(), labels[3]);
+    }
+    for (const QString& name : shown)
+        QVERIFY2(w(name.toLatin1().constData())->isVisible(), qPrintable(name));
+    for (const QString& name : hidden)
+        QVERIFY2(!w(name.toLatin1().constData())->isVisible(), qPrintable(name));
+}
+
+void TestMainWindow::accuracySwitchFollowsAtNextSelection() {
+    action("mn_presnost")->trigger();
+    QVERIFY(action("mn_presnost")->isChecked());
+    QCOMPARE(win->taskState().accuracyOn, 1);
+    QVERIFY(!w("Edit03")->isVisible()); // not before the next selection
+    action("mn_rajon")->trigger();
+    QVERIFY(w("Edit03")->isVisible());
+    QVERIFY(w("LabelV13")->isVisible());
+    action("mn_presnost")->trigger();
+    QVERIFY(!action("mn_presnost")->isChecked());
+    QCOMPARE(win->taskState().accuracyOn, 0);
+    QVERIFY(w("Edit03")->isVisible());
+    action("mn_rajon")->trigger();
+    QVERIFY(!w("Edit03")->isVisible());
+}
+
+void TestMainWindow::repeatedSelectionIsIdempotent() {
+    // Switching away from Hansen's problem keeps the point 5 texts and values.
+    action("mn_hansenova")->trigger();
+    set("Edit01", "1000");
+    set("Edit02", "2000");
+    set("Edit11", "1300");
+    set("Edit12", "2050");
+    set("Edit31", "102.0529");
+    set("Edit32", "52.0529");
+    set("Edit41", "54.3835");
+    set("Edit42", "107.9167");
+    compute();
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxTexts().join('|')));
+    const QString y5 = text("EditV21");
+    QVERIFY(!y5.isEmpty());
+    const double Y5 = win->taskState().Y5;
+    action("mn_rajon")->trigger();
+    action("mn_rajon")->trigger();
+    QVERIFY(!w("EditV21")->isVisible());
+    QCOMPARE(text("EditV21"), y5);
+    QCOMPARE(win->taskState().Y5, Y5);
+    QCOMPARE(win->taskState().task, 1);
+}
+
+void TestMainWindow::functionKeys() {
+    win->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(win.data()));
+    const Qt::Key keys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F1};
+    const int tasks[] = {2, 3, 4, 5, 6, 1};
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(win.data(), keys[i]);
+        QCOMPARE(win->taskState().task, tasks[i]);
+    }
+    QTest::keyClick(win.data(), Qt::Key_F9);
+    QCOMPARE(win->taskState().accuracyOn, 1);
+    QVERIFY(action("mn_presnost")->isChecked());
+    QTest::keyClick(win.data(), Qt::Key_F9);
+    QCOMPARE(win->taskState().accuracyOn, 0);
+
+    // Alt+R presses "Rataj".
+    set("Edit01", "1000");
+    set("Edit02", "2000");
+    set("Edit11", "1250");
+    set("Edit12", "2300");
+    set("Edit31", "123.45");
+    set("Edit41", "85.4321");
+    w("Edit01")->setFocus();
+    QTest::keyClick(w("Edit01"), Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(text("EditV11"), QStringLiteral("1110.29")); // the button animates its click
+    QCOMPARE(action("mn_rajon")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(action("mn_plan")->shortcut(), QKeySequence(Qt::Key_F12));
+}
+
+void TestMainWindow::computePolarExample() {
+    set("Edit01", "1000");
+    set("Edit02", "2000");
+    set("Edit11", "1250");
+    set("Edit12", "2300");
+    set("Edit31", "123.45");
+    set("Edit41", "85.4321");
+    compute();
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxTexts().join('|')));
+    QCOMPARE(text("EditV11"), QStringLiteral("1110.29"));
+    QCOMPARE(text("EditV12"), QStringLiteral("1944.54"));
+    const TaskState& s = win->taskState();
+    QCOMPARE(s.obs1, 123.45);
+    QCOMPARE(s.obs3, 85.4321);
+    QVERIFY(qAbs(s.Y4 - 1110.2921) < 5e-5);
+    QVERIFY(qAbs(s.X4 - 1944.5422) < 5e-5);
+    // The point 5 fields are not written by tasks 1 to 5; a second press shows the same.
+    QVERIFY(text("EditV21").isEmpty());
+    compute();
+    QCOMPARE(text("EditV11"), QStringLiteral("1110.29"));
+    QCOMPARE(text("EditV12"), QStringLiteral("1944.54"));
+}
+
+void TestMainWindow::computeAtOnceAfterStart() {
+    compute();
+    QCOMPARE(boxTexts(), QStringList{"Invalid floating point operation."});
+    QVERIFY(text("EditV11").isEmpty());
+    QVERIFY(text("EditV12").isEmpty());
+    QCOMPARE(win->taskState().Y4, 0.0);
+}
+
+void TestMainWindow::parseErrors_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty") << "Edit12" << "" << "'' is not a valid floating point value.";
+    QTest::newRow("letter") << "Edit12" << "x1" << "'x1' is not a valid floating point value.";
+    QTest::newRow("comma") << "Edit12" << "12,5" << "'12,5' is not a valid floating point value.";
+    QTest::newRow("two numbers") << "Edit12" << "1 2" << "'1 2' is not a valid floating point value.";
+    QTest::newRow("slovak text") << "Edit12" << "dĺžka" << "'dĺžka' is not a valid floating point value.";
+}
+
+void TestMainWindow::parseErrors() {
+    QFETCH(QString, field);
+    QFETCH(QString, input);
+    QFETCH(QString, message);
+    // A first good computation, then new inputs with a bad X of point 2.
+    set("Edit01", "1000");
+    set("Edit02", "2000");
+    set("Edit11", "1250");
+    set("Edit12", "2300");
+    set("Edit31", "123.45");
+    set("Edit41", "85.4321");
+    compute();
+    const TaskState before = win->taskState();
+    set("Edit01", "10");
+    set("Edit02", "20");
+    set("Edit11", "30");
+    set(field.toLatin1().constData(), input);
+    set("Edit31", "5");
+    compute();
+    QCOMPARE(boxTexts(), QStringList{message});
+    const TaskState& s = win->taskState();
+    QCOMPARE(s.Y1, 10.0); // parsed before the bad field
+    QCOMPARE(s.X1, 20.0);
+    QCOMPARE(s.Y2, 30.0);
+    QCOMPARE(s.X2, before.X2); // the bad field and those after keep their values
+    QCOMPARE(s.obs1, before.obs1);
+    QCOMPARE(s.Y4, before.Y4);
+    QCOMPARE(text("EditV11"), QStringLiteral("1110.29"));
+    QCOMPARE(text("EditV12"), QStringLiteral("1944.54"));
+}
+
+void TestMainWindow::overflowInField() {
+    set("Edit01", "5");
+    set("Edit02", "1e400");
+    compute();
+    QCOMPARE(boxTexts(), QStringList{"Floating point overflow."});
+    QCOMPARE(win->taskState().Y1, 5.0);
+    QCOMPARE(win->taskState().X1, 0.0);
+}
+
+void TestMainWindow::commaSeparator() {
+    numtext::setDecimalSeparator(',');
+    set("Edit01", "1000");
+    set("Edit02", "2000");
+    set("Edit11", "1250");
+    set("Edit12", "2300");
+    set("Edit31", " 123,45 ");
+    set("Edit41", "85,4321");
+    compute();
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxTexts().join('|')));
+    QCOMPARE(text("EditV11"), QStringLiteral("1110,29"));
+    QCOMPARE(text("EditV12"), QStringLiteral("1944,54"));
+    set("Edit41", "85.4321");
+    compute();
+    QCOMPARE(boxTexts(), QStringList{"'85.4321' is not a valid floating point value."});
+}
+
+void TestMainWindow::resectionBadAngleKeepsEarlierFields() {
+    action("mn_nazad")->trigger();
+    set("Edit01", "1000");
+    set("Edit02", "2000");
+    set("Edit11", "1300");
+    set("Edit12", "2050");
+    set("Edit21", "1450");
+    set("Edit22", "1800");
+    set("Edit31", "abc");
+    set("Edit41", "53.7405");
+    compute();
+    QCOMPARE(boxTexts(), QStringList{"'abc' is not a valid floating point value."});
+    const TaskState& s = win->taskState();
+    QCOMPARE(s.Y3, 1450.0);
+    QCOMPARE(s.X3, 1800.0);
+    QCOMPARE(s.obs3, 0.0);
+    QCOMPARE(s.obs4, 0.0);
+    QVERIFY(text("EditV11").isEmpty());
+}
+
+void TestMainWindow::accuracyOnWithoutReselection() {
+    // F9 then Compute: the error fields stay hidden, yet the accuracy step reads them.
+    action("mn_presnost")->trigger();
+    set("Edit01", "1000");
+    set("Edit02", "2000");
+    set("Edit11", "1250");
+    set("Edit12", "2300");
+    set("Edit31", "123.45");
+    set("Edit41", "85.4321");
+    set("Edit23", "0.5");
+    set("Edit42m", "oops");
+    compute();
+    QVERIFY(!w("Edit03")->isVisible());
+    QCOMPARE(text("EditV11"), QStringLiteral("1110.29"));
+    QCOMPARE(boxTexts(), QStringList{"'oops' is not a valid floating point value."});
+    QCOMPARE(win->taskState().mXY3, 0.5); // read before the bad hidden field
+}
+
+void TestMainWindow::missingPicture() {
+    // The picture is in neither place: the box names the file; labels and caption of
+    // the task are already set and the previous picture stays.
+    const QImage before = w<QLabel>("Image1")->pixmap().toImage();
+    QVERIFY(!before.isNull());
+    QTemporaryDir folder;
+    for (const char* name : {"Rajon.jpg", "PretNsmerov.jpg", "PretNzuhlov.jpg", "PretNzdlzok.jpg",
+                             "PretNazad.jpg"})
+        QVERIFY(QFile::copy(picturesDir() + "/" + name, folder.filePath(name)));
+    platform::setPictureFolders({folder.path()});
+    action("mn_hansenova")->trigger();
+    QCOMPARE(boxTexts(), QStringList{"Cannot open file Hansen.jpg."});
+    QCOMPARE(boxes[0].title, platform::applicationTitle());
+    QCOMPARE(win->windowTitle(), QStringLiteral("Riešenie Hansenovej úlohy"));
+    QCOMPARE(w<QLabel>("Label42")->text(), QStringLiteral("beta 2"));
+    QVERIFY(w("EditV21")->isVisible());
+    QCOMPARE(w<QLabel>("Image1")->pixmap().toImage(), before);
+    // Compute follows the screen: task 6.
+    QCOMPARE(win->taskState().task, 6);
+
+    // A picture in the current directory is taken first.
+    boxes.clear();
+    QVERIFY(QFile::copy(picturesDir() + "/Rajon.jpg", QDir::current().filePath("Hansen.jpg")));
+    action("mn_hansenova")->trigger();
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(QFile::remove(QDir::current().filePath("Hansen.jpg")));
+
+    // At start-up a missing Rajon.jpg shows the box and the program starts in task 1.
+    platform::setPictureFolders({});
+    boxes.clear();
+    win.reset(new THlavne);
+    QCOMPARE(boxTexts(), QStringList{"Cannot open file Rajon.jpg."});
+    QCOMPARE(win->taskState().task, 1);
+    QVERIFY(w<QLabel>("Image1")->pixmap().isNull());
+}
+
+void TestMainWindow::corruptPicture() {
+    // A truncated JPEG and a file that is no JPEG at all: libjpeg's message.
+    QFile good(picturesDir() + "/PretNazad.jpg");
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    const QByteArray bytes = good.readAll();
+    {
+        QFile f(QDir::current().filePath("PretNazad.jpg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes.left(bytes.size() / 2));
+    }
+    {
+        QFile f(QDir::current().filePath("Hansen.jpg"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("GIF89a not a jpeg");
+    }
+    const QImage before = w<QLabel>("Image1")->pixmap().toImage();
+    action("mn_nazad")->trigger();
+    action("mn_hansenova")->trigger();
+    QCOMPARE(boxes.size(), 2);
+    QVERIFY2(boxes[0].text.contains(QStringLiteral("Premature end of JPEG file")),
+             qPrintable(boxes[0].text));
+    QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Not a JPEG file")), qPrintable(boxes[1].text));
+    QCOMPARE(boxes[1].icon, QMessageBox::Critical);
+    QCOMPARE(w<QLabel>("Image1")->pixmap().toImage(), before);
+    QFile::remove(QDir::current().filePath("PretNazad.jpg"));
+    QFile::remove(QDir::current().filePath("Hansen.jpg"));
+}
+
+void TestMainWindow::errorBoxLooksRight() {
+    // The real box, not the interceptor: title, icon, one OK button, the full stop.
+    platform::setMessageInterceptor({});
+    QString title, boxText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        boxText = box->text();
+        icon = box->icon();
+        buttons = box->standardButtons();
+        box->accept();
+    });
+    compute();
+    QCOMPARE(boxText, QStringLiteral("Invalid floating point operation."));
+    QCOMPARE(title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(text("EditV11").isEmpty());
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
