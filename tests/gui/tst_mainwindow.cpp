@@ -40,6 +40,8 @@ private slots:
     void accuracySwitchFollowsAtNextSelection();
     void repeatedSelectionIsIdempotent();
     void functionKeys();
+    void tabOrder_data();
+    void tabOrder();
     void computePolarExample();
     void computeAtOnceAfterStart();
     void parseErrors_data();
@@ -285,6 +287,42 @@ void TestMainWindow::functionKeys() {
     QTRY_COMPARE(text("EditV11"), QStringLiteral("1110.29")); // the button animates its click
     QCOMPARE(action("mn_rajon")->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(action("mn_plan")->shortcut(), QKeySequence(Qt::Key_F12));
+}
+
+void TestMainWindow::tabOrder_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("accuracy");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("polar point")
+        << "mn_rajon" << false
+        << QStringList{"Edit01", "Edit02", "Edit11", "Edit12", "Edit31", "Edit41", "bt_rataj"};
+    QTest::newRow("resection with accuracy")
+        << "mn_nazad" << true
+        << QStringList{"Edit01", "Edit02", "Edit03", "Edit11", "Edit12", "Edit13", "Edit21",
+                       "Edit22", "Edit23", "Edit31", "Edit31m", "Edit41", "Edit41m", "bt_rataj"};
+    QTest::newRow("hansen with accuracy")
+        << "mn_hansenova" << true
+        << QStringList{"Edit01", "Edit02", "Edit03", "Edit11",  "Edit12", "Edit13",
+                       "Edit31", "Edit31m", "Edit32", "Edit32m", "Edit41", "Edit41m",
+                       "Edit42", "Edit42m", "bt_rataj"};
+}
+
+void TestMainWindow::tabOrder() {
+    QFETCH(QString, item);
+    QFETCH(bool, accuracy);
+    QFETCH(QStringList, order);
+    if (accuracy)
+        action("mn_presnost")->trigger();
+    action(item.toLatin1().constData())->trigger();
+    win->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(win.data()));
+    w("Edit01")->setFocus();
+    QStringList seen{QApplication::focusWidget()->objectName()};
+    for (int i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, order);
 }
 
 void TestMainWindow::computePolarExample() {
