@@ -1,0 +1,384 @@
+// The Compute command of the main window for tasks 2 to 6: the worked examples typed as
+// texts, and every arithmetic fault with its message boxes and the state it leaves.
+#include <QtTest>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include <memory>
+
+#include "app/HlavneOkno.h"
+#include "platform/fpu.h"
+#include "platform/numtext.h"
+#include "platform/qt/messages.h"
+#include "platform/qt/pictures.h"
+
+namespace {
+
+struct Box {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+};
+
+const char* const kTaskActions[] = {"mn_rajon",  "mn_zorient", "mn_zuhlov",
+                                    "mn_zdlzok", "mn_nazad",   "mn_hansenova"};
+
+// The parse step of each task: the fields it reads and where it stores them.
+struct ParsedField {
+    const char* field;
+    double TaskState::*member;
+};
+QList<ParsedField> parsedFields(int task) {
+    QList<ParsedField> list{{"Edit01", &TaskState::Y1},
+                            {"Edit02", &TaskState::X1},
+                            {"Edit11", &TaskState::Y2},
+                            {"Edit12", &TaskState::X2}};
+    switch (task) {
+    case 2:
+    case 3:
+        list << ParsedField{"Edit31", &TaskState::obs3} << ParsedField{"Edit41", &TaskState::obs4};
+        break;
+    case 4:
+        list << ParsedField{"Edit31", &TaskState::obs1} << ParsedField{"Edit41", &TaskState::obs2};
+        break;
+    case 5:
+        list << ParsedField{"Edit21", &TaskState::Y3} << ParsedField{"Edit22", &TaskState::X3}
+             << ParsedField{"Edit31", &TaskState::obs3} << ParsedField{"Edit41", &TaskState::obs4};
+        break;
+    case 6:
+        list << ParsedField{"Edit31", &TaskState::obs3} << ParsedField{"Edit32", &TaskState::obs4}
+             << ParsedField{"Edit41", &TaskState::obs1} << ParsedField{"Edit42", &TaskState::obs2};
+        break;
+    default:
+        break;
+    }
+    return list;
+}
+
+// The worked example of each task, as typed.
+QStringList exampleInputs(int task) {
+    const QStringList base{"Edit01=1000", "Edit02=2000", "Edit11=1300", "Edit12=2050"};
+    switch (task) {
+    case 2:
+        return base + QStringList{"Edit31=34.4042", "Edit41=359.0334"};
+    case 3:
+        return base + QStringList{"Edit31=344.9179", "Edit41=69.5471"};
+    case 4:
+        return base + QStringList{"Edit31=291.548", "Edit41=250"};
+    case 5:
+        return base + QStringList{"Edit21=1450", "Edit22=1800", "Edit31=55.2929", "Edit41=53.7405"};
+    default:
+        return base + QStringList{"Edit31=102.0529", "Edit32=52.0529", "Edit41=54.3835",
+                                  "Edit42=107.9167"};
+    }
+}
+
+// Bit-for-bit comparison of two task states; the name of the first field that differs.
+QString stateDifference(const TaskState& a, const TaskState& b) {
+    struct Field {
+        const char* name;
+        double TaskState::*member;
+    };
+    static const Field fields[] = {
+        {"Y1", &TaskState::Y1},           {"X1", &TaskState::X1},
+        {"Y2", &TaskState::Y2},           {"X2", &TaskState::X2},
+        {"Y3", &TaskState::Y3},           {"X3", &TaskState::X3},
+        {"Y4", &TaskState::Y4},           {"X4", &TaskState::X4},
+        {"Y5", &TaskState::Y5},           {"X5", &TaskState::X5},
+        {"obs1", &TaskState::obs1},       {"obs2", &TaskState::obs2},
+        {"obs3", &TaskState::obs3},       {"obs4", &TaskState::obs4},
+        {"mXY1", &TaskState::mXY1},       {"mXY2", &TaskState::mXY2},
+        {"mXY3", &TaskState::mXY3},       {"mXY4", &TaskState::mXY4},
+        {"mXY5", &TaskState::mXY5},       {"m31", &TaskState::m31},
+        {"m32", &TaskState::m32},         {"m41", &TaskState::m41},
+        {"m42", &TaskState::m42},         {"ellA4", &TaskState::ellA4},
+        {"ellB4", &TaskState::ellB4},     {"ellRot4", &TaskState::ellRot4},
+        {"ellA5", &TaskState::ellA5},     {"ellB5", &TaskState::ellB5},
+        {"ellRot5", &TaskState::ellRot5},
+    };
+    for (const Field& f : fields)
+        if (!(a.*f.member == b.*f.member))
+            return QStringLiteral("%1: %2 instead of %3")
+                .arg(QLatin1String(f.name))
+                .arg(a.*f.member, 0, 'g', 17)
+                .arg(b.*f.member, 0, 'g', 17);
+    if (a.task != b.task)
+        return QStringLiteral("task");
+    if (a.accuracyOn != b.accuracyOn)
+        return QStringLiteral("accuracyOn");
+    return QString();
+}
+
+const char* const kResultFields[] = {"EditV11", "EditV12", "EditV21",
+                                     "EditV22", "EditV13", "EditV23"};
+
+} // namespace
+
+class TestComputeTasks : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void workedExamples_data();
+    void workedExamples();
+    void failures_data();
+    void failures();
+
+private:
+    QLineEdit* edit(const char* name) const;
+    void selectTask(int task);
+    void type(const QStringList& assignments);
+    void compute();
+    /// The boxes shown since the last clear, without those of missing scheme pictures.
+    QList<Box> computeBoxes() const;
+
+    std::unique_ptr<THlavne> window;
+    QList<Box> boxes;
+};
+
+void TestComputeTasks::initTestCase() {
+    numtext::setDecimalSeparator('.');
+    platform::setPictureFolders(
+        {qEnvironmentVariable("SURADNICE_SOURCE_DIR") + QStringLiteral("/resources/pictures")});
+    platform::installDomainErrorBox();
+    platform::setMessageInterceptor([this](const platform::MessageRequest& request) {
+        boxes << Box{request.title, request.text, request.icon};
+        return QMessageBox::Ok;
+    });
+}
+
+void TestComputeTasks::cleanupTestCase() {
+    platform::setMessageInterceptor({});
+    fpu::setDomainReporter(nullptr);
+}
+
+void TestComputeTasks::init() {
+    boxes.clear();
+    window = std::make_unique<THlavne>();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void TestComputeTasks::cleanup() {
+    window.reset();
+}
+
+QLineEdit* TestComputeTasks::edit(const char* name) const {
+    auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
+    if (!field)
+        qFatal("no field %s", name);
+    return field;
+}
+
+void TestComputeTasks::selectTask(int task) {
+    auto* action = window->findChild<QAction*>(QLatin1String(kTaskActions[task - 1]));
+    QVERIFY(action);
+    action->trigger();
+    QCOMPARE(window->taskState().task, task);
+}
+
+void TestComputeTasks::type(const QStringList& assignments) {
+    for (const QString& assignment : assignments) {
+        const qsizetype eq = assignment.indexOf(QLatin1Char('='));
+        QLineEdit* field = edit(assignment.left(eq).toLatin1().constData());
+        field->setText(assignment.mid(eq + 1));
+    }
+}
+
+void TestComputeTasks::compute() {
+    auto* button = window->findChild<QPushButton*>(QStringLiteral("bt_rataj"));
+    QVERIFY(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QList<Box> TestComputeTasks::computeBoxes() const {
+    QList<Box> list;
+    for (const Box& box : boxes)
+        if (!box.text.startsWith(QLatin1String("Cannot open file ")))
+            list << box;
+    return list;
+}
+
+// ---- Worked examples -------------------------------------------------------------
+
+void TestComputeTasks::workedExamples_data() {
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QStringList>("shown");      // EditV11, EditV12 (EditV21, EditV22)
+    QTest::addColumn<QVector<double>>("points"); // Y4, X4 (Y5, X5) to four decimals
+
+    const QStringList base{"Edit01=1000", "Edit02=2000", "Edit11=1300", "Edit12=2050"};
+    QTest::newRow("bearings") << 2 << exampleInputs(2) << QStringList{"1150.00", "2250.00"}
+                              << QVector<double>{1150.0000, 2249.9997};
+    QTest::newRow("bearings, opposite at point 2")
+        << 2 << base + QStringList{"Edit31=34.4042", "Edit41=159.0334"}
+        << QStringList{"1150.00", "2250.00"} << QVector<double>{1150.0000, 2249.9997};
+    QTest::newRow("angles") << 3 << exampleInputs(3) << QStringList{"1150.00", "2250.00"}
+                            << QVector<double>{1150.0000, 2249.9997};
+    QTest::newRow("distances") << 4 << exampleInputs(4) << QStringList{"1150.00", "2250.00"}
+                               << QVector<double>{1150.0004, 2250.0003};
+    QTest::newRow("distances, points exchanged")
+        << 4 << QStringList{"Edit01=1300", "Edit02=2050", "Edit11=1000",
+                            "Edit12=2000", "Edit31=250",  "Edit41=291.548"}
+        << QStringList{"1222.97", "1812.16"} << QVector<double>{1222.9734, 1812.1620};
+    QTest::newRow("resection") << 5 << exampleInputs(5) << QStringList{"1150.00", "1700.00"}
+                               << QVector<double>{1150.0002, 1699.9997};
+    QTest::newRow("resection, opposite order")
+        << 5 << QStringList{"Edit01=1450", "Edit02=1800", "Edit11=1300",     "Edit12=2050",
+                            "Edit21=1000", "Edit22=2000", "Edit31=346.2595", "Edit41=344.7071"}
+        << QStringList{"1150.00", "1700.00"} << QVector<double>{1150.0002, 1699.9997};
+    QTest::newRow("hansen") << 6 << exampleInputs(6)
+                            << QStringList{"1350.00", "1750.00", "1100.00", "1700.00"}
+                            << QVector<double>{1350.0004, 1750.0006, 1100.0006, 1700.0002};
+    QTest::newRow("hansen, points 4 and 5 exchanged")
+        << 6
+        << base + QStringList{"Edit31=345.6165", "Edit32=292.0833", "Edit41=297.9471",
+                              "Edit42=347.9471"}
+        << QStringList{"1100.00", "1700.00", "1350.00", "1750.00"}
+        << QVector<double>{1100.0006, 1700.0002, 1350.0004, 1750.0006};
+}
+
+void TestComputeTasks::workedExamples() {
+    QFETCH(int, task);
+    QFETCH(QStringList, inputs);
+    QFETCH(QStringList, shown);
+    QFETCH(QVector<double>, points);
+
+    selectTask(task);
+    type(inputs);
+    // Tasks 2 to 5 leave the point 5 fields alone.
+    edit("EditV21")->setText(QStringLiteral("left 1"));
+    edit("EditV22")->setText(QStringLiteral("left 2"));
+    boxes.clear();
+    compute();
+
+    QCOMPARE(computeBoxes().size(), 0);
+    QCOMPARE(edit("EditV11")->text(), shown[0]);
+    QCOMPARE(edit("EditV12")->text(), shown[1]);
+    QCOMPARE(edit("EditV21")->text(), task == 6 ? shown[2] : QStringLiteral("left 1"));
+    QCOMPARE(edit("EditV22")->text(), task == 6 ? shown[3] : QStringLiteral("left 2"));
+
+    const TaskState& s = window->taskState();
+    const double computed[] = {s.Y4, s.X4, s.Y5, s.X5};
+    for (int i = 0; i < points.size(); ++i)
+        QVERIFY2(std::fabs(computed[i] - points[i]) <= 0.5e-4 + 1e-9,
+                 qPrintable(QStringLiteral("coordinate %1: %2 instead of %3")
+                                .arg(i)
+                                .arg(computed[i], 0, 'f', 6)
+                                .arg(points[i], 0, 'f', 4)));
+    // The parse step stored every typed value.
+    for (const ParsedField& f : parsedFields(task))
+        QCOMPARE(s.*f.member, numtext::StrToFloat(edit(f.field)->text().toStdString()));
+}
+
+// ---- Faults through Compute --------------------------------------------------------
+
+void TestComputeTasks::failures_data() {
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QStringList>("changes"); // typed over the worked example of the task
+    QTest::addColumn<QStringList>("messages");
+
+    const QString divide = QStringLiteral("Floating point division by zero.");
+    const QString invalid = QStringLiteral("Invalid floating point operation.");
+    const QString domain = QStringLiteral("acos: DOMAIN error");
+
+    QTest::newRow("bearings equal")
+        << 2
+        << QStringList{"Edit01=0", "Edit02=0", "Edit11=100", "Edit12=0", "Edit31=50", "Edit41=50"}
+        << QStringList{divide};
+    QTest::newRow("bearings on the line through both points")
+        << 2
+        << QStringList{"Edit01=0", "Edit02=0", "Edit11=0", "Edit12=100", "Edit31=400", "Edit41=0"}
+        << QStringList{invalid};
+    QTest::newRow("angles, coincident points")
+        << 3 << QStringList{"Edit11=1000", "Edit12=2000"} << QStringList{invalid};
+    QTest::newRow("angles equal modulo 200")
+        << 3
+        << QStringList{"Edit01=0", "Edit02=0", "Edit11=100", "Edit12=0", "Edit31=50", "Edit41=250"}
+        << QStringList{divide};
+    QTest::newRow("distances, no triangle")
+        << 4
+        << QStringList{"Edit01=0", "Edit02=0", "Edit11=0", "Edit12=100", "Edit31=30", "Edit41=40"}
+        << QStringList{domain, domain, invalid};
+    QTest::newRow("distances, distance 1 zero")
+        << 4 << QStringList{"Edit31=0"} << QStringList{divide};
+    QTest::newRow("distances, coincident points")
+        << 4 << QStringList{"Edit11=1000", "Edit12=2000"} << QStringList{divide};
+    QTest::newRow("distances, coincident points, equal distances")
+        << 4 << QStringList{"Edit11=1000", "Edit12=2000", "Edit41=291.548"} << QStringList{invalid};
+    QTest::newRow("resection, point 2 = point 1")
+        << 5 << QStringList{"Edit11=1000", "Edit12=2000"} << QStringList{invalid};
+    QTest::newRow("resection, point 3 = point 2")
+        << 5 << QStringList{"Edit21=1300", "Edit22=2050"} << QStringList{invalid};
+    QTest::newRow("resection, angle 1 zero") << 5 << QStringList{"Edit31=0"} << QStringList{divide};
+    QTest::newRow("resection, both angles zero")
+        << 5 << QStringList{"Edit31=0", "Edit41=0"} << QStringList{invalid};
+    QTest::newRow("hansen, alfa 1 zero") << 6 << QStringList{"Edit31=0"} << QStringList{divide};
+    QTest::newRow("hansen, alfa 2 zero") << 6 << QStringList{"Edit32=0"} << QStringList{divide};
+    QTest::newRow("hansen, beta 1 zero") << 6 << QStringList{"Edit41=0"} << QStringList{divide};
+    QTest::newRow("hansen, beta 2 zero") << 6 << QStringList{"Edit42=0"} << QStringList{divide};
+    QTest::newRow("hansen, alfa 2 + beta 2 = 200")
+        << 6 << QStringList{"Edit32=50", "Edit42=150"} << QStringList{divide};
+    QTest::newRow("hansen, alfa 1 = alfa 2 and beta 1 = beta 2")
+        << 6
+        << QStringList{"Edit31=52.0529", "Edit32=52.0529", "Edit41=107.9167", "Edit42=107.9167"}
+        << QStringList{invalid};
+}
+
+void TestComputeTasks::failures() {
+    QFETCH(int, task);
+    QFETCH(QStringList, changes);
+    QFETCH(QStringList, messages);
+
+    // A successful computation first, so that the result fields and points hold values.
+    selectTask(task);
+    type(exampleInputs(task));
+    compute();
+    QCOMPARE(computeBoxes().size(), 0);
+    QVERIFY(!edit("EditV11")->text().isEmpty());
+    // Marked texts in the result fields show whether the display step runs again.
+    QStringList shownBefore;
+    for (const char* name : kResultFields) {
+        edit(name)->setText(edit(name)->text() + QStringLiteral(" (before)"));
+        shownBefore << edit(name)->text();
+    }
+    const TaskState before = window->taskState();
+
+    type(changes);
+    boxes.clear();
+    compute();
+
+    // The boxes, in order: the maths library's domain reports titled with the program's
+    // file name, then the error display with its full stop; all with the error icon.
+    const QList<Box> shown = computeBoxes();
+    QStringList texts;
+    for (const Box& box : shown)
+        texts << box.text;
+    QCOMPARE(texts, messages);
+    const QString programName =
+        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    for (const Box& box : shown) {
+        QCOMPARE(box.title, programName);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+    }
+
+    // The result fields and the computed points stay; the parsed inputs are stored.
+    for (int i = 0; i < shownBefore.size(); ++i)
+        QCOMPARE(edit(kResultFields[i])->text(), shownBefore[i]);
+    TaskState expected = before;
+    for (const ParsedField& f : parsedFields(task))
+        expected.*f.member = numtext::StrToFloat(edit(f.field)->text().toStdString());
+    QCOMPARE(stateDifference(window->taskState(), expected), QString());
+    QCOMPARE(window->taskState().task, task);
+}
+
+QTEST_MAIN(TestComputeTasks)
+#include "tst_compute_tasks.moc"
