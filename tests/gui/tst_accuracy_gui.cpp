@@ -1,0 +1,241 @@
+// The accuracy step through the Compute button: field texts in, the mean coordinate
+// errors and the stored ellipses out.
+#include <QtTest>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include <limits>
+
+#include "app/HlavneOkno.h"
+#include "platform/numtext.h"
+#include "platform/qt/messages.h"
+#include "platform/qt/pictures.h"
+
+namespace {
+
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+QStringList messages;
+
+QLineEdit* field(THlavne& w, const QString& name) {
+    auto* edit = w.findChild<QLineEdit*>(name);
+    if (!edit)
+        qFatal("no field %s", qPrintable(name));
+    return edit;
+}
+
+void trigger(THlavne& w, const char* action) {
+    auto* a = w.findChild<QAction*>(QString::fromLatin1(action));
+    if (!a)
+        qFatal("no action %s", action);
+    a->trigger();
+}
+
+/// Types "name=text" pairs into the fields.
+void type(THlavne& w, const QStringList& texts) {
+    for (const QString& pair : texts) {
+        const qsizetype eq = pair.indexOf(QLatin1Char('='));
+        field(w, pair.left(eq))->setText(pair.mid(eq + 1));
+    }
+}
+
+void compute(THlavne& w) {
+    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("bt_rataj")), Qt::LeftButton);
+}
+
+bool near(double actual, double expected, int decimals) {
+    return std::isnan(expected) ||
+           std::fabs(actual - expected) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
+}
+
+const QStringList kPolarFigure = {"Edit01=1000",  "Edit02=2000",   "Edit11=1350", "Edit12=2600",
+                                  "Edit31=250",   "Edit41=137.25", "Edit03=0.02", "Edit13=0.03",
+                                  "Edit31m=0.01", "Edit41m=0.002"};
+
+} // namespace
+
+class TestAccuracyGui : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase() { platform::setMessageInterceptor({}); }
+    void init() { messages.clear(); }
+
+    void computeShowsAccuracy_data();
+    void computeShowsAccuracy();
+    void hiddenResultFieldIsFilled();
+    void badHiddenFieldKeepsResult();
+    void zeroPivotKeepsResult();
+};
+
+void TestAccuracyGui::initTestCase() {
+    numtext::setDecimalSeparator('.');
+    platform::setPictureFolders(
+        {QString::fromLocal8Bit(qgetenv("SURADNICE_SOURCE_DIR")) + "/resources/pictures"});
+    platform::setMessageInterceptor([](const platform::MessageRequest& request) {
+        if (!request.text.startsWith(QStringLiteral("Cannot open file")))
+            messages << request.text;
+        return QMessageBox::Ok;
+    });
+}
+
+void TestAccuracyGui::computeShowsAccuracy_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("v13");
+    QTest::addColumn<double>("a4");
+    QTest::addColumn<double>("b4");
+    QTest::addColumn<double>("rot4");
+    QTest::addColumn<QString>("v23");
+    QTest::addColumn<double>("a5");
+    QTest::addColumn<double>("b5");
+    QTest::addColumn<double>("rot5");
+
+    const QStringList pair = {"Edit01=1000", "Edit02=2000", "Edit11=1350",   "Edit12=2600",
+                              "Edit03=0.02", "Edit13=0.03", "Edit31m=0.002", "Edit41m=0.003"};
+    QTest::newRow("polar") << "mn_rajon" << kPolarFigure << "0.0254" << 0.028852 << 0.021370
+                           << 92.9246 << "" << kNone << kNone << kNone;
+    QTest::newRow("bearings") << "mn_zorient"
+                              << pair + QStringList{"Edit31=96.818264", "Edit41=175.318264"}
+                              << "0.0402" << 0.044290 << 0.035591 << 107.8625 << "" << kNone
+                              << kNone << kNone;
+    QTest::newRow("angles") << "mn_zuhlov" << pair + QStringList{"Edit31=63.2", "Edit41=341.7"}
+                            << "0.0402" << 0.044290 << 0.035591 << 107.8625 << "" << kNone << kNone
+                            << kNone;
+    QTest::newRow("distances") << "mn_zdlzok"
+                               << QStringList{"Edit01=1000",  "Edit02=2000", "Edit11=1350",
+                                              "Edit12=2600",  "Edit31=600",  "Edit41=450",
+                                              "Edit03=0.02",  "Edit13=0.03", "Edit31m=0.01",
+                                              "Edit41m=0.015"}
+                               << "0.0288" << 0.034203 << 0.022173 << 82.2592 << "" << kNone
+                               << kNone << kNone;
+    QTest::newRow("resection") << "mn_nazad" << QStringList{"Edit01=1000",      "Edit02=2000",
+                                                            "Edit11=1400",      "Edit12=2300",
+                                                            "Edit21=1900",      "Edit22=1950",
+                                                            "Edit31=42.678753", "Edit41=53.973705",
+                                                            "Edit03=0.02",      "Edit13=0.03",
+                                                            "Edit23=0.05",      "Edit31m=0.002",
+                                                            "Edit41m=0.003"}
+                               << "0.3100" << 0.436222 << 0.043431 << 96.7756 << "" << kNone
+                               << kNone << kNone;
+    QTest::newRow("hansen") << "mn_hansenova"
+                            << QStringList{"Edit01=1000",       "Edit02=2000",
+                                           "Edit11=1600",       "Edit12=2100",
+                                           "Edit31=345.405921", "Edit32=293.437621",
+                                           "Edit41=281.248595", "Edit42=337.937319",
+                                           "Edit03=0.02",       "Edit13=0.03",
+                                           "Edit31m=0.001",     "Edit32m=0.002",
+                                           "Edit41m=0.003",     "Edit42m=0.004"}
+                            << "0.1261" << 0.171389 << 0.049526 << 127.2295 << "0.1166" << 0.157350
+                            << 0.049450 << 98.5908;
+}
+
+void TestAccuracyGui::computeShowsAccuracy() {
+    QFETCH(QString, action);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, v13);
+    QFETCH(double, a4);
+    QFETCH(double, b4);
+    QFETCH(double, rot4);
+    QFETCH(QString, v23);
+    QFETCH(double, a5);
+    QFETCH(double, b5);
+    QFETCH(double, rot5);
+
+    THlavne w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    trigger(w, "mn_presnost");
+    trigger(w, action.toLatin1().constData());
+    type(w, texts);
+    compute(w);
+    QCOMPARE(messages, QStringList());
+
+    const TaskState& s = w.taskState();
+    QCOMPARE(field(w, "EditV13")->text(), v13);
+    QVERIFY2(near(s.ellA4, a4, 6), qPrintable(QString::number(s.ellA4, 'g', 10)));
+    QVERIFY2(near(s.ellB4, b4, 6), qPrintable(QString::number(s.ellB4, 'g', 10)));
+    QVERIFY2(near(s.ellRot4, rot4, 4), qPrintable(QString::number(s.ellRot4, 'g', 10)));
+    QCOMPARE(field(w, "EditV23")->text(), v23); // tasks 1 to 5 leave it empty
+    QVERIFY2(near(s.ellA5, a5, 6), qPrintable(QString::number(s.ellA5, 'g', 10)));
+    QVERIFY2(near(s.ellB5, b5, 6), qPrintable(QString::number(s.ellB5, 'g', 10)));
+    QVERIFY2(near(s.ellRot5, rot5, 4), qPrintable(QString::number(s.ellRot5, 'g', 10)));
+}
+
+// Accuracy switched on after the last task selection: the mean-error fields stay
+// hidden, yet Compute reads them and fills the hidden result field.
+void TestAccuracyGui::hiddenResultFieldIsFilled() {
+    THlavne w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    trigger(w, "mn_presnost");
+    QVERIFY(field(w, "EditV13")->isHidden());
+    type(w, {"Edit01=1000", "Edit02=2000", "Edit11=1350", "Edit12=2600", "Edit31=250",
+             "Edit41=137.25", "Edit31m=0.01", "Edit41m=0.002"});
+    compute(w);
+    QCOMPARE(messages, QStringList());
+    QVERIFY(field(w, "EditV13")->isHidden());
+    QCOMPARE(field(w, "EditV13")->text(), QStringLiteral("0.0090"));
+    QVERIFY(near(w.taskState().ellA4, 0.010000, 6));
+    QVERIFY(near(w.taskState().ellB4, 0.007854, 6));
+    QVERIFY(near(w.taskState().ellRot4, 170.8683, 4));
+}
+
+// A leftover bad text in a field the task does not show stops the accuracy step after
+// the coordinates are shown; the fields parsed before it are stored.
+void TestAccuracyGui::badHiddenFieldKeepsResult() {
+    THlavne w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    trigger(w, "mn_presnost");
+    trigger(w, "mn_rajon");
+    type(w, kPolarFigure);
+    compute(w);
+    QCOMPARE(field(w, "EditV13")->text(), QStringLiteral("0.0254"));
+    const TaskState before = w.taskState();
+
+    QVERIFY(field(w, "Edit23")->isHidden());
+    type(w, {"Edit23=x", "Edit03=0.05", "Edit31=300", "Edit31m=0.5"});
+    compute(w);
+    QCOMPARE(messages, QStringList{QStringLiteral("'x' is not a valid floating point value.")});
+    QCOMPARE(field(w, "EditV11")->text(), QStringLiteral("1132.54")); // the new point is shown
+    QCOMPARE(field(w, "EditV13")->text(), QStringLiteral("0.0254"));
+    const TaskState& s = w.taskState();
+    QCOMPARE(s.mXY1, 0.05);      // read before Edit23
+    QCOMPARE(s.m31, before.m31); // not read
+    QCOMPARE(s.mXY4, before.mXY4);
+    QCOMPARE(s.ellA4, before.ellA4);
+    QCOMPARE(s.ellB4, before.ellB4);
+    QCOMPARE(s.ellRot4, before.ellRot4);
+}
+
+// Point 4 straight +X of point 1: the inverse meets a zero first pivot.
+void TestAccuracyGui::zeroPivotKeepsResult() {
+    THlavne w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    trigger(w, "mn_presnost");
+    trigger(w, "mn_zorient");
+    type(w, {"Edit01=1000", "Edit02=2000", "Edit11=1350", "Edit12=2600", "Edit31=96.818264",
+             "Edit41=175.318264", "Edit03=0.02", "Edit13=0.03", "Edit31m=0.002", "Edit41m=0.003"});
+    compute(w);
+    QCOMPARE(field(w, "EditV13")->text(), QStringLiteral("0.0402"));
+    const TaskState before = w.taskState();
+
+    type(w, {"Edit11=1500", "Edit12=2000", "Edit31=0", "Edit41=350"});
+    compute(w);
+    QCOMPARE(messages, QStringList{QStringLiteral("Floating point division by zero.")});
+    QCOMPARE(field(w, "EditV11")->text(), QStringLiteral("1000.00"));
+    QCOMPARE(field(w, "EditV13")->text(), QStringLiteral("0.0402"));
+    const TaskState& s = w.taskState();
+    QCOMPARE(s.mXY4, before.mXY4);
+    QCOMPARE(s.ellA4, before.ellA4);
+    QCOMPARE(s.ellB4, before.ellB4);
+    QCOMPARE(s.ellRot4, before.ellRot4);
+}
+
+QTEST_MAIN(TestAccuracyGui)
+#include "tst_accuracy_gui.moc"
