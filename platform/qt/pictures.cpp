@@ -13,8 +13,14 @@
 
 #include "platform/fpu.h"
 
+// The installed data folder, as configured, and the same folder seen from the folder of
+// the installed executable, which finds it also when the installation was moved or made
+// into another prefix than the configured one.
 #ifndef SURADNICE_DATADIR
 #define SURADNICE_DATADIR "../share/suradnice"
+#endif
+#ifndef SURADNICE_DATADIR_FROM_BIN
+#define SURADNICE_DATADIR_FROM_BIN "../share/suradnice"
 #endif
 
 namespace platform {
@@ -89,10 +95,17 @@ QStringList& folders() {
     if (!initialised) {
         initialised = true;
         const QString appDir = QCoreApplication::applicationDirPath();
-        list << QDir(appDir).filePath(QStringLiteral("pictures"));
-        const QString data = QString::fromUtf8(SURADNICE_DATADIR);
-        const QString installed = QDir::isAbsolutePath(data) ? data : QDir(appDir).filePath(data);
-        list << QDir::cleanPath(QDir(installed).filePath(QStringLiteral("pictures")));
+        const QDir app(appDir);
+        // Beside the executable (the build tree), then the data folder of the prefix the
+        // executable is installed in, then the configured data folder.
+        for (const QString& folder :
+             {QStringLiteral("pictures"),
+              QDir(QString::fromUtf8(SURADNICE_DATADIR_FROM_BIN)).filePath(QStringLiteral("pictures")),
+              QDir(QString::fromUtf8(SURADNICE_DATADIR)).filePath(QStringLiteral("pictures"))}) {
+            const QString path = QDir::cleanPath(app.filePath(folder)); // keeps absolute ones
+            if (!list.contains(path))
+                list << path;
+        }
     }
     return list;
 }
