@@ -25,13 +25,9 @@ Real angleVariance(double m) {
     return r * r;
 }
 
-Real square(double m) {
-    return Real(m) * m;
-}
+Real square(double m) { return Real(m) * m; }
 
-void put(Matrix& a, int i, int j, Real v) {
-    a[i][j] = v.value();
-}
+void put(Matrix& a, int i, int j, Real v) { a[i][j] = v.value(); }
 
 /// The point's elements from its 2 × 2 block of Q starting at row and column k.
 struct PointAccuracy {
@@ -242,18 +238,10 @@ void covarianceHansen(const TaskState& s, Matrix& Q) {
     propagateCovariance(A, B, Ql, Qc, 4, 4, Q);
 }
 
-void accuracyPolar(TaskState& s) {
-    outputPoint4(s, covariancePolar);
-}
-void accuracyIntersection(TaskState& s) {
-    outputPoint4(s, covarianceIntersection);
-}
-void accuracyDistances(TaskState& s) {
-    outputPoint4(s, covarianceDistances);
-}
-void accuracyResection(TaskState& s) {
-    outputPoint4(s, covarianceResection);
-}
+void accuracyPolar(TaskState& s) { outputPoint4(s, covariancePolar); }
+void accuracyIntersection(TaskState& s) { outputPoint4(s, covarianceIntersection); }
+void accuracyDistances(TaskState& s) { outputPoint4(s, covarianceDistances); }
+void accuracyResection(TaskState& s) { outputPoint4(s, covarianceResection); }
 
 void accuracyHansen(TaskState& s) {
     Matrix Q;

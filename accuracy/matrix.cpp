@@ -110,13 +110,9 @@ void gaussJordanInverse(double* work, double* inv, int n) {
     }
 }
 
-double* allocSquare(int n) {
-    return new double[at(n, 0, n)];
-}
+double* allocSquare(int n) { return new double[at(n, 0, n)]; }
 
-void freeSquare(double* buffer) {
-    delete[] buffer;
-}
+void freeSquare(double* buffer) { delete[] buffer; }
 
 void packSquare(const Matrix& a, double* buffer, int n) {
     for (int i = 0; i < n; ++i)

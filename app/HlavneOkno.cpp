@@ -115,14 +115,13 @@ void THlavne::showErrorFields() {
 
 void THlavne::layoutSingleResult() {
     showErrorFields();
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->Edit20), static_cast<QWidget*>(ui->Edit21),
-          static_cast<QWidget*>(ui->Edit22), static_cast<QWidget*>(ui->Edit23),
-          static_cast<QWidget*>(ui->Edit32), static_cast<QWidget*>(ui->Edit32m),
-          static_cast<QWidget*>(ui->Edit42), static_cast<QWidget*>(ui->Edit42m),
-          static_cast<QWidget*>(ui->Label32), static_cast<QWidget*>(ui->Label42),
-          static_cast<QWidget*>(ui->EditV20), static_cast<QWidget*>(ui->EditV21),
-          static_cast<QWidget*>(ui->EditV22), static_cast<QWidget*>(ui->EditV23)})
+    for (QWidget* w : {static_cast<QWidget*>(ui->Edit20), static_cast<QWidget*>(ui->Edit21),
+                       static_cast<QWidget*>(ui->Edit22), static_cast<QWidget*>(ui->Edit23),
+                       static_cast<QWidget*>(ui->Edit32), static_cast<QWidget*>(ui->Edit32m),
+                       static_cast<QWidget*>(ui->Edit42), static_cast<QWidget*>(ui->Edit42m),
+                       static_cast<QWidget*>(ui->Label32), static_cast<QWidget*>(ui->Label42),
+                       static_cast<QWidget*>(ui->EditV20), static_cast<QWidget*>(ui->EditV21),
+                       static_cast<QWidget*>(ui->EditV22), static_cast<QWidget*>(ui->EditV23)})
         w->hide();
 }
 
@@ -131,11 +130,10 @@ void THlavne::layoutTwoResults() {
     for (QWidget* w : {static_cast<QWidget*>(ui->Edit20), static_cast<QWidget*>(ui->Edit21),
                        static_cast<QWidget*>(ui->Edit22), static_cast<QWidget*>(ui->Edit23)})
         w->hide();
-    for (QWidget* w :
-         {static_cast<QWidget*>(ui->Edit32), static_cast<QWidget*>(ui->Edit42),
-          static_cast<QWidget*>(ui->Label32), static_cast<QWidget*>(ui->Label42),
-          static_cast<QWidget*>(ui->EditV20), static_cast<QWidget*>(ui->EditV21),
-          static_cast<QWidget*>(ui->EditV22)})
+    for (QWidget* w : {static_cast<QWidget*>(ui->Edit32), static_cast<QWidget*>(ui->Edit42),
+                       static_cast<QWidget*>(ui->Label32), static_cast<QWidget*>(ui->Label42),
+                       static_cast<QWidget*>(ui->EditV20), static_cast<QWidget*>(ui->EditV21),
+                       static_cast<QWidget*>(ui->EditV22)})
         w->show();
     const bool on = st_.accuracyOn != 0;
     ui->Edit32m->setVisible(on);
@@ -169,7 +167,8 @@ void THlavne::selectTask(int task) {
     // computes the task the screen shows, also when its picture is missing.
     st_.task = task;
     // 4. The scheme picture; a failure leaves the previous picture.
-    ui->Image1->setPixmap(QPixmap::fromImage(platform::loadPicture(QString::fromUtf8(mode.picture))));
+    ui->Image1->setPixmap(
+        QPixmap::fromImage(platform::loadPicture(QString::fromUtf8(mode.picture))));
 }
 
 void THlavne::mn_rajonClick() { selectTask(1); }

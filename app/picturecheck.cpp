@@ -10,9 +10,7 @@
 
 namespace picturecheck {
 
-bool requested() {
-    return qEnvironmentVariableIsSet("SURADNICE_CHECK_PICTURES");
-}
+bool requested() { return qEnvironmentVariableIsSet("SURADNICE_CHECK_PICTURES"); }
 
 int run() {
     int boxes = 0;

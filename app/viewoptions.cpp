@@ -13,9 +13,7 @@
 
 // The resources live in a static library; registering them here keeps the linker from
 // dropping them. (Q_INIT_RESOURCE must be used outside any namespace.)
-static void registerResources() {
-    Q_INIT_RESOURCE(resources);
-}
+static void registerResources() { Q_INIT_RESOURCE(resources); }
 
 void THlavne::setUpBackground() {
     // The background is stored inside the program and decoded like every other picture.

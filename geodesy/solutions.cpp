@@ -16,8 +16,8 @@ Real cotGon(Real g) { return 1.0 / tanGon(g); }
 
 } // namespace
 
-void intersectBearings(double Y1, double X1, double s1, double Y2, double X2, double s2,
-                       double& Y, double& X) {
+void intersectBearings(double Y1, double X1, double s1, double Y2, double X2, double s2, double& Y,
+                       double& X) {
     const Real t1 = tanGon(s1);
     const Real t2 = tanGon(s2);
     const Real k = ((Real(Y1) - Y2) - (Real(X1) - X2) * t2) / (t2 - t1);
@@ -27,8 +27,8 @@ void intersectBearings(double Y1, double X1, double s1, double Y2, double X2, do
     Y = y.value();
 }
 
-void intersectDistances(double Y1, double X1, double d1, double Y2, double X2, double d2,
-                        double& Y, double& X) {
+void intersectDistances(double Y1, double X1, double d1, double Y2, double X2, double d2, double& Y,
+                        double& X) {
     const Real s = geodesy::distance(Y1, X1, Y2, X2);
     const Real D1 = d1, D2 = d2;
     const Real w1 = fpu::acos((D1 * D1 + s * s - D2 * D2) / (2.0 * D1 * s)) * fpu::kRadToGon;
@@ -61,8 +61,8 @@ void resection(double Y1, double X1, double Y2, double X2, double Y3, double X3,
     X = x.value();
 }
 
-void hansen(double Y1, double X1, double Y2, double X2, double a1, double a2, double b1,
-            double b2, double& Y4, double& X4, double& Y5, double& X5) {
+void hansen(double Y1, double X1, double Y2, double X2, double a1, double a2, double b1, double b2,
+            double& Y4, double& X4, double& Y5, double& X5) {
     const Real cotA1 = cotGon(a1), cotA2 = cotGon(a2);
     const Real cotB1 = cotGon(b1), cotB2 = cotGon(b2);
     const Real S = cotA2 + cotB2;

@@ -17,16 +17,16 @@
 ///   X = X1 + k, Y = Y1 + t1·k.
 /// Equal tangents divide by zero ("Floating point division by zero", or an invalid
 /// operation when the dividend is zero too). σ and σ ± 200 give the same point.
-void intersectBearings(double Y1, double X1, double s1, double Y2, double X2, double s2,
-                       double& Y, double& X);
+void intersectBearings(double Y1, double X1, double s1, double Y2, double X2, double s2, double& Y,
+                       double& X);
 
 /// Intersection of the circle of radius d1 about point 1 with the circle of radius d2
 /// about point 2 that lies left of the line from point 1 to point 2 in the plan (against
 /// the clockwise sense). The acos arguments are used unclamped: circles that do not
 /// meet report "acos: DOMAIN error" twice and then fail with an invalid operation. A
 /// zero distance or coincident points divide by zero.
-void intersectDistances(double Y1, double X1, double d1, double Y2, double X2, double d2,
-                        double& Y, double& X);
+void intersectDistances(double Y1, double X1, double d1, double Y2, double X2, double d2, double& Y,
+                        double& X);
 
 /// Resection: the standpoint 4 from which the clockwise angles ω1 (from point 1 to
 /// point 2) and ω2 (from point 2 to point 3) were measured. Coincident points 1, 2 or
@@ -40,8 +40,8 @@ void resection(double Y1, double X1, double Y2, double X2, double Y3, double X3,
 /// 1 to 4. An angle of exactly 0 divides by zero; parallel rays toward a given point
 /// (α + β = 200) divide by zero or give meaningless points; α1 = α2 with β1 = β2 is an
 /// invalid operation (0 / 0). Writes X4, Y4, X5, Y5 after the last division.
-void hansen(double Y1, double X1, double Y2, double X2, double a1, double a2, double b1,
-            double b2, double& Y4, double& X4, double& Y5, double& X5);
+void hansen(double Y1, double X1, double Y2, double X2, double a1, double a2, double b1, double b2,
+            double& Y4, double& X4, double& Y5, double& X5);
 
 // Solve steps. obs3 is the angle at point 1 from point 2 to point 4, obs1 the distance.
 void solvePolar(TaskState& s);     ///< task 1: writes Y4, X4

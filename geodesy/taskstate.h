@@ -23,8 +23,8 @@ struct TaskState {
     ///   obs4  task 2 bearing 2, tasks 3 and 5 angle 2, task 6 alfa 2
     double obs1 = 0, obs2 = 0, obs3 = 0, obs4 = 0;
 
-    double mXY1 = 0, mXY2 = 0, mXY3 = 0; ///< mean coordinate errors of the given points
-    double mXY4 = 0, mXY5 = 0;           ///< mean coordinate errors of the computed points
+    double mXY1 = 0, mXY2 = 0, mXY3 = 0;       ///< mean coordinate errors of the given points
+    double mXY4 = 0, mXY5 = 0;                 ///< mean coordinate errors of the computed points
     double m31 = 0, m32 = 0, m41 = 0, m42 = 0; ///< mean errors of the observations
 
     double ellA4 = 0, ellB4 = 0, ellRot4 = 0; ///< mean error ellipse of point 4 (m, m, gon)

@@ -114,8 +114,8 @@ std::string FormatFloat(const std::string& pattern, double value) {
 
     // 18 significant digits, correctly rounded: d.ddddddddddddddddde±x
     char buffer[64];
-    auto res = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                             std::chars_format::scientific, 17);
+    auto res =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
     std::string sci(buffer, res.ptr);
     const std::size_t ePos = sci.find('e');
     std::string digitsOnly = sci.substr(0, 1) + sci.substr(2, ePos - 2); // 18 digits
@@ -131,8 +131,8 @@ std::string FormatFloat(const std::string& pattern, double value) {
         intPart = "0";
         fracPart = std::string(static_cast<std::size_t>(-intDigits), '0') + digitsOnly;
     } else if (intDigits >= static_cast<int>(digitsOnly.size())) {
-        intPart = digitsOnly + std::string(static_cast<std::size_t>(intDigits) -
-                                               digitsOnly.size(), '0');
+        intPart =
+            digitsOnly + std::string(static_cast<std::size_t>(intDigits) - digitsOnly.size(), '0');
     } else {
         intPart = digitsOnly.substr(0, static_cast<std::size_t>(intDigits));
         fracPart = digitsOnly.substr(static_cast<std::size_t>(intDigits));

@@ -50,8 +50,8 @@ void onJpegMessage(j_common_ptr info, int level) {
 
 // Decodes to packed RGB rows (malloc'ed, released by the caller with free). Returns
 // false with the message in `message` on failure.
-bool decodeRgb(const unsigned char* data, unsigned long size, unsigned char** pixels,
-               int* width, int* height, char* message, std::size_t messageSize) {
+bool decodeRgb(const unsigned char* data, unsigned long size, unsigned char** pixels, int* width,
+               int* height, char* message, std::size_t messageSize) {
     jpeg_decompress_struct info;
     JpegError err;
     unsigned char* volatile buffer = nullptr;
@@ -100,7 +100,8 @@ QStringList& folders() {
         // executable is installed in, then the configured data folder.
         for (const QString& folder :
              {QStringLiteral("pictures"),
-              QDir(QString::fromUtf8(SURADNICE_DATADIR_FROM_BIN)).filePath(QStringLiteral("pictures")),
+              QDir(QString::fromUtf8(SURADNICE_DATADIR_FROM_BIN))
+                  .filePath(QStringLiteral("pictures")),
               QDir(QString::fromUtf8(SURADNICE_DATADIR)).filePath(QStringLiteral("pictures"))}) {
             const QString path = QDir::cleanPath(app.filePath(folder)); // keeps absolute ones
             if (!list.contains(path))

@@ -185,9 +185,7 @@ bool toDigits(double actual, double expected, int digits) {
                                     .arg(expected, 0, 'e', 6)));                                   \
     } while (false)
 
-QString fixed4(double v) {
-    return QString::fromStdString(numtext::FormatFloat("0.0000", v));
-}
+QString fixed4(double v) { return QString::fromStdString(numtext::FormatFloat("0.0000", v)); }
 
 // ---- Numerical Jacobian -----------------------------------------------------------
 

@@ -9,9 +9,7 @@
 namespace {
 
 int domainReports = 0;
-void countDomainReport(const char*, const char*) {
-    ++domainReports;
-}
+void countDomainReport(const char*, const char*) { ++domainReports; }
 
 } // namespace
 

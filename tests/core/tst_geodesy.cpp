@@ -19,24 +19,14 @@ namespace {
 
 constexpr double kRho = 200.0 / 3.14159265358979323846; // gon per radian
 
-double sinG(double g) {
-    return std::sin(g / kRho);
-}
-double tanG(double g) {
-    return std::tan(g / kRho);
-}
-double cotG(double g) {
-    return 1.0 / tanG(g);
-}
-double reduced(double x) {
-    return x < 0.0 ? x + 400.0 : x;
-}
+double sinG(double g) { return std::sin(g / kRho); }
+double tanG(double g) { return std::tan(g / kRho); }
+double cotG(double g) { return 1.0 / tanG(g); }
+double reduced(double x) { return x < 0.0 ? x + 400.0 : x; }
 
 // Half a unit of the last digit given, so that a value quoted to that many decimals is
 // matched however it was rounded.
-double digits(int decimals) {
-    return 0.5 * std::pow(10.0, -decimals) * (1.0 + 1e-9);
-}
+double digits(int decimals) { return 0.5 * std::pow(10.0, -decimals) * (1.0 + 1e-9); }
 
 bool near(double actual, double expected, double tolerance) {
     return std::fabs(actual - expected) <= tolerance;

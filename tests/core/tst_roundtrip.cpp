@@ -124,9 +124,7 @@ void TestRoundTrip::polar() {
     CHECK_POINT(s.Y4, s.X4, Y4, X4);
 }
 
-void TestRoundTrip::bearings_data() {
-    intersectionFigures();
-}
+void TestRoundTrip::bearings_data() { intersectionFigures(); }
 
 void TestRoundTrip::bearings() {
     QFETCH(double, Y1);
@@ -151,9 +149,7 @@ void TestRoundTrip::bearings() {
     CHECK_POINT(s.Y4, s.X4, Y4, X4);
 }
 
-void TestRoundTrip::angles_data() {
-    intersectionFigures();
-}
+void TestRoundTrip::angles_data() { intersectionFigures(); }
 
 void TestRoundTrip::angles() {
     QFETCH(double, Y1);
@@ -173,9 +169,7 @@ void TestRoundTrip::angles() {
     CHECK_POINT(s.Y4, s.X4, Y4, X4);
 }
 
-void TestRoundTrip::distances_data() {
-    intersectionFigures();
-}
+void TestRoundTrip::distances_data() { intersectionFigures(); }
 
 void TestRoundTrip::distances() {
     QFETCH(double, Y1);

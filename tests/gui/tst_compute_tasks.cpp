@@ -167,9 +167,7 @@ void TestComputeTasks::init() {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 }
 
-void TestComputeTasks::cleanup() {
-    window.reset();
-}
+void TestComputeTasks::cleanup() { window.reset(); }
 
 QLineEdit* TestComputeTasks::edit(const char* name) const {
     auto* field = window->findChild<QLineEdit*>(QLatin1String(name));

@@ -116,10 +116,10 @@ void TestMainWindow::startState() {
     QCOMPARE(win->frameGeometry().topLeft(), QPoint(189, 90));
     QVERIFY(!action("mn_presnost")->isChecked());
     // Hidden: point 3 row, the second observation column, point 5 row, all error fields.
-    for (const char* name : {"Edit20", "Edit21", "Edit22", "Edit23", "Edit32", "Edit42", "Label32",
-                             "Label42", "Edit32m", "Edit42m", "EditV20", "EditV21", "EditV22",
-                             "EditV23", "Edit03", "Edit13", "Label13", "Edit31m", "Edit41m",
-                             "EditV13", "LabelV13"})
+    for (const char* name :
+         {"Edit20",  "Edit21",  "Edit22",  "Edit23",  "Edit32",  "Edit42",  "Label32",
+          "Label42", "Edit32m", "Edit42m", "EditV20", "EditV21", "EditV22", "EditV23",
+          "Edit03",  "Edit13",  "Label13", "Edit31m", "Edit41m", "EditV13", "LabelV13"})
         QVERIFY2(!w(name)->isVisible(), name);
     for (const char* name : {"EditV11", "EditV12", "EditV13", "EditV21", "EditV22", "EditV23"})
         QVERIFY2(text(name).isEmpty(), name);
@@ -143,11 +143,11 @@ void TestMainWindow::taskModes_data() {
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("hidden");
 
-    const QStringList errorFields{"Edit03", "Edit13", "Label13", "Edit31m",
+    const QStringList errorFields{"Edit03",  "Edit13",  "Label13", "Edit31m",
                                   "Edit41m", "EditV13", "LabelV13"};
-    const QStringList always{"Edit01", "Edit02", "Edit11", "Edit12", "Edit31", "Edit41",
-                             "Label31", "Label41", "Label40", "bt_rataj", "EditV10", "EditV11",
-                             "EditV12", "Image1"};
+    const QStringList always{"Edit01",  "Edit02",  "Edit11",  "Edit12",  "Edit31",
+                             "Edit41",  "Label31", "Label41", "Label40", "bt_rataj",
+                             "EditV10", "EditV11", "EditV12", "Image1"};
     const QStringList p3{"Edit20", "Edit21", "Edit22"};
     const QStringList col2{"Edit32", "Label32", "Edit42", "Label42"};
     const QStringList col2m{"Edit32m", "Edit42m"};
@@ -293,18 +293,18 @@ void TestMainWindow::tabOrder_data() {
     QTest::addColumn<QString>("item");
     QTest::addColumn<bool>("accuracy");
     QTest::addColumn<QStringList>("order");
-    QTest::newRow("polar point")
-        << "mn_rajon" << false
-        << QStringList{"Edit01", "Edit02", "Edit11", "Edit12", "Edit31", "Edit41", "bt_rataj"};
+    QTest::newRow("polar point") << "mn_rajon" << false
+                                 << QStringList{"Edit01", "Edit02", "Edit11",  "Edit12",
+                                                "Edit31", "Edit41", "bt_rataj"};
     QTest::newRow("resection with accuracy")
         << "mn_nazad" << true
-        << QStringList{"Edit01", "Edit02", "Edit03", "Edit11", "Edit12", "Edit13", "Edit21",
+        << QStringList{"Edit01", "Edit02", "Edit03", "Edit11",  "Edit12", "Edit13",  "Edit21",
                        "Edit22", "Edit23", "Edit31", "Edit31m", "Edit41", "Edit41m", "bt_rataj"};
     QTest::newRow("hansen with accuracy")
         << "mn_hansenova" << true
-        << QStringList{"Edit01", "Edit02", "Edit03", "Edit11",  "Edit12", "Edit13",
-                       "Edit31", "Edit31m", "Edit32", "Edit32m", "Edit41", "Edit41m",
-                       "Edit42", "Edit42m", "bt_rataj"};
+        << QStringList{"Edit01", "Edit02",  "Edit03",  "Edit11",  "Edit12",
+                       "Edit13", "Edit31",  "Edit31m", "Edit32",  "Edit32m",
+                       "Edit41", "Edit41m", "Edit42",  "Edit42m", "bt_rataj"};
 }
 
 void TestMainWindow::tabOrder() {
@@ -360,11 +360,21 @@ void TestMainWindow::parseErrors_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "Edit12" << "" << "'' is not a valid floating point value.";
-    QTest::newRow("letter") << "Edit12" << "x1" << "'x1' is not a valid floating point value.";
-    QTest::newRow("comma") << "Edit12" << "12,5" << "'12,5' is not a valid floating point value.";
-    QTest::newRow("two numbers") << "Edit12" << "1 2" << "'1 2' is not a valid floating point value.";
-    QTest::newRow("slovak text") << "Edit12" << "dĺžka" << "'dĺžka' is not a valid floating point value.";
+    QTest::newRow("empty") << "Edit12"
+                           << ""
+                           << "'' is not a valid floating point value.";
+    QTest::newRow("letter") << "Edit12"
+                            << "x1"
+                            << "'x1' is not a valid floating point value.";
+    QTest::newRow("comma") << "Edit12"
+                           << "12,5"
+                           << "'12,5' is not a valid floating point value.";
+    QTest::newRow("two numbers") << "Edit12"
+                                 << "1 2"
+                                 << "'1 2' is not a valid floating point value.";
+    QTest::newRow("slovak text") << "Edit12"
+                                 << "dĺžka"
+                                 << "'dĺžka' is not a valid floating point value.";
 }
 
 void TestMainWindow::parseErrors() {
@@ -468,8 +478,8 @@ void TestMainWindow::missingPicture() {
     const QImage before = w<QLabel>("Image1")->pixmap().toImage();
     QVERIFY(!before.isNull());
     QTemporaryDir folder;
-    for (const char* name : {"Rajon.jpg", "PretNsmerov.jpg", "PretNzuhlov.jpg", "PretNzdlzok.jpg",
-                             "PretNazad.jpg"})
+    for (const char* name :
+         {"Rajon.jpg", "PretNsmerov.jpg", "PretNzuhlov.jpg", "PretNzdlzok.jpg", "PretNazad.jpg"})
         QVERIFY(QFile::copy(picturesDir() + "/" + name, folder.filePath(name)));
     platform::setPictureFolders({folder.path()});
     action("mn_hansenova")->trigger();
@@ -519,7 +529,8 @@ void TestMainWindow::corruptPicture() {
     QCOMPARE(boxes.size(), 2);
     QVERIFY2(boxes[0].text.contains(QStringLiteral("Premature end of JPEG file")),
              qPrintable(boxes[0].text));
-    QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Not a JPEG file")), qPrintable(boxes[1].text));
+    QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Not a JPEG file")),
+             qPrintable(boxes[1].text));
     QCOMPARE(boxes[1].icon, QMessageBox::Critical);
     QCOMPARE(w<QLabel>("Image1")->pixmap().toImage(), before);
     QFile::remove(QDir::current().filePath("PretNazad.jpg"));

@@ -84,9 +84,7 @@ void TestViewOptions::init() {
     QVERIFY2(boxes.isEmpty(), qPrintable(boxes.value(0).text));
 }
 
-void TestViewOptions::cleanup() {
-    win.reset();
-}
+void TestViewOptions::cleanup() { win.reset(); }
 
 void TestViewOptions::backgroundToggles() {
     QVERIFY(!backgroundShown());

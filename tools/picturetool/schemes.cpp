@@ -282,9 +282,7 @@ constexpr double kTitleHeight = 40.0;
 constexpr double kLegendTop = 272.0;
 const QRectF kFigure(4.0, kTitleHeight + 4.0, kSchemeWidth - 8.0, kLegendTop - kTitleHeight - 8.0);
 
-QString u8(const char* text) {
-    return QString::fromUtf8(text);
-}
+QString u8(const char* text) { return QString::fromUtf8(text); }
 
 void drawFrame(QPainter& p, int task) {
     p.fillRect(QRectF(0, 0, kSchemeWidth, kSchemeHeight), Qt::white);
@@ -429,13 +427,9 @@ void drawHansen(QPainter& p) {
 
 } // namespace
 
-QString fontFamily() {
-    return QStringLiteral("DejaVu Sans");
-}
+QString fontFamily() { return QStringLiteral("DejaVu Sans"); }
 
-QString schemeFileName(int task) {
-    return QString::fromLatin1(kFiles[task - 1]);
-}
+QString schemeFileName(int task) { return QString::fromLatin1(kFiles[task - 1]); }
 
 QImage drawScheme(int task, int scale) {
     QImage image(kSchemeWidth * scale, kSchemeHeight * scale, QImage::Format_RGB32);
