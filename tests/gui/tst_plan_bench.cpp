@@ -1,0 +1,56 @@
+// The cost of one whole plan refresh (data, scale, drawing with two error ellipses of
+// 12733 vertices each, listing) into an image of the designed client area. Run with
+// -median 9 (or similar) for a steady figure.
+#include <QtTest>
+
+#include "tst_plan_fixture.h"
+
+using namespace plantest;
+
+class TestPlanBench : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hansenRefresh_data();
+    void hansenRefresh();
+};
+
+void TestPlanBench::hansenRefresh_data() {
+    // Hansen's problem of the worked example, accuracy on. The ellipse elements are those
+    // of four angle errors of 0.002 gon (semi-axes near 1200 pixels, mostly outside the
+    // window), and a twentieth of them (about 60 pixels).
+    QTest::addColumn<double>("factor");
+    QTest::newRow("angle errors 0.002 gon") << 1.0;
+    QTest::newRow("angle errors 0.0001 gon") << 0.05;
+}
+
+void TestPlanBench::hansenRefresh() {
+    QFETCH(double, factor);
+    FakeSource source;
+    source.st.task = 6;
+    source.st.accuracyOn = 1;
+    source.point(1, 1000, 2000);
+    source.point(2, 1600, 2100);
+    source.point(4, 1150, 1400);
+    source.point(5, 1500, 1450);
+    source.st.ellA4 = 0.117987 * factor;
+    source.st.ellB4 = 0.027187 * factor;
+    source.st.ellRot4 = 116.7695;
+    source.st.ellA5 = 0.118782 * factor;
+    source.st.ellB5 = 0.027208 * factor;
+    source.st.ellRot5 = 86.0772;
+
+    TObsPlan plan(source);
+    plan.resize(538, 348);
+    QImage image(plan.size(), QImage::Format_RGB32);
+    QBENCHMARK {
+        image.fill(Qt::white);
+        QPainter canvas(&image);
+        plan.FormPaint(canvas);
+    }
+    QVERIFY(countPixels(image, isRed) > 200);
+    QCOMPARE(plan.planState().pointCount, 4);
+}
+
+QTEST_MAIN(TestPlanBench)
+#include "tst_plan_bench.moc"

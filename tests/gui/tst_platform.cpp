@@ -1,0 +1,35 @@
+// Qt's own texts in the user's language.
+#include <QtTest>
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/qt/application.h"
+
+class TestPlatform : public QObject {
+    Q_OBJECT
+
+private slots:
+    void slovakButtonTexts();
+};
+
+void TestPlatform::slovakButtonTexts() {
+    platform::QtTexts texts;
+    if (!texts.loadFor(QLocale(QLocale::Slovak, QLocale::Slovakia)))
+        QSKIP("Qt's Slovak catalogue is not installed (Debian package qt6-translations-l10n)");
+    QCOMPARE(texts.translate("QPlatformTheme", "&Yes").remove('&'), QStringLiteral("Áno"));
+    QCOMPARE(texts.translate("QPlatformTheme", "&No").remove('&'), QStringLiteral("Nie"));
+    QVERIFY(texts.translate("NoSuchContext", "&Yes").isEmpty());
+
+    QApplication::installTranslator(&texts);
+    QMessageBox box(QMessageBox::Question, "t", "Naozaj?", QMessageBox::Yes | QMessageBox::No);
+    const QString yes = box.button(QMessageBox::Yes)->text().remove('&');
+    const QString no = box.button(QMessageBox::No)->text().remove('&');
+    QApplication::removeTranslator(&texts);
+    QCOMPARE(yes, QStringLiteral("Áno"));
+    QCOMPARE(no, QStringLiteral("Nie"));
+}
+
+QTEST_MAIN(TestPlatform)
+
+#include "tst_platform.moc"
