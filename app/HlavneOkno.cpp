@@ -33,11 +33,12 @@ const TaskMode kModes[6] = {
 } // namespace
 
 THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::THlavne>()) {
-    ui->setupUi(this);
-
+    // The window's font, 11 pixels high, set before the controls are made: those with a
+    // style sheet of their own (the coloured ones) take their font when they are created.
     QFont windowFont = font();
     windowFont.setPixelSize(11);
     setFont(windowFont);
+    ui->setupUi(this);
     QFont captionFont = windowFont;
     captionFont.setPixelSize(12);
     ui->Label40->setFont(captionFont);

@@ -128,6 +128,11 @@ void TestMainWindow::startState() {
     QCOMPARE(w<QLabel>("Label31")->text(), QStringLiteral("dĺžka"));
     QCOMPARE(w<QLabel>("Label41")->text(), QStringLiteral("uhol"));
     QVERIFY(!w<QLabel>("Image1")->pixmap().isNull());
+    // One font of 11 pixels for every control, the coloured ones too; 12 for the caption.
+    for (const char* name : {"Edit01", "Label10", "LabelVysledky", "EditV10", "EditV11", "EditV23",
+                             "bt_rataj"})
+        QVERIFY2(QFontInfo(w(name)->font()).pixelSize() == 11, name);
+    QCOMPARE(QFontInfo(w("Label40")->font()).pixelSize(), 12);
     // Result fields are read-only and skipped by Tab; point numbers too.
     QVERIFY(w<QLineEdit>("EditV11")->isReadOnly());
     for (const char* name : {"Edit00", "Edit10", "EditV10", "EditV11", "EditV13"})
