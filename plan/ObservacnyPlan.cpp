@@ -1,5 +1,7 @@
 #include "plan/ObservacnyPlan.h"
 
+#include <QApplication>
+
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -92,8 +94,7 @@ TObsPlan::TObsPlan(PlanSource& source, QWidget* parent)
 
     // The window's font: the desktop's sans-serif face at a character height of 11
     // pixels. The scale line and the listing use it; the first drawing changes it.
-    QFont windowFont(QStringLiteral("DejaVu Sans"));
-    windowFont.setStyleHint(QFont::SansSerif);
+    QFont windowFont = QApplication::font();
     windowFont.setPixelSize(11);
     setFont(windowFont);
 
