@@ -1,7 +1,6 @@
 #include "plan/ObservacnyPlan.h"
 
 #include <QApplication>
-
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFontMetrics>
