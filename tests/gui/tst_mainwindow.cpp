@@ -53,6 +53,7 @@ private slots:
     void missingPicture();
     void corruptPicture();
     void errorBoxLooksRight();
+    void pointNamesForThePlan();
 
 private:
     template <class T = QWidget> T* w(const char* name) const {
@@ -563,6 +564,19 @@ void TestMainWindow::errorBoxLooksRight() {
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(text("EditV11").isEmpty());
+}
+
+void TestMainWindow::pointNamesForThePlan() {
+    // The plan reads the five point-number fields as typed, hidden ones too.
+    const char* fields[] = {"Edit00", "Edit10", "Edit20", "EditV10", "EditV20"};
+    const QStringList typed{"A 1", "", " 17b", "Nový", "5."};
+    for (int i = 0; i < 5; ++i)
+        set(fields[i], typed[i]);
+    const PlanSource& source = *win;
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(source.planPointName(i), typed[i]);
+    QVERIFY(source.planPointName(5).isEmpty());
+    QCOMPARE(&source.planState(), &win->taskState());
 }
 
 QTEST_MAIN(TestMainWindow)
