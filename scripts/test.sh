@@ -7,9 +7,9 @@ install_packages "${BUILD_PACKAGES[@]}" cups printer-driver-cups-pdf poppler-uti
     desktop-file-utils
 if [ "${SURADNICE_SANITIZE:-0}" = 1 ]; then
     BUILD_DIR="${BUILD_DIR_ASAN:-$ROOT/build-asan}"
-    build -DSURADNICE_SANITIZE=ON
+    build -DSURADNICE_SANITIZE=ON -DSURADNICE_TESTS=ON
 else
-    build
+    build -DSURADNICE_SANITIZE=OFF -DSURADNICE_TESTS=ON
 fi
 cd "$BUILD_DIR"
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j"$(nproc)"
