@@ -120,8 +120,11 @@ void TObsPlan::showEvent(QShowEvent* event) {
     if (!placed_ && !event->spontaneous()) {
         // Over the centre of the main window, the source of the plan's data.
         if (const auto* mainWindow = dynamic_cast<const QWidget*>(&source_)) {
+            // The plan's frame is not known before it is first shown; it is taken to be
+            // as wide as the main window's, which the same window manager draws.
             const QRect over = mainWindow->frameGeometry();
-            move(over.center() - QPoint(width() / 2, height() / 2));
+            const QSize outer = size() + (over.size() - mainWindow->geometry().size());
+            move(over.center() - QPoint(outer.width() / 2, outer.height() / 2));
         }
         placed_ = true;
     }
