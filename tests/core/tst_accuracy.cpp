@@ -10,6 +10,7 @@
 #include "geodesy/angles.h"
 #include "geodesy/solutions.h"
 #include "platform/numtext.h"
+#include "taskstate_support.h"
 
 Q_DECLARE_METATYPE(TaskState)
 
@@ -86,30 +87,7 @@ double angleAt(double YS, double XS, double YP, double XP, double YQ, double XQ)
     return normalizeGon(bearing(YS, XS, YQ, XQ) - bearing(YS, XS, YP, XP));
 }
 
-void solve(TaskState& s) {
-    switch (s.task) {
-    case 1:
-        solvePolar(s);
-        break;
-    case 2:
-        solveBearings(s);
-        break;
-    case 3:
-        solveAngles(s);
-        break;
-    case 4:
-        solveDistances(s);
-        break;
-    case 5:
-        solveResection(s);
-        break;
-    case 6:
-        solveHansen(s);
-        break;
-    default:
-        QFAIL("no such task");
-    }
-}
+void solve(TaskState& s) { testsupport::solveTask(s.task, s); }
 
 void covariance(const TaskState& s, Matrix& Q) {
     switch (s.task) {

@@ -9,6 +9,7 @@
 #include "geodesy/angles.h"
 #include "geodesy/solutions.h"
 #include "platform/fpu.h"
+#include "taskstate_support.h"
 
 using fpu::FloatError;
 using Kind = FloatError::Kind;
@@ -130,46 +131,10 @@ TaskState filledState() {
     return s;
 }
 
-// Every field but the listed computed points must be bit-for-bit equal.
-QString stateDifference(const TaskState& a, const TaskState& b, bool point4, bool point5) {
-    struct Field {
-        const char* name;
-        double TaskState::*member;
-    };
-    static const Field fields[] = {
-        {"Y1", &TaskState::Y1},           {"X1", &TaskState::X1},
-        {"Y2", &TaskState::Y2},           {"X2", &TaskState::X2},
-        {"Y3", &TaskState::Y3},           {"X3", &TaskState::X3},
-        {"Y4", &TaskState::Y4},           {"X4", &TaskState::X4},
-        {"Y5", &TaskState::Y5},           {"X5", &TaskState::X5},
-        {"obs1", &TaskState::obs1},       {"obs2", &TaskState::obs2},
-        {"obs3", &TaskState::obs3},       {"obs4", &TaskState::obs4},
-        {"mXY1", &TaskState::mXY1},       {"mXY2", &TaskState::mXY2},
-        {"mXY3", &TaskState::mXY3},       {"mXY4", &TaskState::mXY4},
-        {"mXY5", &TaskState::mXY5},       {"m31", &TaskState::m31},
-        {"m32", &TaskState::m32},         {"m41", &TaskState::m41},
-        {"m42", &TaskState::m42},         {"ellA4", &TaskState::ellA4},
-        {"ellB4", &TaskState::ellB4},     {"ellRot4", &TaskState::ellRot4},
-        {"ellA5", &TaskState::ellA5},     {"ellB5", &TaskState::ellB5},
-        {"ellRot5", &TaskState::ellRot5},
-    };
-    for (const Field& f : fields) {
-        const std::string name = f.name;
-        if (point4 && (name == "Y4" || name == "X4"))
-            continue;
-        if (point5 && (name == "Y5" || name == "X5"))
-            continue;
-        if (!(a.*f.member == b.*f.member))
-            return QString::fromLatin1(f.name);
-    }
-    if (a.task != b.task)
-        return QStringLiteral("task");
-    if (a.accuracyOn != b.accuracyOn)
-        return QStringLiteral("accuracyOn");
-    return QString();
-}
-
 } // namespace
+
+using testsupport::solveTask;
+using testsupport::stateDifference;
 
 class TestGeodesy : public QObject {
     Q_OBJECT
@@ -391,7 +356,7 @@ void TestGeodesy::polarCoincidentPoints() {
     const TaskState before = s;
     const Outcome out = outcomeOf([&] { solvePolar(s); });
     CHECK_FAULT(out, Kind::Invalid);
-    QCOMPARE(stateDifference(s, before, false, false), QString());
+    QCOMPARE(stateDifference(s, before), QString());
 }
 
 // ---- Forward intersections ---------------------------------------------------------
@@ -887,28 +852,6 @@ void applyInputs(TaskState& s, const QVector<double>& in) {
     s.obs4 = in[9];
 }
 
-void solveTask(int task, TaskState& s) {
-    switch (task) {
-    case 1:
-        solvePolar(s);
-        break;
-    case 2:
-        solveBearings(s);
-        break;
-    case 3:
-        solveAngles(s);
-        break;
-    case 4:
-        solveDistances(s);
-        break;
-    case 5:
-        solveResection(s);
-        break;
-    default:
-        solveHansen(s);
-        break;
-    }
-}
 } // namespace
 
 void TestGeodesy::solveStepsFailWithoutWriting() {
@@ -922,7 +865,7 @@ void TestGeodesy::solveStepsFailWithoutWriting() {
     const TaskState before = s;
     CHECK_FAULT(outcomeOf([&] { solveTask(task, s); }), kind);
     QCOMPARE(static_cast<int>(::domainReports.size()), domainReports);
-    QCOMPARE(stateDifference(s, before, false, false), QString());
+    QCOMPARE(stateDifference(s, before), QString());
 }
 
 void TestGeodesy::solveStepsWriteOnlyTheirPoints_data() {
@@ -946,7 +889,10 @@ void TestGeodesy::solveStepsWriteOnlyTheirPoints() {
     applyInputs(s, inputs);
     const TaskState before = s;
     solveTask(task, s);
-    QCOMPARE(stateDifference(s, before, true, task == 6), QString());
+    QCOMPARE(
+        stateDifference(s, before,
+                        task == 6 ? QStringList{"Y4", "X4", "Y5", "X5"} : QStringList{"Y4", "X4"}),
+        QString());
     QVERIFY(s.Y4 != before.Y4 && s.X4 != before.X4);
     if (task == 6)
         QVERIFY(s.Y5 != before.Y5 && s.X5 != before.X5);

@@ -15,6 +15,7 @@
 #include "platform/numtext.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
+#include "taskstate_support.h"
 
 namespace {
 
@@ -75,42 +76,6 @@ QStringList exampleInputs(int task) {
         return base + QStringList{"Edit31=102.0529", "Edit32=52.0529", "Edit41=54.3835",
                                   "Edit42=107.9167"};
     }
-}
-
-// Bit-for-bit comparison of two task states; the name of the first field that differs.
-QString stateDifference(const TaskState& a, const TaskState& b) {
-    struct Field {
-        const char* name;
-        double TaskState::*member;
-    };
-    static const Field fields[] = {
-        {"Y1", &TaskState::Y1},           {"X1", &TaskState::X1},
-        {"Y2", &TaskState::Y2},           {"X2", &TaskState::X2},
-        {"Y3", &TaskState::Y3},           {"X3", &TaskState::X3},
-        {"Y4", &TaskState::Y4},           {"X4", &TaskState::X4},
-        {"Y5", &TaskState::Y5},           {"X5", &TaskState::X5},
-        {"obs1", &TaskState::obs1},       {"obs2", &TaskState::obs2},
-        {"obs3", &TaskState::obs3},       {"obs4", &TaskState::obs4},
-        {"mXY1", &TaskState::mXY1},       {"mXY2", &TaskState::mXY2},
-        {"mXY3", &TaskState::mXY3},       {"mXY4", &TaskState::mXY4},
-        {"mXY5", &TaskState::mXY5},       {"m31", &TaskState::m31},
-        {"m32", &TaskState::m32},         {"m41", &TaskState::m41},
-        {"m42", &TaskState::m42},         {"ellA4", &TaskState::ellA4},
-        {"ellB4", &TaskState::ellB4},     {"ellRot4", &TaskState::ellRot4},
-        {"ellA5", &TaskState::ellA5},     {"ellB5", &TaskState::ellB5},
-        {"ellRot5", &TaskState::ellRot5},
-    };
-    for (const Field& f : fields)
-        if (!(a.*f.member == b.*f.member))
-            return QStringLiteral("%1: %2 instead of %3")
-                .arg(QLatin1String(f.name))
-                .arg(a.*f.member, 0, 'g', 17)
-                .arg(b.*f.member, 0, 'g', 17);
-    if (a.task != b.task)
-        return QStringLiteral("task");
-    if (a.accuracyOn != b.accuracyOn)
-        return QStringLiteral("accuracyOn");
-    return QString();
 }
 
 const char* const kResultFields[] = {"EditV11", "EditV12", "EditV21",
@@ -374,7 +339,7 @@ void TestComputeTasks::failures() {
     TaskState expected = before;
     for (const ParsedField& f : parsedFields(task))
         expected.*f.member = numtext::StrToFloat(edit(f.field)->text().toStdString());
-    QCOMPARE(stateDifference(window->taskState(), expected), QString());
+    QCOMPARE(testsupport::stateDifference(window->taskState(), expected), QString());
     QCOMPARE(window->taskState().task, task);
 }
 
