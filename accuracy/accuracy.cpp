@@ -238,12 +238,20 @@ void covarianceHansen(const TaskState& s, Matrix& Q) {
     propagateCovariance(A, B, Ql, Qc, 4, 4, Q);
 }
 
-void accuracyPolar(TaskState& s) { outputPoint4(s, covariancePolar); }
-void accuracyIntersection(TaskState& s) { outputPoint4(s, covarianceIntersection); }
-void accuracyDistances(TaskState& s) { outputPoint4(s, covarianceDistances); }
-void accuracyResection(TaskState& s) { outputPoint4(s, covarianceResection); }
+void accuracyPolar(TaskState& s, [[maybe_unused]] trace::Record* trace) {
+    outputPoint4(s, covariancePolar);
+}
+void accuracyIntersection(TaskState& s, [[maybe_unused]] trace::Record* trace) {
+    outputPoint4(s, covarianceIntersection);
+}
+void accuracyDistances(TaskState& s, [[maybe_unused]] trace::Record* trace) {
+    outputPoint4(s, covarianceDistances);
+}
+void accuracyResection(TaskState& s, [[maybe_unused]] trace::Record* trace) {
+    outputPoint4(s, covarianceResection);
+}
 
-void accuracyHansen(TaskState& s) {
+void accuracyHansen(TaskState& s, [[maybe_unused]] trace::Record* trace) {
     Matrix Q;
     covarianceHansen(s, Q);
     const PointAccuracy p4 = pointAccuracy(Q, 2);

@@ -49,6 +49,7 @@
 
 #include "accuracy/matrix.h"
 #include "geodesy/taskstate.h"
+#include "model/trace.h"
 
 /**
  * The propagation shared by all tasks: R (n × n) := A⁻¹·Ql·A⁻ᵀ + T·Qc·Tᵀ with
@@ -67,8 +68,8 @@ void covarianceHansen(const TaskState& s, Matrix& Q);       ///< task 6, 4 × 4:
 
 // The accuracy steps: the covariance, then mXY4 = √((qXX + qYY)/2) and the ellipse
 // ellA4, ellB4, ellRot4 of point 4 (task 6 also mXY5 and ellA5, ellB5, ellRot5).
-void accuracyPolar(TaskState& s);        ///< task 1
-void accuracyIntersection(TaskState& s); ///< tasks 2 and 3
-void accuracyDistances(TaskState& s);    ///< task 4
-void accuracyResection(TaskState& s);    ///< task 5
-void accuracyHansen(TaskState& s);       ///< task 6
+void accuracyPolar(TaskState& s, trace::Record* trace = nullptr);        ///< task 1
+void accuracyIntersection(TaskState& s, trace::Record* trace = nullptr); ///< tasks 2 and 3
+void accuracyDistances(TaskState& s, trace::Record* trace = nullptr);    ///< task 4
+void accuracyResection(TaskState& s, trace::Record* trace = nullptr);    ///< task 5
+void accuracyHansen(TaskState& s, trace::Record* trace = nullptr);       ///< task 6

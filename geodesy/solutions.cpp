@@ -85,19 +85,19 @@ void hansen(double Y1, double X1, double Y2, double X2, double a1, double a2, do
     Y5 = y5.value();
 }
 
-void solvePolar(TaskState& s) {
+void solvePolar(TaskState& s, [[maybe_unused]] trace::Record* trace) {
     const Real s12 = geodesy::bearing(s.Y1, s.X1, s.Y2, s.X2);
     const Real s14 = geodesy::normalizeGon(s12 + s.obs3);
     polarPoint(s.Y1, s.X1, s14.value(), s.obs1, s.Y4, s.X4);
 }
 
-void solveBearings(TaskState& s) {
+void solveBearings(TaskState& s, [[maybe_unused]] trace::Record* trace) {
     const Real s1 = geodesy::normalizeGon(s.obs3);
     const Real s2 = geodesy::normalizeGon(s.obs4);
     intersectBearings(s.Y1, s.X1, s1.value(), s.Y2, s.X2, s2.value(), s.Y4, s.X4);
 }
 
-void solveAngles(TaskState& s) {
+void solveAngles(TaskState& s, [[maybe_unused]] trace::Record* trace) {
     const Real s21 = geodesy::bearing(s.Y2, s.X2, s.Y1, s.X1);
     const Real s24 = geodesy::normalizeGon(s21 + s.obs4);
     const Real s12 = geodesy::bearing(s.Y1, s.X1, s.Y2, s.X2);
@@ -105,14 +105,14 @@ void solveAngles(TaskState& s) {
     intersectBearings(s.Y1, s.X1, s14.value(), s.Y2, s.X2, s24.value(), s.Y4, s.X4);
 }
 
-void solveDistances(TaskState& s) {
+void solveDistances(TaskState& s, [[maybe_unused]] trace::Record* trace) {
     intersectDistances(s.Y1, s.X1, s.obs1, s.Y2, s.X2, s.obs2, s.Y4, s.X4);
 }
 
-void solveResection(TaskState& s) {
+void solveResection(TaskState& s, [[maybe_unused]] trace::Record* trace) {
     resection(s.Y1, s.X1, s.Y2, s.X2, s.Y3, s.X3, s.obs3, s.obs4, s.Y4, s.X4);
 }
 
-void solveHansen(TaskState& s) {
+void solveHansen(TaskState& s, [[maybe_unused]] trace::Record* trace) {
     hansen(s.Y1, s.X1, s.Y2, s.X2, s.obs3, s.obs4, s.obs1, s.obs2, s.Y4, s.X4, s.Y5, s.X5);
 }

@@ -7,10 +7,12 @@
 // fail, so a failed computation leaves the outputs as they were. Nothing is tested
 // beforehand; ill-conditioned figures give distant or meaningless points silently.
 //
-// The solve steps take the task state and write only the computed point(s) into it.
+// The solve steps take the task state and write only the computed point(s) into it;
+// given a trace record, they add their intermediate values to it (model/trace.h).
 #pragma once
 
 #include "geodesy/taskstate.h"
+#include "model/trace.h"
 
 /// Intersection of two full lines, each through a point with a bearing (gon):
 ///   t1 = tan σ1, t2 = tan σ2, k = ((Y1 − Y2) − (X1 − X2)·t2) / (t2 − t1),
@@ -44,9 +46,16 @@ void hansen(double Y1, double X1, double Y2, double X2, double a1, double a2, do
             double& Y4, double& X4, double& Y5, double& X5);
 
 // Solve steps. obs3 is the angle at point 1 from point 2 to point 4, obs1 the distance.
-void solvePolar(TaskState& s);     ///< task 1: writes Y4, X4
-void solveBearings(TaskState& s);  ///< task 2: bearings obs3 (at 1) and obs4 (at 2)
-void solveAngles(TaskState& s);    ///< task 3: angles obs3 (at 1 from 2) and obs4 (at 2 from 1)
-void solveDistances(TaskState& s); ///< task 4: distances obs1 (from 1) and obs2 (from 2)
-void solveResection(TaskState& s); ///< task 5: angles obs3 (ω1) and obs4 (ω2)
-void solveHansen(TaskState& s);    ///< task 6: α1 obs3, α2 obs4, β1 obs1, β2 obs2
+void solvePolar(TaskState& s, trace::Record* trace = nullptr); ///< task 1: writes Y4, X4
+void solveBearings(
+    TaskState& s, trace::Record* trace = nullptr); ///< task 2: bearings obs3 (at 1) and obs4 (at 2)
+void solveAngles(
+    TaskState& s,
+    trace::Record* trace = nullptr); ///< task 3: angles obs3 (at 1 from 2) and obs4 (at 2 from 1)
+void solveDistances(
+    TaskState& s,
+    trace::Record* trace = nullptr); ///< task 4: distances obs1 (from 1) and obs2 (from 2)
+void solveResection(TaskState& s,
+                    trace::Record* trace = nullptr); ///< task 5: angles obs3 (ω1) and obs4 (ω2)
+void solveHansen(TaskState& s,
+                 trace::Record* trace = nullptr); ///< task 6: α1 obs3, α2 obs4, β1 obs1, β2 obs2

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/context.h"
+
 namespace fpu {
 
 namespace {
@@ -22,8 +24,6 @@ void reportToStderr(const char* function, const char* kind) {
     std::fprintf(stderr, "%s: %s error\n", function, kind);
 }
 
-DomainReporter domainReporter = &reportToStderr;
-
 } // namespace
 
 FloatError::FloatError(Kind kind) : PlatformError(messageFor(kind)), kind_(kind) {}
@@ -33,10 +33,19 @@ void raiseDivideByZero() { throw FloatError(FloatError::Kind::DivideByZero); }
 void raiseOverflow() { throw FloatError(FloatError::Kind::Overflow); }
 
 void setDomainReporter(DomainReporter reporter) {
-    domainReporter = reporter ? reporter : &reportToStderr;
+    if (reporter)
+        platform::currentContext().domainHandler = reporter;
+    else
+        platform::currentContext().domainHandler = nullptr;
 }
 
-void reportDomainError(const char* function) { domainReporter(function, "DOMAIN"); }
+void reportDomainError(const char* function) {
+    const platform::DomainHandler& handler = platform::currentContext().domainHandler;
+    if (handler)
+        handler(function, "DOMAIN");
+    else
+        reportToStderr(function, "DOMAIN");
+}
 
 Real sqrt(Real x) {
     const double v = x.value();

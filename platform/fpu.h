@@ -53,6 +53,8 @@ private:
 
 /// Called with the function name and the error kind ("DOMAIN") when sqrt or acos get
 /// an argument outside their domain. The default writes "acos: DOMAIN error" to stderr.
+/// The reporter is the domain handler of the thread's context (platform/context.h);
+/// setDomainReporter replaces it there (nullptr restores the default).
 using DomainReporter = void (*)(const char* function, const char* kind);
 void setDomainReporter(DomainReporter reporter);
 void reportDomainError(const char* function);

@@ -7,11 +7,11 @@
 #include <cstdlib>
 #include <locale.h>
 
+#include "platform/context.h"
+
 namespace numtext {
 
 namespace {
-
-char separator = '.';
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -26,8 +26,8 @@ double strtodC(const char* text, char** end) {
 ConvertError::ConvertError(const std::string& text)
     : PlatformError("'" + text + "' is not a valid floating point value") {}
 
-char decimalSeparator() { return separator; }
-void setDecimalSeparator(char s) { separator = s; }
+char decimalSeparator() { return platform::currentContext().decimalSeparator; }
+void setDecimalSeparator(char s) { platform::currentContext().decimalSeparator = s; }
 
 char localeDecimalSeparator() {
     const lconv* conv = std::localeconv();
@@ -56,7 +56,7 @@ double StrToFloat(const std::string& text) {
         normal += text[i++];
         mantissa = digits = true;
     }
-    if (i < n && text[i] == separator) {
+    if (i < n && text[i] == decimalSeparator()) {
         ++i;
         mantissa = true;
         normal += '.';
@@ -163,7 +163,7 @@ std::string FormatFloat(const std::string& pattern, double value) {
 
     const bool zero = intPart == "0" && fracPart.find_first_not_of('0') == std::string::npos;
     if (zero)
-        return decimals > 0 ? "0" + std::string(1, separator) + fracPart : "0";
+        return decimals > 0 ? "0" + std::string(1, decimalSeparator()) + fracPart : "0";
 
     if (intPart.size() > 18) {
         // Exponent form, 15 significant digits.
@@ -179,7 +179,7 @@ std::string FormatFloat(const std::string& pattern, double value) {
         std::string out = negative ? "-" : "";
         out += mant;
         if (!rest.empty())
-            out += separator + rest;
+            out += decimalSeparator() + rest;
         out += "E" + std::to_string(x);
         return out;
     }
@@ -187,7 +187,7 @@ std::string FormatFloat(const std::string& pattern, double value) {
     std::string out = negative ? "-" : "";
     out += intPart;
     if (decimals > 0)
-        out += separator + fracPart;
+        out += decimalSeparator() + fracPart;
     return out;
 }
 

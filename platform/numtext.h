@@ -19,7 +19,8 @@ public:
     explicit ConvertError(const std::string& text);
 };
 
-/// The decimal separator of input and output; '.' until set.
+/// The decimal separator of input and output: that of the thread's context
+/// (platform/context.h), '.' until set.
 char decimalSeparator();
 void setDecimalSeparator(char separator);
 /// The separator of the C library's current LC_NUMERIC locale (after setlocale(LC_ALL, "")

@@ -1,0 +1,198 @@
+#include "model/tasks.h"
+
+#include <stdexcept>
+
+#include "accuracy/accuracy.h"
+#include "geodesy/solutions.h"
+
+namespace tasks {
+
+namespace {
+
+using S = TaskState;
+using L = LineStyle;
+
+// The measured-value fields and their mean-error fields.
+Measured angle(const char* field, Member member, const char* errorField, Member error,
+               const char* labelField, const char* label, const char* key) {
+    return {{field, member}, {errorField, error}, labelField, label, key, Quantity::Angle};
+}
+Measured length(const char* field, Member member, const char* errorField, Member error,
+                const char* labelField, const char* label, const char* key) {
+    return {{field, member}, {errorField, error}, labelField, label, key, Quantity::Distance};
+}
+
+const NewPoint kPoint4{"EditV10", {"EditV11", &S::Y4}, {"EditV12", &S::X4}, {"EditV13", &S::mXY4},
+                       &S::ellA4, &S::ellB4,           &S::ellRot4};
+const NewPoint kPoint5{"EditV20", {"EditV21", &S::Y5}, {"EditV22", &S::X5}, {"EditV23", &S::mXY5},
+                       &S::ellA5, &S::ellB5,           &S::ellRot5};
+
+// Plan slots: the given points 1 and 2 come first in every task.
+const PlanSlot kSlot1{&S::Y1, &S::X1, 0};
+const PlanSlot kSlot2{&S::Y2, &S::X2, 1};
+const PlanSlot kSlot3{&S::Y3, &S::X3, 2};
+const PlanSlot kSlot4{&S::Y4, &S::X4, 3};
+const PlanSlot kSlot5{&S::Y5, &S::X5, 4};
+
+std::vector<Task> makeCatalogue() {
+    std::vector<Task> t;
+    // 1. The polar point: from point 1, the angle from point 2 and the distance.
+    t.push_back({1,
+                 "Rajón",
+                 "Výpočet súradnic bodu riešením rajónu",
+                 "Rajon.jpg",
+                 "rajon",
+                 "mn_rajon",
+                 2,
+                 {length("Edit31", &S::obs1, "Edit31m", &S::m31, "Label31", "dĺžka", "dlzka"),
+                  angle("Edit41", &S::obs3, "Edit41m", &S::m41, "Label41", "uhol", "uhol")},
+                 {kPoint4},
+                 &solvePolar,
+                 &accuracyPolar,
+                 {kSlot1, kSlot2, kSlot4},
+                 {{1, 0, L::Solid, 2}, {0, 2, L::Dash, 1}},
+                 {{2, 0}},
+                 {{2, 0}}});
+    // 2. Forward intersection from the bearings at points 1 and 2.
+    t.push_back(
+        {2,
+         "Pretínanie napred z orientovaných smerov",
+         "Pretínanie napred z orientovaných smerov",
+         "PretNsmerov.jpg",
+         "smery",
+         "mn_zorient",
+         2,
+         {angle("Edit31", &S::obs3, "Edit31m", &S::m31, "Label31", "smernik 1", "smernik1"),
+          angle("Edit41", &S::obs4, "Edit41m", &S::m41, "Label41", "smerník 2", "smernik2")},
+         {kPoint4},
+         &solveBearings,
+         &accuracyIntersection,
+         {kSlot1, kSlot2, kSlot4},
+         {{1, 0, L::Solid, 2}, {1, 2, L::Dash, 1}, {0, 2, L::Dash, 1}},
+         {{2, 0}},
+         {{2, 0}}});
+    // 3. Forward intersection from the angles at points 1 and 2.
+    t.push_back({3,
+                 "Pretínanie napred z uhlov",
+                 "Pretínanie napred z uhlov",
+                 "PretNzuhlov.jpg",
+                 "uhly",
+                 "mn_zuhlov",
+                 2,
+                 {angle("Edit31", &S::obs3, "Edit31m", &S::m31, "Label31", "uhol 1", "uhol1"),
+                  angle("Edit41", &S::obs4, "Edit41m", &S::m41, "Label41", "uhol 2", "uhol2")},
+                 {kPoint4},
+                 &solveAngles,
+                 &accuracyIntersection,
+                 {kSlot1, kSlot2, kSlot4},
+                 {{1, 0, L::Solid, 2}, {1, 2, L::Dash, 1}, {0, 2, L::Dash, 1}},
+                 {{2, 0}},
+                 {{2, 0}}});
+    // 4. Forward intersection from the distances from points 1 and 2.
+    t.push_back({4,
+                 "Pretínanie napred z dĺžok",
+                 "Pretínanie napred z dĺžok",
+                 "PretNzdlzok.jpg",
+                 "dlzky",
+                 "mn_zdlzok",
+                 2,
+                 {length("Edit31", &S::obs1, "Edit31m", &S::m31, "Label31", "dlzka 1", "dlzka1"),
+                  length("Edit41", &S::obs2, "Edit41m", &S::m41, "Label41", "dlzka 2", "dlzka2")},
+                 {kPoint4},
+                 &solveDistances,
+                 &accuracyDistances,
+                 {kSlot1, kSlot2, kSlot4},
+                 {{1, 0, L::Solid, 2}, {1, 2, L::Dash, 1}, {0, 2, L::Dash, 1}},
+                 {{2, 0}},
+                 {{2, 0}}});
+    // 5. Resection: the angles ω1 (from point 1 to 2) and ω2 (from 2 to 3) at point 4.
+    t.push_back({5,
+                 "Pretínanie nazad",
+                 "Pretínanie nazad",
+                 "PretNazad.jpg",
+                 "nazad",
+                 "mn_nazad",
+                 3,
+                 {angle("Edit31", &S::obs3, "Edit31m", &S::m31, "Label31", "uhol 1", "uhol1"),
+                  angle("Edit41", &S::obs4, "Edit41m", &S::m41, "Label41", "uhol 2", "uhol2")},
+                 {kPoint4},
+                 &solveResection,
+                 &accuracyResection,
+                 {kSlot1, kSlot2, kSlot3, kSlot4},
+                 {{1, 0, L::Solid, 2},
+                  {1, 2, L::Solid, 2},
+                  {0, 3, L::Dot, 1},
+                  {1, 3, L::Dot, 1},
+                  {2, 3, L::Dot, 1}},
+                 {{3, 0}},
+                 {{3, 0}}});
+    // 6. Hansen's problem: points 4 and 5 from the angles α1, α2 at 4 and β1, β2 at 5.
+    t.push_back({6,
+                 "Hansenova úloha",
+                 "Riešenie Hansenovej úlohy",
+                 "Hansen.jpg",
+                 "hansen",
+                 "mn_hansenova",
+                 2,
+                 {angle("Edit31", &S::obs3, "Edit31m", &S::m31, "Label31", "alfa 1", "alfa1"),
+                  angle("Edit32", &S::obs4, "Edit32m", &S::m32, "Label32", "alfa 2", "alfa2"),
+                  angle("Edit41", &S::obs1, "Edit41m", &S::m41, "Label41", "beta 1", "beta1"),
+                  angle("Edit42", &S::obs2, "Edit42m", &S::m42, "Label42", "beta 2", "beta2")},
+                 {kPoint4, kPoint5},
+                 &solveHansen,
+                 &accuracyHansen,
+                 {kSlot1, kSlot2, kSlot4, kSlot5},
+                 {{1, 0, L::Solid, 2},
+                  {0, 2, L::Dash, 1},
+                  {1, 2, L::Dash, 1},
+                  {0, 3, L::Dash, 1},
+                  {1, 3, L::Dash, 1},
+                  {2, 3, L::DashDot, 1}},
+                 {{2, 0}, {3, 1}},
+                 {{3, 1}, {2, 0}}});
+    return t;
+}
+
+} // namespace
+
+const std::vector<Task>& all() {
+    static const std::vector<Task> catalogue = makeCatalogue();
+    return catalogue;
+}
+
+const Task& task(int code) {
+    if (code < 1 || code > kTaskCount)
+        throw std::out_of_range("no task with that code");
+    return all()[static_cast<std::size_t>(code - 1)];
+}
+
+const std::vector<GivenPoint>& givenPoints() {
+    static const std::vector<GivenPoint> points{
+        {"Edit00", {"Edit01", &S::Y1}, {"Edit02", &S::X1}, {"Edit03", &S::mXY1}},
+        {"Edit10", {"Edit11", &S::Y2}, {"Edit12", &S::X2}, {"Edit13", &S::mXY2}},
+        {"Edit20", {"Edit21", &S::Y3}, {"Edit22", &S::X3}, {"Edit23", &S::mXY3}},
+    };
+    return points;
+}
+
+std::vector<Input> parseOrder(const Task& t) {
+    std::vector<Input> order;
+    for (int i = 0; i < t.givenPointCount; ++i) {
+        const GivenPoint& p = givenPoints()[static_cast<std::size_t>(i)];
+        order.push_back(p.y);
+        order.push_back(p.x);
+    }
+    for (const Measured& m : t.measured)
+        order.push_back(m.value);
+    return order;
+}
+
+const std::vector<Input>& errorInputs() {
+    static const std::vector<Input> inputs{
+        {"Edit03", &S::mXY1}, {"Edit13", &S::mXY2}, {"Edit23", &S::mXY3}, {"Edit31m", &S::m31},
+        {"Edit32m", &S::m32}, {"Edit41m", &S::m41}, {"Edit42m", &S::m42},
+    };
+    return inputs;
+}
+
+} // namespace tasks

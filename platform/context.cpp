@@ -1,0 +1,27 @@
+#include "platform/context.h"
+
+#include <utility>
+
+namespace platform {
+
+Context& currentContext() {
+    thread_local Context context;
+    return context;
+}
+
+ScopedContext::ScopedContext(Context context) : previous_(std::move(currentContext())) {
+    currentContext() = std::move(context);
+}
+
+ScopedContext::~ScopedContext() { currentContext() = std::move(previous_); }
+
+ScopedDomainHandler::ScopedDomainHandler(DomainHandler handler)
+    : previous_(std::move(currentContext().domainHandler)) {
+    currentContext().domainHandler = std::move(handler);
+}
+
+ScopedDomainHandler::~ScopedDomainHandler() {
+    currentContext().domainHandler = std::move(previous_);
+}
+
+} // namespace platform
