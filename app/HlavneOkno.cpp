@@ -3,31 +3,34 @@
 #include <QEvent>
 #include <QPixmap>
 
-#include "geodesy/solutions.h"
-#include "platform/numtext.h"
+#include <QLabel>
+#include <stdexcept>
+
+#include "model/tasks.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
 #include "ui_HlavneOkno.h"
 
 namespace {
 
-struct TaskMode {
-    const char* caption;
-    const char* label31;
-    const char* label41;
-    const char* label32; // task 6 only
-    const char* label42;
-    const char* picture;
-};
+/// The Compute command's view of the window: the texts of its edit fields, and the
+/// result fields and message boxes it shows.
+class WindowFields : public computation::FieldReader, public computation::Sink {
+public:
+    explicit WindowFields(const THlavne& window) : window_(window) {}
 
-const TaskMode kModes[6] = {
-    {"Výpočet súradnic bodu riešením rajónu", "dĺžka", "uhol", nullptr, nullptr, "Rajon.jpg"},
-    {"Pretínanie napred z orientovaných smerov", "smernik 1", "smerník 2", nullptr, nullptr,
-     "PretNsmerov.jpg"},
-    {"Pretínanie napred z uhlov", "uhol 1", "uhol 2", nullptr, nullptr, "PretNzuhlov.jpg"},
-    {"Pretínanie napred z dĺžok", "dlzka 1", "dlzka 2", nullptr, nullptr, "PretNzdlzok.jpg"},
-    {"Pretínanie nazad", "uhol 1", "uhol 2", nullptr, nullptr, "PretNazad.jpg"},
-    {"Riešenie Hansenovej úlohy", "alfa 1", "beta 1", "alfa 2", "beta 2", "Hansen.jpg"},
+    std::string text(const char* name) const override {
+        return window_.field(name)->text().toStdString();
+    }
+    void show(const char* name, const std::string& text) override {
+        window_.field(name)->setText(QString::fromStdString(text));
+    }
+    void message(const computation::Message& m) override {
+        platform::showErrorBox(QString::fromStdString(m.text));
+    }
+
+private:
+    const THlavne& window_;
 };
 
 } // namespace
@@ -87,20 +90,17 @@ bool THlavne::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QString THlavne::planPointName(int index) const {
-    switch (index) {
-    case Name1:
-        return ui->Edit00->text();
-    case Name2:
-        return ui->Edit10->text();
-    case Name3:
-        return ui->Edit20->text();
-    case Name4:
-        return ui->EditV10->text();
-    case Name5:
-        return ui->EditV20->text();
-    default:
+    const std::vector<const char*>& names = tasks::pointNameFields();
+    if (index < 0 || index >= static_cast<int>(names.size()))
         return QString();
-    }
+    return field(names[static_cast<std::size_t>(index)])->text();
+}
+
+QLineEdit* THlavne::field(const char* objectName) const {
+    auto* edit = findChild<QLineEdit*>(QLatin1String(objectName));
+    if (!edit)
+        throw std::logic_error(std::string("no field ") + objectName);
+    return edit;
 }
 
 // ---- Task modes -------------------------------------------------------------------
@@ -143,13 +143,13 @@ void THlavne::layoutTwoResults() {
 }
 
 void THlavne::selectTask(int task) {
-    const TaskMode& mode = kModes[task - 1];
-    // 1. Visibility.
-    if (task == 6) {
+    const tasks::Task& mode = tasks::task(task);
+    // 1. Visibility: one or two new points, two or three given points.
+    if (mode.newPoints.size() > 1) {
         layoutTwoResults();
     } else {
         layoutSingleResult();
-        if (task == 5) {
+        if (mode.givenPointCount > 2) {
             ui->Edit20->show();
             ui->Edit22->show();
             ui->Edit21->show();
@@ -157,12 +157,8 @@ void THlavne::selectTask(int task) {
         }
     }
     // 2. Labels, 3. caption.
-    ui->Label31->setText(QString::fromUtf8(mode.label31));
-    if (mode.label32)
-        ui->Label32->setText(QString::fromUtf8(mode.label32));
-    ui->Label41->setText(QString::fromUtf8(mode.label41));
-    if (mode.label42)
-        ui->Label42->setText(QString::fromUtf8(mode.label42));
+    for (const tasks::Measured& m : mode.measured)
+        findChild<QLabel*>(QLatin1String(m.labelField))->setText(QString::fromUtf8(m.label));
     setWindowTitle(QString::fromUtf8(mode.caption));
     // The task code is stored before the picture is loaded, so that Compute always
     // computes the task the screen shows, also when its picture is missing.
@@ -199,115 +195,7 @@ void THlavne::mn_planClick() {
 
 // ---- Compute ----------------------------------------------------------------------
 
-double THlavne::parseField(const QLineEdit* field) const {
-    return numtext::StrToFloat(field->text().toStdString());
-}
-
-void THlavne::readPolarInputs() {
-    st_.Y1 = parseField(ui->Edit01);
-    st_.X1 = parseField(ui->Edit02);
-    st_.Y2 = parseField(ui->Edit11);
-    st_.X2 = parseField(ui->Edit12);
-    st_.obs1 = parseField(ui->Edit31);
-    st_.obs3 = parseField(ui->Edit41);
-}
-
-void THlavne::readPairInputs() {
-    st_.Y1 = parseField(ui->Edit01);
-    st_.X1 = parseField(ui->Edit02);
-    st_.Y2 = parseField(ui->Edit11);
-    st_.X2 = parseField(ui->Edit12);
-    st_.obs3 = parseField(ui->Edit31);
-    st_.obs4 = parseField(ui->Edit41);
-}
-
-void THlavne::readDistanceInputs() {
-    st_.Y1 = parseField(ui->Edit01);
-    st_.X1 = parseField(ui->Edit02);
-    st_.Y2 = parseField(ui->Edit11);
-    st_.X2 = parseField(ui->Edit12);
-    st_.obs1 = parseField(ui->Edit31);
-    st_.obs2 = parseField(ui->Edit41);
-}
-
-void THlavne::readResectionInputs() {
-    st_.Y1 = parseField(ui->Edit01);
-    st_.X1 = parseField(ui->Edit02);
-    st_.Y2 = parseField(ui->Edit11);
-    st_.X2 = parseField(ui->Edit12);
-    st_.Y3 = parseField(ui->Edit21);
-    st_.X3 = parseField(ui->Edit22);
-    st_.obs3 = parseField(ui->Edit31);
-    st_.obs4 = parseField(ui->Edit41);
-}
-
-void THlavne::readHansenInputs() {
-    st_.Y1 = parseField(ui->Edit01);
-    st_.X1 = parseField(ui->Edit02);
-    st_.Y2 = parseField(ui->Edit11);
-    st_.X2 = parseField(ui->Edit12);
-    st_.obs3 = parseField(ui->Edit31);
-    st_.obs4 = parseField(ui->Edit32);
-    st_.obs1 = parseField(ui->Edit41);
-    st_.obs2 = parseField(ui->Edit42);
-}
-
-void THlavne::showPoint4() {
-    ui->EditV11->setText(QString::fromStdString(numtext::FormatFloat("0.00", st_.Y4)));
-    ui->EditV12->setText(QString::fromStdString(numtext::FormatFloat("0.00", st_.X4)));
-}
-
-void THlavne::showPoints45() {
-    showPoint4();
-    ui->EditV21->setText(QString::fromStdString(numtext::FormatFloat("0.00", st_.Y5)));
-    ui->EditV22->setText(QString::fromStdString(numtext::FormatFloat("0.00", st_.X5)));
-}
-
 void THlavne::bt_ratajClick() {
-    switch (st_.task) {
-    case 1:
-        readPolarInputs();
-        solvePolar(st_);
-        showPoint4();
-        break;
-    case 2:
-        readPairInputs();
-        solveBearings(st_);
-        showPoint4();
-        break;
-    case 3:
-        readPairInputs();
-        solveAngles(st_);
-        showPoint4();
-        break;
-    case 4:
-        readDistanceInputs();
-        solveDistances(st_);
-        showPoint4();
-        break;
-    case 5:
-        readResectionInputs();
-        solveResection(st_);
-        showPoint4();
-        break;
-    case 6:
-        readHansenInputs();
-        solveHansen(st_);
-        showPoints45();
-        break;
-    default:
-        return;
-    }
-    if (st_.accuracyOn != 0)
-        runAccuracyStep();
-}
-
-void THlavne::readErrors() {
-    st_.mXY1 = parseField(ui->Edit03);
-    st_.mXY2 = parseField(ui->Edit13);
-    st_.mXY3 = parseField(ui->Edit23);
-    st_.m31 = parseField(ui->Edit31m);
-    st_.m32 = parseField(ui->Edit32m);
-    st_.m41 = parseField(ui->Edit41m);
-    st_.m42 = parseField(ui->Edit42m);
+    WindowFields fields(*this);
+    lastOutcome_ = computation::run(st_, fields, fields);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "geodesy/taskstate.h"
+#include "model/compute.h"
 #include "plan/plansource.h"
 
 class QAction;
@@ -25,6 +26,13 @@ public:
 
     const TaskState& taskState() const { return st_; }
     TaskState& taskState() { return st_; }
+
+    /// The edit field of that objectName (every input and result field is one); an
+    /// unknown name is a programming error (std::logic_error).
+    QLineEdit* field(const char* objectName) const;
+
+    /// What the last Compute did (its stage, messages and traces).
+    const computation::Outcome& lastOutcome() const { return lastOutcome_; }
 
     /// The window that "Nakresli situáciu" shows.
     void setPlanWindow(QWidget* plan) { plan_ = plan; }
@@ -56,18 +64,6 @@ private:
     void layoutSingleResult();
     void layoutTwoResults();
 
-    double parseField(const QLineEdit* field) const;
-    void readPolarInputs();
-    void readPairInputs();
-    void readDistanceInputs();
-    void readResectionInputs();
-    void readHansenInputs();
-    void showPoint4();
-    void showPoints45();
-
-    void readErrors();
-    void runAccuracyStep();
-
     /// Puts the stored background picture into Image2 (hidden until switched on).
     void setUpBackground();
 
@@ -77,5 +73,6 @@ private:
 
     std::unique_ptr<Ui::THlavne> ui;
     TaskState st_;
+    computation::Outcome lastOutcome_;
     QWidget* plan_ = nullptr;
 };

@@ -175,6 +175,13 @@ const std::vector<GivenPoint>& givenPoints() {
     return points;
 }
 
+const std::vector<const char*>& pointNameFields() {
+    static const std::vector<const char*> names{
+        givenPoints()[0].nameField, givenPoints()[1].nameField, givenPoints()[2].nameField,
+        kPoint4.nameField, kPoint5.nameField};
+    return names;
+}
+
 std::vector<Input> parseOrder(const Task& t) {
     std::vector<Input> order;
     for (int i = 0; i < t.givenPointCount; ++i) {

@@ -123,6 +123,9 @@ const std::vector<Task>& all();
 /// Given points 1 to 3 (index 0 to 2).
 const std::vector<GivenPoint>& givenPoints();
 
+/// The point-number fields in the plan's order: points 1, 2, 3, then the new points 4, 5.
+const std::vector<const char*>& pointNameFields();
+
 /// The parse step of the Compute command for a task: the coordinates of its given
 /// points, then its measured values, in field order.
 std::vector<Input> parseOrder(const Task& t);

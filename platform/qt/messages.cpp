@@ -32,26 +32,24 @@ QString applicationTitle() {
     return QCoreApplication::applicationName();
 }
 
-void showError(const QString& message) {
+void showErrorBox(const QString& text) {
     MessageRequest request;
     request.parent = QApplication::activeWindow();
     request.title = applicationTitle();
-    request.text = message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+    request.text = text;
     request.icon = QMessageBox::Critical;
     request.buttons = QMessageBox::Ok;
     showMessage(request);
 }
 
+void showError(const QString& message) {
+    showErrorBox(message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.'));
+}
+
 void installDomainErrorBox() {
     fpu::setDomainReporter([](const char* function, const char* kind) {
-        MessageRequest request;
-        request.parent = QApplication::activeWindow();
-        request.title = applicationTitle();
-        request.text = QStringLiteral("%1: %2 error")
-                           .arg(QString::fromLatin1(function), QString::fromLatin1(kind));
-        request.icon = QMessageBox::Critical;
-        request.buttons = QMessageBox::Ok;
-        showMessage(request);
+        showErrorBox(QStringLiteral("%1: %2 error")
+                         .arg(QString::fromLatin1(function), QString::fromLatin1(kind)));
     });
 }
 

@@ -37,6 +37,9 @@ QString applicationTitle();
 /// The default error display: error icon, OK, the message with a final full stop.
 void showError(const QString& message);
 
+/// An error box with the text exactly as given (a domain report has no full stop).
+void showErrorBox(const QString& text);
+
 /// Connects the computations' domain reports ("acos: DOMAIN error") to a box.
 void installDomainErrorBox();
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "drawing.h"
+#include "model/tasks.h"
 
 namespace picturetool {
 
@@ -266,18 +267,6 @@ private:
     QPointF offset_;
 };
 
-const char* const kTitles[6] = {
-    "Rajón",
-    "Pretínanie napred z orientovaných smerov",
-    "Pretínanie napred z uhlov",
-    "Pretínanie napred z dĺžok",
-    "Pretínanie nazad",
-    "Hansenova úloha",
-};
-
-const char* const kFiles[6] = {"Rajon.jpg",       "PretNsmerov.jpg", "PretNzuhlov.jpg",
-                               "PretNzdlzok.jpg", "PretNazad.jpg",   "Hansen.jpg"};
-
 constexpr double kTitleHeight = 40.0;
 constexpr double kLegendTop = 272.0;
 const QRectF kFigure(4.0, kTitleHeight + 4.0, kSchemeWidth - 8.0, kLegendTop - kTitleHeight - 8.0);
@@ -292,7 +281,7 @@ void drawFrame(QPainter& p, int task) {
     p.setFont(makeFont(12.0, true));
     p.setPen(kGivenColour);
     p.drawText(QRectF(6, 2, kSchemeWidth - 12, kTitleHeight - 4),
-               Qt::AlignCenter | Qt::TextWordWrap, u8(kTitles[task - 1]));
+               Qt::AlignCenter | Qt::TextWordWrap, u8(tasks::task(task).name));
 
     // Legend: the two point symbols and the axes.
     p.setPen(QPen(QColor(0xd0, 0xd4, 0xdc), 1.0));
@@ -429,7 +418,7 @@ void drawHansen(QPainter& p) {
 
 QString fontFamily() { return QStringLiteral("DejaVu Sans"); }
 
-QString schemeFileName(int task) { return QString::fromLatin1(kFiles[task - 1]); }
+QString schemeFileName(int task) { return QString::fromLatin1(tasks::task(task).picture); }
 
 QImage drawScheme(int task, int scale) {
     QImage image(kSchemeWidth * scale, kSchemeHeight * scale, QImage::Format_RGB32);
