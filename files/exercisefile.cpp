@@ -1,0 +1,416 @@
+#include "files/exercisefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <QLocale>
+#include <QSaveFile>
+#include <QSet>
+#include <QVector>
+
+#include "model/tasks.h"
+#include "platform/context.h"
+#include "platform/numtext.h"
+
+namespace exercisefile {
+
+namespace {
+
+QString u(const char* text) { return QString::fromUtf8(text); }
+
+// ---- Number texts -------------------------------------------------------------------
+
+/// Whether the text is a number under the thread's decimal separator.
+bool isNumber(const QString& text) {
+    try {
+        numtext::StrToFloat(text.toStdString());
+        return true;
+    } catch (const fpu::PlatformError&) {
+        return false;
+    }
+}
+
+/// Whether the text is a number written with a point.
+bool isPointNumber(const QString& text) {
+    platform::Context point = platform::currentContext();
+    point.decimalSeparator = '.';
+    const platform::ScopedContext scope(point);
+    return isNumber(text);
+}
+
+QChar userSeparator() { return QLatin1Char(numtext::decimalSeparator()); }
+
+QJsonValue numberValue(const std::string& typed) {
+    const QString text = QString::fromStdString(typed);
+    if (isNumber(text)) {
+        QString stored = text;
+        stored.replace(userSeparator(), QLatin1Char('.'));
+        return stored;
+    }
+    return QJsonObject{{QStringLiteral("text"), text}};
+}
+
+// ---- Reading --------------------------------------------------------------------------
+
+/// Where in the document a problem lies, for the message.
+class Path {
+public:
+    explicit Path(QString where) : where_(std::move(where)) {}
+    Path operator/(const QString& key) const {
+        return Path(where_.isEmpty() ? key : where_ + QLatin1Char('.') + key);
+    }
+    Path operator[](int index) const { return Path(where_ + QStringLiteral("[%1]").arg(index)); }
+    [[noreturn]] void fail(const QString& what) const {
+        throw FileError(QStringLiteral("„%1“ %2").arg(where_, what));
+    }
+
+private:
+    QString where_;
+};
+
+QJsonObject objectAt(const QJsonValue& v, const Path& path) {
+    if (!v.isObject())
+        path.fail(QStringLiteral("má byť objekt { … }."));
+    return v.toObject();
+}
+
+QJsonArray arrayAt(const QJsonValue& v, const Path& path) {
+    if (!v.isArray())
+        path.fail(QStringLiteral("má byť zoznam [ … ]."));
+    return v.toArray();
+}
+
+QJsonValue required(const QJsonObject& o, const QString& key, const Path& path) {
+    if (!o.contains(key))
+        (path / key).fail(QStringLiteral("chýba."));
+    return o.value(key);
+}
+
+QString checkedLength(const QString& text, const Path& path) {
+    if (text.size() > kMaxTextLength)
+        path.fail(QStringLiteral("má %1 znakov; pole prijme zo súboru najviac %2.")
+                      .arg(text.size())
+                      .arg(kMaxTextLength));
+    return text;
+}
+
+QString plainText(const QJsonValue& v, const Path& path) {
+    if (!v.isString())
+        path.fail(QStringLiteral("má byť text v úvodzovkách."));
+    return checkedLength(v.toString(), path);
+}
+
+/// A number field's text as the window shows it.
+std::string numberText(const QJsonValue& v, const Path& path) {
+    QString text;
+    if (v.isString()) {
+        text = checkedLength(v.toString(), path);
+        if (!isPointNumber(text))
+            path.fail(QStringLiteral("„%1“ nie je číslo s desatinnou bodkou (napríklad "
+                                     "1250.37); iný text sa zapisuje ako {\"text\": \"…\"}.")
+                          .arg(text.left(40)));
+        text.replace(QLatin1Char('.'), userSeparator());
+    } else if (v.isDouble()) {
+        text = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
+        text.replace(QLatin1Char('.'), userSeparator());
+    } else if (v.isObject() && v.toObject().contains(QStringLiteral("text"))) {
+        text = plainText(v.toObject().value(QStringLiteral("text")), path / QStringLiteral("text"));
+    } else {
+        path.fail(QStringLiteral("má byť číslo ako text (\"1250.37\") alebo {\"text\": \"…\"}."));
+    }
+    return text.toStdString();
+}
+
+bool flag(const QJsonObject& o, const QString& key, const Path& path) {
+    if (!o.contains(key))
+        return false;
+    const QJsonValue v = o.value(key);
+    if (!v.isBool())
+        (path / key).fail(QStringLiteral("má byť true alebo false."));
+    return v.toBool();
+}
+
+const tasks::Task& taskOfKey(const QString& key, const Path& path) {
+    for (const tasks::Task& t : tasks::all())
+        if (key == u(t.stateKey))
+            return t;
+    QStringList keys;
+    for (const tasks::Task& t : tasks::all())
+        keys << u(t.stateKey);
+    path.fail(QStringLiteral("„%1“ nie je úloha tohto programu (úlohy: %2).")
+                  .arg(key.left(40), keys.join(QStringLiteral(", "))));
+}
+
+exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
+    exercise::Exercise e;
+    const tasks::Task& task = taskOfKey(
+        plainText(required(o, QStringLiteral("uloha"), path), path / QStringLiteral("uloha")),
+        path / QStringLiteral("uloha"));
+    e.task = task.code;
+    e.accuracy = flag(o, QStringLiteral("presnost"), path);
+    if (o.contains(QStringLiteral("zobrazenie"))) {
+        const Path view = path / QStringLiteral("zobrazenie");
+        const QJsonObject v = objectAt(o.value(QStringLiteral("zobrazenie")), view);
+        e.scheme = flag(v, QStringLiteral("schema"), view);
+        e.background = flag(v, QStringLiteral("pozadie"), view);
+    }
+
+    const Path givenPath = path / QStringLiteral("dane_body");
+    const QJsonArray given = arrayAt(required(o, QStringLiteral("dane_body"), path), givenPath);
+    if (given.size() != task.givenPointCount)
+        givenPath.fail(QStringLiteral("má mať pre túto úlohu %1 body, nie %2.")
+                           .arg(task.givenPointCount)
+                           .arg(given.size()));
+    for (int i = 0; i < task.givenPointCount; ++i) {
+        const Path pointPath = givenPath[i];
+        const QJsonObject p = objectAt(given.at(i), pointPath);
+        const tasks::GivenPoint& fields = tasks::givenPoints()[static_cast<std::size_t>(i)];
+        if (p.contains(QStringLiteral("cislo")))
+            e.texts[fields.nameField] =
+                plainText(p.value(QStringLiteral("cislo")), pointPath / QStringLiteral("cislo"))
+                    .toStdString();
+        e.texts[fields.y.field] = numberText(required(p, QStringLiteral("Y"), pointPath),
+                                             pointPath / QStringLiteral("Y"));
+        e.texts[fields.x.field] = numberText(required(p, QStringLiteral("X"), pointPath),
+                                             pointPath / QStringLiteral("X"));
+        if (p.contains(QStringLiteral("mXY")))
+            e.texts[fields.meanError.field] =
+                numberText(p.value(QStringLiteral("mXY")), pointPath / QStringLiteral("mXY"));
+    }
+
+    const Path measuredPath = path / QStringLiteral("merane");
+    const QJsonObject measured =
+        objectAt(required(o, QStringLiteral("merane"), path), measuredPath);
+    for (const tasks::Measured& m : task.measured) {
+        const Path valuePath = measuredPath / u(m.key);
+        const QJsonObject value = objectAt(required(measured, u(m.key), measuredPath), valuePath);
+        e.texts[m.value.field] = numberText(required(value, QStringLiteral("hodnota"), valuePath),
+                                            valuePath / QStringLiteral("hodnota"));
+        if (value.contains(QStringLiteral("m")))
+            e.texts[m.meanError.field] =
+                numberText(value.value(QStringLiteral("m")), valuePath / QStringLiteral("m"));
+    }
+
+    if (o.contains(QStringLiteral("nove_body"))) {
+        const Path newPath = path / QStringLiteral("nove_body");
+        const QJsonArray points = arrayAt(o.value(QStringLiteral("nove_body")), newPath);
+        const int count = static_cast<int>(task.newPoints.size());
+        if (points.size() > count)
+            newPath.fail(QStringLiteral("má mať pre túto úlohu najviac %1 body.").arg(count));
+        for (int i = 0; i < points.size(); ++i) {
+            const QJsonObject p = objectAt(points.at(i), newPath[i]);
+            if (p.contains(QStringLiteral("cislo")))
+                e.texts[task.newPoints[static_cast<std::size_t>(i)].nameField] =
+                    plainText(p.value(QStringLiteral("cislo")),
+                              newPath[i] / QStringLiteral("cislo"))
+                        .toStdString();
+        }
+    }
+    return e;
+}
+
+/// The line and column (from 1) of a byte offset.
+QPair<int, int> lineAndColumn(const QByteArray& text, int offset) {
+    int line = 1, column = 1;
+    for (int i = 0; i < offset && i < text.size(); ++i) {
+        if (text.at(i) == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text.at(i)) & 0xC0) != 0x80) {
+            ++column; // a UTF-8 continuation byte is part of the character before
+        }
+    }
+    return {line, column};
+}
+
+/// Qt's parser keeps the last of two equal keys silently; a file that repeats a key is
+/// ambiguous and refused. The document is known to be valid JSON here, so only the
+/// strings and the nesting need following.
+void checkDuplicateKeys(const QByteArray& text) {
+    QVector<QSet<QString>> objects; // keys of the objects open at this point
+    QVector<bool> isObject;         // per open bracket: an object (true) or an array
+    const int n = static_cast<int>(text.size());
+    for (int i = 0; i < n; ++i) {
+        const char c = text.at(i);
+        if (c == '{' || c == '[') {
+            isObject.push_back(c == '{');
+            objects.push_back({});
+        } else if (c == '}' || c == ']') {
+            isObject.pop_back();
+            objects.pop_back();
+        } else if (c == '"') {
+            const int start = i;
+            for (++i; i < n && text.at(i) != '"'; ++i)
+                if (text.at(i) == '\\')
+                    ++i;
+            int j = i + 1;
+            while (j < n && (text.at(j) == ' ' || text.at(j) == '\t' || text.at(j) == '\n' ||
+                             text.at(j) == '\r'))
+                ++j;
+            if (j < n && text.at(j) == ':' && !isObject.isEmpty() && isObject.last()) {
+                const QByteArray raw = text.mid(start, i - start + 1);
+                const QString key =
+                    QJsonDocument::fromJson("[" + raw + "]").array().at(0).toString();
+                if (objects.last().contains(key)) {
+                    const auto [line, column] = lineAndColumn(text, start);
+                    throw FileError(
+                        QStringLiteral("Riadok %1, stĺpec %2: kľúč „%3“ je v tom istom objekte "
+                                       "dvakrát.")
+                            .arg(line)
+                            .arg(column)
+                            .arg(key.left(40)));
+                }
+                objects.last().insert(key);
+            }
+        }
+    }
+}
+
+QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
+
+} // namespace
+
+QByteArray toJson(const std::vector<exercise::Exercise>& exercises) {
+    QJsonArray list;
+    for (const exercise::Exercise& e : exercises) {
+        const tasks::Task& task = tasks::task(e.task);
+        QJsonObject o;
+        o.insert(QStringLiteral("uloha"), u(task.stateKey));
+        o.insert(QStringLiteral("presnost"), e.accuracy);
+        o.insert(QStringLiteral("zobrazenie"),
+                 QJsonObject{{QStringLiteral("schema"), e.scheme},
+                             {QStringLiteral("pozadie"), e.background}});
+        QJsonArray given;
+        for (int i = 0; i < task.givenPointCount; ++i) {
+            const tasks::GivenPoint& p = tasks::givenPoints()[static_cast<std::size_t>(i)];
+            given.append(
+                QJsonObject{{QStringLiteral("cislo"), QString::fromStdString(e.text(p.nameField))},
+                            {QStringLiteral("Y"), numberValue(e.text(p.y.field))},
+                            {QStringLiteral("X"), numberValue(e.text(p.x.field))},
+                            {QStringLiteral("mXY"), numberValue(e.text(p.meanError.field))}});
+        }
+        o.insert(QStringLiteral("dane_body"), given);
+        QJsonObject measured;
+        for (const tasks::Measured& m : task.measured)
+            measured.insert(
+                u(m.key),
+                QJsonObject{{QStringLiteral("hodnota"), numberValue(e.text(m.value.field))},
+                            {QStringLiteral("m"), numberValue(e.text(m.meanError.field))}});
+        o.insert(QStringLiteral("merane"), measured);
+        QJsonArray newPoints;
+        for (const tasks::NewPoint& p : task.newPoints)
+            newPoints.append(QJsonObject{
+                {QStringLiteral("cislo"), QString::fromStdString(e.text(p.nameField))}});
+        o.insert(QStringLiteral("nove_body"), newPoints);
+        if (!e.results.empty()) {
+            QJsonArray results;
+            for (const exercise::PointResult& r : e.results) {
+                QJsonObject point{{QStringLiteral("cislo"), QString::fromStdString(r.name)},
+                                  {QStringLiteral("Y"), r.Y},
+                                  {QStringLiteral("X"), r.X}};
+                if (r.hasAccuracy) {
+                    point.insert(QStringLiteral("mXY"), r.mXY);
+                    point.insert(QStringLiteral("elipsa"),
+                                 QJsonObject{{QStringLiteral("A"), r.ellA},
+                                             {QStringLiteral("B"), r.ellB},
+                                             {QStringLiteral("rot"), r.ellRot}});
+                }
+                results.append(point);
+            }
+            o.insert(QStringLiteral("vysledky"), results);
+        }
+        list.append(o);
+    }
+    const QJsonObject root{{QStringLiteral("format"), u(kFormat)},
+                           {QStringLiteral("version"), kVersion},
+                           {QStringLiteral("cvicenia"), list}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+std::vector<exercise::Exercise> fromJson(const QByteArray& document) {
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(document, &error);
+    if (error.error != QJsonParseError::NoError) {
+        const auto [line, column] = lineAndColumn(document, error.offset);
+        throw FileError(QStringLiteral("Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
+                            .arg(line)
+                            .arg(column)
+                            .arg(error.errorString()));
+    }
+    if (!doc.isObject())
+        throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice: chýba "
+                                       "objekt { \"format\": … }."));
+    checkDuplicateKeys(document);
+    const QJsonObject root = doc.object();
+    const QJsonValue format = root.value(QStringLiteral("format"));
+    if (!format.isString() || format.toString() != u(kFormat))
+        throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice (kľúč "
+                                       "„format“ má byť „%1“).")
+                            .arg(u(kFormat)));
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (!version.isDouble() || version.toDouble() != static_cast<double>(version.toInt()) ||
+        version.toInt() < 1)
+        throw FileError(QStringLiteral("Kľúč „version“ má byť celé kladné číslo."));
+    if (version.toInt() > kVersion)
+        throw FileError(QStringLiteral("Súbor je vo verzii formátu %1, ktorú zapisuje novší "
+                                       "program; tento číta verziu %2. Otvorte ho novšou "
+                                       "verziou programu Súradnice.")
+                            .arg(version.toInt())
+                            .arg(kVersion));
+    const Path top(QString{});
+    const QJsonArray list =
+        arrayAt(required(root, QStringLiteral("cvicenia"), top), top / QStringLiteral("cvicenia"));
+    if (list.isEmpty())
+        throw FileError(QStringLiteral("Súbor neobsahuje žiadne cvičenie."));
+    std::vector<exercise::Exercise> exercises;
+    for (int i = 0; i < list.size(); ++i) {
+        const Path path = (top / QStringLiteral("cvicenia"))[i];
+        exercises.push_back(readExercise(objectAt(list.at(i), path), path));
+    }
+    return exercises;
+}
+
+std::vector<exercise::Exercise> load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(QStringLiteral("Súbor „%1“ sa nedá čítať: %2.")
+                            .arg(fileName(path), file.errorString()));
+    if (file.size() > kMaxFileSize)
+        throw FileError(QStringLiteral("Súbor „%1“ má %2 MiB; program otvára súbory najviac "
+                                       "do %3 MiB.")
+                            .arg(fileName(path))
+                            .arg(file.size() / (1024 * 1024))
+                            .arg(kMaxFileSize / (1024 * 1024)));
+    const QByteArray data = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw FileError(QStringLiteral("Súbor „%1“ sa nedá čítať: %2.")
+                            .arg(fileName(path), file.errorString()));
+    if (data.size() > kMaxFileSize)
+        throw FileError(QStringLiteral("Súbor „%1“ je väčší ako %2 MiB.")
+                            .arg(fileName(path))
+                            .arg(kMaxFileSize / (1024 * 1024)));
+    return fromJson(data);
+}
+
+void save(const QString& path, const std::vector<exercise::Exercise>& exercises) {
+    const QByteArray data = toJson(exercises);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.")
+                            .arg(fileName(path), file.errorString()));
+    if (file.write(data) != data.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw FileError(QStringLiteral("Súbor „%1“ sa nepodarilo zapísať celý: %2.")
+                            .arg(fileName(path), reason));
+    }
+    if (!file.commit())
+        throw FileError(QStringLiteral("Súbor „%1“ sa nepodarilo uložiť: %2.")
+                            .arg(fileName(path), file.errorString()));
+}
+
+} // namespace exercisefile

@@ -1,0 +1,302 @@
+// The exercise file: what is written is read back to the same texts under any decimal
+// separator, and every kind of bad file is refused with a message that names the problem.
+#include <QtTest>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+#include "files/exercisefile.h"
+#include "model/tasks.h"
+#include "platform/context.h"
+
+using exercise::Exercise;
+
+namespace {
+
+/// An exercise of a task with a distinct text in each of its fields.
+Exercise sample(int task, char separator) {
+    Exercise e;
+    e.task = task;
+    e.accuracy = task % 2 == 0;
+    e.scheme = task == 3;
+    e.background = task == 6;
+    int n = 0;
+    for (const std::string& field : exercise::taskFields(task)) {
+        ++n;
+        const bool name = exercise::startTexts().at(field) != "0";
+        e.texts[field] = name ? "P-" + std::to_string(n) + " ľ"
+                              : std::to_string(1000 + n) + separator + "50" + std::to_string(n);
+    }
+    return e;
+}
+
+QString problemOf(const QByteArray& document) {
+    try {
+        exercisefile::fromJson(document);
+    } catch (const exercisefile::FileError& e) {
+        return e.problem();
+    }
+    return QString();
+}
+
+/// A good file of the polar point with one part replaced.
+QByteArray polarFile(const QByteArray& givenAndMeasured =
+                         R"("dane_body": [{"cislo": "1", "Y": "1000", "X": "2000"},
+                                          {"cislo": "2", "Y": "1250", "X": "2300"}],
+                            "merane": {"dlzka": {"hodnota": "123.45"}, "uhol": {"hodnota": "85.4321"}})",
+                     const QByteArray& head = R"("format": "suradnice-cvicenia", "version": 1)",
+                     const QByteArray& task = R"("uloha": "rajon")") {
+    return "{" + head + R"(, "cvicenia": [{)" + task + ", " + givenAndMeasured + "}]}";
+}
+
+} // namespace
+
+class TestExerciseFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void savedUnderCommaOpensUnderPoint();
+    void numbersMayBeJsonNumbersAndUnknownKeysAreIgnored();
+    void severalExercisesAndResults();
+    void badDocuments_data();
+    void badDocuments();
+    void unreadableFiles();
+    void failedSaveKeepsTheOldFile();
+};
+
+void TestExerciseFile::roundTrip_data() {
+    QTest::addColumn<int>("task");
+    QTest::addColumn<char>("separator");
+    for (int task = 1; task <= tasks::kTaskCount; ++task)
+        for (const char separator : {'.', ','})
+            QTest::addRow("task %d, '%c'", task, separator) << task << separator;
+}
+
+void TestExerciseFile::roundTrip() {
+    QFETCH(int, task);
+    QFETCH(char, separator);
+    platform::Context context;
+    context.decimalSeparator = separator;
+    const platform::ScopedContext scope(context);
+
+    Exercise e = sample(task, separator);
+    // A text that is no number under these settings, one with spaces and trailing
+    // zeros, and one in exponent form.
+    const std::vector<std::string> fields = exercise::taskFields(task);
+    e.texts[fields[1]] = separator == ',' ? "12.5" : "12,5";
+    e.texts[fields[2]] = std::string(" 85") + separator + "4320 ";
+    e.texts[fields[3]] = "-1E-3";
+
+    const QByteArray json = exercisefile::toJson({e});
+    QVERIFY(json.contains("\"format\": \"suradnice-cvicenia\""));
+    // Numbers are stored with a point whatever the separator.
+    QVERIFY2(json.contains("\" 85.4320 \""), json.constData());
+    const std::vector<Exercise> back = exercisefile::fromJson(json);
+    QCOMPARE(back.size(), std::size_t(1));
+    QCOMPARE(back[0].task, task);
+    QCOMPARE(back[0].accuracy, e.accuracy);
+    QCOMPARE(back[0].scheme, e.scheme);
+    QCOMPARE(back[0].background, e.background);
+    for (const std::string& f : fields)
+        QCOMPARE(QString::fromStdString(back[0].text(f)), QString::fromStdString(e.text(f)));
+    // Nothing of another task rides along.
+    QCOMPARE(back[0].texts.size(), fields.size());
+}
+
+void TestExerciseFile::savedUnderCommaOpensUnderPoint() {
+    QByteArray json;
+    {
+        platform::Context comma;
+        comma.decimalSeparator = ',';
+        const platform::ScopedContext scope(comma);
+        Exercise e;
+        e.texts = {{"Edit01", "1000,25"}, {"Edit31", "123,450"}, {"Edit41", "nula"}};
+        json = exercisefile::toJson({e});
+    }
+    const std::vector<Exercise> back = exercisefile::fromJson(json);
+    QCOMPARE(QString::fromStdString(back[0].text("Edit01")), QStringLiteral("1000.25"));
+    QCOMPARE(QString::fromStdString(back[0].text("Edit31")), QStringLiteral("123.450"));
+    QCOMPARE(QString::fromStdString(back[0].text("Edit41")), QStringLiteral("nula"));
+    QCOMPARE(QString::fromStdString(back[0].text("Edit02")), QStringLiteral("0"));
+}
+
+void TestExerciseFile::numbersMayBeJsonNumbersAndUnknownKeysAreIgnored() {
+    platform::Context comma;
+    comma.decimalSeparator = ',';
+    const platform::ScopedContext scope(comma);
+    const std::vector<Exercise> e = exercisefile::fromJson(polarFile(
+        R"("dane_body": [{"Y": 1000.5, "X": 2000, "farba": "modrá"}, {"Y": "1", "X": "2"}],
+           "merane": {"dlzka": {"hodnota": 1e-3, "m": 0.005}, "uhol": {"hodnota": "1"}},
+           "buduci_kluc": [1, 2, {"x": null}])",
+        R"("format": "suradnice-cvicenia", "version": 1, "novinka": true)"));
+    QCOMPARE(QString::fromStdString(e[0].text("Edit01")), QStringLiteral("1000,5"));
+    QCOMPARE(QString::fromStdString(e[0].text("Edit02")), QStringLiteral("2000"));
+    QCOMPARE(QString::fromStdString(e[0].text("Edit31")), QStringLiteral("0,001"));
+    QCOMPARE(QString::fromStdString(e[0].text("Edit31m")), QStringLiteral("0,005"));
+    QCOMPARE(QString::fromStdString(e[0].text("Edit00")), QStringLiteral("1"));
+}
+
+void TestExerciseFile::severalExercisesAndResults() {
+    Exercise hansen = sample(6, '.');
+    exercise::PointResult r;
+    r.name = "4";
+    r.Y = 1234.5678;
+    r.X = -0.125;
+    r.hasAccuracy = true;
+    r.mXY = 0.0123;
+    r.ellA = 0.02;
+    r.ellB = 0.01;
+    r.ellRot = 150.5;
+    hansen.results = {r, r};
+    const QByteArray json = exercisefile::toJson({sample(1, '.'), hansen, sample(5, '.')});
+    const QJsonObject root = QJsonDocument::fromJson(json).object();
+    const QJsonArray results =
+        root.value("cvicenia").toArray().at(1).toObject().value("vysledky").toArray();
+    QCOMPARE(results.size(), 2);
+    QCOMPARE(results.at(0).toObject().value("Y").toDouble(), 1234.5678);
+    QCOMPARE(results.at(0).toObject().value("elipsa").toObject().value("rot").toDouble(), 150.5);
+    const std::vector<Exercise> back = exercisefile::fromJson(json);
+    QCOMPARE(back.size(), std::size_t(3));
+    QCOMPARE(back[1].task, 6);
+    QCOMPARE(back[2].task, 5);
+    QVERIFY(back[1].results.empty()); // results are for reading, never taken back
+}
+
+void TestExerciseFile::badDocuments_data() {
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("problem"); // a part of the message
+
+    QTest::newRow("not JSON") << QByteArray("{\n  \"format\": \"suradnice-cvicenia\",\n  oops\n}")
+                              << QStringLiteral("riadok 3, stĺpec ");
+    QTest::newRow("binary garbage")
+        << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << QStringLiteral("nie je platný JSON");
+    QTest::newRow("empty") << QByteArray() << QStringLiteral("nie je platný JSON");
+    QTest::newRow("an array") << QByteArray("[1, 2]") << QStringLiteral("chýba objekt");
+    QTest::newRow("other format") << polarFile(R"("dane_body": [], "merane": {})",
+                                               R"("format": "gama-xml", "version": 1)")
+                                  << QStringLiteral("„format“ má byť „suradnice-cvicenia“");
+    QTest::newRow("no format") << QByteArray(R"({"version": 1, "cvicenia": []})")
+                               << QStringLiteral("„format“ má byť");
+    QTest::newRow("newer version")
+        << polarFile(R"("x": 1)", R"("format": "suradnice-cvicenia", "version": 2)")
+        << QStringLiteral("verzii formátu 2");
+    QTest::newRow("version as text")
+        << polarFile(R"("x": 1)", R"("format": "suradnice-cvicenia", "version": "1")")
+        << QStringLiteral("„version“ má byť celé kladné číslo");
+    QTest::newRow("no exercises")
+        << QByteArray(R"({"format": "suradnice-cvicenia", "version": 1, "cvicenia": []})")
+        << QStringLiteral("žiadne cvičenie");
+    QTest::newRow("unknown task") << polarFile(R"("merane": {})",
+                                               R"("format": "suradnice-cvicenia", "version": 1)",
+                                               R"("uloha": "nivelacia")")
+                                  << QStringLiteral("„cvicenia[0].uloha“ „nivelacia“ nie je úloha");
+    QTest::newRow("missing measured value")
+        << polarFile(R"("dane_body": [{"Y": "1", "X": "2"}, {"Y": "1", "X": "2"}],
+                        "merane": {"dlzka": {"hodnota": "1"}})")
+        << QStringLiteral("„cvicenia[0].merane.uhol“ chýba");
+    QTest::newRow("missing coordinate")
+        << polarFile(R"("dane_body": [{"Y": "1"}, {"Y": "1", "X": "2"}],
+                        "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
+        << QStringLiteral("„cvicenia[0].dane_body[0].X“ chýba");
+    QTest::newRow("too few given points")
+        << polarFile(R"("dane_body": [{"Y": "1", "X": "2"}], "merane": {})")
+        << QStringLiteral("má mať pre túto úlohu 2 body, nie 1");
+    QTest::newRow("coordinate of the wrong type")
+        << polarFile(R"("dane_body": [{"Y": true, "X": "2"}, {"Y": "1", "X": "2"}],
+                        "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
+        << QStringLiteral("„cvicenia[0].dane_body[0].Y“ má byť číslo ako text");
+    QTest::newRow("number with a comma")
+        << polarFile(R"("dane_body": [{"Y": "1,5", "X": "2"}, {"Y": "1", "X": "2"}],
+                        "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
+        << QStringLiteral("„1,5“ nie je číslo s desatinnou bodkou");
+    QTest::newRow("point number not a text")
+        << polarFile(R"("dane_body": [{"cislo": 7, "Y": "1", "X": "2"}, {"Y": "1", "X": "2"}],
+                        "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
+        << QStringLiteral("„cvicenia[0].dane_body[0].cislo“ má byť text");
+    QTest::newRow("switch not a boolean")
+        << polarFile(R"("presnost": 1, "dane_body": [{"Y": "1", "X": "2"}, {"Y": "1", "X": "2"}],
+                        "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
+        << QStringLiteral("„cvicenia[0].presnost“ má byť true alebo false");
+    QTest::newRow("duplicate key")
+        << polarFile(R"("dane_body": [{"Y": "1", "X": "2", "Y": "3"}, {"Y": "1", "X": "2"}],
+                        "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
+        << QStringLiteral("kľúč „Y“ je v tom istom objekte dvakrát");
+    QTest::newRow("duplicate key, escaped")
+        << QByteArray(
+               R"({"format": "suradnice-cvicenia", "version": 1, "cvicenia": [], "v\u0065rsion": 1})")
+        << QStringLiteral("kľúč „version“");
+    QTest::newRow("megabytes in a field")
+        << polarFile(R"("dane_body": [{"cislo": ")" + QByteArray(2 * 1024 * 1024, 'x') +
+                     R"(", "Y": "1", "X": "2"}, {"Y": "1", "X": "2"}],
+                        "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
+        << QStringLiteral("má 2097152 znakov");
+}
+
+void TestExerciseFile::badDocuments() {
+    QFETCH(QByteArray, document);
+    QFETCH(QString, problem);
+    const QString message = problemOf(document);
+    QVERIFY2(message.contains(problem), qPrintable(message));
+}
+
+void TestExerciseFile::unreadableFiles() {
+    QTemporaryDir dir;
+    const auto messageOf = [](const QString& path) {
+        try {
+            exercisefile::load(path);
+        } catch (const exercisefile::FileError& e) {
+            return e.problem();
+        }
+        return QString();
+    };
+    QVERIFY(messageOf(dir.filePath("chyba.sur")).contains("„chyba.sur“ sa nedá čítať"));
+    QVERIFY(messageOf(dir.path()).contains("sa nedá čítať"));
+}
+
+void TestExerciseFile::failedSaveKeepsTheOldFile() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("domaca.sur");
+    exercisefile::save(path, {sample(1, '.')});
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    const QByteArray before = old.readAll();
+    old.close();
+
+    // The disk fills up after 200 bytes (a file size limit works for root too).
+    std::vector<Exercise> many(50, sample(6, '.'));
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 200;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QString message;
+    try {
+        exercisefile::save(path, many);
+    } catch (const exercisefile::FileError& e) {
+        message = e.problem();
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    QVERIFY2(message.contains("„domaca.sur“"), qPrintable(message));
+
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"domaca.sur"});
+
+    // A folder that is gone.
+    message.clear();
+    try {
+        exercisefile::save(dir.filePath("zmazany/domaca.sur"), {sample(1, '.')});
+    } catch (const exercisefile::FileError& e) {
+        message = e.problem();
+    }
+    QVERIFY2(message.contains("sa nedá zapísať"), qPrintable(message));
+}
+
+QTEST_APPLESS_MAIN(TestExerciseFile)
+#include "tst_exercisefile.moc"
