@@ -71,6 +71,7 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     // picture) is shown and creation goes on.
     st_.task = 1;
     platform::guarded([this] { mn_rajonClick(); });
+    setUpFileMenu();
 }
 
 THlavne::~THlavne() = default;
@@ -80,6 +81,7 @@ void THlavne::connectCommand(QAction* action, void (THlavne::*command)()) {
         if (action->isCheckable())
             action->setChecked(!action->isChecked());
         platform::guarded([this, command] { (this->*command)(); });
+        updateModified();
     });
 }
 
@@ -159,10 +161,10 @@ void THlavne::selectTask(int task) {
     // 2. Labels, 3. caption.
     for (const tasks::Measured& m : mode.measured)
         findChild<QLabel*>(QLatin1String(m.labelField))->setText(QString::fromUtf8(m.label));
-    setWindowTitle(QString::fromUtf8(mode.caption));
     // The task code is stored before the picture is loaded, so that Compute always
     // computes the task the screen shows, also when its picture is missing.
     st_.task = task;
+    updateTitle();
     // 4. The scheme picture; a failure leaves the previous picture.
     ui->Image1->setPixmap(
         QPixmap::fromImage(platform::loadPicture(QString::fromUtf8(mode.picture))));
@@ -197,5 +199,9 @@ void THlavne::mn_planClick() {
 
 void THlavne::bt_ratajClick() {
     WindowFields fields(*this);
+    const exercise::Exercise inputs = currentExercise();
     lastOutcome_ = computation::run(st_, fields, fields);
+    hasComputedInputs_ = lastOutcome_.ok();
+    if (hasComputedInputs_)
+        computedInputs_ = inputs;
 }

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "geodesy/taskstate.h"
 #include "model/compute.h"
+#include "model/exercise.h"
 #include "plan/plansource.h"
 
 class QAction;
@@ -55,14 +57,60 @@ public:
     void Oprograme1Click();
     void bt_ratajClick();
 
+    // The menu "Súbor" (app/filecommands.cpp).
+    void mn_novyClick();
+    void mn_otvorClick();
+    void mn_ulozClick();
+    void mn_ulozakoClick();
+    void mn_koniecClick();
+
+    /// The exercise the window shows: the current task's field texts and the switches.
+    exercise::Exercise currentExercise() const;
+    /// Opens an exercise file, asking first about unsaved changes; the window computes
+    /// the exercise at once. Returns false when nothing was opened (cancelled, or the file
+    /// was refused with a message box; the window is then as before).
+    bool openFile(const QString& path);
+    /// Saves into that file (atomically); false after a failure box.
+    bool saveFile(const QString& path);
+    /// The exercise file shown, or an empty text.
+    const QString& filePath() const { return filePath_; }
+    /// Whether anything was changed since the start, the last open or the last save.
+    bool hasUnsavedChanges() const;
+
+    /// What the file dialogs ask: open or save, and the folder or file suggested. Tests
+    /// replace the dialogs by a function; an empty text means the user cancelled.
+    enum class FileDialog { Open, Save };
+    using FileChooser = std::function<QString(FileDialog, const QString& suggested)>;
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void selectTask(int task);
     void showErrorFields();
     void layoutSingleResult();
     void layoutTwoResults();
+
+    // Exercise files.
+    void setUpFileMenu();
+    /// Asks "Uložiť zmeny?" when there are unsaved changes; false when the user cancels
+    /// (or a save fails).
+    bool maybeSave();
+    /// Shows the exercise: every field at its start text, then the exercise's texts, the
+    /// switches as their menu commands set them, the task selected, and then computed.
+    void applyExercise(const exercise::Exercise& e);
+    void openExample(int task);
+    void setCurrentFile(const QString& path);
+    /// The caption of the task, and with a file its name and the modified mark.
+    void updateTitle();
+    void updateModified();
+    void rememberRecentFile(const QString& path);
+    void rebuildRecentMenu();
+    QString chooseFile(FileDialog kind, const QString& suggested);
 
     /// Puts the stored background picture into Image2 (hidden until switched on).
     void setUpBackground();
@@ -74,5 +122,12 @@ private:
     std::unique_ptr<Ui::THlavne> ui;
     TaskState st_;
     computation::Outcome lastOutcome_;
+    /// The inputs of the last successful Compute, so that a save reports only results
+    /// of exactly the inputs it writes.
+    exercise::Exercise computedInputs_;
+    bool hasComputedInputs_ = false;
+    QString filePath_;
+    exercise::Exercise savedExercise_; ///< as at the start, the last open or save
+    FileChooser chooseFile_;
     QWidget* plan_ = nullptr;
 };

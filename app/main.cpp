@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 #include <QLocale>
 
@@ -9,8 +10,28 @@
 #include "platform/qt/application.h"
 #include "platform/qt/messages.h"
 
+#include <cstdio>
+
 int main(int argc, char* argv[]) {
     platform::Application app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("suradnice"));
+    QCoreApplication::setApplicationName(QStringLiteral("suradnice"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SURADNICE_VERSION));
+
+    QCommandLineParser options;
+    options.setApplicationDescription(
+        QStringLiteral("Súradnice: výpočet súradníc bodov v rovinnej geodézii."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addPositionalArgument(QStringLiteral("súbor"),
+                                  QStringLiteral("Cvičenie (.sur), ktoré sa otvorí pri štarte."),
+                                  QStringLiteral("[súbor]"));
+    options.process(app);
+    if (options.positionalArguments().size() > 1) {
+        std::fprintf(stderr, "%s\n",
+                     qPrintable(QStringLiteral("Program otvorí naraz len jeden súbor.")));
+        return 2;
+    }
     Q_INIT_RESOURCE(resources); // the icon and the background, stored in the program
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/suradnice.png")));
     // QApplication has set the C library's locale to the user's; the decimal separator
@@ -31,6 +52,8 @@ int main(int argc, char* argv[]) {
         TObsPlan plan(hlavne); // hidden until "Nakresli situáciu"
         hlavne.setPlanWindow(&plan);
         hlavne.show();
+        if (!options.positionalArguments().isEmpty())
+            hlavne.openFile(options.positionalArguments().first());
         rc = app.exec();
     });
     return rc;

@@ -12,6 +12,11 @@ std::string Exercise::text(const std::string& field) const {
     return start != startTexts().end() ? start->second : std::string();
 }
 
+bool sameInputs(const Exercise& a, const Exercise& b) {
+    return a.task == b.task && a.accuracy == b.accuracy && a.scheme == b.scheme &&
+           a.background == b.background && a.texts == b.texts;
+}
+
 const std::map<std::string, std::string>& startTexts() {
     static const std::map<std::string, std::string> texts = [] {
         std::map<std::string, std::string> t;

@@ -39,6 +39,9 @@ struct Exercise {
     std::string text(const std::string& field) const;
 };
 
+/// Whether two exercises have the same task, switches and texts (results aside).
+bool sameInputs(const Exercise& a, const Exercise& b);
+
 /// The texts of the main window's input fields at start: "1", "2", "3" for the given
 /// points' numbers, "4" and "5" for the new points', "0" in every number field.
 const std::map<std::string, std::string>& startTexts();

@@ -4,7 +4,7 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages "${BUILD_PACKAGES[@]}" cups printer-driver-cups-pdf poppler-utils \
-    desktop-file-utils
+    desktop-file-utils shared-mime-info
 if [ "${SURADNICE_SANITIZE:-0}" = 1 ]; then
     BUILD_DIR="${BUILD_DIR_ASAN:-$ROOT/build-asan}"
     build -DSURADNICE_SANITIZE=ON -DSURADNICE_TESTS=ON

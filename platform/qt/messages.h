@@ -6,6 +6,7 @@
 // and an OK button, and ends the message with a full stop.
 #pragma once
 
+#include <QMap>
 #include <QMessageBox>
 #include <QString>
 #include <exception>
@@ -22,6 +23,9 @@ struct MessageRequest {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    QString informativeText; ///< shown below the text when not empty
+    /// Texts of the program's own for standard buttons (e.g. "Neuložiť" for Discard).
+    QMap<QMessageBox::StandardButton, QString> buttonTexts;
 };
 
 /// Shows a modal box and returns the button pressed (or the interceptor's answer).

@@ -77,6 +77,8 @@ private slots:
     void schemePictures();
     void desktopEntry();
     void desktopEntryValidates();
+    void mimeTypeInstallsAndValidates();
+    void commandLine();
     void findsPicturesFromAnotherFolder_data();
     void findsPicturesFromAnotherFolder();
     void missingInstalledPictureIsReported();
@@ -165,7 +167,8 @@ void TestInstall::desktopEntry() {
         readDesktopEntry(installed(QStringLiteral("share/applications/suradnice.desktop")));
     QCOMPARE(keys.value(QStringLiteral("Type")), QStringLiteral("Application"));
     QCOMPARE(keys.value(QStringLiteral("Name")), QStringLiteral("Súradnice"));
-    QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("suradnice"));
+    QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("suradnice %f"));
+    QCOMPARE(keys.value(QStringLiteral("MimeType")), QStringLiteral("application/x-suradnice;"));
     QCOMPARE(keys.value(QStringLiteral("Icon")), QStringLiteral("suradnice"));
     QVERIFY(!keys.value(QStringLiteral("Comment")).isEmpty());
     const QStringList categories =
@@ -189,6 +192,54 @@ void TestInstall::desktopEntryValidates() {
     QVERIFY2(!report.contains(QStringLiteral("error:")) &&
                  !report.contains(QStringLiteral("warning:")),
              qPrintable(report));
+}
+
+void TestInstall::mimeTypeInstallsAndValidates() {
+    const QString updater = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
+    QVERIFY2(!updater.isEmpty(), "update-mime-database (shared-mime-info) is not installed");
+    QVERIFY(QFileInfo(installed(QStringLiteral("share/mime/packages/suradnice.xml"))).isFile());
+    // The desktop's own tool builds the MIME database of the prefix; it refuses a
+    // package file that is not valid.
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(updater, {QStringLiteral("-V"), installed(QStringLiteral("share/mime"))});
+    QVERIFY(process.waitForFinished(60000));
+    const QString report = QString::fromUtf8(process.readAll());
+    QVERIFY2(process.exitCode() == 0 && !report.contains(QStringLiteral("rror")),
+             qPrintable(report));
+    QFile type(installed(QStringLiteral("share/mime/application/x-suradnice.xml")));
+    QVERIFY2(type.open(QIODevice::ReadOnly), qPrintable(report));
+    QVERIFY(type.readAll().contains("Cvičenie programu Súradnice"));
+    QFile globs(installed(QStringLiteral("share/mime/globs2")));
+    QVERIFY(globs.open(QIODevice::ReadOnly));
+    QVERIFY(globs.readAll().contains("application/x-suradnice:*.sur"));
+    // The worked examples are installed beside the pictures.
+    QVERIFY(QFileInfo(installed(QStringLiteral("share/suradnice/examples/hansen.sur"))).isFile());
+}
+
+void TestInstall::commandLine() {
+    const auto run = [this](const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process.setProcessEnvironment(env);
+        process.start(installed(QStringLiteral("bin/suradnice")), arguments);
+        if (!process.waitForFinished(30000))
+            process.kill();
+        return std::make_pair(
+            process.exitCode(),
+            QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError()));
+    };
+    const auto [versionCode, version] = run({QStringLiteral("--version")});
+    QCOMPARE(versionCode, 0);
+    QVERIFY2(version.contains(QRegularExpression(QStringLiteral("^suradnice \\d+\\.\\d+"))),
+             qPrintable(version));
+    const auto [helpCode, help] = run({QStringLiteral("--help")});
+    QCOMPARE(helpCode, 0);
+    QVERIFY2(help.contains(QStringLiteral("súbor")), qPrintable(help));
+    const auto [twoCode, two] = run({QStringLiteral("a.sur"), QStringLiteral("b.sur")});
+    QCOMPARE(twoCode, 2);
+    QVERIFY2(two.contains(QStringLiteral("len jeden súbor")), qPrintable(two));
 }
 
 void TestInstall::findsPicturesFromAnotherFolder_data() {
