@@ -1,14 +1,36 @@
-# Shared by run.sh and test.sh: installs the Debian packages that are missing and
-# builds the program in build/ (or $BUILD_DIR).
+# Shared by run.sh, test.sh and .ci/run: the Debian packages of scripts/packages.txt,
+# installing those that are missing, and the build of the program in build/ (or
+# $BUILD_DIR) with $JOBS parallel jobs (all processors unless set).
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+JOBS="${JOBS:-$(nproc)}"
 
+# Prints the packages of the named sections of scripts/packages.txt, one a line.
+packages() {
+    local wanted=" $* " section="" line
+    while IFS= read -r line || [ -n "$line" ]; do
+        line="${line%%#*}"
+        line="${line//[[:space:]]/}"
+        if [ -z "$line" ]; then
+            continue
+        elif [[ $line == \[*\] ]]; then
+            section="${line:1:${#line}-2}"
+        elif [ -z "$section" ]; then
+            echo "scripts/packages.txt: $line is in no section" >&2
+            exit 1
+        elif [[ $wanted == *" $section "* ]]; then
+            echo "$line"
+        fi
+    done <"$ROOT/scripts/packages.txt"
+}
+
+# Installs the packages of the named sections that are not installed yet.
 install_packages() {
-    local missing=()
-    local pkg
-    for pkg in "$@"; do
+    local wanted missing=() pkg
+    wanted="$(packages "$@")"
+    for pkg in $wanted; do
         dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$pkg")
     done
@@ -27,10 +49,7 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-translations-l10n libjpeg-dev
-                libgl-dev fonts-dejavu-core)
-
 build() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    cmake --build "$BUILD_DIR" -j"$JOBS"
 }

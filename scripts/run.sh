@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the program (installing what it needs) and starts it.
+# Builds the program (installing what it needs) and starts it. Warnings do not stop this
+# build: a newer compiler's new warnings must not keep the program from starting.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_packages "${BUILD_PACKAGES[@]}"
-build -DSURADNICE_TESTS=OFF
+install_packages build
+build -DSURADNICE_TESTS=OFF -DSURADNICE_WERROR=OFF
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "Built $BUILD_DIR/suradnice, but there is no display to show it on" >&2

@@ -2,52 +2,22 @@
 // errors and the stored ellipses out.
 #include <QtTest>
 
-#include <QAction>
 #include <QLineEdit>
-#include <QPushButton>
 #include <cmath>
-#include <limits>
+#include <memory>
 
 #include "app/HlavneOkno.h"
+#include "mainwindow_driver.h"
 #include "platform/numtext.h"
-#include "platform/qt/messages.h"
-#include "platform/qt/pictures.h"
 
 namespace {
 
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-
-QStringList messages;
-
-QLineEdit* field(THlavne& w, const QString& name) {
-    auto* edit = w.findChild<QLineEdit*>(name);
-    if (!edit)
-        qFatal("no field %s", qPrintable(name));
-    return edit;
-}
-
-void trigger(THlavne& w, const char* action) {
-    auto* a = w.findChild<QAction*>(QString::fromLatin1(action));
-    if (!a)
-        qFatal("no action %s", action);
-    a->trigger();
-}
-
-/// Types "name=text" pairs into the fields.
-void type(THlavne& w, const QStringList& texts) {
-    for (const QString& pair : texts) {
-        const qsizetype eq = pair.indexOf(QLatin1Char('='));
-        field(w, pair.left(eq))->setText(pair.mid(eq + 1));
-    }
-}
-
-void compute(THlavne& w) {
-    QTest::mouseClick(w.findChild<QPushButton*>(QStringLiteral("bt_rataj")), Qt::LeftButton);
-}
+/// Put into the ellipse of point 5 before Compute: tasks 1 to 5 must leave it there. No
+/// ellipse has it: the semi-axes are not negative, the rotation is in [0, 200).
+constexpr double kLeft = -1.0;
 
 bool near(double actual, double expected, int decimals) {
-    return std::isnan(expected) ||
-           std::fabs(actual - expected) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
+    return std::fabs(actual - expected) <= 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9);
 }
 
 const QStringList kPolarFigure = {"Edit01=1000",  "Edit02=2000",   "Edit11=1350", "Edit12=2600",
@@ -60,26 +30,23 @@ class TestAccuracyGui : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase() { platform::setMessageInterceptor({}); }
-    void init() { messages.clear(); }
+    void initTestCase() { numtext::setDecimalSeparator('.'); }
+    void init();
+    void cleanup() { ui.reset(); }
 
     void computeShowsAccuracy_data();
     void computeShowsAccuracy();
     void hiddenResultFieldIsFilled();
     void badHiddenFieldKeepsResult();
     void zeroPivotKeepsResult();
+
+private:
+    std::unique_ptr<guitest::MainWindowDriver> ui;
 };
 
-void TestAccuracyGui::initTestCase() {
-    numtext::setDecimalSeparator('.');
-    platform::setPictureFolders(
-        {QString::fromLocal8Bit(qgetenv("SURADNICE_SOURCE_DIR")) + "/resources/pictures"});
-    platform::setMessageInterceptor([](const platform::MessageRequest& request) {
-        if (!request.text.startsWith(QStringLiteral("Cannot open file")))
-            messages << request.text;
-        return QMessageBox::Ok;
-    });
+void TestAccuracyGui::init() {
+    ui = std::make_unique<guitest::MainWindowDriver>();
+    QVERIFY(ui->open());
 }
 
 void TestAccuracyGui::computeShowsAccuracy_data() {
@@ -97,21 +64,21 @@ void TestAccuracyGui::computeShowsAccuracy_data() {
     const QStringList pair = {"Edit01=1000", "Edit02=2000", "Edit11=1350",   "Edit12=2600",
                               "Edit03=0.02", "Edit13=0.03", "Edit31m=0.002", "Edit41m=0.003"};
     QTest::newRow("polar") << "mn_rajon" << kPolarFigure << "0.0254" << 0.028852 << 0.021370
-                           << 92.9246 << "" << kNone << kNone << kNone;
+                           << 92.9246 << "" << kLeft << kLeft << kLeft;
     QTest::newRow("bearings") << "mn_zorient"
                               << pair + QStringList{"Edit31=96.818264", "Edit41=175.318264"}
-                              << "0.0402" << 0.044290 << 0.035591 << 107.8625 << "" << kNone
-                              << kNone << kNone;
+                              << "0.0402" << 0.044290 << 0.035591 << 107.8625 << "" << kLeft
+                              << kLeft << kLeft;
     QTest::newRow("angles") << "mn_zuhlov" << pair + QStringList{"Edit31=63.2", "Edit41=341.7"}
-                            << "0.0402" << 0.044290 << 0.035591 << 107.8625 << "" << kNone << kNone
-                            << kNone;
+                            << "0.0402" << 0.044290 << 0.035591 << 107.8625 << "" << kLeft << kLeft
+                            << kLeft;
     QTest::newRow("distances") << "mn_zdlzok"
                                << QStringList{"Edit01=1000",  "Edit02=2000", "Edit11=1350",
                                               "Edit12=2600",  "Edit31=600",  "Edit41=450",
                                               "Edit03=0.02",  "Edit13=0.03", "Edit31m=0.01",
                                               "Edit41m=0.015"}
-                               << "0.0288" << 0.034203 << 0.022173 << 82.2592 << "" << kNone
-                               << kNone << kNone;
+                               << "0.0288" << 0.034203 << 0.022173 << 82.2592 << "" << kLeft
+                               << kLeft << kLeft;
     QTest::newRow("resection") << "mn_nazad" << QStringList{"Edit01=1000",      "Edit02=2000",
                                                             "Edit11=1400",      "Edit12=2300",
                                                             "Edit21=1900",      "Edit22=1950",
@@ -119,8 +86,8 @@ void TestAccuracyGui::computeShowsAccuracy_data() {
                                                             "Edit03=0.02",      "Edit13=0.03",
                                                             "Edit23=0.05",      "Edit31m=0.002",
                                                             "Edit41m=0.003"}
-                               << "0.3100" << 0.436222 << 0.043431 << 96.7756 << "" << kNone
-                               << kNone << kNone;
+                               << "0.3100" << 0.436222 << 0.043431 << 96.7756 << "" << kLeft
+                               << kLeft << kLeft;
     QTest::newRow("hansen") << "mn_hansenova"
                             << QStringList{"Edit01=1000",       "Edit02=2000",
                                            "Edit11=1600",       "Edit12=2100",
@@ -145,21 +112,19 @@ void TestAccuracyGui::computeShowsAccuracy() {
     QFETCH(double, b5);
     QFETCH(double, rot5);
 
-    THlavne w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    trigger(w, "mn_presnost");
-    trigger(w, action.toLatin1().constData());
-    type(w, texts);
-    compute(w);
-    QCOMPARE(messages, QStringList());
+    ui->trigger("mn_presnost");
+    ui->trigger(action);
+    ui->type(texts);
+    TaskState& s = ui->window().taskState();
+    s.ellA5 = s.ellB5 = s.ellRot5 = kLeft;
+    ui->compute();
+    QCOMPARE(ui->boxTexts(), QStringList());
 
-    const TaskState& s = w.taskState();
-    QCOMPARE(field(w, "EditV13")->text(), v13);
+    QCOMPARE(ui->text("EditV13"), v13);
     QVERIFY2(near(s.ellA4, a4, 6), qPrintable(QString::number(s.ellA4, 'g', 10)));
     QVERIFY2(near(s.ellB4, b4, 6), qPrintable(QString::number(s.ellB4, 'g', 10)));
     QVERIFY2(near(s.ellRot4, rot4, 4), qPrintable(QString::number(s.ellRot4, 'g', 10)));
-    QCOMPARE(field(w, "EditV23")->text(), v23); // tasks 1 to 5 leave it empty
+    QCOMPARE(ui->text("EditV23"), v23); // tasks 1 to 5 leave it empty
     QVERIFY2(near(s.ellA5, a5, 6), qPrintable(QString::number(s.ellA5, 'g', 10)));
     QVERIFY2(near(s.ellB5, b5, 6), qPrintable(QString::number(s.ellB5, 'g', 10)));
     QVERIFY2(near(s.ellRot5, rot5, 4), qPrintable(QString::number(s.ellRot5, 'g', 10)));
@@ -168,42 +133,37 @@ void TestAccuracyGui::computeShowsAccuracy() {
 // Accuracy switched on after the last task selection: the mean-error fields stay
 // hidden, yet Compute reads them and fills the hidden result field.
 void TestAccuracyGui::hiddenResultFieldIsFilled() {
-    THlavne w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    trigger(w, "mn_presnost");
-    QVERIFY(field(w, "EditV13")->isHidden());
-    type(w, {"Edit01=1000", "Edit02=2000", "Edit11=1350", "Edit12=2600", "Edit31=250",
-             "Edit41=137.25", "Edit31m=0.01", "Edit41m=0.002"});
-    compute(w);
-    QCOMPARE(messages, QStringList());
-    QVERIFY(field(w, "EditV13")->isHidden());
-    QCOMPARE(field(w, "EditV13")->text(), QStringLiteral("0.0090"));
-    QVERIFY(near(w.taskState().ellA4, 0.010000, 6));
-    QVERIFY(near(w.taskState().ellB4, 0.007854, 6));
-    QVERIFY(near(w.taskState().ellRot4, 170.8683, 4));
+    ui->trigger("mn_presnost");
+    QVERIFY(ui->field("EditV13")->isHidden());
+    ui->type({"Edit01=1000", "Edit02=2000", "Edit11=1350", "Edit12=2600", "Edit31=250",
+              "Edit41=137.25", "Edit31m=0.01", "Edit41m=0.002"});
+    ui->compute();
+    QCOMPARE(ui->boxTexts(), QStringList());
+    QVERIFY(ui->field("EditV13")->isHidden());
+    QCOMPARE(ui->text("EditV13"), QStringLiteral("0.0090"));
+    QVERIFY(near(ui->window().taskState().ellA4, 0.010000, 6));
+    QVERIFY(near(ui->window().taskState().ellB4, 0.007854, 6));
+    QVERIFY(near(ui->window().taskState().ellRot4, 170.8683, 4));
 }
 
 // A leftover bad text in a field the task does not show stops the accuracy step after
 // the coordinates are shown; the fields parsed before it are stored.
 void TestAccuracyGui::badHiddenFieldKeepsResult() {
-    THlavne w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    trigger(w, "mn_presnost");
-    trigger(w, "mn_rajon");
-    type(w, kPolarFigure);
-    compute(w);
-    QCOMPARE(field(w, "EditV13")->text(), QStringLiteral("0.0254"));
-    const TaskState before = w.taskState();
+    ui->trigger("mn_presnost");
+    ui->trigger("mn_rajon");
+    ui->type(kPolarFigure);
+    ui->compute();
+    QCOMPARE(ui->text("EditV13"), QStringLiteral("0.0254"));
+    const TaskState before = ui->window().taskState();
 
-    QVERIFY(field(w, "Edit23")->isHidden());
-    type(w, {"Edit23=x", "Edit03=0.05", "Edit31=300", "Edit31m=0.5"});
-    compute(w);
-    QCOMPARE(messages, QStringList{QStringLiteral("'x' is not a valid floating point value.")});
-    QCOMPARE(field(w, "EditV11")->text(), QStringLiteral("1132.54")); // the new point is shown
-    QCOMPARE(field(w, "EditV13")->text(), QStringLiteral("0.0254"));
-    const TaskState& s = w.taskState();
+    QVERIFY(ui->field("Edit23")->isHidden());
+    ui->type({"Edit23=x", "Edit03=0.05", "Edit31=300", "Edit31m=0.5"});
+    ui->compute();
+    QCOMPARE(ui->boxTexts(),
+             QStringList{QStringLiteral("'x' is not a valid floating point value.")});
+    QCOMPARE(ui->text("EditV11"), QStringLiteral("1132.54")); // the new point is shown
+    QCOMPARE(ui->text("EditV13"), QStringLiteral("0.0254"));
+    const TaskState& s = ui->window().taskState();
     QCOMPARE(s.mXY1, 0.05);      // read before Edit23
     QCOMPARE(s.m31, before.m31); // not read
     QCOMPARE(s.mXY4, before.mXY4);
@@ -214,23 +174,20 @@ void TestAccuracyGui::badHiddenFieldKeepsResult() {
 
 // Point 4 straight +X of point 1: the inverse meets a zero first pivot.
 void TestAccuracyGui::zeroPivotKeepsResult() {
-    THlavne w;
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    trigger(w, "mn_presnost");
-    trigger(w, "mn_zorient");
-    type(w, {"Edit01=1000", "Edit02=2000", "Edit11=1350", "Edit12=2600", "Edit31=96.818264",
-             "Edit41=175.318264", "Edit03=0.02", "Edit13=0.03", "Edit31m=0.002", "Edit41m=0.003"});
-    compute(w);
-    QCOMPARE(field(w, "EditV13")->text(), QStringLiteral("0.0402"));
-    const TaskState before = w.taskState();
+    ui->trigger("mn_presnost");
+    ui->trigger("mn_zorient");
+    ui->type({"Edit01=1000", "Edit02=2000", "Edit11=1350", "Edit12=2600", "Edit31=96.818264",
+              "Edit41=175.318264", "Edit03=0.02", "Edit13=0.03", "Edit31m=0.002", "Edit41m=0.003"});
+    ui->compute();
+    QCOMPARE(ui->text("EditV13"), QStringLiteral("0.0402"));
+    const TaskState before = ui->window().taskState();
 
-    type(w, {"Edit11=1500", "Edit12=2000", "Edit31=0", "Edit41=350"});
-    compute(w);
-    QCOMPARE(messages, QStringList{QStringLiteral("Floating point division by zero.")});
-    QCOMPARE(field(w, "EditV11")->text(), QStringLiteral("1000.00"));
-    QCOMPARE(field(w, "EditV13")->text(), QStringLiteral("0.0402"));
-    const TaskState& s = w.taskState();
+    ui->type({"Edit11=1500", "Edit12=2000", "Edit31=0", "Edit41=350"});
+    ui->compute();
+    QCOMPARE(ui->boxTexts(), QStringList{QStringLiteral("Floating point division by zero.")});
+    QCOMPARE(ui->text("EditV11"), QStringLiteral("1000.00"));
+    QCOMPARE(ui->text("EditV13"), QStringLiteral("0.0402"));
+    const TaskState& s = ui->window().taskState();
     QCOMPARE(s.mXY4, before.mXY4);
     QCOMPARE(s.ellA4, before.ellA4);
     QCOMPARE(s.ellB4, before.ellB4);

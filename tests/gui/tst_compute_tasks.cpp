@@ -2,31 +2,20 @@
 // texts, and every arithmetic fault with its message boxes and the state it leaves.
 #include <QtTest>
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QPushButton>
 #include <cmath>
 #include <memory>
 
 #include "app/HlavneOkno.h"
-#include "platform/fpu.h"
+#include "mainwindow_driver.h"
 #include "platform/numtext.h"
-#include "platform/qt/messages.h"
-#include "platform/qt/pictures.h"
 #include "taskstate_support.h"
 
+using guitest::Box;
+
 namespace {
-
-struct Box {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-};
-
-const char* const kTaskActions[] = {"mn_rajon",  "mn_zorient", "mn_zuhlov",
-                                    "mn_zdlzok", "mn_nazad",   "mn_hansenova"};
 
 // The parse step of each task: the fields it reads and where it stores them.
 struct ParsedField {
@@ -88,7 +77,6 @@ class TestComputeTasks : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -98,77 +86,17 @@ private slots:
     void failures();
 
 private:
-    QLineEdit* edit(const char* name) const;
-    void selectTask(int task);
-    void type(const QStringList& assignments);
-    void compute();
-    /// The boxes shown since the last clear, without those of missing scheme pictures.
-    QList<Box> computeBoxes() const;
-
-    std::unique_ptr<THlavne> window;
-    QList<Box> boxes;
+    std::unique_ptr<guitest::MainWindowDriver> ui;
 };
 
-void TestComputeTasks::initTestCase() {
-    numtext::setDecimalSeparator('.');
-    platform::setPictureFolders(
-        {qEnvironmentVariable("SURADNICE_SOURCE_DIR") + QStringLiteral("/resources/pictures")});
-    platform::installDomainErrorBox();
-    platform::setMessageInterceptor([this](const platform::MessageRequest& request) {
-        boxes << Box{request.title, request.text, request.icon};
-        return QMessageBox::Ok;
-    });
-}
-
-void TestComputeTasks::cleanupTestCase() {
-    platform::setMessageInterceptor({});
-    fpu::setDomainReporter(nullptr);
-}
+void TestComputeTasks::initTestCase() { numtext::setDecimalSeparator('.'); }
 
 void TestComputeTasks::init() {
-    boxes.clear();
-    window = std::make_unique<THlavne>();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ui = std::make_unique<guitest::MainWindowDriver>();
+    QVERIFY(ui->open());
 }
 
-void TestComputeTasks::cleanup() { window.reset(); }
-
-QLineEdit* TestComputeTasks::edit(const char* name) const {
-    auto* field = window->findChild<QLineEdit*>(QLatin1String(name));
-    if (!field)
-        qFatal("no field %s", name);
-    return field;
-}
-
-void TestComputeTasks::selectTask(int task) {
-    auto* action = window->findChild<QAction*>(QLatin1String(kTaskActions[task - 1]));
-    QVERIFY(action);
-    action->trigger();
-    QCOMPARE(window->taskState().task, task);
-}
-
-void TestComputeTasks::type(const QStringList& assignments) {
-    for (const QString& assignment : assignments) {
-        const qsizetype eq = assignment.indexOf(QLatin1Char('='));
-        QLineEdit* field = edit(assignment.left(eq).toLatin1().constData());
-        field->setText(assignment.mid(eq + 1));
-    }
-}
-
-void TestComputeTasks::compute() {
-    auto* button = window->findChild<QPushButton*>(QStringLiteral("bt_rataj"));
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-}
-
-QList<Box> TestComputeTasks::computeBoxes() const {
-    QList<Box> list;
-    for (const Box& box : boxes)
-        if (!box.text.startsWith(QLatin1String("Cannot open file ")))
-            list << box;
-    return list;
-}
+void TestComputeTasks::cleanup() { ui.reset(); }
 
 // ---- Worked examples -------------------------------------------------------------
 
@@ -215,21 +143,20 @@ void TestComputeTasks::workedExamples() {
     QFETCH(QStringList, shown);
     QFETCH(QVector<double>, points);
 
-    selectTask(task);
-    type(inputs);
+    ui->selectTask(task);
+    QCOMPARE(ui->window().taskState().task, task);
+    ui->type(inputs);
     // Tasks 2 to 5 leave the point 5 fields alone.
-    edit("EditV21")->setText(QStringLiteral("left 1"));
-    edit("EditV22")->setText(QStringLiteral("left 2"));
-    boxes.clear();
-    compute();
+    ui->set("EditV21", QStringLiteral("left 1"));
+    ui->set("EditV22", QStringLiteral("left 2"));
 
-    QCOMPARE(computeBoxes().size(), 0);
-    QCOMPARE(edit("EditV11")->text(), shown[0]);
-    QCOMPARE(edit("EditV12")->text(), shown[1]);
-    QCOMPARE(edit("EditV21")->text(), task == 6 ? shown[2] : QStringLiteral("left 1"));
-    QCOMPARE(edit("EditV22")->text(), task == 6 ? shown[3] : QStringLiteral("left 2"));
+    QCOMPARE(guitest::texts(ui->compute()), QStringList());
+    QCOMPARE(ui->field("EditV11")->text(), shown[0]);
+    QCOMPARE(ui->field("EditV12")->text(), shown[1]);
+    QCOMPARE(ui->field("EditV21")->text(), task == 6 ? shown[2] : QStringLiteral("left 1"));
+    QCOMPARE(ui->field("EditV22")->text(), task == 6 ? shown[3] : QStringLiteral("left 2"));
 
-    const TaskState& s = window->taskState();
+    const TaskState& s = ui->window().taskState();
     const double computed[] = {s.Y4, s.X4, s.Y5, s.X5};
     for (int i = 0; i < points.size(); ++i)
         QVERIFY2(std::fabs(computed[i] - points[i]) <= 0.5e-4 + 1e-9,
@@ -239,7 +166,7 @@ void TestComputeTasks::workedExamples() {
                                 .arg(points[i], 0, 'f', 4)));
     // The parse step stored every typed value.
     for (const ParsedField& f : parsedFields(task))
-        QCOMPARE(s.*f.member, numtext::StrToFloat(edit(f.field)->text().toStdString()));
+        QCOMPARE(s.*f.member, numtext::StrToFloat(ui->field(f.field)->text().toStdString()));
 }
 
 // ---- Faults through Compute --------------------------------------------------------
@@ -302,30 +229,26 @@ void TestComputeTasks::failures() {
     QFETCH(QStringList, messages);
 
     // A successful computation first, so that the result fields and points hold values.
-    selectTask(task);
-    type(exampleInputs(task));
-    compute();
-    QCOMPARE(computeBoxes().size(), 0);
-    QVERIFY(!edit("EditV11")->text().isEmpty());
+    ui->selectTask(task);
+    QCOMPARE(ui->window().taskState().task, task);
+    ui->type(exampleInputs(task));
+    ui->compute();
+    QCOMPARE(ui->boxTexts(), QStringList());
+    QVERIFY(!ui->field("EditV11")->text().isEmpty());
     // Marked texts in the result fields show whether the display step runs again.
     QStringList shownBefore;
     for (const char* name : kResultFields) {
-        edit(name)->setText(edit(name)->text() + QStringLiteral(" (before)"));
-        shownBefore << edit(name)->text();
+        ui->field(name)->setText(ui->field(name)->text() + QStringLiteral(" (before)"));
+        shownBefore << ui->field(name)->text();
     }
-    const TaskState before = window->taskState();
+    const TaskState before = ui->window().taskState();
 
-    type(changes);
-    boxes.clear();
-    compute();
+    ui->type(changes);
+    const QList<Box> shown = ui->compute();
 
     // The boxes, in order: the maths library's domain reports titled with the program's
     // file name, then the error display with its full stop; all with the error icon.
-    const QList<Box> shown = computeBoxes();
-    QStringList texts;
-    for (const Box& box : shown)
-        texts << box.text;
-    QCOMPARE(texts, messages);
+    QCOMPARE(guitest::texts(shown), messages);
     const QString programName =
         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
     for (const Box& box : shown) {
@@ -335,12 +258,12 @@ void TestComputeTasks::failures() {
 
     // The result fields and the computed points stay; the parsed inputs are stored.
     for (int i = 0; i < shownBefore.size(); ++i)
-        QCOMPARE(edit(kResultFields[i])->text(), shownBefore[i]);
+        QCOMPARE(ui->field(kResultFields[i])->text(), shownBefore[i]);
     TaskState expected = before;
     for (const ParsedField& f : parsedFields(task))
-        expected.*f.member = numtext::StrToFloat(edit(f.field)->text().toStdString());
-    QCOMPARE(testsupport::stateDifference(window->taskState(), expected), QString());
-    QCOMPARE(window->taskState().task, task);
+        expected.*f.member = numtext::StrToFloat(ui->field(f.field)->text().toStdString());
+    QCOMPARE(testsupport::stateDifference(ui->window().taskState(), expected), QString());
+    QCOMPARE(ui->window().taskState().task, task);
 }
 
 QTEST_MAIN(TestComputeTasks)

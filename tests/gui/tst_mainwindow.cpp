@@ -6,25 +6,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 
 #include "app/HlavneOkno.h"
+#include "mainwindow_driver.h"
 #include "platform/numtext.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
 
-namespace {
-
-struct Box {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon;
-};
-
-QString picturesDir() {
-    return qEnvironmentVariable("SURADNICE_SOURCE_DIR") + QStringLiteral("/resources/pictures");
-}
-
-} // namespace
+using guitest::pictureFolder;
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -56,25 +46,7 @@ private slots:
     void pointNamesForThePlan();
 
 private:
-    template <class T = QWidget> T* w(const char* name) const {
-        T* widget = win->findChild<T*>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
-    QAction* action(const char* name) const { return w<QAction>(name); }
-    void set(const char* field, const QString& text) { w<QLineEdit>(field)->setText(text); }
-    QString text(const char* field) const { return w<QLineEdit>(field)->text(); }
-    void compute() { QTest::mouseClick(w<QPushButton>("bt_rataj"), Qt::LeftButton); }
-    QStringList boxTexts() const {
-        QStringList out;
-        for (const Box& b : boxes)
-            out << b.text;
-        return out;
-    }
-
-    QScopedPointer<THlavne> win;
-    QList<Box> boxes;
+    std::unique_ptr<guitest::MainWindowDriver> ui;
     QTemporaryDir emptyDir;
     QString startDir;
 };
@@ -82,62 +54,53 @@ private:
 void TestMainWindow::initTestCase() {
     QVERIFY(emptyDir.isValid());
     startDir = QDir::currentPath();
-    QVERIFY2(QFile::exists(picturesDir() + "/Rajon.jpg"), "scheme pictures missing");
+    QVERIFY2(QFile::exists(pictureFolder() + "/Rajon.jpg"), "scheme pictures missing");
 }
 
 void TestMainWindow::init() {
     numtext::setDecimalSeparator('.');
     // The current directory holds no pictures: they come from the program's folder.
     QDir::setCurrent(emptyDir.path());
-    platform::setPictureFolders({picturesDir()});
-    boxes.clear();
-    platform::setMessageInterceptor([this](const platform::MessageRequest& r) {
-        boxes.append({r.title, r.text, r.icon});
-        return QMessageBox::Ok;
-    });
-    platform::installDomainErrorBox();
-    win.reset(new THlavne);
-    win->show();
-    QVERIFY(QTest::qWaitForWindowExposed(win.data()));
+    ui = std::make_unique<guitest::MainWindowDriver>();
+    QVERIFY(ui->open());
 }
 
 void TestMainWindow::cleanup() {
-    win.reset();
-    platform::setMessageInterceptor({});
+    ui.reset();
     QDir::setCurrent(startDir);
 }
 
 void TestMainWindow::startState() {
-    QVERIFY(boxes.isEmpty());
-    QCOMPARE(win->objectName(), QStringLiteral("Hlavne"));
-    QCOMPARE(win->windowTitle(), QStringLiteral("Výpočet súradnic bodu riešením rajónu"));
-    QCOMPARE(win->taskState().task, 1);
-    QCOMPARE(win->taskState().accuracyOn, 0);
-    QCOMPARE(win->size(), QSize(455, 383));
-    QCOMPARE(win->frameGeometry().topLeft(), QPoint(189, 90));
-    QVERIFY(!action("mn_presnost")->isChecked());
+    QVERIFY(ui->boxes().isEmpty());
+    QCOMPARE(ui->window().objectName(), QStringLiteral("Hlavne"));
+    QCOMPARE(ui->window().windowTitle(), QStringLiteral("Výpočet súradnic bodu riešením rajónu"));
+    QCOMPARE(ui->window().taskState().task, 1);
+    QCOMPARE(ui->window().taskState().accuracyOn, 0);
+    QCOMPARE(ui->window().size(), QSize(455, 383));
+    QCOMPARE(ui->window().frameGeometry().topLeft(), QPoint(189, 90));
+    QVERIFY(!ui->find<QAction>("mn_presnost")->isChecked());
     // Hidden: point 3 row, the second observation column, point 5 row, all error fields.
     for (const char* name :
          {"Edit20",  "Edit21",  "Edit22",  "Edit23",  "Edit32",  "Edit42",  "Label32",
           "Label42", "Edit32m", "Edit42m", "EditV20", "EditV21", "EditV22", "EditV23",
           "Edit03",  "Edit13",  "Label13", "Edit31m", "Edit41m", "EditV13", "LabelV13"})
-        QVERIFY2(!w(name)->isVisible(), name);
+        QVERIFY2(!ui->find(name)->isVisible(), name);
     for (const char* name : {"EditV11", "EditV12", "EditV13", "EditV21", "EditV22", "EditV23"})
-        QVERIFY2(text(name).isEmpty(), name);
-    QCOMPARE(text("Edit00"), QStringLiteral("1"));
-    QCOMPARE(text("EditV10"), QStringLiteral("4"));
-    QCOMPARE(w<QLabel>("Label31")->text(), QStringLiteral("dĺžka"));
-    QCOMPARE(w<QLabel>("Label41")->text(), QStringLiteral("uhol"));
-    QVERIFY(!w<QLabel>("Image1")->pixmap().isNull());
+        QVERIFY2(ui->text(name).isEmpty(), name);
+    QCOMPARE(ui->text("Edit00"), QStringLiteral("1"));
+    QCOMPARE(ui->text("EditV10"), QStringLiteral("4"));
+    QCOMPARE(ui->find<QLabel>("Label31")->text(), QStringLiteral("dĺžka"));
+    QCOMPARE(ui->find<QLabel>("Label41")->text(), QStringLiteral("uhol"));
+    QVERIFY(!ui->find<QLabel>("Image1")->pixmap().isNull());
     // One font of 11 pixels for every control, the coloured ones too; 12 for the caption.
-    for (const char* name : {"Edit01", "Label10", "LabelVysledky", "EditV10", "EditV11", "EditV23",
-                             "bt_rataj"})
-        QVERIFY2(QFontInfo(w(name)->font()).pixelSize() == 11, name);
-    QCOMPARE(QFontInfo(w("Label40")->font()).pixelSize(), 12);
+    for (const char* name :
+         {"Edit01", "Label10", "LabelVysledky", "EditV10", "EditV11", "EditV23", "bt_rataj"})
+        QVERIFY2(QFontInfo(ui->find(name)->font()).pixelSize() == 11, name);
+    QCOMPARE(QFontInfo(ui->find("Label40")->font()).pixelSize(), 12);
     // Result fields are read-only and skipped by Tab; point numbers too.
-    QVERIFY(w<QLineEdit>("EditV11")->isReadOnly());
+    QVERIFY(ui->find<QLineEdit>("EditV11")->isReadOnly());
     for (const char* name : {"Edit00", "Edit10", "EditV10", "EditV11", "EditV13"})
-        QVERIFY2(!(w(name)->focusPolicy() & Qt::TabFocus), name);
+        QVERIFY2(!(ui->find(name)->focusPolicy() & Qt::TabFocus), name);
 }
 
 void TestMainWindow::taskModes_data() {
@@ -206,93 +169,93 @@ void TestMainWindow::taskModes() {
     QFETCH(QStringList, hidden);
 
     // Come from Hansen's problem, so that every control has to change.
-    action("mn_hansenova")->trigger();
+    ui->trigger("mn_hansenova");
     if (accuracy)
-        action("mn_presnost")->trigger();
-    action(item.toLatin1().constData())->trigger();
+        ui->trigger("mn_presnost");
+    ui->trigger(item);
 
-    QVERIFY(boxes.isEmpty());
-    QCOMPARE(win->taskState().task, task);
-    QCOMPARE(win->windowTitle(), caption);
-    QCOMPARE(w<QLabel>("Label31")->text(), labels[0]);
-    QCOMPARE(w<QLabel>("Label41")->text(), labels[1]);
+    QVERIFY(ui->boxes().isEmpty());
+    QCOMPARE(ui->window().taskState().task, task);
+    QCOMPARE(ui->window().windowTitle(), caption);
+    QCOMPARE(ui->find<QLabel>("Label31")->text(), labels[0]);
+    QCOMPARE(ui->find<QLabel>("Label41")->text(), labels[1]);
     if (labels.size() > 2) {
-        QCOMPARE(w<QLabel>("Label32")->text(), labels[2]);
-        QCOMPARE(w<QLabel>("Label42")->text(), labels[3]);
+        QCOMPARE(ui->find<QLabel>("Label32")->text(), labels[2]);
+        QCOMPARE(ui->find<QLabel>("Label42")->text(), labels[3]);
     }
     for (const QString& name : shown)
-        QVERIFY2(w(name.toLatin1().constData())->isVisible(), qPrintable(name));
+        QVERIFY2(ui->find(name)->isVisible(), qPrintable(name));
     for (const QString& name : hidden)
-        QVERIFY2(!w(name.toLatin1().constData())->isVisible(), qPrintable(name));
+        QVERIFY2(!ui->find(name)->isVisible(), qPrintable(name));
 }
 
 void TestMainWindow::accuracySwitchFollowsAtNextSelection() {
-    action("mn_presnost")->trigger();
-    QVERIFY(action("mn_presnost")->isChecked());
-    QCOMPARE(win->taskState().accuracyOn, 1);
-    QVERIFY(!w("Edit03")->isVisible()); // not before the next selection
-    action("mn_rajon")->trigger();
-    QVERIFY(w("Edit03")->isVisible());
-    QVERIFY(w("LabelV13")->isVisible());
-    action("mn_presnost")->trigger();
-    QVERIFY(!action("mn_presnost")->isChecked());
-    QCOMPARE(win->taskState().accuracyOn, 0);
-    QVERIFY(w("Edit03")->isVisible());
-    action("mn_rajon")->trigger();
-    QVERIFY(!w("Edit03")->isVisible());
+    ui->trigger("mn_presnost");
+    QVERIFY(ui->find<QAction>("mn_presnost")->isChecked());
+    QCOMPARE(ui->window().taskState().accuracyOn, 1);
+    QVERIFY(!ui->find("Edit03")->isVisible()); // not before the next selection
+    ui->trigger("mn_rajon");
+    QVERIFY(ui->find("Edit03")->isVisible());
+    QVERIFY(ui->find("LabelV13")->isVisible());
+    ui->trigger("mn_presnost");
+    QVERIFY(!ui->find<QAction>("mn_presnost")->isChecked());
+    QCOMPARE(ui->window().taskState().accuracyOn, 0);
+    QVERIFY(ui->find("Edit03")->isVisible());
+    ui->trigger("mn_rajon");
+    QVERIFY(!ui->find("Edit03")->isVisible());
 }
 
 void TestMainWindow::repeatedSelectionIsIdempotent() {
     // Switching away from Hansen's problem keeps the point 5 texts and values.
-    action("mn_hansenova")->trigger();
-    set("Edit01", "1000");
-    set("Edit02", "2000");
-    set("Edit11", "1300");
-    set("Edit12", "2050");
-    set("Edit31", "102.0529");
-    set("Edit32", "52.0529");
-    set("Edit41", "54.3835");
-    set("Edit42", "107.9167");
-    compute();
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxTexts().join('|')));
-    const QString y5 = text("EditV21");
+    ui->trigger("mn_hansenova");
+    ui->set("Edit01", "1000");
+    ui->set("Edit02", "2000");
+    ui->set("Edit11", "1300");
+    ui->set("Edit12", "2050");
+    ui->set("Edit31", "102.0529");
+    ui->set("Edit32", "52.0529");
+    ui->set("Edit41", "54.3835");
+    ui->set("Edit42", "107.9167");
+    ui->compute();
+    QVERIFY2(ui->boxes().isEmpty(), qPrintable(ui->boxTexts().join('|')));
+    const QString y5 = ui->text("EditV21");
     QVERIFY(!y5.isEmpty());
-    const double Y5 = win->taskState().Y5;
-    action("mn_rajon")->trigger();
-    action("mn_rajon")->trigger();
-    QVERIFY(!w("EditV21")->isVisible());
-    QCOMPARE(text("EditV21"), y5);
-    QCOMPARE(win->taskState().Y5, Y5);
-    QCOMPARE(win->taskState().task, 1);
+    const double Y5 = ui->window().taskState().Y5;
+    ui->trigger("mn_rajon");
+    ui->trigger("mn_rajon");
+    QVERIFY(!ui->find("EditV21")->isVisible());
+    QCOMPARE(ui->text("EditV21"), y5);
+    QCOMPARE(ui->window().taskState().Y5, Y5);
+    QCOMPARE(ui->window().taskState().task, 1);
 }
 
 void TestMainWindow::functionKeys() {
-    win->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(win.data()));
+    ui->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&ui->window()));
     const Qt::Key keys[] = {Qt::Key_F2, Qt::Key_F3, Qt::Key_F4, Qt::Key_F5, Qt::Key_F6, Qt::Key_F1};
     const int tasks[] = {2, 3, 4, 5, 6, 1};
     for (int i = 0; i < 6; ++i) {
-        QTest::keyClick(win.data(), keys[i]);
-        QCOMPARE(win->taskState().task, tasks[i]);
+        QTest::keyClick(&ui->window(), keys[i]);
+        QCOMPARE(ui->window().taskState().task, tasks[i]);
     }
-    QTest::keyClick(win.data(), Qt::Key_F9);
-    QCOMPARE(win->taskState().accuracyOn, 1);
-    QVERIFY(action("mn_presnost")->isChecked());
-    QTest::keyClick(win.data(), Qt::Key_F9);
-    QCOMPARE(win->taskState().accuracyOn, 0);
+    QTest::keyClick(&ui->window(), Qt::Key_F9);
+    QCOMPARE(ui->window().taskState().accuracyOn, 1);
+    QVERIFY(ui->find<QAction>("mn_presnost")->isChecked());
+    QTest::keyClick(&ui->window(), Qt::Key_F9);
+    QCOMPARE(ui->window().taskState().accuracyOn, 0);
 
     // Alt+R presses "Rataj".
-    set("Edit01", "1000");
-    set("Edit02", "2000");
-    set("Edit11", "1250");
-    set("Edit12", "2300");
-    set("Edit31", "123.45");
-    set("Edit41", "85.4321");
-    w("Edit01")->setFocus();
-    QTest::keyClick(w("Edit01"), Qt::Key_R, Qt::AltModifier);
-    QTRY_COMPARE(text("EditV11"), QStringLiteral("1110.29")); // the button animates its click
-    QCOMPARE(action("mn_rajon")->shortcut(), QKeySequence(Qt::Key_F1));
-    QCOMPARE(action("mn_plan")->shortcut(), QKeySequence(Qt::Key_F12));
+    ui->set("Edit01", "1000");
+    ui->set("Edit02", "2000");
+    ui->set("Edit11", "1250");
+    ui->set("Edit12", "2300");
+    ui->set("Edit31", "123.45");
+    ui->set("Edit41", "85.4321");
+    ui->find("Edit01")->setFocus();
+    QTest::keyClick(ui->find("Edit01"), Qt::Key_R, Qt::AltModifier);
+    QTRY_COMPARE(ui->text("EditV11"), QStringLiteral("1110.29")); // the button animates its click
+    QCOMPARE(ui->find<QAction>("mn_rajon")->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(ui->find<QAction>("mn_plan")->shortcut(), QKeySequence(Qt::Key_F12));
 }
 
 void TestMainWindow::tabOrder_data() {
@@ -318,11 +281,11 @@ void TestMainWindow::tabOrder() {
     QFETCH(bool, accuracy);
     QFETCH(QStringList, order);
     if (accuracy)
-        action("mn_presnost")->trigger();
-    action(item.toLatin1().constData())->trigger();
-    win->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(win.data()));
-    w("Edit01")->setFocus();
+        ui->trigger("mn_presnost");
+    ui->trigger(item);
+    ui->window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&ui->window()));
+    ui->find("Edit01")->setFocus();
     QStringList seen{QApplication::focusWidget()->objectName()};
     for (int i = 1; i < order.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -332,34 +295,34 @@ void TestMainWindow::tabOrder() {
 }
 
 void TestMainWindow::computePolarExample() {
-    set("Edit01", "1000");
-    set("Edit02", "2000");
-    set("Edit11", "1250");
-    set("Edit12", "2300");
-    set("Edit31", "123.45");
-    set("Edit41", "85.4321");
-    compute();
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxTexts().join('|')));
-    QCOMPARE(text("EditV11"), QStringLiteral("1110.29"));
-    QCOMPARE(text("EditV12"), QStringLiteral("1944.54"));
-    const TaskState& s = win->taskState();
+    ui->set("Edit01", "1000");
+    ui->set("Edit02", "2000");
+    ui->set("Edit11", "1250");
+    ui->set("Edit12", "2300");
+    ui->set("Edit31", "123.45");
+    ui->set("Edit41", "85.4321");
+    ui->compute();
+    QVERIFY2(ui->boxes().isEmpty(), qPrintable(ui->boxTexts().join('|')));
+    QCOMPARE(ui->text("EditV11"), QStringLiteral("1110.29"));
+    QCOMPARE(ui->text("EditV12"), QStringLiteral("1944.54"));
+    const TaskState& s = ui->window().taskState();
     QCOMPARE(s.obs1, 123.45);
     QCOMPARE(s.obs3, 85.4321);
     QVERIFY(qAbs(s.Y4 - 1110.2921) < 5e-5);
     QVERIFY(qAbs(s.X4 - 1944.5422) < 5e-5);
     // The point 5 fields are not written by tasks 1 to 5; a second press shows the same.
-    QVERIFY(text("EditV21").isEmpty());
-    compute();
-    QCOMPARE(text("EditV11"), QStringLiteral("1110.29"));
-    QCOMPARE(text("EditV12"), QStringLiteral("1944.54"));
+    QVERIFY(ui->text("EditV21").isEmpty());
+    ui->compute();
+    QCOMPARE(ui->text("EditV11"), QStringLiteral("1110.29"));
+    QCOMPARE(ui->text("EditV12"), QStringLiteral("1944.54"));
 }
 
 void TestMainWindow::computeAtOnceAfterStart() {
-    compute();
-    QCOMPARE(boxTexts(), QStringList{"Invalid floating point operation."});
-    QVERIFY(text("EditV11").isEmpty());
-    QVERIFY(text("EditV12").isEmpty());
-    QCOMPARE(win->taskState().Y4, 0.0);
+    ui->compute();
+    QCOMPARE(ui->boxTexts(), QStringList{"Invalid floating point operation."});
+    QVERIFY(ui->text("EditV11").isEmpty());
+    QVERIFY(ui->text("EditV12").isEmpty());
+    QCOMPARE(ui->window().taskState().Y4, 0.0);
 }
 
 void TestMainWindow::parseErrors_data() {
@@ -388,135 +351,135 @@ void TestMainWindow::parseErrors() {
     QFETCH(QString, input);
     QFETCH(QString, message);
     // A first good computation, then new inputs with a bad X of point 2.
-    set("Edit01", "1000");
-    set("Edit02", "2000");
-    set("Edit11", "1250");
-    set("Edit12", "2300");
-    set("Edit31", "123.45");
-    set("Edit41", "85.4321");
-    compute();
-    const TaskState before = win->taskState();
-    set("Edit01", "10");
-    set("Edit02", "20");
-    set("Edit11", "30");
-    set(field.toLatin1().constData(), input);
-    set("Edit31", "5");
-    compute();
-    QCOMPARE(boxTexts(), QStringList{message});
-    const TaskState& s = win->taskState();
+    ui->set("Edit01", "1000");
+    ui->set("Edit02", "2000");
+    ui->set("Edit11", "1250");
+    ui->set("Edit12", "2300");
+    ui->set("Edit31", "123.45");
+    ui->set("Edit41", "85.4321");
+    ui->compute();
+    const TaskState before = ui->window().taskState();
+    ui->set("Edit01", "10");
+    ui->set("Edit02", "20");
+    ui->set("Edit11", "30");
+    ui->set(field, input);
+    ui->set("Edit31", "5");
+    ui->compute();
+    QCOMPARE(ui->boxTexts(), QStringList{message});
+    const TaskState& s = ui->window().taskState();
     QCOMPARE(s.Y1, 10.0); // parsed before the bad field
     QCOMPARE(s.X1, 20.0);
     QCOMPARE(s.Y2, 30.0);
     QCOMPARE(s.X2, before.X2); // the bad field and those after keep their values
     QCOMPARE(s.obs1, before.obs1);
     QCOMPARE(s.Y4, before.Y4);
-    QCOMPARE(text("EditV11"), QStringLiteral("1110.29"));
-    QCOMPARE(text("EditV12"), QStringLiteral("1944.54"));
+    QCOMPARE(ui->text("EditV11"), QStringLiteral("1110.29"));
+    QCOMPARE(ui->text("EditV12"), QStringLiteral("1944.54"));
 }
 
 void TestMainWindow::overflowInField() {
-    set("Edit01", "5");
-    set("Edit02", "1e400");
-    compute();
-    QCOMPARE(boxTexts(), QStringList{"Floating point overflow."});
-    QCOMPARE(win->taskState().Y1, 5.0);
-    QCOMPARE(win->taskState().X1, 0.0);
+    ui->set("Edit01", "5");
+    ui->set("Edit02", "1e400");
+    ui->compute();
+    QCOMPARE(ui->boxTexts(), QStringList{"Floating point overflow."});
+    QCOMPARE(ui->window().taskState().Y1, 5.0);
+    QCOMPARE(ui->window().taskState().X1, 0.0);
 }
 
 void TestMainWindow::commaSeparator() {
     numtext::setDecimalSeparator(',');
-    set("Edit01", "1000");
-    set("Edit02", "2000");
-    set("Edit11", "1250");
-    set("Edit12", "2300");
-    set("Edit31", " 123,45 ");
-    set("Edit41", "85,4321");
-    compute();
-    QVERIFY2(boxes.isEmpty(), qPrintable(boxTexts().join('|')));
-    QCOMPARE(text("EditV11"), QStringLiteral("1110,29"));
-    QCOMPARE(text("EditV12"), QStringLiteral("1944,54"));
-    set("Edit41", "85.4321");
-    compute();
-    QCOMPARE(boxTexts(), QStringList{"'85.4321' is not a valid floating point value."});
+    ui->set("Edit01", "1000");
+    ui->set("Edit02", "2000");
+    ui->set("Edit11", "1250");
+    ui->set("Edit12", "2300");
+    ui->set("Edit31", " 123,45 ");
+    ui->set("Edit41", "85,4321");
+    ui->compute();
+    QVERIFY2(ui->boxes().isEmpty(), qPrintable(ui->boxTexts().join('|')));
+    QCOMPARE(ui->text("EditV11"), QStringLiteral("1110,29"));
+    QCOMPARE(ui->text("EditV12"), QStringLiteral("1944,54"));
+    ui->set("Edit41", "85.4321");
+    ui->compute();
+    QCOMPARE(ui->boxTexts(), QStringList{"'85.4321' is not a valid floating point value."});
 }
 
 void TestMainWindow::resectionBadAngleKeepsEarlierFields() {
-    action("mn_nazad")->trigger();
-    set("Edit01", "1000");
-    set("Edit02", "2000");
-    set("Edit11", "1300");
-    set("Edit12", "2050");
-    set("Edit21", "1450");
-    set("Edit22", "1800");
-    set("Edit31", "abc");
-    set("Edit41", "53.7405");
-    compute();
-    QCOMPARE(boxTexts(), QStringList{"'abc' is not a valid floating point value."});
-    const TaskState& s = win->taskState();
+    ui->trigger("mn_nazad");
+    ui->set("Edit01", "1000");
+    ui->set("Edit02", "2000");
+    ui->set("Edit11", "1300");
+    ui->set("Edit12", "2050");
+    ui->set("Edit21", "1450");
+    ui->set("Edit22", "1800");
+    ui->set("Edit31", "abc");
+    ui->set("Edit41", "53.7405");
+    ui->compute();
+    QCOMPARE(ui->boxTexts(), QStringList{"'abc' is not a valid floating point value."});
+    const TaskState& s = ui->window().taskState();
     QCOMPARE(s.Y3, 1450.0);
     QCOMPARE(s.X3, 1800.0);
     QCOMPARE(s.obs3, 0.0);
     QCOMPARE(s.obs4, 0.0);
-    QVERIFY(text("EditV11").isEmpty());
+    QVERIFY(ui->text("EditV11").isEmpty());
 }
 
 void TestMainWindow::accuracyOnWithoutReselection() {
     // F9 then Compute: the error fields stay hidden, yet the accuracy step reads them.
-    action("mn_presnost")->trigger();
-    set("Edit01", "1000");
-    set("Edit02", "2000");
-    set("Edit11", "1250");
-    set("Edit12", "2300");
-    set("Edit31", "123.45");
-    set("Edit41", "85.4321");
-    set("Edit23", "0.5");
-    set("Edit42m", "oops");
-    compute();
-    QVERIFY(!w("Edit03")->isVisible());
-    QCOMPARE(text("EditV11"), QStringLiteral("1110.29"));
-    QCOMPARE(boxTexts(), QStringList{"'oops' is not a valid floating point value."});
-    QCOMPARE(win->taskState().mXY3, 0.5); // read before the bad hidden field
+    ui->trigger("mn_presnost");
+    ui->set("Edit01", "1000");
+    ui->set("Edit02", "2000");
+    ui->set("Edit11", "1250");
+    ui->set("Edit12", "2300");
+    ui->set("Edit31", "123.45");
+    ui->set("Edit41", "85.4321");
+    ui->set("Edit23", "0.5");
+    ui->set("Edit42m", "oops");
+    ui->compute();
+    QVERIFY(!ui->find("Edit03")->isVisible());
+    QCOMPARE(ui->text("EditV11"), QStringLiteral("1110.29"));
+    QCOMPARE(ui->boxTexts(), QStringList{"'oops' is not a valid floating point value."});
+    QCOMPARE(ui->window().taskState().mXY3, 0.5); // read before the bad hidden field
 }
 
 void TestMainWindow::missingPicture() {
     // The picture is in neither place: the box names the file; labels and caption of
     // the task are already set and the previous picture stays.
-    const QImage before = w<QLabel>("Image1")->pixmap().toImage();
+    const QImage before = ui->find<QLabel>("Image1")->pixmap().toImage();
     QVERIFY(!before.isNull());
     QTemporaryDir folder;
     for (const char* name :
          {"Rajon.jpg", "PretNsmerov.jpg", "PretNzuhlov.jpg", "PretNzdlzok.jpg", "PretNazad.jpg"})
-        QVERIFY(QFile::copy(picturesDir() + "/" + name, folder.filePath(name)));
+        QVERIFY(QFile::copy(pictureFolder() + "/" + name, folder.filePath(name)));
     platform::setPictureFolders({folder.path()});
-    action("mn_hansenova")->trigger();
-    QCOMPARE(boxTexts(), QStringList{"Cannot open file Hansen.jpg."});
-    QCOMPARE(boxes[0].title, platform::applicationTitle());
-    QCOMPARE(win->windowTitle(), QStringLiteral("Riešenie Hansenovej úlohy"));
-    QCOMPARE(w<QLabel>("Label42")->text(), QStringLiteral("beta 2"));
-    QVERIFY(w("EditV21")->isVisible());
-    QCOMPARE(w<QLabel>("Image1")->pixmap().toImage(), before);
+    ui->trigger("mn_hansenova");
+    QCOMPARE(ui->boxTexts(), QStringList{"Cannot open file Hansen.jpg."});
+    QCOMPARE(ui->boxes()[0].title, platform::applicationTitle());
+    QCOMPARE(ui->window().windowTitle(), QStringLiteral("Riešenie Hansenovej úlohy"));
+    QCOMPARE(ui->find<QLabel>("Label42")->text(), QStringLiteral("beta 2"));
+    QVERIFY(ui->find("EditV21")->isVisible());
+    QCOMPARE(ui->find<QLabel>("Image1")->pixmap().toImage(), before);
     // Compute follows the screen: task 6.
-    QCOMPARE(win->taskState().task, 6);
+    QCOMPARE(ui->window().taskState().task, 6);
 
     // A picture in the current directory is taken first.
-    boxes.clear();
-    QVERIFY(QFile::copy(picturesDir() + "/Rajon.jpg", QDir::current().filePath("Hansen.jpg")));
-    action("mn_hansenova")->trigger();
-    QVERIFY(boxes.isEmpty());
+    ui->clearBoxes();
+    QVERIFY(QFile::copy(pictureFolder() + "/Rajon.jpg", QDir::current().filePath("Hansen.jpg")));
+    ui->trigger("mn_hansenova");
+    QVERIFY(ui->boxes().isEmpty());
     QVERIFY(QFile::remove(QDir::current().filePath("Hansen.jpg")));
 
     // At start-up a missing Rajon.jpg shows the box and the program starts in task 1.
     platform::setPictureFolders({});
-    boxes.clear();
-    win.reset(new THlavne);
-    QCOMPARE(boxTexts(), QStringList{"Cannot open file Rajon.jpg."});
-    QCOMPARE(win->taskState().task, 1);
-    QVERIFY(w<QLabel>("Image1")->pixmap().isNull());
+    ui->clearBoxes();
+    ui->make();
+    QCOMPARE(ui->boxTexts(), QStringList{"Cannot open file Rajon.jpg."});
+    QCOMPARE(ui->window().taskState().task, 1);
+    QVERIFY(ui->find<QLabel>("Image1")->pixmap().isNull());
 }
 
 void TestMainWindow::corruptPicture() {
     // A truncated JPEG and a file that is no JPEG at all: libjpeg's message.
-    QFile good(picturesDir() + "/PretNazad.jpg");
+    QFile good(pictureFolder() + "/PretNazad.jpg");
     QVERIFY(good.open(QIODevice::ReadOnly));
     const QByteArray bytes = good.readAll();
     {
@@ -529,23 +492,23 @@ void TestMainWindow::corruptPicture() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("GIF89a not a jpeg");
     }
-    const QImage before = w<QLabel>("Image1")->pixmap().toImage();
-    action("mn_nazad")->trigger();
-    action("mn_hansenova")->trigger();
-    QCOMPARE(boxes.size(), 2);
-    QVERIFY2(boxes[0].text.contains(QStringLiteral("Premature end of JPEG file")),
-             qPrintable(boxes[0].text));
-    QVERIFY2(boxes[1].text.startsWith(QStringLiteral("Not a JPEG file")),
-             qPrintable(boxes[1].text));
-    QCOMPARE(boxes[1].icon, QMessageBox::Critical);
-    QCOMPARE(w<QLabel>("Image1")->pixmap().toImage(), before);
+    const QImage before = ui->find<QLabel>("Image1")->pixmap().toImage();
+    ui->trigger("mn_nazad");
+    ui->trigger("mn_hansenova");
+    QCOMPARE(ui->boxes().size(), 2);
+    QVERIFY2(ui->boxes()[0].text.contains(QStringLiteral("Premature end of JPEG file")),
+             qPrintable(ui->boxes()[0].text));
+    QVERIFY2(ui->boxes()[1].text.startsWith(QStringLiteral("Not a JPEG file")),
+             qPrintable(ui->boxes()[1].text));
+    QCOMPARE(ui->boxes()[1].icon, QMessageBox::Critical);
+    QCOMPARE(ui->find<QLabel>("Image1")->pixmap().toImage(), before);
     QFile::remove(QDir::current().filePath("PretNazad.jpg"));
     QFile::remove(QDir::current().filePath("Hansen.jpg"));
 }
 
 void TestMainWindow::errorBoxLooksRight() {
     // The real box, not the interceptor: title, icon, one OK button, the full stop.
-    platform::setMessageInterceptor({});
+    ui->stopRecording();
     QString title, boxText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
@@ -558,12 +521,12 @@ void TestMainWindow::errorBoxLooksRight() {
         buttons = box->standardButtons();
         box->accept();
     });
-    compute();
+    ui->compute();
     QCOMPARE(boxText, QStringLiteral("Invalid floating point operation."));
     QCOMPARE(title, QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-    QVERIFY(text("EditV11").isEmpty());
+    QVERIFY(ui->text("EditV11").isEmpty());
 }
 
 void TestMainWindow::pointNamesForThePlan() {
@@ -571,12 +534,12 @@ void TestMainWindow::pointNamesForThePlan() {
     const char* fields[] = {"Edit00", "Edit10", "Edit20", "EditV10", "EditV20"};
     const QStringList typed{"A 1", "", " 17b", "Nový", "5."};
     for (int i = 0; i < 5; ++i)
-        set(fields[i], typed[i]);
-    const PlanSource& source = *win;
+        ui->set(fields[i], typed[i]);
+    const PlanSource& source = ui->window();
     for (int i = 0; i < 5; ++i)
         QCOMPARE(source.planPointName(i), typed[i]);
     QVERIFY(source.planPointName(5).isEmpty());
-    QCOMPARE(&source.planState(), &win->taskState());
+    QCOMPARE(&source.planState(), &ui->window().taskState());
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -5,6 +5,12 @@
 //
 // Needs root (cups-pdf's backend runs only under a root cupsd), cupsd, lpadmin, the
 // cups-pdf backend and its PPD, and pdftoppm; the tests that print skip without them.
+// With the server up, lpstat (cups-client) must answer too.
+//
+// cups-pdf reads the configuration of its queue from /etc/cups/cups-pdf-<queue>.conf, a
+// folder built into it. That file is the one thing the test leaves outside its temporary
+// folder: a watcher process removes it when the test ends, also by a crash, and a new run
+// removes those that earlier runs left behind.
 #include <QtTest>
 
 #include <QDir>
@@ -16,6 +22,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include "platform/qt/messages.h"
@@ -27,6 +35,20 @@ namespace {
 
 const char* const kBackend = "/usr/lib/cups/backend/cups-pdf";
 const char* const kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
+const char* const kCupsConfig = "/etc/cups";
+const char* const kQueuePrefix = "suradnice-test-";
+
+/// Removes the cups-pdf configurations of the test queues whose test process is gone.
+void removeStaleQueueConfigs() {
+    const QDir config(QString::fromLatin1(kCupsConfig));
+    const QString prefix = QStringLiteral("cups-pdf-") + QLatin1String(kQueuePrefix);
+    for (const QString& name : config.entryList({prefix + QStringLiteral("*.conf")}, QDir::Files)) {
+        bool isNumber = false;
+        const qint64 pid = name.mid(prefix.size()).chopped(5).toLongLong(&isNumber);
+        if (isNumber && !QFile::exists(QStringLiteral("/proc/%1").arg(pid)))
+            QFile::remove(config.filePath(name));
+    }
+}
 
 /// Runs a tool to its end, its output dropped; its exit code.
 int run(const QString& program, const QStringList& arguments) {
@@ -84,6 +106,7 @@ private slots:
 private:
     /// Starts the server and its queue once; skips the test when it cannot.
     bool startServer(QString* whyNot);
+    /// The jobs of the queue, finished ones too; -1 when lpstat cannot list them.
     int jobCount();
     QStringList printedFiles() const;
 
@@ -105,8 +128,10 @@ void TestPlanPrint::initTestCase() {
     // process (and of the lpadmin it runs) goes to the private server, which is not
     // running yet.
     qputenv("CUPS_SERVER", QFile::encodeName(dir_.filePath(QStringLiteral("cups.sock"))));
-    instance_ = QStringLiteral("suradnice-test-%1").arg(QCoreApplication::applicationPid());
-    instanceConf_ = QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(instance_);
+    instance_ = QLatin1String(kQueuePrefix) + QString::number(QCoreApplication::applicationPid());
+    instanceConf_ =
+        QStringLiteral("%1/cups-pdf-%2.conf").arg(QLatin1String(kCupsConfig), instance_);
+    removeStaleQueueConfigs();
 }
 
 void TestPlanPrint::init() {
@@ -206,6 +231,16 @@ bool TestPlanPrint::startServer(QString* whyNot) {
                                        "PageLog %1/log/page_log\nPrintcap %1/printcap\n"
                                        "User lp\nGroup lp\nSystemGroup root\nFileDevice No\n")
                             .arg(root));
+    // The watcher, in a session of its own so that nothing that ends this process's group
+    // ends it too: it removes the queue's configuration once this process is gone.
+    if (!QProcess::startDetached(
+            QStringLiteral("setsid"),
+            {QStringLiteral("sh"), QStringLiteral("-c"),
+             QStringLiteral("while kill -0 \"$0\" 2>/dev/null; do sleep 1; done; rm -f -- \"$1\""),
+             QString::number(QCoreApplication::applicationPid()), instanceConf_})) {
+        *whyNot = QStringLiteral("cannot start the watcher that removes %1").arg(instanceConf_);
+        return false;
+    }
     // cups-pdf reads the configuration of the queue's instance: the test's own folders.
     written =
         written && writeFile(instanceConf_,
@@ -219,6 +254,8 @@ bool TestPlanPrint::startServer(QString* whyNot) {
     }
 
     cupsd_.setProcessChannelMode(QProcess::MergedChannels);
+    // The server ends with the test, also when the test crashes.
+    cupsd_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
     cupsd_.setStandardOutputFile(path("log/cupsd.out"));
     cupsd_.start(cupsdPath, {QStringLiteral("-f"), QStringLiteral("-c"), path("cupsd.conf"),
                              QStringLiteral("-s"), path("cups-files.conf")});
@@ -253,7 +290,9 @@ int TestPlanPrint::jobCount() {
     QProcess lpstat;
     lpstat.start(QStringLiteral("lpstat"),
                  {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), instance_});
-    lpstat.waitForFinished(10000);
+    if (!lpstat.waitForFinished(10000) || lpstat.exitStatus() != QProcess::NormalExit ||
+        lpstat.exitCode() != 0)
+        return -1;
     return static_cast<int>(QString::fromLocal8Bit(lpstat.readAllStandardOutput())
                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
                                 .size());
@@ -412,6 +451,7 @@ void TestPlanPrint::answerNoPrintsNothing() {
     QPlainTextEdit* memo = plan->findChild<QPlainTextEdit*>("MemoText");
     memo->setPlainText(QStringLiteral("typed"));
     const int jobs = jobCount();
+    QVERIFY2(jobs >= 0, "lpstat (cups-client) cannot list the queue's jobs");
 
     answer_ = QMessageBox::No;
     plan->mm_tlacClick();
