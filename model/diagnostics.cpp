@@ -1,0 +1,209 @@
+#include "model/diagnostics.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace diagnostics {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kRadToGon = 200.0 / kPi;
+
+struct P {
+    double y, x;
+};
+
+bool same(P a, P b) { return a.y == b.y && a.x == b.x; }
+
+/// The bearing from a to b in [0, 400), as geodesy/angles.h defines it.
+double bearing(P a, P b) {
+    double t = std::atan2(b.y - a.y, b.x - a.x) * kRadToGon;
+    if (t < 0)
+        t += 400;
+    if (t >= 400)
+        t -= 400;
+    return t;
+}
+
+double length(P a, P b) { return std::hypot(b.y - a.y, b.x - a.x); }
+
+/// The clockwise angle at s from a to b, in [0, 400).
+double angle(P s, P a, P b) {
+    double t = bearing(s, b) - bearing(s, a);
+    if (t < 0)
+        t += 400;
+    return t;
+}
+
+/// An angle difference brought into (−200, 200].
+double reducedDifference(double d) {
+    while (d > 200)
+        d -= 400;
+    while (d <= -200)
+        d += 400;
+    return d;
+}
+
+std::string number(double v, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    return text;
+}
+
+/// The relative distance |d − r| / r of p from the circle through a, b and c, or a
+/// negative value when the three lie on a line (no circle).
+double circleDistance(P a, P b, P c, P p) {
+    const double d = 2 * (a.y * (b.x - c.x) + b.y * (c.x - a.x) + c.y * (a.x - b.x));
+    if (d == 0)
+        return -1;
+    const double a2 = a.y * a.y + a.x * a.x, b2 = b.y * b.y + b.x * b.x, c2 = c.y * c.y + c.x * c.x;
+    const P centre{(a2 * (b.x - c.x) + b2 * (c.x - a.x) + c2 * (a.x - b.x)) / d,
+                   (a2 * (c.y - b.y) + b2 * (a.y - c.y) + c2 * (b.y - a.y)) / d};
+    const double r = length(centre, a);
+    if (!(r > 0) || !std::isfinite(r))
+        return -1;
+    return std::fabs(length(centre, p) - r) / r;
+}
+
+Finding circleFinding(const char* id, const char* description, const char* point, double rho) {
+    Finding f;
+    f.id = id;
+    f.description = description;
+    f.value = rho;
+    f.limits = "slabý útvar pod " + number(kMinCircleDistance, 2) + " polomeru";
+    f.weak = rho < kMinCircleDistance;
+    if (f.weak)
+        f.warning = std::string("Slabý útvar: bod ") + point +
+                    " leží blízko kružnice cez ostatné tri body (" + number(rho, 3) +
+                    " polomeru, hranica " + number(kMinCircleDistance, 2) +
+                    "); výsledok je neistý.";
+    return f;
+}
+
+} // namespace
+
+std::vector<BackValue> backComputation(const TaskState& s) {
+    const P p1{s.Y1, s.X1}, p2{s.Y2, s.X2}, p3{s.Y3, s.X3}, p4{s.Y4, s.X4}, p5{s.Y5, s.X5};
+    const tasks::Task& task = tasks::task(s.task);
+    // The measured values of each task in catalogue order, from the points.
+    std::vector<std::pair<bool, double>> computed; // available, value
+    const auto angleAt = [&](P st, P from, P to) {
+        computed.push_back({!same(st, from) && !same(st, to), angle(st, from, to)});
+    };
+    const auto lengthOf = [&](P a, P b) { computed.push_back({true, length(a, b)}); };
+    switch (s.task) {
+    case 1:
+        lengthOf(p1, p4);
+        angleAt(p1, p2, p4);
+        break;
+    case 2:
+        computed.push_back({!same(p1, p4), bearing(p1, p4)});
+        computed.push_back({!same(p2, p4), bearing(p2, p4)});
+        break;
+    case 3:
+        angleAt(p1, p2, p4);
+        angleAt(p2, p1, p4);
+        break;
+    case 4:
+        lengthOf(p1, p4);
+        lengthOf(p2, p4);
+        break;
+    case 5:
+        angleAt(p4, p1, p2);
+        angleAt(p4, p2, p3);
+        break;
+    default:
+        angleAt(p4, p5, p2); // α1
+        angleAt(p4, p5, p1); // α2
+        angleAt(p5, p2, p4); // β1
+        angleAt(p5, p1, p4); // β2
+        break;
+    }
+    std::vector<BackValue> values;
+    for (std::size_t i = 0; i < task.measured.size(); ++i) {
+        const tasks::Measured& m = task.measured[i];
+        BackValue v;
+        v.measured = &m;
+        v.typed = s.*m.value.member;
+        v.available = computed[i].first;
+        v.computed = computed[i].second;
+        if (m.quantity == tasks::Quantity::Angle) {
+            v.difference = reducedDifference(v.typed - v.computed);
+            // A bearing and the opposite one (σ ± 200) give the same ray.
+            if (s.task == 2 && std::fabs(v.difference) > 100)
+                v.difference = reducedDifference(v.difference + (v.difference > 0 ? -200 : 200));
+        } else {
+            v.difference = v.typed - v.computed;
+        }
+        values.push_back(v);
+    }
+    return values;
+}
+
+bool Report::weak() const {
+    for (const Finding& f : findings)
+        if (f.weak)
+            return true;
+    return false;
+}
+
+std::string Report::warnings() const {
+    std::string text;
+    for (const Finding& f : findings)
+        if (f.weak)
+            text += (text.empty() ? "" : " ") + f.warning;
+    return text;
+}
+
+Report assess(const TaskState& s) {
+    const P p1{s.Y1, s.X1}, p2{s.Y2, s.X2}, p3{s.Y3, s.X3}, p4{s.Y4, s.X4}, p5{s.Y5, s.X5};
+    Report report;
+    if (s.task >= 2 && s.task <= 4 && !same(p4, p1) && !same(p4, p2)) {
+        double gamma = angle(p4, p1, p2);
+        if (gamma > 200)
+            gamma = 400 - gamma;
+        Finding f;
+        f.id = "intersectionAngle";
+        f.description = "uhol pretnutia zámer v novom bode";
+        f.value = gamma;
+        f.unit = "gon";
+        f.limits = "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
+                   number(kMaxIntersectionAngle, 0) + " gon";
+        f.weak = gamma < kMinIntersectionAngle || gamma > kMaxIntersectionAngle;
+        if (f.weak)
+            f.warning = "Slabý útvar: zámery sa v novom bode pretínajú pod uhlom " +
+                        number(gamma, 1) + " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
+                        number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
+        report.findings.push_back(f);
+    } else if (s.task == 5) {
+        double off = std::fmod(std::fabs(s.obs3), 200.0);
+        off = std::fmin(off, 200.0 - off);
+        Finding line;
+        line.id = "lineAngle";
+        line.description = "odchýlka uhla ω1 od 0 alebo 200 gon (bod 4 na priamke 1–2)";
+        line.value = off;
+        line.unit = "gon";
+        line.limits = "slabý útvar pod " + number(kLineAngle, 3) + " gon";
+        line.weak = off > 0 && off < kLineAngle; // exactly on the line it is solved apart
+        if (line.weak)
+            line.warning = "Slabý útvar: uhol ω1 je takmer 0 alebo 200 gon, bod 4 leží takmer na "
+                           "priamke 1–2 a sínusová veta stráca platné číslice.";
+        report.findings.push_back(line);
+        const double rho = circleDistance(p1, p2, p3, p4);
+        if (rho >= 0)
+            report.findings.push_back(circleFinding(
+                "dangerCircle",
+                "vzdialenosť bodu 4 od nebezpečnej kružnice cez body 1, 2, 3 (podiel polomeru)",
+                "4", rho));
+    } else if (s.task == 6) {
+        const double rho = circleDistance(p1, p2, p4, p5);
+        if (rho >= 0)
+            report.findings.push_back(circleFinding(
+                "hansenCircle", "vzdialenosť bodu 5 od kružnice cez body 1, 2, 4 (podiel polomeru)",
+                "5", rho));
+    }
+    return report;
+}
+
+} // namespace diagnostics

@@ -1,0 +1,62 @@
+// Checks of a computed figure: the measured values computed back from the result, and
+// the diagnostics that say whether the figure determines the new point well.
+//
+// Both work on the task state after a successful Compute (the given points, the typed
+// measured values and the computed points); neither changes it. They compute with plain
+// doubles and never raise a fault: a quantity that cannot be formed (a new point on a
+// given point) is reported as not available.
+//
+// Angles in gon, lengths in metres. Nothing here knows about Qt.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "geodesy/taskstate.h"
+#include "model/tasks.h"
+
+namespace diagnostics {
+
+/// One measured value computed back from the result.
+struct BackValue {
+    const tasks::Measured* measured; ///< its catalogue entry (label, key, unit)
+    double typed = 0;                ///< as parsed into the task state
+    double computed = 0;             ///< from the computed and the given points
+    double difference = 0;           ///< typed − computed (an angle reduced into (−200, 200])
+    bool available = false;          ///< false when the geometry gives no value
+};
+
+/// The measured values of the state's task, computed back, in the catalogue's order.
+std::vector<BackValue> backComputation(const TaskState& s);
+
+/// A diagnostic quantity with the limits it is judged against.
+struct Finding {
+    std::string id;          ///< "intersectionAngle", "dangerCircle", "hansenCircle"
+    std::string description; ///< what it is, in Slovak
+    double value = 0;
+    std::string unit;   ///< "gon" or "" for a ratio
+    std::string limits; ///< the thresholds, in Slovak
+    bool weak = false;
+    std::string warning; ///< the warning in words when weak, in Slovak
+};
+
+struct Report {
+    std::vector<Finding> findings;
+    bool weak() const;
+    /// The warnings of the weak findings, one sentence each.
+    std::string warnings() const;
+};
+
+/// Thresholds: the intersection angle at the new point (tasks 2 to 4) should lie
+/// between 30 and 170 gon; in resection point 4, and in Hansen's problem point 5, should
+/// lie farther than a tenth of the radius from the circle through the other three points.
+inline constexpr double kMinIntersectionAngle = 30;
+inline constexpr double kMaxIntersectionAngle = 170;
+inline constexpr double kMinCircleDistance = 0.1;
+/// In resection an angle ω1 within this of 0 or 200 gon puts point 4 on the line 1–2,
+/// where the sine rule divides two small numbers and loses digits.
+inline constexpr double kLineAngle = 0.001;
+
+Report assess(const TaskState& s);
+
+} // namespace diagnostics

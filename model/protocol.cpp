@@ -1,0 +1,556 @@
+#include "model/protocol.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "model/tasks.h"
+#include "platform/numtext.h"
+
+namespace protocol {
+
+namespace {
+
+// ---- The texts of the quantities ------------------------------------------------------
+
+struct Text {
+    int task; ///< 0: every task
+    const char* id;
+    const char* symbol;
+    const char* description;
+};
+
+const Text kTexts[] = {
+    // Bearings, lengths and the intersection of two rays.
+    {0, "sigma12", "σ12", "smerník z bodu 1 na bod 2"},
+    {0, "sigma21", "σ21", "smerník z bodu 2 na bod 1"},
+    {0, "sigma23", "σ23", "smerník z bodu 2 na bod 3"},
+    {0, "sigma32", "σ32", "smerník z bodu 3 na bod 2"},
+    {1, "sigma14", "σ14", "smerník z bodu 1 na nový bod: σ12 + uhol"},
+    {3, "sigma14", "σ14", "smerník z bodu 1 na nový bod: σ12 + uhol 1"},
+    {3, "sigma24", "σ24", "smerník z bodu 2 na nový bod: σ21 + uhol 2"},
+    {4, "sigma14", "σ14", "smerník z bodu 1 na nový bod: σ12 − ω1"},
+    {4, "sigma24", "σ24", "smerník z bodu 2 na nový bod: σ21 + ω2"},
+    {5, "sigma14", "σ14", "smerník z bodu 1 na bod 4: σ12 + φ"},
+    {2, "sigma1", "σ1", "smerník 1, zredukovaný do <0, 400)"},
+    {2, "sigma2", "σ2", "smerník 2, zredukovaný do <0, 400)"},
+    {0, "t1", "tg σ1", "tangens smerníka z bodu 1"},
+    {0, "t2", "tg σ2", "tangens smerníka z bodu 2"},
+    {0, "k", "k", "prírastok X od bodu 1: ((Y1 − Y2) − (X1 − X2)·tg σ2) / (tg σ2 − tg σ1)"},
+    {0, "s12", "s12", "dĺžka 1–2"},
+    {0, "s23", "s23", "dĺžka 2–3"},
+    {4, "omega1", "ω1", "uhol pri bode 1 z kosínusovej vety"},
+    {4, "omega2", "ω2", "uhol pri bode 2 z kosínusovej vety"},
+    // Resection.
+    {5, "delta", "δ", "uhol pri bode 2 medzi smermi na body 1 a 3: σ12 − σ32"},
+    {5, "H", "H", "polovičný súčet uhlov pri bodoch 1 a 3: (400 − δ − ω1 − ω2) / 2"},
+    {5, "mu", "μ", "pomocný uhol: tg μ = s12·sin ω2 / (s23·sin ω1)"},
+    {5, "tH", "tg H", "tangens H"},
+    {5, "m", "μ + 50", "pomocný uhol zväčšený o 50 gon"},
+    {5, "Delta", "Δ", "polovičný rozdiel uhlov pri bodoch 1 a 3: tg Δ = tg H / tg(μ + 50)"},
+    {5, "phi", "φ", "uhol pri bode 1 v trojuholníku 1–2–4: H + Δ"},
+    {5, "eps", "ε", "uhol pri bode 2 v trojuholníku 1–2–4: 200 − φ − ω1"},
+    {5, "s14", "s14", "dĺžka 1–4 zo sínusovej vety: s12·sin ε / sin ω1"},
+    // Hansen's problem.
+    {6, "cotA1", "cotg α1", "kotangens uhla α1"},
+    {6, "cotA2", "cotg α2", "kotangens uhla α2"},
+    {6, "cotB1", "cotg β1", "kotangens uhla β1"},
+    {6, "cotB2", "cotg β2", "kotangens uhla β2"},
+    {6, "S", "S", "cotg α2 + cotg β2"},
+    {6, "S1", "S1", "cotg α1 + cotg β1"},
+    {6, "u", "u", "100/S1 − 100/S"},
+    {6, "v", "v", "100·cotg α1/S1 − 100·cotg α2/S"},
+    {6, "dY", "ΔY12", "Y2 − Y1"},
+    {6, "dX", "ΔX12", "X2 − X1"},
+    {6, "n", "n", "u² + v²"},
+    {6, "p", "p", "(ΔX12·v + ΔY12·u) / n"},
+    {6, "q", "q", "(ΔY12·v − ΔX12·u) / n"},
+    {6, "c", "c", "100/S"},
+    // The propagation and the ellipse.
+    {0, "qXX", "qXX", "rozptyl súradnice X"},
+    {0, "qYY", "qYY", "rozptyl súradnice Y"},
+    {0, "qXY", "qXY", "kovariancia X a Y"},
+    {0, "mXY", "mXY", "stredná súradnicová chyba √((qXX + qYY)/2)"},
+    {0, "w", "w", "√((qXX − qYY)² + 4·qXY²)"},
+    {0, "a", "A", "veľká polos strednej elipsy chýb √((qXX + qYY + w)/2)"},
+    {0, "b", "B", "malá polos strednej elipsy chýb √((qXX + qYY − w)/2)"},
+    {0, "t", "2θ", "dvojnásobný uhol atg(2·qXY / (qXX − qYY))"},
+    {0, "rot", "ROT", "smerník veľkej polosi elipsy"},
+};
+
+// ---- Numbers ---------------------------------------------------------------------------
+
+std::string fixed(double value, int decimals) {
+    static const std::string kZeros = "0.0000000000";
+    return numtext::FormatFloat(kZeros.substr(0, static_cast<std::size_t>(decimals + 2)), value);
+}
+
+/// A number in exponent form with seven significant digits, the user's separator.
+std::string scientific(double value) {
+    if (value == 0)
+        return fixed(0, 0);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6E", value);
+    std::string s = text;
+    for (char& c : s)
+        if (c == '.')
+            c = numtext::decimalSeparator();
+    return s;
+}
+
+std::string unitOf(trace::Kind kind) {
+    switch (kind) {
+    case trace::Kind::Angle:
+        return "gon";
+    case trace::Kind::Length:
+    case trace::Kind::Coordinate:
+        return "m";
+    case trace::Kind::Variance:
+        return "mm²";
+    case trace::Kind::Number:
+        break;
+    }
+    return "";
+}
+
+std::string valueText(const trace::Value& v) {
+    switch (v.kind) {
+    case trace::Kind::Angle:
+        return fixed(v.value, 6);
+    case trace::Kind::Length:
+    case trace::Kind::Coordinate:
+        return fixed(v.value, 4);
+    case trace::Kind::Variance:
+        return fixed(v.value * 1e6, 4); // in mm²
+    case trace::Kind::Number:
+        break;
+    }
+    return std::fabs(v.value) >= 1e-3 && std::fabs(v.value) < 1e6 ? fixed(v.value, 8)
+                                                                  : scientific(v.value);
+}
+
+std::string unitText(tasks::Quantity q) { return q == tasks::Quantity::Angle ? "gon" : "m"; }
+
+Block paragraph(const std::string& text) { return {Block::Kind::Paragraph, text, {}}; }
+Block warning(const std::string& text) { return {Block::Kind::Warning, text, {}}; }
+Block table(const std::string& caption, Table t) {
+    return {Block::Kind::Table, caption, std::move(t)};
+}
+
+const tasks::Task& taskOf(const Record& r) { return tasks::task(r.state.task); }
+
+// ---- The labels of the propagation's rows and columns --------------------------------
+
+struct MatrixLabels {
+    std::vector<std::string> rows;    ///< the measured values, in the order of A's rows
+    std::vector<std::string> sought;  ///< A's columns
+    std::vector<std::string> givenXY; ///< B's columns
+};
+
+MatrixLabels matrixLabels(int task) {
+    switch (task) {
+    case 1:
+        return {{"dĺžka 1–4", "uhol pri 1"}, {"X4", "Y4"}, {"X1", "Y1", "X2", "Y2"}};
+    case 2:
+    case 3:
+        return {{"uhol pri 1", "uhol pri 2"}, {"X4", "Y4"}, {"X1", "Y1", "X2", "Y2"}};
+    case 4:
+        return {{"dĺžka 2–4", "dĺžka 1–4"}, {"X4", "Y4"}, {"X2", "Y2", "X1", "Y1"}};
+    case 5:
+        return {{"ω1", "ω2"}, {"X4", "Y4"}, {"X2", "Y2", "X3", "Y3", "X1", "Y1"}};
+    default:
+        return {{"β2", "β1", "α1", "α2"}, {"X5", "Y5", "X4", "Y4"}, {"X1", "Y1", "X2", "Y2"}};
+    }
+}
+
+Table matrixTable(const trace::MatrixValue& m, const std::vector<std::string>& rows,
+                  const std::vector<std::string>& cols) {
+    Table t;
+    t.header.push_back("");
+    t.rightAligned.push_back(false);
+    for (int j = 0; j < m.cols; ++j) {
+        t.header.push_back(j < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(j)]
+                                                             : std::to_string(j + 1));
+        t.rightAligned.push_back(true);
+    }
+    for (int i = 0; i < m.rows; ++i) {
+        std::vector<std::string> row{i < static_cast<int>(rows.size())
+                                         ? rows[static_cast<std::size_t>(i)]
+                                         : std::to_string(i + 1)};
+        for (int j = 0; j < m.cols; ++j)
+            row.push_back(scientific(m.m[i][j]));
+        t.rows.push_back(row);
+    }
+    return t;
+}
+
+// ---- Sections ----------------------------------------------------------------------
+
+Section header(const Record& r) {
+    Section s{"Protokol výpočtu", {}};
+    Table t{{"", ""}, {}, {false, false}};
+    t.rows.push_back({"Program", r.program});
+    t.rows.push_back({"Dátum a čas", r.dateTime});
+    if (!r.fileName.empty())
+        t.rows.push_back({"Súbor", r.fileName});
+    t.rows.push_back({"Úloha", taskOf(r).caption});
+    t.rows.push_back({"Presnosť", r.state.accuracyOn != 0 ? "počíta sa" : "nepočíta sa"});
+    s.blocks.push_back(table("", t));
+    return s;
+}
+
+Section givenValues(const Record& r) {
+    const tasks::Task& task = taskOf(r);
+    const bool accuracy = r.state.accuracyOn != 0;
+    Section s{"Dané hodnoty", {}};
+    Table points{{"č. b.", "Y [m]", "X [m]"}, {}, {false, true, true}};
+    if (accuracy) {
+        points.header.push_back("mXY [m]");
+        points.rightAligned.push_back(true);
+    }
+    for (int i = 0; i < task.givenPointCount; ++i) {
+        const tasks::GivenPoint& p = tasks::givenPoints()[static_cast<std::size_t>(i)];
+        std::vector<std::string> row{r.inputs.text(p.nameField), r.inputs.text(p.y.field),
+                                     r.inputs.text(p.x.field)};
+        if (accuracy)
+            row.push_back(r.inputs.text(p.meanError.field));
+        points.rows.push_back(row);
+    }
+    s.blocks.push_back(table("Dané body", points));
+    Table measured{{"meraná veličina", "hodnota", "jednotka"}, {}, {false, true, false}};
+    if (accuracy) {
+        measured.header.push_back("stredná chyba");
+        measured.rightAligned.push_back(true);
+    }
+    for (const tasks::Measured& m : task.measured) {
+        std::vector<std::string> row{m.label, r.inputs.text(m.value.field), unitText(m.quantity)};
+        if (accuracy)
+            row.push_back(r.inputs.text(m.meanError.field));
+        measured.rows.push_back(row);
+    }
+    s.blocks.push_back(table("Merané hodnoty", measured));
+    return s;
+}
+
+Table traceTable(int task, const trace::Record& record) {
+    Table t{{"veličina", "význam", "hodnota", "jednotka"}, {}, {false, false, true, false}};
+    for (const trace::Value& v : record.values()) {
+        const Quantity q = quantity(task, v.id);
+        t.rows.push_back({q.symbol, q.description, valueText(v), unitOf(v.kind)});
+    }
+    return t;
+}
+
+Section intermediates(const Record& r) {
+    Section s{"Medzivýsledky", {}};
+    if (r.outcome.solution.values().empty())
+        s.blocks.push_back(paragraph("Výpočet sa zastavil pred prvým medzivýsledkom."));
+    else
+        s.blocks.push_back(table("V poradí výpočtu", traceTable(r.state.task, r.outcome.solution)));
+    return s;
+}
+
+Section result(const Record& r) {
+    const bool accuracy = r.state.accuracyOn != 0;
+    Section s{"Výsledok", {}};
+    Table t{{"č. b.", "Y [m]", "X [m]"}, {}, {false, true, true}};
+    if (accuracy) {
+        t.header.push_back("mXY [m]");
+        t.rightAligned.push_back(true);
+    }
+    for (const tasks::NewPoint& p : taskOf(r).newPoints) {
+        std::vector<std::string> row{r.inputs.text(p.nameField), fixed(r.state.*p.y.member, 4),
+                                     fixed(r.state.*p.x.member, 4)};
+        if (accuracy)
+            row.push_back(fixed(r.state.*p.meanError.member, 4));
+        t.rows.push_back(row);
+    }
+    s.blocks.push_back(table("Nové body", t));
+    return s;
+}
+
+Section backCheck(const Record& r) {
+    Section s{"Kontrola výpočtom späť", {}};
+    s.blocks.push_back(paragraph("Merané hodnoty vypočítané znova z výsledku a daných bodov; "
+                                 "rozdiel je zadaná mínus vypočítaná hodnota."));
+    Table t{{"meraná veličina", "zadaná", "vypočítaná", "rozdiel", "jednotka"},
+            {},
+            {false, true, true, true, false}};
+    for (const diagnostics::BackValue& v : r.back) {
+        const bool angle = v.measured->quantity == tasks::Quantity::Angle;
+        const int decimals = angle ? 6 : 4;
+        t.rows.push_back({v.measured->label, fixed(v.typed, decimals),
+                          v.available ? fixed(v.computed, decimals) : "—",
+                          v.available ? fixed(v.difference, decimals) : "—",
+                          unitText(v.measured->quantity)});
+    }
+    s.blocks.push_back(table("", t));
+    return s;
+}
+
+Section propagation(const Record& r) {
+    Section s{"Presnosť", {}};
+    const MatrixLabels labels = matrixLabels(r.state.task);
+    const trace::Record& p = r.outcome.propagation;
+    struct M {
+        const char* id;
+        const char* caption;
+        const std::vector<std::string>& rows;
+        const std::vector<std::string>& cols;
+    };
+    const M matrices[] = {
+        {"A", "Matica A (derivácie meraných veličín podľa hľadaných súradníc)", labels.rows,
+         labels.sought},
+        {"B", "Matica B (derivácie podľa daných súradníc)", labels.rows, labels.givenXY},
+        {"Ql", "Kovariančná matica meraných veličín Ql", labels.rows, labels.rows},
+        {"Qc", "Kovariančná matica daných súradníc Qc", labels.givenXY, labels.givenXY},
+        {"Q", "Kovariančná matica nových bodov Q = A⁻¹·Ql·A⁻ᵀ + T·Qc·Tᵀ, T = −A⁻¹·B", labels.sought,
+         labels.sought},
+    };
+    s.blocks.push_back(paragraph("Riadky uhlov sú v radiánoch na meter, ich rozptyly v "
+                                 "radiánoch na druhú; ostatné v metroch."));
+    for (const M& m : matrices)
+        if (const trace::MatrixValue* value = p.findMatrix(m.id))
+            s.blocks.push_back(table(m.caption, matrixTable(*value, m.rows, m.cols)));
+    Table values = traceTable(r.state.task, p);
+    s.blocks.push_back(table("Prvky presnosti", values));
+    return s;
+}
+
+Section diagnosticsSection(const Record& r) {
+    Section s{"Diagnostika útvaru", {}};
+    if (r.report.findings.empty()) {
+        s.blocks.push_back(paragraph("Rajón nemá kritickú polohu; útvar sa neposudzuje."));
+        return s;
+    }
+    Table t{{"ukazovateľ", "hodnota", "hranice", "posúdenie"}, {}, {false, true, false, false}};
+    for (const diagnostics::Finding& f : r.report.findings)
+        t.rows.push_back(
+            {f.description,
+             fixed(f.value, f.unit.empty() ? 3 : 4) + (f.unit.empty() ? "" : " " + f.unit),
+             f.limits, f.weak ? "slabý" : "dobrý"});
+    s.blocks.push_back(table("", t));
+    for (const diagnostics::Finding& f : r.report.findings)
+        if (f.weak)
+            s.blocks.push_back(warning(f.warning));
+    return s;
+}
+
+Section toleranceSection(const Record& r) {
+    Section s{"Tolerancia", {}};
+    s.blocks.push_back(paragraph("Stredná súradnicová chyba mXY = √((qXX + qYY)/2) sa porovnáva "
+                                 "s hranicou " +
+                                 fixed(r.tolerance, 4) + " m."));
+    Table t{{"č. b.", "mXY [m]", "hranica [m]", "posúdenie"}, {}, {false, true, true, false}};
+    for (const tasks::NewPoint& p : taskOf(r).newPoints) {
+        const double m = r.state.*p.meanError.member;
+        t.rows.push_back({r.inputs.text(p.nameField), fixed(m, 4), fixed(r.tolerance, 4),
+                          m <= r.tolerance ? "vyhovuje" : "nevyhovuje"});
+    }
+    s.blocks.push_back(table("", t));
+    return s;
+}
+
+Section failure(const Record& r) {
+    Section s{"Výpočet sa nepodaril", {}};
+    s.blocks.push_back(paragraph("Posledný výpočet skončil chybou; protokol preto neuvádza "
+                                 "výsledok. Program ohlásil:"));
+    for (const computation::Message& m : r.outcome.messages)
+        s.blocks.push_back(warning(m.text));
+    if (!r.outcome.failedField.empty())
+        s.blocks.push_back(paragraph("Chybný text je v poli " + r.outcome.failedField + "."));
+    return s;
+}
+
+// ---- Writing -----------------------------------------------------------------------
+
+/// The width of a UTF-8 text in characters.
+std::size_t width(const std::string& s) {
+    std::size_t n = 0;
+    for (const char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+std::string padded(const std::string& s, std::size_t w, bool right) {
+    const std::string fill(w > width(s) ? w - width(s) : 0, ' ');
+    return right ? fill + s : s + fill;
+}
+
+std::string escaped(const std::string& s) {
+    std::string out;
+    for (const char c : s) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+namespace {
+
+const Text* findText(int task, const std::string& id) {
+    const Text* found = nullptr;
+    for (const Text& t : kTexts)
+        if (id == t.id && (t.task == task || (t.task == 0 && !found)))
+            found = &t;
+    return found;
+}
+
+} // namespace
+
+Quantity quantity(int task, const std::string& id) {
+    if (const Text* t = findText(task, id))
+        return {t->symbol, t->description};
+    // Quantities of Hansen's two points carry the point's number after the id.
+    if (id.size() > 1 && (id.back() == '4' || id.back() == '5'))
+        if (const Text* t = findText(task, id.substr(0, id.size() - 1))) {
+            const std::string point = id.substr(id.size() - 1);
+            return {std::string(t->symbol) + " (" + point + ")",
+                    std::string(t->description) + ", bod " + point};
+        }
+    return {id, ""};
+}
+
+Record makeRecord(const exercise::Exercise& inputs, const TaskState& state,
+                  const computation::Outcome& outcome) {
+    Record r;
+    r.inputs = inputs;
+    r.state = state;
+    r.outcome = outcome;
+    if (outcome.ok()) {
+        r.back = diagnostics::backComputation(state);
+        r.report = diagnostics::assess(state);
+    }
+    return r;
+}
+
+Document build(const Record& r) {
+    Document d;
+    d.title = std::string("Protokol výpočtu – ") + taskOf(r).name;
+    d.sections.push_back(header(r));
+    d.sections.push_back(givenValues(r));
+    if (!r.outcome.ok()) {
+        if (!r.outcome.solution.values().empty())
+            d.sections.push_back(intermediates(r));
+        d.sections.push_back(failure(r));
+        return d;
+    }
+    d.sections.push_back(intermediates(r));
+    d.sections.push_back(result(r));
+    d.sections.push_back(backCheck(r));
+    if (r.state.accuracyOn != 0)
+        d.sections.push_back(propagation(r));
+    d.sections.push_back(diagnosticsSection(r));
+    if (r.hasTolerance && r.state.accuracyOn != 0)
+        d.sections.push_back(toleranceSection(r));
+    return d;
+}
+
+std::string toText(const Document& d) {
+    std::string out = d.title + "\n" + std::string(width(d.title), '=') + "\n";
+    for (const Section& s : d.sections) {
+        out += "\n" + s.title + "\n" + std::string(width(s.title), '-') + "\n";
+        for (const Block& b : s.blocks) {
+            if (b.kind == Block::Kind::Paragraph) {
+                out += b.text + "\n";
+            } else if (b.kind == Block::Kind::Warning) {
+                out += "! " + b.text + "\n";
+            } else {
+                if (!b.text.empty())
+                    out += b.text + ":\n";
+                const Table& t = b.table;
+                std::vector<std::size_t> w(t.header.size(), 0);
+                for (std::size_t j = 0; j < t.header.size(); ++j) {
+                    w[j] = width(t.header[j]);
+                    for (const auto& row : t.rows)
+                        if (j < row.size())
+                            w[j] = std::max(w[j], width(row[j]));
+                }
+                const auto line = [&](const std::vector<std::string>& row) {
+                    std::string l;
+                    for (std::size_t j = 0; j < row.size() && j < w.size(); ++j)
+                        l += "  " + padded(row[j], w[j], t.rightAligned[j]);
+                    while (!l.empty() && l.back() == ' ')
+                        l.pop_back();
+                    return l + "\n";
+                };
+                bool hasHeader = false;
+                for (const std::string& h : t.header)
+                    hasHeader = hasHeader || !h.empty();
+                if (hasHeader)
+                    out += line(t.header);
+                for (const auto& row : t.rows)
+                    out += line(row);
+            }
+        }
+    }
+    return out;
+}
+
+std::string toHtml(const Document& d) {
+    std::string out = "<!DOCTYPE html>\n<html lang=\"sk\">\n<head>\n<meta charset=\"utf-8\">\n"
+                      "<title>" +
+                      escaped(d.title) +
+                      "</title>\n<style>\n"
+                      "body { font-family: sans-serif; font-size: 10pt; }\n"
+                      "table { border-collapse: collapse; margin: 4pt 0 8pt 0; }\n"
+                      "th, td { border: 1px solid #999; padding: 2pt 6pt; }\n"
+                      "th { background: #eee; }\n"
+                      "td.n { text-align: right; font-family: monospace; }\n"
+                      "p.warning { color: #a00000; font-weight: bold; }\n"
+                      "</style>\n</head>\n<body>\n<h1>" +
+                      escaped(d.title) + "</h1>\n";
+    for (const Section& s : d.sections) {
+        out += "<h2>" + escaped(s.title) + "</h2>\n";
+        for (const Block& b : s.blocks) {
+            if (b.kind == Block::Kind::Paragraph) {
+                out += "<p>" + escaped(b.text) + "</p>\n";
+            } else if (b.kind == Block::Kind::Warning) {
+                out += "<p class=\"warning\">" + escaped(b.text) + "</p>\n";
+            } else {
+                if (!b.text.empty())
+                    out += "<p><b>" + escaped(b.text) + "</b></p>\n";
+                out += "<table>\n";
+                bool hasHeader = false;
+                for (const std::string& h : b.table.header)
+                    hasHeader = hasHeader || !h.empty();
+                if (hasHeader) {
+                    out += "<tr>";
+                    for (const std::string& h : b.table.header)
+                        out += "<th>" + escaped(h) + "</th>";
+                    out += "</tr>\n";
+                }
+                for (const auto& row : b.table.rows) {
+                    out += "<tr>";
+                    for (std::size_t j = 0; j < row.size(); ++j)
+                        out += (j < b.table.rightAligned.size() && b.table.rightAligned[j]
+                                    ? "<td class=\"n\">"
+                                    : "<td>") +
+                               escaped(row[j]) + "</td>";
+                    out += "</tr>\n";
+                }
+                out += "</table>\n";
+            }
+        }
+    }
+    return out + "</body>\n</html>\n";
+}
+
+} // namespace protocol

@@ -1,0 +1,83 @@
+// The calculation protocol: the whole computation of one Compute laid out like a
+// computation form — the given values, every intermediate quantity in the order of the
+// computation, the result, a check computed back from the result, the matrices of the
+// propagation, the diagnostics and a tolerance verdict.
+//
+// The protocol computes nothing itself. A Record holds what one Compute produced (the
+// task state, the command's outcome with its traces) together with the back computation
+// and the diagnostics of model/diagnostics.h; build() turns it into a Document by one
+// section function per part, and toText()/toHtml() write the document. The texts of the
+// quantities (symbols, descriptions, units) live in one table in protocol.cpp.
+//
+// Numbers are written with the decimal separator of the thread's context. Nothing here
+// knows about Qt.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "geodesy/taskstate.h"
+#include "model/compute.h"
+#include "model/diagnostics.h"
+#include "model/exercise.h"
+
+namespace protocol {
+
+struct Table {
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<bool> rightAligned; ///< per column; numbers are right-aligned
+};
+
+struct Block {
+    enum class Kind { Paragraph, Table, Warning };
+    Kind kind = Kind::Paragraph;
+    std::string text; ///< a paragraph, a warning, or the caption of a table
+    Table table;
+};
+
+struct Section {
+    std::string title;
+    std::vector<Block> blocks;
+};
+
+struct Document {
+    std::string title;
+    std::vector<Section> sections;
+};
+
+/// Everything one Compute gives its protocol.
+struct Record {
+    std::string program;          ///< "Súradnice 0.91"
+    std::string dateTime;         ///< as the header shows it
+    std::string fileName;         ///< the exercise file's name, or empty
+    exercise::Exercise inputs;    ///< the field texts of the Compute (point numbers)
+    TaskState state;              ///< the task state after it
+    computation::Outcome outcome; ///< its stage, messages and traces
+    std::vector<diagnostics::BackValue> back;
+    diagnostics::Report report;
+    bool hasTolerance = false; ///< a limit for mXY is set
+    double tolerance = 0;      ///< that limit, m
+};
+
+/// A record of a Compute: the back computation and the diagnostics are taken from the
+/// state when the Compute succeeded.
+Record makeRecord(const exercise::Exercise& inputs, const TaskState& state,
+                  const computation::Outcome& outcome);
+
+Document build(const Record& record);
+
+/// Plain UTF-8 text with columns aligned by spaces; the same document gives the same bytes.
+std::string toText(const Document& document);
+/// A complete HTML page (UTF-8).
+std::string toHtml(const Document& document);
+
+/// The symbol and the description of a traced quantity (e.g. "sigma12" → "σ12",
+/// "smerník z bodu 1 na bod 2"); an unknown id is its own symbol with no description.
+struct Quantity {
+    std::string symbol;
+    std::string description;
+};
+Quantity quantity(int task, const std::string& id);
+
+} // namespace protocol
