@@ -1,11 +1,16 @@
 #include "app/HlavneOkno.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
+#include <QFileInfo>
+#include <QLocale>
 #include <QPixmap>
 
 #include <QLabel>
 #include <stdexcept>
 
+#include "app/ProtokolOkno.h"
 #include "model/tasks.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
@@ -60,6 +65,7 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     connectCommand(ui->mn_pozadie, &THlavne::mn_pozadieClick);
     connectCommand(ui->mn_schema, &THlavne::mn_schemaClick);
     connectCommand(ui->mn_plan, &THlavne::mn_planClick);
+    connectCommand(ui->mn_protokol, &THlavne::mn_protokolClick);
     connectCommand(ui->Oprograme1, &THlavne::Oprograme1Click);
     connect(ui->bt_rataj, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_ratajClick(); }); });
@@ -187,6 +193,33 @@ void THlavne::mn_presnostClick() {
     }
 }
 
+protocol::Record THlavne::protocolRecord() const {
+    protocol::Record r = protocol::makeRecord(lastInputs_, st_, lastOutcome_);
+    r.program = QStringLiteral("%1 %2")
+                    .arg(QStringLiteral("Súradnice"), QCoreApplication::applicationVersion())
+                    .trimmed()
+                    .toStdString();
+    r.dateTime = lastComputeTime_.toStdString();
+    if (!filePath_.isEmpty())
+        r.fileName = QFileInfo(filePath_).fileName().toStdString();
+    return r;
+}
+
+void THlavne::mn_protokolClick() {
+    if (!protocol_) {
+        protocol_ = std::make_unique<TProtokol>([this] { return protocolRecord(); });
+        protocol_->resize(720, 640);
+        connect(this, &THlavne::computed, protocol_.get(), [this] {
+            if (protocol_->isVisible())
+                protocol_->refresh();
+        });
+    }
+    protocol_->refresh();
+    protocol_->show();
+    protocol_->raise();
+    protocol_->activateWindow();
+}
+
 void THlavne::mn_planClick() {
     if (!plan_)
         return;
@@ -199,9 +232,11 @@ void THlavne::mn_planClick() {
 
 void THlavne::bt_ratajClick() {
     WindowFields fields(*this);
-    const exercise::Exercise inputs = currentExercise();
+    lastInputs_ = currentExercise();
+    lastComputeTime_ = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     lastOutcome_ = computation::run(st_, fields, fields);
     hasComputedInputs_ = lastOutcome_.ok();
     if (hasComputedInputs_)
-        computedInputs_ = inputs;
+        computedInputs_ = lastInputs_;
+    emit computed();
 }

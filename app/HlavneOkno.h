@@ -10,10 +10,12 @@
 #include "geodesy/taskstate.h"
 #include "model/compute.h"
 #include "model/exercise.h"
+#include "model/protocol.h"
 #include "plan/plansource.h"
 
 class QAction;
 class QLineEdit;
+class TProtokol;
 
 namespace Ui {
 class THlavne;
@@ -64,6 +66,13 @@ public:
     void mn_ulozakoClick();
     void mn_koniecClick();
 
+    /// "Protokol výpočtu": the protocol of the last Compute, in its own window.
+    void mn_protokolClick();
+    /// What the protocol shows: the last Compute's inputs, state and outcome.
+    protocol::Record protocolRecord() const;
+    /// The protocol window once it has been opened, or nullptr.
+    TProtokol* protocolWindow() const { return protocol_.get(); }
+
     /// The exercise the window shows: the current task's field texts and the switches.
     exercise::Exercise currentExercise() const;
     /// Opens an exercise file, asking first about unsaved changes; the window computes
@@ -82,6 +91,10 @@ public:
     enum class FileDialog { Open, Save };
     using FileChooser = std::function<QString(FileDialog, const QString& suggested)>;
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+
+signals:
+    /// After every Compute, whether it succeeded or not.
+    void computed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -126,6 +139,9 @@ private:
     /// of exactly the inputs it writes.
     exercise::Exercise computedInputs_;
     bool hasComputedInputs_ = false;
+    exercise::Exercise lastInputs_; ///< the inputs of the last Compute
+    QString lastComputeTime_;
+    std::unique_ptr<TProtokol> protocol_;
     QString filePath_;
     exercise::Exercise savedExercise_; ///< as at the start, the last open or save
     FileChooser chooseFile_;

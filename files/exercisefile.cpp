@@ -8,7 +8,6 @@
 #include <QJsonParseError>
 #include <QJsonValue>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSet>
 #include <QVector>
 
@@ -397,20 +396,7 @@ std::vector<exercise::Exercise> load(const QString& path) {
 }
 
 void save(const QString& path, const std::vector<exercise::Exercise>& exercises) {
-    const QByteArray data = toJson(exercises);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.")
-                            .arg(fileName(path), file.errorString()));
-    if (file.write(data) != data.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        throw FileError(QStringLiteral("Súbor „%1“ sa nepodarilo zapísať celý: %2.")
-                            .arg(fileName(path), reason));
-    }
-    if (!file.commit())
-        throw FileError(QStringLiteral("Súbor „%1“ sa nepodarilo uložiť: %2.")
-                            .arg(fileName(path), file.errorString()));
+    files::saveAtomically(path, toJson(exercises));
 }
 
 } // namespace exercisefile

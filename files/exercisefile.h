@@ -22,9 +22,9 @@
 
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 #include <vector>
 
+#include "files/fileerror.h"
 #include "model/exercise.h"
 
 namespace exercisefile {
@@ -39,15 +39,7 @@ inline constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 /// No field of the window holds a text this long from a file.
 inline constexpr int kMaxTextLength = 65536;
 
-class FileError : public std::runtime_error {
-public:
-    explicit FileError(const QString& problem)
-        : std::runtime_error(problem.toStdString()), problem_(problem) {}
-    const QString& problem() const { return problem_; }
-
-private:
-    QString problem_;
-};
+using FileError = files::FileError;
 
 /// The document of these exercises, indented, UTF-8.
 QByteArray toJson(const std::vector<exercise::Exercise>& exercises);

@@ -1,0 +1,117 @@
+#include "app/ProtokolOkno.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTextDocument>
+
+#include "files/fileerror.h"
+#include "platform/numtext.h"
+#include "platform/qt/messages.h"
+#include "render/protocolwriter.h"
+#include "ui_ProtokolOkno.h"
+
+namespace {
+
+const QString kLimitOn = QStringLiteral("protokol/hranicaZapnuta");
+const QString kLimit = QStringLiteral("protokol/hranicaMXY");
+
+} // namespace
+
+TProtokol::TProtokol(std::function<protocol::Record()> record, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TProtokol>()), record_(std::move(record)) {
+    ui->setupUi(this);
+    setWindowFlag(Qt::Window);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    const QSettings settings;
+    ui->cb_limit->setChecked(settings.value(kLimitOn, false).toBool());
+    ui->EditLimit->setText(QString::fromStdString(
+        numtext::FormatFloat("0.000", settings.value(kLimit, 0.03).toDouble())));
+    ui->EditLimit->setEnabled(ui->cb_limit->isChecked());
+    connect(ui->cb_limit, &QCheckBox::toggled, this, [this] { limitChanged(); });
+    connect(ui->EditLimit, &QLineEdit::editingFinished, this, [this] { limitChanged(); });
+
+    connect(ui->bt_kopirovat, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_kopirovatClick(); }); });
+    connect(ui->bt_tlacit, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_tlacitClick(); }); });
+    connect(ui->bt_ulozit, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_ulozitClick(); }); });
+    connect(ui->bt_zavriet, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TProtokol::~TProtokol() = default;
+
+void TProtokol::limitChanged() {
+    QSettings settings;
+    settings.setValue(kLimitOn, ui->cb_limit->isChecked());
+    ui->EditLimit->setEnabled(ui->cb_limit->isChecked());
+    try {
+        const double limit = numtext::StrToFloat(ui->EditLimit->text().toStdString());
+        if (limit > 0)
+            settings.setValue(kLimit, limit);
+    } catch (const fpu::PlatformError&) {
+        // A text that is no number keeps the limit before it.
+    }
+    refresh();
+}
+
+void TProtokol::refresh() {
+    protocol::Record r = record_();
+    const QSettings settings;
+    r.hasTolerance = settings.value(kLimitOn, false).toBool();
+    r.tolerance = settings.value(kLimit, 0.03).toDouble();
+    document_ = protocol::build(r);
+    ui->MemoProtokol->setHtml(QString::fromStdString(protocol::toHtml(document_)));
+    setWindowTitle(QString::fromStdString(document_.title));
+}
+
+void TProtokol::bt_kopirovatClick() {
+    QApplication::clipboard()->setText(QString::fromStdString(protocol::toText(document_)));
+}
+
+void TProtokol::printOn(QPrinter& printer) {
+    protocolwriter::textDocument(document_)->print(&printer);
+}
+
+void TProtokol::bt_tlacitClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Tlačiť protokol"));
+    if (dialog.exec() == QDialog::Accepted)
+        printOn(printer);
+}
+
+bool TProtokol::saveTo(const QString& path) {
+    try {
+        protocolwriter::save(path, document_, protocolwriter::formatOf(path));
+    } catch (const files::FileError& e) {
+        platform::MessageRequest box;
+        box.parent = this;
+        box.title = platform::applicationTitle();
+        box.text = QStringLiteral("Protokol sa nepodarilo uložiť.");
+        box.informativeText = e.problem();
+        box.icon = QMessageBox::Critical;
+        platform::showMessage(box);
+        return false;
+    }
+    return true;
+}
+
+void TProtokol::bt_ulozitClick() {
+    const QString suggested = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                              QStringLiteral("/protokol.pdf");
+    const QString path = chooseFile_
+                             ? chooseFile_(suggested)
+                             : QFileDialog::getSaveFileName(
+                                   this, QStringLiteral("Uložiť protokol"), suggested,
+                                   QStringLiteral("PDF (*.pdf);;HTML (*.html);;Text (*.txt)"));
+    if (!path.isEmpty())
+        saveTo(path);
+}

@@ -1,0 +1,25 @@
+#include "files/fileerror.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace files {
+
+void saveAtomically(const QString& path, const QByteArray& data) {
+    const QString name = QFileInfo(path).fileName();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(
+            QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.").arg(name, file.errorString()));
+    if (file.write(data) != data.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        throw FileError(
+            QStringLiteral("Súbor „%1“ sa nepodarilo zapísať celý: %2.").arg(name, reason));
+    }
+    if (!file.commit())
+        throw FileError(
+            QStringLiteral("Súbor „%1“ sa nepodarilo uložiť: %2.").arg(name, file.errorString()));
+}
+
+} // namespace files

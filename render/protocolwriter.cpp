@@ -1,0 +1,58 @@
+#include "render/protocolwriter.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QTextDocument>
+
+#include "files/fileerror.h"
+
+namespace protocolwriter {
+
+Format formatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return Format::Pdf;
+    if (suffix == QLatin1String("html") || suffix == QLatin1String("htm"))
+        return Format::Html;
+    return Format::Text;
+}
+
+std::unique_ptr<QTextDocument> textDocument(const protocol::Document& document) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setHtml(QString::fromStdString(protocol::toHtml(document)));
+    return doc;
+}
+
+QByteArray bytes(const protocol::Document& document, Format format) {
+    switch (format) {
+    case Format::Text:
+        return QByteArray::fromStdString(protocol::toText(document));
+    case Format::Html:
+        return QByteArray::fromStdString(protocol::toHtml(document));
+    case Format::Pdf:
+        break;
+    }
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter pdf(&buffer);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+        pdf.setResolution(300);
+        pdf.setTitle(QString::fromStdString(document.title));
+        pdf.setCreator(QStringLiteral("Súradnice"));
+        // Printed without a page size of its own, the document is laid out on the pages
+        // of the writer and numbered at their feet.
+        textDocument(document)->print(&pdf);
+    }
+    return buffer.data();
+}
+
+void save(const QString& path, const protocol::Document& document, Format format) {
+    files::saveAtomically(path, bytes(document, format));
+}
+
+} // namespace protocolwriter
