@@ -1,5 +1,7 @@
 #include "accuracy/accuracy.h"
 
+#include <string>
+
 #include "accuracy/ellipse.h"
 #include "geodesy/angles.h"
 #include "platform/fpu.h"
@@ -29,15 +31,25 @@ Real square(double m) { return Real(m) * m; }
 
 void put(Matrix& a, int i, int j, Real v) { a[i][j] = v.value(); }
 
-/// The point's elements from its 2 × 2 block of Q starting at row and column k.
+/// The point's elements from its 2 × 2 block of Q starting at row and column k. The
+/// trace ids end in `suffix` ("4", "5") where the task has two points.
 struct PointAccuracy {
     double mXY = 0, a = 0, b = 0, rot = 0;
 };
 
-PointAccuracy pointAccuracy(const Matrix& Q, int k) {
+PointAccuracy pointAccuracy(const Matrix& Q, int k, trace::Record* trace, const char* qSuffix,
+                            const char* mSuffix) {
+    if (trace) {
+        const std::string q(qSuffix);
+        trace->add(("qXX" + q).c_str(), trace::Kind::Variance, Q[k][k]);
+        trace->add(("qYY" + q).c_str(), trace::Kind::Variance, Q[k + 1][k + 1]);
+        trace->add(("qXY" + q).c_str(), trace::Kind::Variance, Q[k][k + 1]);
+    }
     PointAccuracy p;
     p.mXY = fpu::sqrt((Real(Q[k][k]) + Q[k + 1][k + 1]) * 0.5).value();
-    errorEllipse(Q[k][k], Q[k + 1][k + 1], Q[k][k + 1], p.a, p.b, p.rot);
+    if (trace)
+        trace->add(("mXY" + std::string(mSuffix)).c_str(), trace::Kind::Length, p.mXY);
+    errorEllipse(Q[k][k], Q[k + 1][k + 1], Q[k][k + 1], p.a, p.b, p.rot, trace, qSuffix);
     return p;
 }
 
@@ -56,16 +68,23 @@ void writePoint5(TaskState& s, const PointAccuracy& p) {
 }
 
 /// Accuracy of the single point 4 of tasks 1 to 5 from its 2 × 2 covariance.
-void outputPoint4(TaskState& s, void (*covariance)(const TaskState&, Matrix&)) {
+void outputPoint4(TaskState& s, void (*covariance)(const TaskState&, Matrix&, trace::Record*),
+                  trace::Record* trace) {
     Matrix Q;
-    covariance(s, Q);
-    writePoint4(s, pointAccuracy(Q, 0));
+    covariance(s, Q, trace);
+    writePoint4(s, pointAccuracy(Q, 0, trace, "", "4"));
 }
 
 } // namespace
 
 void propagateCovariance(Matrix& A, Matrix& B, const Matrix& Ql, const Matrix& Qc, int n, int g,
-                         Matrix& R) {
+                         Matrix& R, trace::Record* trace) {
+    if (trace) {
+        trace->addMatrix("A", A, n, n);
+        trace->addMatrix("B", B, n, g);
+        trace->addMatrix("Ql", Ql, n, n);
+        trace->addMatrix("Qc", Qc, g, g);
+    }
     Matrix Ainv, T;
     matInverse(A, Ainv, n);
     matMultiply(Ainv, B, n, n, g, R);
@@ -75,9 +94,11 @@ void propagateCovariance(Matrix& A, Matrix& B, const Matrix& Ql, const Matrix& Q
     matTranspose(T, n, g, R);
     matTripleProduct(T, Qc, R, n, g, g, n, B); // due to the given coordinates
     matAdd(A, B, n, n, R);
+    if (trace)
+        trace->addMatrix("Q", R, n, n);
 }
 
-void covariancePolar(const TaskState& s, Matrix& Q) {
+void covariancePolar(const TaskState& s, Matrix& Q, trace::Record* trace) {
     const Line l14 = line(s.Y1, s.X1, s.Y4, s.X4);
     const Line l12 = line(s.Y1, s.X1, s.Y2, s.X2);
     Matrix A, B, Ql, Qc;
@@ -100,10 +121,10 @@ void covariancePolar(const TaskState& s, Matrix& Q) {
     put(Qc, 1, 1, square(s.mXY1));
     put(Qc, 2, 2, square(s.mXY2));
     put(Qc, 3, 3, square(s.mXY2));
-    propagateCovariance(A, B, Ql, Qc, 2, 4, Q);
+    propagateCovariance(A, B, Ql, Qc, 2, 4, Q, trace);
 }
 
-void covarianceIntersection(const TaskState& s, Matrix& Q) {
+void covarianceIntersection(const TaskState& s, Matrix& Q, trace::Record* trace) {
     const Line l14 = line(s.Y1, s.X1, s.Y4, s.X4);
     const Line l24 = line(s.Y2, s.X2, s.Y4, s.X4);
     const Line l12 = line(s.Y1, s.X1, s.Y2, s.X2);
@@ -128,10 +149,10 @@ void covarianceIntersection(const TaskState& s, Matrix& Q) {
     put(Qc, 1, 1, square(s.mXY1));
     put(Qc, 2, 2, square(s.mXY2));
     put(Qc, 3, 3, square(s.mXY2));
-    propagateCovariance(A, B, Ql, Qc, 2, 4, Q);
+    propagateCovariance(A, B, Ql, Qc, 2, 4, Q, trace);
 }
 
-void covarianceDistances(const TaskState& s, Matrix& Q) {
+void covarianceDistances(const TaskState& s, Matrix& Q, trace::Record* trace) {
     const Line l14 = line(s.Y1, s.X1, s.Y4, s.X4);
     const Line l24 = line(s.Y2, s.X2, s.Y4, s.X4);
     Matrix A, B, Ql, Qc;
@@ -151,10 +172,10 @@ void covarianceDistances(const TaskState& s, Matrix& Q) {
     put(Qc, 1, 1, square(s.mXY2));
     put(Qc, 2, 2, square(s.mXY1));
     put(Qc, 3, 3, square(s.mXY1));
-    propagateCovariance(A, B, Ql, Qc, 2, 4, Q);
+    propagateCovariance(A, B, Ql, Qc, 2, 4, Q, trace);
 }
 
-void covarianceResection(const TaskState& s, Matrix& Q) {
+void covarianceResection(const TaskState& s, Matrix& Q, trace::Record* trace) {
     const Line l14 = line(s.Y1, s.X1, s.Y4, s.X4);
     const Line l24 = line(s.Y2, s.X2, s.Y4, s.X4);
     const Line l34 = line(s.Y3, s.X3, s.Y4, s.X4);
@@ -184,10 +205,10 @@ void covarianceResection(const TaskState& s, Matrix& Q) {
     put(Qc, 3, 3, square(s.mXY3));
     put(Qc, 4, 4, square(s.mXY1));
     put(Qc, 5, 5, square(s.mXY1));
-    propagateCovariance(A, B, Ql, Qc, 2, 6, Q);
+    propagateCovariance(A, B, Ql, Qc, 2, 6, Q, trace);
 }
 
-void covarianceHansen(const TaskState& s, Matrix& Q) {
+void covarianceHansen(const TaskState& s, Matrix& Q, trace::Record* trace) {
     const Line l54 = line(s.Y5, s.X5, s.Y4, s.X4);
     const Line l41 = line(s.Y4, s.X4, s.Y1, s.X1);
     const Line l42 = line(s.Y4, s.X4, s.Y2, s.X2);
@@ -235,27 +256,25 @@ void covarianceHansen(const TaskState& s, Matrix& Q) {
     put(Qc, 1, 1, square(s.mXY1));
     put(Qc, 2, 2, square(s.mXY2));
     put(Qc, 3, 3, square(s.mXY2));
-    propagateCovariance(A, B, Ql, Qc, 4, 4, Q);
+    propagateCovariance(A, B, Ql, Qc, 4, 4, Q, trace);
 }
 
-void accuracyPolar(TaskState& s, [[maybe_unused]] trace::Record* trace) {
-    outputPoint4(s, covariancePolar);
+void accuracyPolar(TaskState& s, trace::Record* trace) { outputPoint4(s, covariancePolar, trace); }
+void accuracyIntersection(TaskState& s, trace::Record* trace) {
+    outputPoint4(s, covarianceIntersection, trace);
 }
-void accuracyIntersection(TaskState& s, [[maybe_unused]] trace::Record* trace) {
-    outputPoint4(s, covarianceIntersection);
+void accuracyDistances(TaskState& s, trace::Record* trace) {
+    outputPoint4(s, covarianceDistances, trace);
 }
-void accuracyDistances(TaskState& s, [[maybe_unused]] trace::Record* trace) {
-    outputPoint4(s, covarianceDistances);
-}
-void accuracyResection(TaskState& s, [[maybe_unused]] trace::Record* trace) {
-    outputPoint4(s, covarianceResection);
+void accuracyResection(TaskState& s, trace::Record* trace) {
+    outputPoint4(s, covarianceResection, trace);
 }
 
-void accuracyHansen(TaskState& s, [[maybe_unused]] trace::Record* trace) {
+void accuracyHansen(TaskState& s, trace::Record* trace) {
     Matrix Q;
-    covarianceHansen(s, Q);
-    const PointAccuracy p4 = pointAccuracy(Q, 2);
-    const PointAccuracy p5 = pointAccuracy(Q, 0);
+    covarianceHansen(s, Q, trace);
+    const PointAccuracy p4 = pointAccuracy(Q, 2, trace, "4", "4");
+    const PointAccuracy p5 = pointAccuracy(Q, 0, trace, "5", "5");
     writePoint4(s, p4);
     writePoint5(s, p5);
 }

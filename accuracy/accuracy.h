@@ -41,6 +41,12 @@
  * s51/d51 = s54/d54. A computed point on top of a given one fails in its bearing
  * ("Invalid floating point operation").
  *
+ * Given a trace record, an accuracy step adds the matrices A (n × n), B (n × g), Ql
+ * (n × n) and Qc (g × g) as they go into the propagation and the result Q (n × n), then
+ * per point the values qXX, qYY, qXY (Variance), mXY4 (Length) and the ellipse's w, a,
+ * b, t, rot (accuracy/ellipse.h). In Hansen's problem the values of point 4 come first
+ * and every id ends in the point's number: qXX4 … rot4, then qXX5 … rot5.
+ *
  * The accuracy steps expect the mean errors (mXY1 … mXY3, m31, m32, m41, m42) already
  * parsed into the task state. They compute everything first and write mXY4 (and mXY5)
  * and the ellipse elements only at the end, so a failure leaves the state unchanged.
@@ -57,14 +63,19 @@
  * (B n × g, Qc g × g). A and B are overwritten (with the two parts of the sum).
  */
 void propagateCovariance(Matrix& A, Matrix& B, const Matrix& Ql, const Matrix& Qc, int n, int g,
-                         Matrix& R);
+                         Matrix& R, trace::Record* trace = nullptr);
 
 // The covariance Q of the computed point(s), from the task state; nothing is written.
-void covariancePolar(const TaskState& s, Matrix& Q);        ///< task 1, 2 × 2: X4, Y4
-void covarianceIntersection(const TaskState& s, Matrix& Q); ///< tasks 2 and 3, 2 × 2
-void covarianceDistances(const TaskState& s, Matrix& Q);    ///< task 4, 2 × 2
-void covarianceResection(const TaskState& s, Matrix& Q);    ///< task 5, 2 × 2
-void covarianceHansen(const TaskState& s, Matrix& Q);       ///< task 6, 4 × 4: X5, Y5, X4, Y4
+/// task 1, 2 × 2: X4, Y4
+void covariancePolar(const TaskState& s, Matrix& Q, trace::Record* trace = nullptr);
+/// tasks 2 and 3, 2 × 2
+void covarianceIntersection(const TaskState& s, Matrix& Q, trace::Record* trace = nullptr);
+/// task 4, 2 × 2
+void covarianceDistances(const TaskState& s, Matrix& Q, trace::Record* trace = nullptr);
+/// task 5, 2 × 2
+void covarianceResection(const TaskState& s, Matrix& Q, trace::Record* trace = nullptr);
+/// task 6, 4 × 4: X5, Y5, X4, Y4
+void covarianceHansen(const TaskState& s, Matrix& Q, trace::Record* trace = nullptr);
 
 // The accuracy steps: the covariance, then mXY4 = √((qXX + qYY)/2) and the ellipse
 // ellA4, ellB4, ellRot4 of point 4 (task 6 also mXY5 and ellA5, ellB5, ellRot5).

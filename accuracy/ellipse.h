@@ -18,8 +18,14 @@
  * A covariance of rank one (one error source alone) makes the radicand of B zero in
  * exact arithmetic, and rounding may leave it a little below zero: the radicand is
  * clamped at zero, so B comes out 0 without a domain report.
+ *
+ * Given a trace record, it adds w (m²), a and b (the semi-axes, m), t (the half double
+ * angle, gon, only when qXX ≠ qYY) and rot (gon), each id followed by `suffix` ("4" and
+ * "5" for the two points of Hansen's problem, empty otherwise).
  */
 #pragma once
+
+#include "model/trace.h"
 
 /**
  * @param[in] qXX variance of X (m²).
@@ -32,4 +38,5 @@
  * The outputs are written together at the end; a NaN input is an invalid operation
  * ("Invalid floating point operation") and leaves them unchanged.
  */
-void errorEllipse(double qXX, double qYY, double qXY, double& a, double& b, double& rot);
+void errorEllipse(double qXX, double qYY, double qXY, double& a, double& b, double& rot,
+                  trace::Record* trace = nullptr, const char* suffix = "");

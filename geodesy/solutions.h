@@ -8,7 +8,20 @@
 // beforehand; ill-conditioned figures give distant or meaningless points silently.
 //
 // The solve steps take the task state and write only the computed point(s) into it;
-// given a trace record, they add their intermediate values to it (model/trace.h).
+// given a trace record, they and the routines below add their intermediate values to it
+// (model/trace.h), in the order of computation, with these ids:
+//   intersectBearings   t1, t2 (Number), k (Coordinate)
+//   intersectDistances  s12 (Length), omega1, omega2, sigma21, sigma24, sigma12, sigma14
+//                       (Angle), then those of intersectBearings
+//   resection           sigma12, sigma23 (Angle), s12, s23 (Length), sigma32, delta, H, mu
+//                       (Angle), tH (Number), m, Delta, phi, eps (Angle), s14 (Length),
+//                       sigma14 (Angle)
+//   hansen              cotA1, cotA2, cotB1, cotB2, S, S1 (Number), u, v, dY, dX
+//                       (Coordinate), n, p, q (Number), c (Coordinate)
+//   solvePolar          sigma12, sigma14 (Angle)
+//   solveBearings       sigma1, sigma2 (Angle), then those of intersectBearings
+//   solveAngles         sigma21, sigma24, sigma12, sigma14 (Angle), then intersectBearings'
+// The computed points themselves are in the task state.
 #pragma once
 
 #include "geodesy/taskstate.h"
@@ -20,7 +33,7 @@
 /// Equal tangents divide by zero ("Floating point division by zero", or an invalid
 /// operation when the dividend is zero too). σ and σ ± 200 give the same point.
 void intersectBearings(double Y1, double X1, double s1, double Y2, double X2, double s2, double& Y,
-                       double& X);
+                       double& X, trace::Record* trace = nullptr);
 
 /// Intersection of the circle of radius d1 about point 1 with the circle of radius d2
 /// about point 2 that lies left of the line from point 1 to point 2 in the plan (against
@@ -28,14 +41,14 @@ void intersectBearings(double Y1, double X1, double s1, double Y2, double X2, do
 /// meet report "acos: DOMAIN error" twice and then fail with an invalid operation. A
 /// zero distance or coincident points divide by zero.
 void intersectDistances(double Y1, double X1, double d1, double Y2, double X2, double d2, double& Y,
-                        double& X);
+                        double& X, trace::Record* trace = nullptr);
 
 /// Resection: the standpoint 4 from which the clockwise angles ω1 (from point 1 to
 /// point 2) and ω2 (from point 2 to point 3) were measured. Coincident points 1, 2 or
 /// 2, 3 are an invalid operation; ω1 = 0 divides by zero. A new point on the circle
 /// through 1, 2 and 3 has no unique solution and gives a wrong point silently.
 void resection(double Y1, double X1, double Y2, double X2, double Y3, double X3, double w1,
-               double w2, double& Y, double& X);
+               double w2, double& Y, double& X, trace::Record* trace = nullptr);
 
 /// Hansen's problem: points 4 and 5 from the given points 1 and 2 and four clockwise
 /// angles: α1 at 4 from 5 to 2, α2 at 4 from 5 to 1, β1 at 5 from 2 to 4, β2 at 5 from
@@ -43,7 +56,7 @@ void resection(double Y1, double X1, double Y2, double X2, double Y3, double X3,
 /// (α + β = 200) divide by zero or give meaningless points; α1 = α2 with β1 = β2 is an
 /// invalid operation (0 / 0). Writes X4, Y4, X5, Y5 after the last division.
 void hansen(double Y1, double X1, double Y2, double X2, double a1, double a2, double b1, double b2,
-            double& Y4, double& X4, double& Y5, double& X5);
+            double& Y4, double& X4, double& Y5, double& X5, trace::Record* trace = nullptr);
 
 // Solve steps. obs3 is the angle at point 1 from point 2 to point 4, obs1 the distance.
 void solvePolar(TaskState& s, trace::Record* trace = nullptr); ///< task 1: writes Y4, X4
