@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "app/ProtokolOkno.h"
+#include "model/diagnostics.h"
 #include "model/tasks.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
@@ -193,6 +194,15 @@ void THlavne::mn_presnostClick() {
     }
 }
 
+void THlavne::showFigureWarning() {
+    // A weak figure is said without a box, beside the results, until a Compute of a
+    // figure that is not weak (a failed Compute says more than enough by itself).
+    const std::string warnings =
+        lastOutcome_.ok() ? diagnostics::assess(st_).warnings() : std::string();
+    ui->LabelVarovanie->setVisible(!warnings.empty());
+    ui->LabelVarovanie->setToolTip(QString::fromStdString(warnings));
+}
+
 protocol::Record THlavne::protocolRecord() const {
     protocol::Record r = protocol::makeRecord(lastInputs_, st_, lastOutcome_);
     r.program = QStringLiteral("%1 %2")
@@ -238,5 +248,6 @@ void THlavne::bt_ratajClick() {
     hasComputedInputs_ = lastOutcome_.ok();
     if (hasComputedInputs_)
         computedInputs_ = lastInputs_;
+    showFigureWarning();
     emit computed();
 }

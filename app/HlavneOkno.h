@@ -108,6 +108,9 @@ private:
     void layoutSingleResult();
     void layoutTwoResults();
 
+    /// The weak-figure label after a Compute.
+    void showFigureWarning();
+
     // Exercise files.
     void setUpFileMenu();
     /// Asks "Uložiť zmeny?" when there are unsaved changes; false when the user cancels

@@ -187,7 +187,7 @@ Table matrixTable(const trace::MatrixValue& m, const std::vector<std::string>& r
 // ---- Sections ----------------------------------------------------------------------
 
 Section header(const Record& r) {
-    Section s{"Protokol výpočtu", {}};
+    Section s{"Údaje o výpočte", {}};
     Table t{{"", ""}, {}, {false, false}};
     t.rows.push_back({"Program", r.program});
     t.rows.push_back({"Dátum a čas", r.dateTime});
@@ -527,7 +527,7 @@ std::string toHtml(const Document& d) {
             } else {
                 if (!b.text.empty())
                     out += "<p><b>" + escaped(b.text) + "</b></p>\n";
-                out += "<table>\n";
+                out += "<table cellspacing=\"0\" cellpadding=\"3\">\n";
                 bool hasHeader = false;
                 for (const std::string& h : b.table.header)
                     hasHeader = hasHeader || !h.empty();
