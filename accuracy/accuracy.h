@@ -34,12 +34,13 @@
  *   task 6  rows: at 5 from 4 to 1 (β2, m42), at 5 from 4 to 2 (β1, m41), at 4 from 5 to 2
  *           (α1, m31), at 4 from 5 to 1 (α2, m32); A: X5 Y5 X4 Y4; B: X1 Y1 X2 Y2
  *
- * Degenerate cases. Nothing is tested beforehand. A⁻¹ is formed without row exchanges,
- * so a zero first pivot stops the step with "Floating point division by zero" even
- * when A is invertible: in tasks 2 and 3 whenever the new point has exactly the Y of
- * point 1 and a larger X (s14 = 0), in task 5 when s14/d14 = s24/d24, in task 6 when
- * s51/d51 = s54/d54. A computed point on top of a given one fails in its bearing
- * ("Invalid floating point operation").
+ * Degenerate cases. Nothing is tested beforehand. A⁻¹ is formed with row exchanges
+ * (accuracy/matrix.h), so A's leading element may be zero or tiny: tasks 2 and 3 with
+ * the new point straight ±X of point 1 (a first bearing of 0, 200 or 400), task 5 with
+ * s14/d14 = s24/d24, task 6 with s51/d51 = s54/d54 all come out right. A singular A (a
+ * figure without a unique point) stops the step with "Floating point division by
+ * zero" or "Invalid floating point operation". A computed point on top of a given one
+ * fails in its bearing ("Invalid floating point operation").
  *
  * Given a trace record, an accuracy step adds the matrices A (n × n), B (n × g), Ql
  * (n × n) and Qc (g × g) as they go into the propagation and the result Q (n × n), then

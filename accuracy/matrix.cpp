@@ -1,6 +1,8 @@
 #include "accuracy/matrix.h"
 
+#include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "platform/fpu.h"
 
@@ -24,6 +26,22 @@ public:
 private:
     double* p_;
 };
+
+/// Brings the row with the largest |w[r][i]| of the rows r ≥ i to row i, in w and in v.
+/// Of equal magnitudes the upper row is kept, so a pivot that is already the largest
+/// stays where it is. A column that is zero from row i down stays as it is.
+void exchangeForPivot(double* w, double* v, int n, int i) {
+    int best = i;
+    for (int r = i + 1; r < n; ++r)
+        if (std::fabs(w[at(r, i, n)]) > std::fabs(w[at(best, i, n)]))
+            best = r;
+    if (best == i)
+        return;
+    for (int k = 0; k < n; ++k) {
+        std::swap(w[at(i, k, n)], w[at(best, k, n)]);
+        std::swap(v[at(i, k, n)], v[at(best, k, n)]);
+    }
+}
 
 /// Row j of w and v loses f/p times row i, over every column, v before w.
 void eliminate(double* w, double* v, int n, int i, int j) {
@@ -93,9 +111,11 @@ void gaussJordanInverse(double* work, double* inv, int n) {
     for (int i = 0; i < n; ++i)
         inv[at(i, i, n)] = 1.0;
 
-    for (int i = 0; i <= n - 2; ++i)
+    for (int i = 0; i <= n - 2; ++i) {
+        exchangeForPivot(work, inv, n, i);
         for (int j = i + 1; j <= n - 1; ++j)
             eliminate(work, inv, n, i, j);
+    }
 
     for (int i = n - 1; i >= 0; --i)
         for (int j = i - 1; j >= 0; --j)

@@ -10,11 +10,13 @@
  * allocates, two packed work buffers, and it releases them on every path, the
  * failing one included.
  *
- * Nothing is tested beforehand: not the dimensions, not the pivots. The arithmetic
- * traps like the rest of the program (platform/fpu.h): a product or sum that
- * overflows raises "Floating point overflow", and a zero pivot of the inverse
- * raises "Floating point division by zero" ("Invalid floating point operation" for
- * 0 / 0). Every stored element is a double.
+ * Nothing is tested beforehand, not the dimensions. The arithmetic traps like the rest
+ * of the program (platform/fpu.h): a product or sum that overflows raises "Floating
+ * point overflow". The inverse exchanges rows to take the largest pivot available
+ * (partial pivoting), so a zero or tiny leading element of an invertible matrix does
+ * no harm; a singular matrix meets a zero pivot and raises "Floating point division
+ * by zero" ("Invalid floating point operation" for 0 / 0). A matrix that is singular
+ * only up to rounding gives a huge inverse silently. Every stored element is a double.
  *
  * Dimensions beyond 6 are outside the data model; no caller passes them.
  */
@@ -55,22 +57,25 @@ void matFill(Matrix& a, int rows, int cols, double value);
 void matAdd(const Matrix& a, const Matrix& b, int rows, int cols, Matrix& c);
 
 /**
- * inv (n × n) := inverse of a (n × n) by gaussJordanInverse, a left unchanged. The
- * elimination exchanges no rows, so an invertible matrix whose first pivot is zero
- * fails as a singular one would; a pivot that is merely tiny is used unchanged.
- * On a failure inv is unchanged and both work buffers are released.
+ * inv (n × n) := inverse of a (n × n) by gaussJordanInverse, a left unchanged. A
+ * singular matrix fails with a zero pivot; on a failure inv is unchanged and both work
+ * buffers are released.
  */
 void matInverse(const Matrix& a, Matrix& inv, int n);
 
 /**
- * Gauss–Jordan elimination on packed n × n buffers (element (i, j) at i·n + j):
- * v := inverse of w, without pivoting. v is set to the identity; then, with the
- * pivot p = w[i][i] and the factor f = w[j][i] read before row j changes, every
- * column k of row j (the whole row) takes v[j][k] −= (v[i][k] · f) / p and then
- * w[j][k] −= (w[i][k] · f) / p, forward for rows below each pivot i = 0 … n − 2,
- * backward for rows above each pivot i = n − 1 … 0; finally each row is divided by
- * its diagonal d = w[i][i], v before w. w is destroyed (it ends as the identity, up
- * to rounding).
+ * Gauss–Jordan elimination with partial pivoting on packed n × n buffers (element
+ * (i, j) at i·n + j): v := inverse of w. v is set to the identity. Forward, for each
+ * pivot i = 0 … n − 2: the row r ≥ i with the largest |w[r][i]| (the upper one of
+ * equals, so row i unless another is strictly larger) is exchanged with row i, in w
+ * and in v; then, with the pivot p = w[i][i] and the factor f = w[j][i] read before
+ * row j changes, every column k of each row j below (the whole row) takes
+ * v[j][k] −= (v[i][k] · f) / p and then w[j][k] −= (w[i][k] · f) / p. Backward, the
+ * same step without exchanges for the rows above each pivot i = n − 1 … 0; finally
+ * each row is divided by its diagonal d = w[i][i], v before w. A pivot that is zero
+ * after the exchange (the matrix is singular) divides by zero: 0 / 0 is an invalid
+ * operation, x / 0 a division by zero. w is destroyed (it ends as the identity, up to
+ * rounding).
  */
 void gaussJordanInverse(double* work, double* inv, int n);
 

@@ -1,5 +1,8 @@
 #include "geodesy/solutions.h"
 
+#include <cmath>
+#include <limits>
+
 #include "geodesy/angles.h"
 
 using fpu::Real;
@@ -15,6 +18,33 @@ Real reduced(Real x) { return x < 0.0 ? x + 400.0 : x; }
 Real cotGon(Real g) { return 1.0 / tanGon(g); }
 
 using trace::Kind;
+
+/// Circles about two points at the distance s that touch, within the rounding of the
+/// typed values: the touching point, at x from point 1 along the line toward point 2,
+/// or nothing. The gap between the circles, d1 + d2 − s outside or s − |d1 − d2|
+/// inside, is compared with 4ε (ε = 2⁻⁵², four units in the last place) times the sum
+/// of the magnitudes of the coordinates, the distances and s: a bound on what rounding
+/// the typed decimals, forming s and forming the gap can leave of a zero gap. Zero or
+/// negative distances and coincident points are left to the general formulas and their
+/// faults.
+bool touchingCircles(double Y1, double X1, double d1, double Y2, double X2, double d2, Real s,
+                     Real& x) {
+    if (!(d1 > 0.0 && d2 > 0.0 && s > 0.0))
+        return false;
+    const Real magnitude =
+        fpu::fabs(Y1) + fpu::fabs(X1) + fpu::fabs(Y2) + fpu::fabs(X2) + d1 + d2 + s;
+    const Real tolerance = 4.0 * std::numeric_limits<double>::epsilon() * magnitude;
+    const Real D1 = d1, D2 = d2;
+    if (fpu::fabs(D1 + D2 - s) <= tolerance) { // outside each other, between the points
+        x = D1;
+        return true;
+    }
+    if (fpu::fabs(s - fpu::fabs(D1 - D2)) <= tolerance) { // one inside the other
+        x = d1 > d2 ? D1 : -D1;                           // beyond point 2, or behind point 1
+        return true;
+    }
+    return false;
+}
 
 /// Adds the value to the record, when there is one.
 void note(trace::Record* trace, const char* id, Kind kind, Real value) {
@@ -42,6 +72,17 @@ void intersectDistances(double Y1, double X1, double d1, double Y2, double X2, d
                         double& X, trace::Record* trace) {
     const Real s = geodesy::distance(Y1, X1, Y2, X2);
     note(trace, "s12", Kind::Length, s);
+    Real along;
+    if (touchingCircles(Y1, X1, d1, Y2, X2, d2, s, along)) {
+        // Both angles of the triangle are 0 or 200 and both lines below would be the
+        // base line; the one common point lies on it.
+        note(trace, "x14", Kind::Coordinate, along);
+        const Real x = X1 + along * ((Real(X2) - X1) / s);
+        const Real y = Y1 + along * ((Real(Y2) - Y1) / s);
+        X = x.value();
+        Y = y.value();
+        return;
+    }
     const Real D1 = d1, D2 = d2;
     const Real w1 = fpu::acos((D1 * D1 + s * s - D2 * D2) / (2.0 * D1 * s)) * fpu::kRadToGon;
     note(trace, "omega1", Kind::Angle, w1);
@@ -68,6 +109,19 @@ void resection(double Y1, double X1, double Y2, double X2, double Y3, double X3,
     note(trace, "s12", Kind::Length, d12);
     const Real d23 = geodesy::distance(Y2, X2, Y3, X3);
     note(trace, "s23", Kind::Length, d23);
+    const double turns = std::fmod(w1, 400.0); // exact
+    if (turns == 200.0 || turns == -200.0) {
+        // Point 4 on the line between points 1 and 2, where the sine rule of step 10
+        // divides the rounding noise of sin ω1 by itself. From there point 2 lies at
+        // σ12, so point 3 at σ12 + ω2: point 4 is where that line through point 3 meets
+        // the line 1–2.
+        const Real sigma43 = geodesy::normalizeGon(s12 + w2);
+        note(trace, "sigma43", Kind::Angle, sigma43);
+        intersectBearings(Y1, X1, s12.value(), Y3, X3, sigma43.value(), Y, X, trace);
+        return;
+    }
+    if (turns == 0.0)
+        w1 = 0.0; // whole turns are the angle 0, whose sine is exactly 0 in step 5
     const Real s32 = s23 >= 200.0 ? s23 - 200.0 : s23 + 200.0;
     note(trace, "sigma32", Kind::Angle, s32);
     const Real delta = reduced(s12 - s32);

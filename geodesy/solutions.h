@@ -12,7 +12,9 @@
 // (model/trace.h), in the order of computation, with these ids:
 //   intersectBearings   t1, t2 (Number), k (Coordinate)
 //   intersectDistances  s12 (Length), omega1, omega2, sigma21, sigma24, sigma12, sigma14
-//                       (Angle), then those of intersectBearings
+//                       (Angle), then those of intersectBearings; for touching circles
+//                       s12 and x14 (Coordinate: the point's distance from point 1
+//                       along the line toward point 2)
 //   resection           sigma12, sigma23 (Angle), s12, s23 (Length), sigma32, delta, H, mu
 //                       (Angle), tH (Number), m, Delta, phi, eps (Angle), s14 (Length),
 //                       sigma14 (Angle)
@@ -37,16 +39,24 @@ void intersectBearings(double Y1, double X1, double s1, double Y2, double X2, do
 
 /// Intersection of the circle of radius d1 about point 1 with the circle of radius d2
 /// about point 2 that lies left of the line from point 1 to point 2 in the plan (against
-/// the clockwise sense). The acos arguments are used unclamped: circles that do not
-/// meet report "acos: DOMAIN error" twice and then fail with an invalid operation. A
-/// zero distance or coincident points divide by zero.
+/// the clockwise sense). Circles that touch (d1 + d2 = s12 or |d1 − d2| = s12, up to
+/// 4ε times the sum of the magnitudes of the coordinates, the distances and s12, which
+/// covers the rounding of the typed decimals) give their one common point on the line
+/// 1–2, at d1 from point 1. Otherwise the acos arguments are used unclamped: circles
+/// that do not meet report "acos: DOMAIN error" twice and then fail with an invalid
+/// operation. A zero distance or coincident points divide by zero.
 void intersectDistances(double Y1, double X1, double d1, double Y2, double X2, double d2, double& Y,
                         double& X, trace::Record* trace = nullptr);
 
 /// Resection: the standpoint 4 from which the clockwise angles ω1 (from point 1 to
 /// point 2) and ω2 (from point 2 to point 3) were measured. Coincident points 1, 2 or
-/// 2, 3 are an invalid operation; ω1 = 0 divides by zero. A new point on the circle
-/// through 1, 2 and 3 has no unique solution and gives a wrong point silently.
+/// 2, 3 are an invalid operation. ω1 of exactly 200 gon (± whole turns: point 4 between
+/// points 1 and 2) is solved as the intersection of the line 1–2 with the line through
+/// point 3 at σ12 + ω2, since the sine rule fails there; parallel lines then divide by
+/// zero. ω1 = 0 or a whole number of turns divides by zero (an invalid operation when
+/// ω2 = 0 too). A new point on the circle through 1, 2 and 3 has no unique solution and
+/// gives a wrong point silently. The trace of the ω1 = 200 route is sigma12, sigma23,
+/// s12, s23, sigma43 and the intersection's t1, t2, k.
 void resection(double Y1, double X1, double Y2, double X2, double Y3, double X3, double w1,
                double w2, double& Y, double& X, trace::Record* trace = nullptr);
 

@@ -1,5 +1,5 @@
-// Accuracy of the six tasks: the worked figures, the zero pivot of the intersections,
-// and the hand-written condition rows against a numerical Jacobian of each solution.
+// Accuracy of the six tasks: the worked figures, a zero or tiny leading pivot of A, and
+// the hand-written condition rows against a numerical Jacobian of each solution.
 #include <QtTest>
 
 #include <cmath>
@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "accuracy/accuracy.h"
+#include "core/reference_check.h"
 #include "geodesy/angles.h"
 #include "geodesy/solutions.h"
+#include "model/trace.h"
 #include "platform/numtext.h"
+#include "reference_figures.h"
 #include "taskstate_support.h"
 
 Q_DECLARE_METATYPE(TaskState)
@@ -112,27 +115,10 @@ void covariance(const TaskState& s, Matrix& Q) {
     }
 }
 
-void accuracy(TaskState& s) {
-    switch (s.task) {
-    case 1:
-        accuracyPolar(s);
-        break;
-    case 2:
-    case 3:
-        accuracyIntersection(s);
-        break;
-    case 4:
-        accuracyDistances(s);
-        break;
-    case 5:
-        accuracyResection(s);
-        break;
-    case 6:
-        accuracyHansen(s);
-        break;
-    default:
-        QFAIL("no such task");
-    }
+/// The value recorded under the id, or NaN (which no check accepts) when there is none.
+double traced(const trace::Record& record, const char* id) {
+    const trace::Value* v = record.find(id);
+    return v ? v->value : std::nan("");
 }
 
 /// |actual − expected| within half a unit of the last of `decimals` decimals.
@@ -162,8 +148,6 @@ bool toDigits(double actual, double expected, int digits) {
                                     .arg(actual, 0, 'e', 8)                                        \
                                     .arg(expected, 0, 'e', 6)));                                   \
     } while (false)
-
-QString fixed4(double v) { return QString::fromStdString(numtext::FormatFloat("0.0000", v)); }
 
 // ---- Numerical Jacobian -----------------------------------------------------------
 
@@ -251,231 +235,105 @@ class TestAccuracy : public QObject {
 private slots:
     void initTestCase() { numtext::setDecimalSeparator('.'); }
 
-    void singlePoint_data();
-    void singlePoint();
-    void hansen_data();
-    void hansen();
-    void zeroPivotLeavesOutputs_data();
-    void zeroPivotLeavesOutputs();
+    void workedFigures_data();
+    void workedFigures();
+    void leadingPivot_data();
+    void leadingPivot();
     void rowsAgreeWithSolution_data();
     void rowsAgreeWithSolution();
 };
 
-// Tasks 1 to 5, at the solved point. The resection's figure is the exact point
-// (1450, 1500): its angles, given to 1e-6 gon, put the solved point 37 µm off, which
-// moves the covariance in its seventh digit, so its covariance is checked at the
-// figure's point ("atFigure"); mXY4 and the ellipse at the solved point all the same.
-void TestAccuracy::singlePoint_data() {
-    QTest::addColumn<TaskState>("state");
-    QTest::addColumn<double>("Y4");
-    QTest::addColumn<double>("X4");
-    QTest::addColumn<int>("pointDecimals");
-    QTest::addColumn<bool>("atFigure");
-    QTest::addColumn<double>("qXX");
-    QTest::addColumn<double>("qYY");
-    QTest::addColumn<double>("qXY");
-    QTest::addColumn<QString>("mXY4");
-    QTest::addColumn<double>("a");
-    QTest::addColumn<double>("b");
-    QTest::addColumn<double>("rot");
-
-    const TaskState p12 = given(1000, 2000, 1350, 2600);
-    QTest::newRow("polar, measured errors only")
-        << withErrors(polar(p12, 250, 137.25), 0, 0, 0, 0.01, 0, 0.002, 0) << 1110.4491 << 1775.7212
-        << 4 << false << 9.252152e-5 << 6.916350e-5 << -1.518585e-5 << "0.0090" << 0.010000
-        << 0.007854 << 170.8683;
-    QTest::newRow("polar, with point errors")
-        << withErrors(polar(p12, 250, 137.25), 0.02, 0.03, 0, 0.01, 0, 0.002, 0) << 1110.4491
-        << 1775.7212 << 4 << false << 4.612945e-4 << 8.278062e-4 << 4.141846e-5 << "0.0254"
-        << 0.028852 << 0.021370 << 92.9246;
-    QTest::newRow("polar, 50 gon from +X")
-        << withErrors(polar(given(0, 0, 0, 100), 100, 50), 0, 0, 0, 0.01, 0, 0.001, 0) << 70.710678
-        << 70.710678 << 6 << false << kNotGiven << kNotGiven << kNotGiven << "0.0072" << 0.01
-        << 0.001571 << 50.0;
-    QTest::newRow("polar, all errors 0")
-        << withErrors(polar(p12, 250, 137.25), 0, 0, 0, 0, 0, 0, 0) << 1110.4491 << 1775.7212 << 4
-        << false << 0.0 << 0.0 << 0.0 << "0.0000" << 0.0 << 0.0 << 50.0;
-    QTest::newRow("angles") << withErrors(pair(3, p12, 63.2, 341.7), 0.02, 0.03, 0, 0.002, 0, 0.003,
-                                          0)
-                            << 1583.1101 << 2029.1673 << 4 << false << 1.277265e-3 << 1.951041e-3
-                            << -8.494919e-5 << "0.0402" << 0.044290 << 0.035591 << 107.8625;
-    QTest::newRow("bearings") << withErrors(pair(2, p12, 96.818264, 175.318264), 0.02, 0.03, 0,
-                                            0.002, 0, 0.003, 0)
-                              << 1583.1101 << 2029.1673 << 4 << false << 1.277265e-3 << 1.951041e-3
-                              << -8.494919e-5 << "0.0402" << 0.044290 << 0.035591 << 107.8625;
-    QTest::newRow("distances") << withErrors(distances(p12, 600, 450), 0.02, 0.03, 0, 0.01, 0,
-                                             0.015, 0)
-                               << 900.0780 << 2591.6212 << 4 << false << 5.429444e-4 << 1.118521e-3
-                               << 1.793659e-4 << "0.0288" << 0.034203 << 0.022173 << 82.2592;
-
-    const TaskState p123 = given(1000, 2000, 1400, 2300, 1900, 1950);
-    QTest::newRow("resection, measured errors only")
-        << withErrors(resectionFigure(p123, 42.678753, 53.973705), 0, 0, 0, 0.002, 0, 0.003, 0)
-        << 1450.0 << 1500.0 << 4 << true << 7.320752e-4 << 3.890993e-2 << 1.527803e-3 << "0.1408"
-        << 0.197411 << 0.025904 << 97.4578;
-    QTest::newRow("resection, with point errors")
-        << withErrors(resectionFigure(p123, 42.678753, 53.973705), 0.02, 0.03, 0.05, 0.002, 0,
-                      0.003, 0)
-        << 1450.0 << 1500.0 << 4 << true << kNotGiven << kNotGiven << kNotGiven << "0.3100"
-        << 0.436222 << 0.043431 << 96.7756;
+// Each worked example of the reference table with the accuracy estimation: the
+// program's own covariance (from its trace), mean errors and ellipses against the
+// published figures, and the matrices recorded with the sizes of the task.
+void TestAccuracy::workedFigures_data() {
+    QTest::addColumn<QString>("name");
+    for (const reference::Example& e : reference::examples())
+        if (e.accuracy)
+            QTest::newRow(e.name) << QString::fromLatin1(e.name);
 }
 
-void TestAccuracy::singlePoint() {
-    QFETCH(TaskState, state);
-    QFETCH(double, Y4);
-    QFETCH(double, X4);
-    QFETCH(int, pointDecimals);
-    QFETCH(bool, atFigure);
-    QFETCH(double, qXX);
-    QFETCH(double, qYY);
-    QFETCH(double, qXY);
-    QFETCH(QString, mXY4);
-    QFETCH(double, a);
-    QFETCH(double, b);
-    QFETCH(double, rot);
+void TestAccuracy::workedFigures() {
+    QFETCH(QString, name);
+    const reference::Example* found = nullptr;
+    for (const reference::Example& e : reference::examples())
+        if (QLatin1String(e.name) == name)
+            found = &e;
+    QVERIFY(found);
+    const reference::Example& e = *found;
+    TaskState s = referencecheck::typedState(e);
+    QCOMPARE(s.task, e.task);
+    trace::Record record;
+    referencecheck::run(e, s, record);
+    QCOMPARE(referencecheck::mismatches(e, s, record).join(QLatin1Char('\n')), QString());
 
-    TaskState s = state;
-    solve(s);
-    CHECK_DECIMALS(s.Y4, Y4, pointDecimals);
-    CHECK_DECIMALS(s.X4, X4, pointDecimals);
-
-    TaskState at = s;
-    if (atFigure) {
-        at.Y4 = Y4;
-        at.X4 = X4;
+    const int n = e.task == 6 ? 4 : 2, g = e.task == 5 ? 6 : 4;
+    const struct {
+        const char* id;
+        int rows, cols;
+    } sizes[] = {{"A", n, n}, {"B", n, g}, {"Ql", n, n}, {"Qc", g, g}, {"Q", n, n}};
+    for (const auto& size : sizes) {
+        const trace::MatrixValue* m = record.findMatrix(size.id);
+        QVERIFY2(m, size.id);
+        QCOMPARE(m->rows, size.rows);
+        QCOMPARE(m->cols, size.cols);
     }
-    Matrix Q;
-    covariance(at, Q);
-    CHECK_DIGITS(Q[0][0], qXX);
-    CHECK_DIGITS(Q[1][1], qYY);
-    CHECK_DIGITS(Q[0][1], qXY);
-    QCOMPARE(Q[1][0], Q[0][1]);
+    const trace::MatrixValue* traceQ = record.findMatrix("Q");
+    QVERIFY(traceQ);
+    const Matrix& Q = traceQ->m;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            QCOMPARE(Q[i][j], Q[j][i]);
+    if (e.task != 6) {
+        QCOMPARE(s.mXY5, 0.0); // point 5 is not touched
+        QCOMPARE(s.ellA5, 0.0);
+    }
 
-    accuracy(s);
-    QCOMPARE(fixed4(s.mXY4), mXY4);
-    CHECK_DECIMALS(s.ellA4, a, 6);
-    CHECK_DECIMALS(s.ellB4, b, 6);
-    CHECK_DECIMALS(s.ellRot4, rot, 4);
-    QCOMPARE(s.mXY5, 0.0); // point 5 is not touched
-    QCOMPARE(s.ellA5, 0.0);
+    // The resection's variances are published for the figure's exact point, to seven
+    // digits: there the program's agree to seven.
+    if (e.task == 5) {
+        TaskState at = s;
+        at.Y4 = 1450.0;
+        at.X4 = 1500.0;
+        trace::Record exact;
+        accuracyResection(at, &exact);
+        for (const reference::Quantity& q : e.intermediate)
+            QVERIFY2(toDigits(traced(exact, q.id), q.value, 7), q.id);
+    }
 }
 
-void TestAccuracy::hansen_data() {
-    QTest::addColumn<TaskState>("state");
-    QTest::addColumn<double>("qXX4");
-    QTest::addColumn<double>("qYY4");
-    QTest::addColumn<double>("qXY4");
-    QTest::addColumn<QString>("mXY4");
-    QTest::addColumn<double>("a4");
-    QTest::addColumn<double>("b4");
-    QTest::addColumn<double>("rot4");
-    QTest::addColumn<double>("qXX5");
-    QTest::addColumn<double>("qYY5");
-    QTest::addColumn<double>("qXY5");
-    QTest::addColumn<QString>("mXY5");
-    QTest::addColumn<double>("a5");
-    QTest::addColumn<double>("b5");
-    QTest::addColumn<double>("rot5");
-
-    const TaskState h =
-        hansenFigure(given(1000, 2000, 1600, 2100), 345.405921, 293.437621, 281.248595, 337.937319);
-    QTest::newRow("equal angle errors")
-        << withErrors(h, 0, 0, 0, 0.002, 0.002, 0.002, 0.002) << 1.632826e-3 << 1.302715e-2
-        << -3.313853e-3 << "0.0856" << 0.117987 << 0.027187 << 116.7695 << 1.369566e-3
-        << 1.347990e-2 << 2.831437e-3 << "0.0862" << 0.118782 << 0.027208 << 86.0772;
-    QTest::newRow("equal angle errors, point errors")
-        << withErrors(h, 0.02, 0.03, 0, 0.002, 0.002, 0.002, 0.002) << kNotGiven << kNotGiven
-        << kNotGiven << "0.0949" << 0.124900 << 0.049175 << 116.7695 << kNotGiven << kNotGiven
-        << kNotGiven << "0.0961" << 0.126177 << 0.050515 << 86.0772;
-    QTest::newRow("each angle its own error")
-        << withErrors(h, 0, 0, 0, 0.001, 0.002, 0.003, 0.004) << kNotGiven << kNotGiven << kNotGiven
-        << "0.1193" << 0.166419 << 0.027817 << 127.2295 << kNotGiven << kNotGiven << kNotGiven
-        << "0.1086" << 0.151484 << 0.025176 << 98.5908;
-    QTest::newRow("each angle its own error, point errors")
-        << withErrors(h, 0.02, 0.03, 0, 0.001, 0.002, 0.003, 0.004) << kNotGiven << kNotGiven
-        << kNotGiven << "0.1261" << 0.171389 << 0.049526 << 127.2295 << kNotGiven << kNotGiven
-        << kNotGiven << "0.1166" << 0.157350 << 0.049450 << 98.5908;
-    QTest::newRow("all errors 0") << withErrors(h, 0, 0, 0, 0, 0, 0, 0) << 0.0 << 0.0 << 0.0
-                                  << "0.0000" << 0.0 << 0.0 << 50.0 << 0.0 << 0.0 << 0.0 << "0.0000"
-                                  << 0.0 << 0.0 << 50.0;
+// A whose leading element is tiny although A is invertible: the point of task 2 straight
+// −X of point 1, where the bearing 1–4 is exactly 200 and its sine 1.2e-16 in doubles
+// (the first bearing 0, 200 or 400 gives that one line). The inverse without row
+// exchanges gave qXY −1.67222e-6 and a rotation of 197.805 gon. A leading element of
+// exactly 0 (the point straight +X) is among the rows checked against the Jacobian.
+void TestAccuracy::leadingPivot_data() {
+    QTest::addColumn<double>("bearing1");
+    // The same line through point 1 each time, so the same point and covariance.
+    QTest::newRow("first bearing 200") << 200.0;
+    QTest::newRow("first bearing 0") << 0.0;
+    QTest::newRow("first bearing 400") << 400.0;
 }
 
-void TestAccuracy::hansen() {
-    QFETCH(TaskState, state);
-    QFETCH(double, qXX4);
-    QFETCH(double, qYY4);
-    QFETCH(double, qXY4);
-    QFETCH(QString, mXY4);
-    QFETCH(double, a4);
-    QFETCH(double, b4);
-    QFETCH(double, rot4);
-    QFETCH(double, qXX5);
-    QFETCH(double, qYY5);
-    QFETCH(double, qXY5);
-    QFETCH(QString, mXY5);
-    QFETCH(double, a5);
-    QFETCH(double, b5);
-    QFETCH(double, rot5);
-
-    TaskState s = state;
-    solve(s);
-    CHECK_DECIMALS(s.Y4, 1150.0, 4);
-    CHECK_DECIMALS(s.X4, 1400.0, 4);
-    CHECK_DECIMALS(s.Y5, 1500.0, 4);
-    CHECK_DECIMALS(s.X5, 1450.0, 4);
-
-    Matrix Q; // X5, Y5, X4, Y4
-    covariance(s, Q);
-    CHECK_DIGITS(Q[2][2], qXX4);
-    CHECK_DIGITS(Q[3][3], qYY4);
-    CHECK_DIGITS(Q[2][3], qXY4);
-    CHECK_DIGITS(Q[0][0], qXX5);
-    CHECK_DIGITS(Q[1][1], qYY5);
-    CHECK_DIGITS(Q[0][1], qXY5);
-
-    accuracy(s);
-    QCOMPARE(fixed4(s.mXY4), mXY4);
-    CHECK_DECIMALS(s.ellA4, a4, 6);
-    CHECK_DECIMALS(s.ellB4, b4, 6);
-    CHECK_DECIMALS(s.ellRot4, rot4, 4);
-    QCOMPARE(fixed4(s.mXY5), mXY5);
-    CHECK_DECIMALS(s.ellA5, a5, 6);
-    CHECK_DECIMALS(s.ellB5, b5, 6);
-    CHECK_DECIMALS(s.ellRot5, rot5, 4);
-}
-
-// Point 4 straight +X of point 1 (σ14 exactly 0): A's first pivot is 0 although A is
-// invertible.
-void TestAccuracy::zeroPivotLeavesOutputs_data() {
-    QTest::addColumn<TaskState>("state");
-    const TaskState p12 =
-        withErrors(given(1000, 2000, 1500, 2000), 0.02, 0.03, 0, 0.002, 0, 0.003, 0);
-    QTest::newRow("bearings, first bearing 0") << pair(2, p12, 0, 350);
-    QTest::newRow("angles, point 2 at 100 gon") << pair(3, p12, 300, 50);
-}
-
-void TestAccuracy::zeroPivotLeavesOutputs() {
-    QFETCH(TaskState, state);
-    TaskState s = state;
+void TestAccuracy::leadingPivot() {
+    QFETCH(double, bearing1);
+    TaskState s = withErrors(pair(2, given(1000, 2000, 1300, 2050), bearing1, 260), 0.01, 0.01, 0,
+                             0.001, 0, 0.001, 0);
     solve(s);
     QCOMPARE(s.Y4, s.Y1);
-    QVERIFY(s.X4 > s.X1);
-    s.mXY4 = 1;
-    s.ellA4 = 2;
-    s.ellB4 = 3;
-    s.ellRot4 = 4;
-    const TaskState before = s;
+    trace::Record record;
     try {
-        accuracyIntersection(s);
-        QFAIL("no error raised");
+        accuracyIntersection(s, &record);
     } catch (const fpu::FloatError& e) {
-        QCOMPARE(e.kind(), fpu::FloatError::Kind::DivideByZero);
-        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Floating point division by zero"));
+        QFAIL(e.what());
     }
-    QCOMPARE(s.mXY4, before.mXY4);
-    QCOMPARE(s.ellA4, before.ellA4);
-    QCOMPARE(s.ellB4, before.ellB4);
-    QCOMPARE(s.ellRot4, before.ellRot4);
+    const trace::MatrixValue* A = record.findMatrix("A");
+    QVERIFY(A);
+    QVERIFY(std::fabs(A->m[0][0]) < 1e-15 * std::fabs(A->m[1][0])); // the fixture shows the fault
+    CHECK_DIGITS(traced(record, "qXX"), 2.346688e-4);
+    CHECK_DIGITS(traced(record, "qYY"), 1.861169e-4);
+    CHECK_DIGITS(traced(record, "qXY"), 5.057394e-6);
+    CHECK_DECIMALS(s.ellRot4, 6.538, 3);
 }
 
 // Every error different from the others, so that a row, a column or a variance put in
@@ -500,6 +358,16 @@ void TestAccuracy::rowsAgreeWithSolution_data() {
     }
     QTest::newRow("angles, figure")
         << withErrors(pair(3, p12, 63.2, 341.7), 0.02, 0.03, 0, 0.002, 0, 0.003, 0);
+    // Point 4 straight +X or −X of point 1: A's leading element is 0 or tiny.
+    {
+        const TaskState g = given(1000, 2000, 1500, 2000);
+        QTest::newRow("bearings, first bearing 0")
+            << withErrors(pair(2, g, 0, 350), 0.02, 0.03, 0, 0.002, 0, 0.003, 0);
+        QTest::newRow("bearings, first bearing 200")
+            << withErrors(pair(2, g, 200, 250), 0.02, 0.03, 0, 0.002, 0, 0.003, 0);
+        QTest::newRow("angles, point 2 at 100 gon")
+            << withErrors(pair(3, g, 300, 50), 0.02, 0.03, 0, 0.002, 0, 0.003, 0);
+    }
     {
         const TaskState g = given(-300, 400, 500, -200);
         const double Y4 = -600, X4 = -500;
@@ -558,7 +426,11 @@ void TestAccuracy::rowsAgreeWithSolution() {
     }
 
     Matrix Q;
-    covariance(s, Q);
+    try {
+        covariance(s, Q);
+    } catch (const fpu::FloatError& e) {
+        QFAIL(e.what());
+    }
     const std::vector<std::vector<double>> N = numericalCovariance(model);
     const std::size_t n = N.size();
     for (std::size_t i = 0; i < n; ++i) {

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/reference_check.h"
 #include "geodesy/angles.h"
 #include "geodesy/solutions.h"
+#include "model/trace.h"
+#include "platform/context.h"
 #include "platform/fpu.h"
+#include "platform/numtext.h"
+#include "reference_figures.h"
 #include "taskstate_support.h"
 
 using fpu::FloatError;
@@ -18,19 +23,35 @@ Q_DECLARE_METATYPE(FloatError::Kind)
 
 namespace {
 
-constexpr double kRho = 200.0 / 3.14159265358979323846; // gon per radian
-
-double sinG(double g) { return std::sin(g / kRho); }
-double tanG(double g) { return std::tan(g / kRho); }
-double cotG(double g) { return 1.0 / tanG(g); }
-double reduced(double x) { return x < 0.0 ? x + 400.0 : x; }
-
 // Half a unit of the last digit given, so that a value quoted to that many decimals is
 // matched however it was rounded.
 double digits(int decimals) { return 0.5 * std::pow(10.0, -decimals) * (1.0 + 1e-9); }
 
 bool near(double actual, double expected, double tolerance) {
     return std::fabs(actual - expected) <= tolerance;
+}
+
+/// The clockwise angle at S from A to B, in [0, 400).
+double angleAt(double YS, double XS, double YA, double XA, double YB, double XB) {
+    return normalizeGon(bearing(YS, XS, YB, XB) - bearing(YS, XS, YA, XA));
+}
+
+/// How far an angle is from another, modulo `period` gon: in [0, period/2].
+double offBy(double angle, double expected, double period) {
+    return std::fabs(std::remainder(angle - expected, period));
+}
+
+/// The value recorded under the id, or NaN (which no check accepts) when there is none.
+double traced(const trace::Record& record, const char* id) {
+    const trace::Value* v = record.find(id);
+    return v ? v->value : std::nan("");
+}
+
+const reference::Example& example(const QString& name) {
+    for (const reference::Example& e : reference::examples())
+        if (QLatin1String(e.name) == name)
+            return e;
+    qFatal("no worked example %s", qPrintable(name));
 }
 
 #define CHECK_NEAR(actual, expected, tolerance)                                                    \
@@ -153,24 +174,22 @@ private slots:
     void distances();
     void polarPoints_data();
     void polarPoints();
-    void polarExamples_data();
-    void polarExamples();
     void polarCoincidentPoints();
 
+    // The worked examples of all six tasks.
+    void workedExamples_data();
+    void workedExamples();
+    void sameLinesSamePoint_data();
+    void sameLinesSamePoint();
+
     // Forward intersections.
-    void bearingsExample_data();
-    void bearingsExample();
     void intersectBearingsLines();
-    void anglesExample();
-    void distancesExample_data();
-    void distancesExample();
-    void touchingCirclesStayOnBase();
+    void touchingCircles_data();
+    void touchingCircles();
 
     // Resection and Hansen's problem.
-    void resectionExample();
-    void resectionOppositeOrder();
-    void hansenExample();
-    void hansenPointsExchanged();
+    void resectionOnTheBaseLine_data();
+    void resectionOnTheBaseLine();
     void hansenDegenerateButFinite_data();
     void hansenDegenerateButFinite();
 
@@ -305,50 +324,6 @@ void TestGeodesy::polarPoints() {
     CHECK_NEAR(x, X, 1e-11);
 }
 
-void TestGeodesy::polarExamples_data() {
-    QTest::addColumn<double>("angle");
-    QTest::addColumn<double>("length");
-    QTest::addColumn<double>("sigma14");
-    QTest::addColumn<double>("Y4");
-    QTest::addColumn<double>("X4");
-    QTest::newRow("worked example") << 85.4321 << 123.45 << 129.6605123 << 1110.2921 << 1944.5422;
-    QTest::newRow("angle past a turn") << 375.0 << 123.45 << 19.2284123 << 1036.7224 << 2117.8617;
-    QTest::newRow("negative length") << 85.4321 << -123.45 << 129.6605123 << 889.7079 << 2055.4578;
-    QTest::newRow("zero length") << 85.4321 << 0.0 << 129.6605123 << 1000.0 << 2000.0;
-}
-
-void TestGeodesy::polarExamples() {
-    QFETCH(double, angle);
-    QFETCH(double, length);
-    QFETCH(double, sigma14);
-    QFETCH(double, Y4);
-    QFETCH(double, X4);
-    TaskState s = filledState();
-    s.Y1 = 1000;
-    s.X1 = 2000;
-    s.Y2 = 1250;
-    s.X2 = 2300;
-    s.obs3 = angle;
-    s.obs1 = length;
-
-    const double s12 = bearing(s.Y1, s.X1, s.Y2, s.X2);
-    CHECK_NEAR(s12, 44.2284123, digits(7));
-    CHECK_NEAR(normalizeGon(s12 + angle), sigma14, digits(7));
-
-    solvePolar(s);
-    CHECK_NEAR(s.Y4, Y4, digits(4));
-    CHECK_NEAR(s.X4, X4, digits(4));
-    if (length == 0.0) {
-        QCOMPARE(s.Y4, 1000.0);
-        QCOMPARE(s.X4, 2000.0);
-    } else {
-        // Point 4 lies at the reduced bearing and the given length from point 1.
-        CHECK_NEAR(distance(s.Y1, s.X1, s.Y4, s.X4), std::fabs(length), 1e-9);
-        const double s14 = bearing(s.Y1, s.X1, s.Y4, s.X4);
-        CHECK_NEAR(length > 0 ? s14 : normalizeGon(s14 - 200.0), sigma14, digits(7));
-    }
-}
-
 void TestGeodesy::polarCoincidentPoints() {
     TaskState s = filledState();
     s.Y2 = s.Y1;
@@ -359,46 +334,130 @@ void TestGeodesy::polarCoincidentPoints() {
     QCOMPARE(stateDifference(s, before), QString());
 }
 
-// ---- Forward intersections ---------------------------------------------------------
+// ---- Worked examples -----------------------------------------------------------------
 
-void TestGeodesy::bearingsExample_data() {
-    QTest::addColumn<double>("bearing1");
-    QTest::addColumn<double>("bearing2");
-    QTest::newRow("worked example") << 34.4042 << 359.0334;
-    QTest::newRow("opposite bearing at point 2") << 34.4042 << 159.0334;
-    QTest::newRow("opposite bearing at point 1") << 234.4042 << 359.0334;
-    QTest::newRow("bearings a turn off") << 434.4042 << -40.9666;
+// Each worked example of the reference table as typed: the program's own intermediate
+// values and results against the published figures, and the computed point against the
+// figure it was computed from (the typed angles and distances measured back at it).
+void TestGeodesy::workedExamples_data() {
+    QTest::addColumn<QString>("name");
+    for (const reference::Example& e : reference::examples())
+        if (!e.accuracy)
+            QTest::newRow(e.name) << QString::fromLatin1(e.name);
 }
 
-void TestGeodesy::bearingsExample() {
-    QFETCH(double, bearing1);
-    QFETCH(double, bearing2);
-    // The intermediate values of the worked example.
-    const double t1 = tanG(34.4042), t2 = tanG(359.0334);
-    CHECK_NEAR(t1, 0.6000006, digits(7));
-    CHECK_NEAR(t2, -0.7500012, digits(7));
-    const double k = ((1000.0 - 1300.0) - (2000.0 - 2050.0) * t2) / (t2 - t1);
-    CHECK_NEAR(k, 249.99973, digits(5));
+void TestGeodesy::workedExamples() {
+    QFETCH(QString, name);
+    const reference::Example& e = example(name);
+    TaskState s = referencecheck::typedState(e);
+    QCOMPARE(s.task, e.task); // every typed field is one of the task's
+    trace::Record record;
+    referencecheck::run(e, s, record);
+    QCOMPARE(referencecheck::mismatches(e, s, record).join(QLatin1Char('\n')), QString());
 
-    TaskState s = filledState();
-    s.Y1 = 1000;
-    s.X1 = 2000;
-    s.Y2 = 1300;
-    s.X2 = 2050;
-    s.obs3 = bearing1;
-    s.obs4 = bearing2;
-    solveBearings(s);
-    CHECK_NEAR(s.Y4, 1150.0000, digits(4));
-    CHECK_NEAR(s.X4, 2249.9997, digits(4));
-    // k is the X difference from point 1, t1·k the Y difference.
-    CHECK_NEAR(s.X4 - s.X1, k, 1e-9);
-    CHECK_NEAR(s.Y4 - s.Y1, t1 * k, 1e-9);
+    const double kAngle = 1e-8, kLength = 1e-8; // gon, m: rounding of the figures
+    switch (e.task) {
+    case 1:
+        if (s.obs1 == 0.0) {
+            QCOMPARE(s.Y4, s.Y1);
+            QCOMPARE(s.X4, s.X1);
+            break;
+        }
+        CHECK_NEAR(distance(s.Y1, s.X1, s.Y4, s.X4), std::fabs(s.obs1), kLength);
+        CHECK_NEAR(offBy(angleAt(s.Y1, s.X1, s.Y2, s.X2, s.Y4, s.X4),
+                         s.obs3 + (s.obs1 < 0 ? 200 : 0), 400),
+                   0.0, kAngle);
+        break;
+    case 2:
+    case 3:
+        // Point 4 on both lines; k is its X difference from point 1, t1·k the Y one.
+        CHECK_NEAR(s.X4 - s.X1, traced(record, "k"), 1e-9);
+        CHECK_NEAR(s.Y4 - s.Y1, traced(record, "t1") * traced(record, "k"), 1e-9);
+        if (e.task == 2) {
+            CHECK_NEAR(offBy(bearing(s.Y1, s.X1, s.Y4, s.X4), s.obs3, 200), 0.0, kAngle);
+            CHECK_NEAR(offBy(bearing(s.Y2, s.X2, s.Y4, s.X4), s.obs4, 200), 0.0, kAngle);
+        } else {
+            CHECK_NEAR(offBy(angleAt(s.Y1, s.X1, s.Y2, s.X2, s.Y4, s.X4), s.obs3, 200), 0.0,
+                       kAngle);
+            CHECK_NEAR(offBy(angleAt(s.Y2, s.X2, s.Y1, s.X1, s.Y4, s.X4), s.obs4, 200), 0.0,
+                       kAngle);
+        }
+        break;
+    case 4:
+        // At the two distances, on the two lines built from them, and reached from the
+        // line 1→2 against the clockwise sense.
+        CHECK_NEAR(distance(s.Y1, s.X1, s.Y4, s.X4), s.obs1, kLength);
+        CHECK_NEAR(distance(s.Y2, s.X2, s.Y4, s.X4), s.obs2, kLength);
+        CHECK_NEAR(bearing(s.Y1, s.X1, s.Y4, s.X4), traced(record, "sigma14"), kAngle);
+        CHECK_NEAR(bearing(s.Y2, s.X2, s.Y4, s.X4), traced(record, "sigma24"), kAngle);
+        QVERIFY(angleAt(s.Y1, s.X1, s.Y2, s.X2, s.Y4, s.X4) > 200.0);
+        break;
+    case 5:
+        // The polar point of the last step, where the two angles were measured.
+        CHECK_NEAR(offBy(bearing(s.Y1, s.X1, s.Y4, s.X4), traced(record, "sigma14"), 200), 0.0,
+                   kAngle);
+        CHECK_NEAR(distance(s.Y1, s.X1, s.Y4, s.X4), std::fabs(traced(record, "s14")), kLength);
+        CHECK_NEAR(angleAt(s.Y4, s.X4, s.Y1, s.X1, s.Y2, s.X2), s.obs3, kAngle);
+        CHECK_NEAR(angleAt(s.Y4, s.X4, s.Y2, s.X2, s.Y3, s.X3), s.obs4, kAngle);
+        break;
+    case 6: {
+        // The four angles measured back at points 4 and 5; the base 4–5 is 100·√(p² + q²),
+        // 254.951 m in this figure.
+        CHECK_NEAR(angleAt(s.Y4, s.X4, s.Y5, s.X5, s.Y2, s.X2), s.obs3, kAngle);
+        CHECK_NEAR(angleAt(s.Y4, s.X4, s.Y5, s.X5, s.Y1, s.X1), s.obs4, kAngle);
+        CHECK_NEAR(angleAt(s.Y5, s.X5, s.Y2, s.X2, s.Y4, s.X4), s.obs1, kAngle);
+        CHECK_NEAR(angleAt(s.Y5, s.X5, s.Y1, s.X1, s.Y4, s.X4), s.obs2, kAngle);
+        const double base = distance(s.Y4, s.X4, s.Y5, s.X5);
+        CHECK_NEAR(base, 254.951, digits(3));
+        if (record.find("p")) {
+            const double p = traced(record, "p"), q = traced(record, "q");
+            CHECK_NEAR(base, 100.0 * std::sqrt(p * p + q * q), 1e-9);
+        }
+        break;
+    }
+    default:
+        QFAIL("no such task");
+    }
+}
 
+// Bearings that describe the same two lines as the worked example of task 2 give its
+// point: full lines, not rays, and angles a turn off.
+void TestGeodesy::sameLinesSamePoint_data() {
+    QTest::addColumn<QString>("bearing1");
+    QTest::addColumn<QString>("bearing2");
+    QTest::newRow("opposite bearing at point 1") << "234.4042"
+                                                 << "359.0334";
+    QTest::newRow("both opposite") << "234.4042"
+                                   << "159.0334";
+    QTest::newRow("bearings a turn off") << "434.4042"
+                                         << "-40.9666";
+}
+
+void TestGeodesy::sameLinesSamePoint() {
+    QFETCH(QString, bearing1);
+    QFETCH(QString, bearing2);
+    const reference::Example& worked = example(QStringLiteral("bearings, worked example"));
+    reference::Example e = worked;
+    e.intermediate.clear();
+    const std::string b1 = bearing1.toStdString(), b2 = bearing2.toStdString();
+    for (reference::Typed& t : e.typed) {
+        if (std::string(t.field) == "Edit31")
+            t.text = b1.c_str();
+        if (std::string(t.field) == "Edit41")
+            t.text = b2.c_str();
+    }
+    TaskState s = referencecheck::typedState(e);
+    trace::Record record;
+    referencecheck::run(e, s, record);
+    QCOMPARE(referencecheck::mismatches(e, s, record).join(QLatin1Char('\n')), QString());
+    // The intersection itself, called with the reduced bearings, gives the same bits.
     double y = kSentinelY, x = kSentinelX;
-    intersectBearings(1000, 2000, normalizeGon(bearing1), 1300, 2050, normalizeGon(bearing2), y, x);
+    intersectBearings(s.Y1, s.X1, normalizeGon(s.obs3), s.Y2, s.X2, normalizeGon(s.obs4), y, x);
     QCOMPARE(y, s.Y4);
     QCOMPARE(x, s.X4);
 }
+
+// ---- Forward intersections ---------------------------------------------------------
 
 void TestGeodesy::intersectBearingsLines() {
     double y = kSentinelY, x = kSentinelX;
@@ -411,145 +470,122 @@ void TestGeodesy::intersectBearingsLines() {
     CHECK_NEAR(x, 0.0, 1e-9);
 }
 
-void TestGeodesy::anglesExample() {
-    const double s21 = bearing(1300, 2050, 1000, 2000);
-    const double s12 = bearing(1000, 2000, 1300, 2050);
-    CHECK_NEAR(s21, 289.4863087, digits(7));
-    CHECK_NEAR(s12, 89.4863087, digits(7));
-    const double s14 = normalizeGon(s12 + 344.9179);
-    const double s24 = normalizeGon(s21 + 69.5471);
-    CHECK_NEAR(s14, 34.4042087, digits(7));
-    CHECK_NEAR(s24, 359.0334087, digits(7));
+// Circles that touch: one common point on the line 1–2, at d1 from point 1 and d2 from
+// point 2, without a domain report. The decimal rows touch in the typed values but not
+// in their binary ones; before, rounding decided between the domain reports, a division
+// by zero and a point elsewhere on the base line.
+void TestGeodesy::touchingCircles_data() {
+    QTest::addColumn<QString>("Y1");
+    QTest::addColumn<QString>("X1");
+    QTest::addColumn<QString>("d1");
+    QTest::addColumn<QString>("Y2");
+    QTest::addColumn<QString>("X2");
+    QTest::addColumn<QString>("d2");
+    QTest::addColumn<double>("Y");
+    QTest::addColumn<double>("X");
+    // Base (1000, 2000)–(1300, 2400): 500 m along (0.6, 0.8).
+    QTest::newRow("outside each other (was 1384, 2512)") << "1000"
+                                                         << "2000"
+                                                         << "200"
+                                                         << "1300"
+                                                         << "2400"
+                                                         << "300" << 1120.0 << 2160.0;
+    QTest::newRow("circle 2 inside, point beyond point 2") << "1000"
+                                                           << "2000"
+                                                           << "700"
+                                                           << "1300"
+                                                           << "2400"
+                                                           << "200" << 1420.0 << 2560.0;
+    QTest::newRow("circle 1 inside, point behind point 1 (was a division by zero)")
+        << "1000"
+        << "2000"
+        << "200"
+        << "1300"
+        << "2400"
+        << "700" << 880.0 << 1840.0;
+    QTest::newRow("on an axis") << "0"
+                                << "0"
+                                << "40"
+                                << "0"
+                                << "100"
+                                << "60" << 0.0 << 40.0;
+    QTest::newRow("decimals, outside each other") << "1000.1"
+                                                  << "2000.3"
+                                                  << "200.3"
+                                                  << "1300.1"
+                                                  << "2400.3"
+                                                  << "299.7" << 1120.28 << 2160.54;
+    QTest::newRow("decimals, short base (was point 1)") << "0.3"
+                                                        << "0.1"
+                                                        << "0.1"
+                                                        << "0.6"
+                                                        << "0.5"
+                                                        << "0.4" << 0.36 << 0.18;
+    QTest::newRow("decimals, circle 1 inside") << "1000.7"
+                                               << "2000.1"
+                                               << "0.7"
+                                               << "1000.1"
+                                               << "2000.9"
+                                               << "0.3" << 1000.28 << 2000.66;
+    QTest::newRow("large coordinates") << "123456.3"
+                                       << "654321.7"
+                                       << "0.3"
+                                       << "123456.9"
+                                       << "654322.5"
+                                       << "0.7" << 123456.48 << 654321.94;
+}
 
+void TestGeodesy::touchingCircles() {
+    QFETCH(QString, Y1);
+    QFETCH(QString, X1);
+    QFETCH(QString, d1);
+    QFETCH(QString, Y2);
+    QFETCH(QString, X2);
+    QFETCH(QString, d2);
+    QFETCH(double, Y);
+    QFETCH(double, X);
+    fpu::setDomainReporter(&recordDomainReport);
     TaskState s = filledState();
-    s.Y1 = 1000;
-    s.X1 = 2000;
-    s.Y2 = 1300;
-    s.X2 = 2050;
-    s.obs3 = 344.9179;
-    s.obs4 = 69.5471;
-    solveAngles(s);
-    CHECK_NEAR(s.Y4, 1150.0000, digits(4));
-    CHECK_NEAR(s.X4, 2249.9997, digits(4));
-    // Point 4 lies on both lines.
-    CHECK_NEAR(bearing(s.Y1, s.X1, s.Y4, s.X4), s14, 1e-9);
-    CHECK_NEAR(bearing(s.Y2, s.X2, s.Y4, s.X4), s24, 1e-9);
-}
-
-void TestGeodesy::distancesExample_data() {
-    QTest::addColumn<double>("Y1");
-    QTest::addColumn<double>("X1");
-    QTest::addColumn<double>("d1");
-    QTest::addColumn<double>("Y2");
-    QTest::addColumn<double>("X2");
-    QTest::addColumn<double>("d2");
-    QTest::addColumn<double>("omega1");
-    QTest::addColumn<double>("omega2");
-    QTest::addColumn<double>("sigma24");
-    QTest::addColumn<double>("sigma14");
-    QTest::addColumn<double>("Y4");
-    QTest::addColumn<double>("X4");
-    QTest::newRow("worked example")
-        << 1000.0 << 2000.0 << 291.548 << 1300.0 << 2050.0 << 250.0 << 55.0820987 << 69.5472498
-        << 359.0335585 << 34.4042100 << 1150.0004 << 2250.0003;
-    // Exchanged points: the angles swap places and the other intersection comes out.
-    QTest::newRow("points exchanged")
-        << 1300.0 << 2050.0 << 250.0 << 1000.0 << 2000.0 << 291.548 << 69.5472498 << 55.0820987
-        << normalizeGon(89.4863087 + 55.0820987) << normalizeGon(289.4863087 - 69.5472498)
-        << 1222.9734 << 1812.1620;
-}
-
-void TestGeodesy::distancesExample() {
-    QFETCH(double, Y1);
-    QFETCH(double, X1);
-    QFETCH(double, d1);
-    QFETCH(double, Y2);
-    QFETCH(double, X2);
-    QFETCH(double, d2);
-    QFETCH(double, omega1);
-    QFETCH(double, omega2);
-    QFETCH(double, sigma24);
-    QFETCH(double, sigma14);
-    QFETCH(double, Y4);
-    QFETCH(double, X4);
-
-    const double s = distance(Y1, X1, Y2, X2);
-    CHECK_NEAR(s, 304.138127, digits(6));
-    const double w1 = std::acos((d1 * d1 + s * s - d2 * d2) / (2 * d1 * s)) * kRho;
-    const double w2 = std::acos((d2 * d2 + s * s - d1 * d1) / (2 * d2 * s)) * kRho;
-    CHECK_NEAR(w1, omega1, digits(7));
-    CHECK_NEAR(w2, omega2, digits(7));
-    const double s24 = normalizeGon(bearing(Y2, X2, Y1, X1) + w2);
-    const double s14 = normalizeGon(bearing(Y1, X1, Y2, X2) - w1);
-    CHECK_NEAR(s24, sigma24, 2 * digits(7));
-    CHECK_NEAR(s14, sigma14, 2 * digits(7));
-
-    TaskState st = filledState();
-    st.Y1 = Y1;
-    st.X1 = X1;
-    st.Y2 = Y2;
-    st.X2 = X2;
-    st.obs1 = d1;
-    st.obs2 = d2;
-    solveDistances(st);
-    CHECK_NEAR(st.Y4, Y4, digits(4));
-    CHECK_NEAR(st.X4, X4, digits(4));
-    // The point lies at the two distances and on the two lines built from them; it is
-    // reached from the line 1→2 against the clockwise sense.
-    CHECK_NEAR(distance(Y1, X1, st.Y4, st.X4), d1, 1e-8);
-    CHECK_NEAR(distance(Y2, X2, st.Y4, st.X4), d2, 1e-8);
-    CHECK_NEAR(bearing(Y1, X1, st.Y4, st.X4), s14, 1e-9);
-    CHECK_NEAR(bearing(Y2, X2, st.Y4, st.X4), s24, 1e-9);
-}
-
-void TestGeodesy::touchingCirclesStayOnBase() {
-    // d1 + d2 = s: both lines are the base line; rounding decides the point on it.
-    double y = kSentinelY, x = kSentinelX;
-    const Outcome out = outcomeOf([&] { intersectDistances(0, 0, 40, 0, 100, 60, y, x); });
-    if (out.raised) {
-        QVERIFY(out.kind == Kind::Invalid || out.kind == Kind::DivideByZero);
-        QCOMPARE(y, kSentinelY);
-        QCOMPARE(x, kSentinelX);
-    } else {
-        QVERIFY(std::isfinite(x));
-        QCOMPARE(y, 0.0);
-    }
+    s.Y1 = numtext::StrToFloat(Y1.toStdString());
+    s.X1 = numtext::StrToFloat(X1.toStdString());
+    s.obs1 = numtext::StrToFloat(d1.toStdString());
+    s.Y2 = numtext::StrToFloat(Y2.toStdString());
+    s.X2 = numtext::StrToFloat(X2.toStdString());
+    s.obs2 = numtext::StrToFloat(d2.toStdString());
+    const Outcome out = outcomeOf([&] { solveDistances(s); });
+    QVERIFY2(!out.raised, out.message.c_str());
+    QCOMPARE(static_cast<int>(::domainReports.size()), 0);
+    const double tolerance = 1e-9 * (1.0 + std::fabs(Y) + std::fabs(X));
+    CHECK_NEAR(s.Y4, Y, tolerance);
+    CHECK_NEAR(s.X4, X, tolerance);
 }
 
 // ---- Resection ---------------------------------------------------------------------
 
-void TestGeodesy::resectionExample() {
-    const double w1 = 55.2929, w2 = 53.7405;
-    // Each documented step, from the public primitives and the formulas.
-    const double s12 = bearing(1000, 2000, 1300, 2050);
-    const double s23 = bearing(1300, 2050, 1450, 1800);
-    const double d12 = distance(1000, 2000, 1300, 2050);
-    const double d23 = distance(1300, 2050, 1450, 1800);
-    CHECK_NEAR(s12, 89.4863087, digits(7));
-    CHECK_NEAR(s23, 165.5958261, digits(7));
-    CHECK_NEAR(d12, 304.138127, digits(6));
-    CHECK_NEAR(d23, 291.547595, digits(6));
-    const double s32 = s23 >= 200 ? s23 - 200 : s23 + 200;
-    CHECK_NEAR(s32, 365.5958261, digits(7));
-    const double delta = reduced(s12 - s32);
-    CHECK_NEAR(delta, 123.8904826, digits(7));
-    const double H = reduced(400 - delta - w1 - w2) / 2;
-    CHECK_NEAR(H, 83.5380587, digits(7));
-    const double mu = std::atan((d12 * sinG(w2)) / (d23 * sinG(w1))) * kRho;
-    CHECK_NEAR(mu, 50.6724689, digits(7));
-    const double m = reduced(mu + 50);
-    CHECK_NEAR(m, 100.6724689, digits(7));
-    const double Delta = std::atan(tanG(H) / tanG(m)) * kRho;
-    CHECK_NEAR(Delta, -2.5411075, digits(7));
-    const double phi = reduced(H + Delta);
-    CHECK_NEAR(phi, 80.9969512, digits(7));
-    const double eps = reduced(200 - phi - w1);
-    CHECK_NEAR(eps, 63.7101488, digits(7));
-    const double s14 = d12 * sinG(eps) / sinG(w1);
-    CHECK_NEAR(s14, 335.410529, digits(6));
-    const double sigma14 = normalizeGon(phi + s12);
-    CHECK_NEAR(sigma14, 170.4832599, digits(7));
+// Point 4 on the line 1–2. ω1 of exactly 200 gon (between the points) is solved on the
+// line; the sine rule gave point 1 or a point elsewhere. Angles a hair off 200 keep the
+// general formulas, which are still right there. ω2 is the figure's to 1e-4 gon, which
+// moves the point by 0.4 mm.
+void TestGeodesy::resectionOnTheBaseLine_data() {
+    QTest::addColumn<double>("w1");
+    QTest::addColumn<double>("w2");
+    QTest::addColumn<double>("Y");
+    QTest::addColumn<double>("X");
+    QTest::newRow("200 (was point 1)") << 200.0 << 51.4802 << 1150.0 << 2025.0;
+    QTest::newRow("200 - 400") << -200.0 << 51.4802 << 1150.0 << 2025.0;
+    QTest::newRow("200 + 400") << 600.0 << 51.4802 << 1150.0 << 2025.0;
+    QTest::newRow("199.99999") << 199.99999 << 51.4802 << 1150.0 << 2025.0;
+    QTest::newRow("200.00001") << 200.00001 << 51.4802 << 1150.0 << 2025.0;
+    // Beyond point 2: ω1 near a whole turn, the general formulas.
+    QTest::newRow("399.99999") << 399.99999 << 340.0304 << 1600.0 << 2100.0;
+    QTest::newRow("0.00001") << 0.00001 << 340.0304 << 1600.0 << 2100.0;
+}
 
+void TestGeodesy::resectionOnTheBaseLine() {
+    QFETCH(double, w1);
+    QFETCH(double, w2);
+    QFETCH(double, Y);
+    QFETCH(double, X);
     TaskState s = filledState();
     s.Y1 = 1000;
     s.X1 = 2000;
@@ -559,77 +595,22 @@ void TestGeodesy::resectionExample() {
     s.X3 = 1800;
     s.obs3 = w1;
     s.obs4 = w2;
-    solveResection(s);
-    CHECK_NEAR(s.Y4, 1150.0002, digits(4));
-    CHECK_NEAR(s.X4, 1699.9997, digits(4));
-    // The new point is the polar point of step 12.
-    CHECK_NEAR(bearing(s.Y1, s.X1, s.Y4, s.X4), sigma14, 1e-9);
-    CHECK_NEAR(distance(s.Y1, s.X1, s.Y4, s.X4), s14, 1e-9);
-}
-
-void TestGeodesy::resectionOppositeOrder() {
-    double yf = kSentinelY, xf = kSentinelX, yb = kSentinelY, xb = kSentinelX;
-    resection(1000, 2000, 1300, 2050, 1450, 1800, 55.2929, 53.7405, yf, xf);
-    resection(1450, 1800, 1300, 2050, 1000, 2000, 400 - 53.7405, 400 - 55.2929, yb, xb);
-    CHECK_NEAR(yb, 1150.0002, digits(4));
-    CHECK_NEAR(xb, 1699.9997, digits(4));
-    CHECK_NEAR(yb, yf, 1e-8);
-    CHECK_NEAR(xb, xf, 1e-8);
+    trace::Record record;
+    solveResection(s, &record);
+    CHECK_NEAR(s.Y4, Y, digits(2));
+    CHECK_NEAR(s.X4, X, digits(2));
+    // The angle at 4 from 2 to 3 is ω2 as typed; the sine rule near its singularity
+    // loses digits of it.
+    CHECK_NEAR(angleAt(s.Y4, s.X4, s.Y2, s.X2, s.Y3, s.X3), w2, 1e-6);
+    if (std::fmod(w1, 400.0) == 200.0 || std::fmod(w1, 400.0) == -200.0) {
+        QVERIFY(!record.find("H")); // the line, not the sine rule
+        CHECK_NEAR(traced(record, "sigma43"), normalizeGon(89.4863087 + w2), digits(7));
+    } else {
+        QVERIFY(record.find("s14"));
+    }
 }
 
 // ---- Hansen's problem ----------------------------------------------------------------
-
-void TestGeodesy::hansenExample() {
-    const double a1 = 102.0529, a2 = 52.0529, b1 = 54.3835, b2 = 107.9167;
-    const double ca1 = cotG(a1), ca2 = cotG(a2), cb1 = cotG(b1), cb2 = cotG(b2);
-    CHECK_NEAR(ca1, -0.0322581, digits(7));
-    CHECK_NEAR(ca2, 0.9375000, digits(7));
-    CHECK_NEAR(cb1, 0.8709689, digits(7));
-    CHECK_NEAR(cb2, -0.1250002, digits(7));
-    const double S = ca2 + cb2;
-    CHECK_NEAR(S, 0.8124998, digits(7));
-    const double u = 100 / (ca1 + cb1) - 100 / S;
-    const double v = 100 * ca1 / (ca1 + cb1) - 100 * ca2 / S;
-    CHECK_NEAR(u, -3.8463479, digits(7));
-    CHECK_NEAR(v, -119.2307978, digits(7));
-    const double dY = 300, dX = 50, n = u * u + v * v;
-    const double p = (dX * v + dY * u) / n, q = (dY * v - dX * u) / n;
-    CHECK_NEAR(p, -0.5000039, digits(7));
-    CHECK_NEAR(q, -2.4999985, digits(7));
-    const double c = 100 / S;
-    CHECK_NEAR(c, 123.0769584, digits(7));
-
-    TaskState s = filledState();
-    s.Y1 = 1000;
-    s.X1 = 2000;
-    s.Y2 = 1300;
-    s.X2 = 2050;
-    s.obs3 = a1;
-    s.obs4 = a2;
-    s.obs1 = b1;
-    s.obs2 = b2;
-    solveHansen(s);
-    CHECK_NEAR(s.Y4, 1350.0004, digits(4));
-    CHECK_NEAR(s.X4, 1750.0006, digits(4));
-    CHECK_NEAR(s.Y5, 1100.0006, digits(4));
-    CHECK_NEAR(s.X5, 1700.0002, digits(4));
-    // Steps 7 to 10 with the coefficients above; the base 4-5 is 100·√(p² + q²).
-    CHECK_NEAR(s.X4, 2000 + c * (q - p * ca2), 1e-9);
-    CHECK_NEAR(s.Y4, 1000 - c * (p + q * ca2), 1e-9);
-    CHECK_NEAR(s.X5, 2000 + c * (q + p * (S - ca2)), 1e-9);
-    CHECK_NEAR(s.Y5, 1000 + c * (q * (S - ca2) - p), 1e-9);
-    CHECK_NEAR(100 * std::sqrt(p * p + q * q), 254.951, digits(3));
-    CHECK_NEAR(distance(s.Y4, s.X4, s.Y5, s.X5), 100 * std::sqrt(p * p + q * q), 1e-9);
-}
-
-void TestGeodesy::hansenPointsExchanged() {
-    double y4 = kSentinelY, x4 = kSentinelX, y5 = kSentinelY, x5 = kSentinelX;
-    hansen(1000, 2000, 1300, 2050, 345.6165, 292.0833, 297.9471, 347.9471, y4, x4, y5, x5);
-    CHECK_NEAR(y4, 1100.0006, digits(4));
-    CHECK_NEAR(x4, 1700.0002, digits(4));
-    CHECK_NEAR(y5, 1350.0004, digits(4));
-    CHECK_NEAR(x5, 1750.0006, digits(4));
-}
 
 void TestGeodesy::hansenDegenerateButFinite_data() {
     QTest::addColumn<double>("a1");
@@ -709,6 +690,15 @@ void TestGeodesy::distanceFaults_data() {
         << 5.0 << 5.0 << 30.0 << 5.0 << 5.0 << 40.0 << 0 << Kind::DivideByZero;
     QTest::newRow("coincident points, equal distances")
         << 5.0 << 5.0 << 30.0 << 5.0 << 5.0 << 30.0 << 0 << Kind::Invalid;
+    // Circles that miss touching by more than rounding: base 500 m.
+    QTest::newRow("1 mm apart") << 1000.0 << 2000.0 << 200.0 << 1300.0 << 2400.0 << 299.999 << 2
+                                << Kind::Invalid;
+    QTest::newRow("1 nm apart") << 1000.0 << 2000.0 << 200.0 << 1300.0 << 2400.0 << 299.999999999
+                                << 2 << Kind::Invalid;
+    QTest::newRow("circle 1 inside, 1 mm apart")
+        << 1000.0 << 2000.0 << 200.0 << 1300.0 << 2400.0 << 700.001 << 2 << Kind::Invalid;
+    QTest::newRow("circle 2 inside, 1 mm apart")
+        << 1000.0 << 2000.0 << 700.001 << 1300.0 << 2400.0 << 200.0 << 2 << Kind::Invalid;
 }
 
 void TestGeodesy::distanceFaults() {
@@ -747,6 +737,20 @@ void TestGeodesy::resectionFaults_data() {
                                   << Kind::DivideByZero;
     QTest::newRow("both angles zero")
         << 1300.0 << 2050.0 << 1450.0 << 1800.0 << 0.0 << 0.0 << Kind::Invalid;
+    // A whole turn is the angle 0 (point 4 on the line 1–2 beyond the points); the sine
+    // rule gave (1471.35, 2078.56) for 400.
+    QTest::newRow("angle 1 = 400")
+        << 1300.0 << 2050.0 << 1450.0 << 1800.0 << 400.0 << 340.0304 << Kind::DivideByZero;
+    QTest::newRow("angle 1 = -400")
+        << 1300.0 << 2050.0 << 1450.0 << 1800.0 << -400.0 << 340.0304 << Kind::DivideByZero;
+    QTest::newRow("angle 1 = 800")
+        << 1300.0 << 2050.0 << 1450.0 << 1800.0 << 800.0 << 53.7405 << Kind::DivideByZero;
+    QTest::newRow("angle 1 = 400, angle 2 = 0")
+        << 1300.0 << 2050.0 << 1450.0 << 1800.0 << 400.0 << 0.0 << Kind::Invalid;
+    // Point 4 between points 1 and 2 with point 3 straight ahead: the two lines are
+    // parallel.
+    QTest::newRow("angle 1 = 200, angle 2 = 0")
+        << 1300.0 << 2050.0 << 1450.0 << 1800.0 << 200.0 << 0.0 << Kind::DivideByZero;
     // Equal sides and sin ω2 = −sin ω1: μ = −50, m = 0, tan m = 0 in step 7.
     QTest::newRow("m exactly zero")
         << 1000.0 << 2100.0 << 1100.0 << 2100.0 << 100.0 << 300.0 << Kind::DivideByZero;

@@ -1,5 +1,5 @@
-// The matrix routines: block-only reads and writes, products, and the inverse without
-// row exchanges.
+// The matrix routines: block-only reads and writes, products, and the inverse with row
+// exchanges.
 #include <QtTest>
 
 #include <cmath>
@@ -59,9 +59,10 @@ class TestMatrix : public QObject {
 private slots:
     void inverse2x2();
     void inverse4x4TimesMatrixIsIdentity();
-    void zeroPivot_data();
-    void zeroPivot();
-    void tinyPivotIsUsed();
+    void exchangedPivot_data();
+    void exchangedPivot();
+    void singular_data();
+    void singular();
     void multiplyWithEmptyInnerGivesZeros();
     void tripleProductWritesOnlyItsBlock();
     void transposeSwapsTheBlock();
@@ -101,31 +102,84 @@ void TestMatrix::inverse4x4TimesMatrixIsIdentity() {
             QVERIFY(std::fabs(product[i][j] - (i == j ? 1.0 : 0.0)) < 1e-14);
 }
 
-void TestMatrix::zeroPivot_data() {
+// Invertible matrices whose pivot, in the given row order, is zero or tiny: each against
+// its exact inverse. Without row exchanges the zero ones failed with a division by zero
+// and the tiny one lost element (0, 0) (0 instead of −1).
+void TestMatrix::exchangedPivot_data() {
+    QTest::addColumn<Matrix>("a");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<Matrix>("inverse");
+    // The cosine of a bearing of 100 gon, as it comes out in doubles.
+    const double tiny = std::cos(100.0 * fpu::kGonToRad);
+    QVERIFY(tiny != 0.0 && std::fabs(tiny) < 1e-15);
+    QTest::newRow("(0, 1; 1, 0)") << block({{0, 1}, {1, 0}}) << 2 << block({{0, 1}, {1, 0}});
+    // (tiny, 1; 1, 1)⁻¹ = (1, −1; −1, tiny) / (tiny − 1), and 1/(tiny − 1) = −1 − tiny
+    // to within the 1e-32 of tiny².
+    QTest::newRow("tiny first pivot")
+        << block({{tiny, 1}, {1, 1}}) << 2 << block({{-1 - tiny, 1 + tiny}, {1 + tiny, -tiny}});
+    QTest::newRow("4x4, third pivot 0")
+        << block({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}, {0, 0, 1, 0}}) << 4
+        << block({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}, {0, 0, 1, 0}});
+    QTest::newRow("4x4, third pivot 0 under a full row")
+        << block({{1, 0, 0, 0}, {0, 1, 0, 0}, {1, 0, 0, 1}, {0, 0, 1, 0}}) << 4
+        << block({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}, {-1, 0, 1, 0}});
+    // Every leading element 0: (0, 2, 0; 0, 0, 3; 4, 0, 0)⁻¹ is the transpose with the
+    // reciprocals.
+    QTest::newRow("3x3, all diagonal 0") << block({{0, 2, 0}, {0, 0, 3}, {4, 0, 0}}) << 3
+                                         << block({{0, 0, 0.25}, {0.5, 0, 0}, {0, 1.0 / 3, 0}});
+}
+
+void TestMatrix::exchangedPivot() {
+    QFETCH(Matrix, a);
+    QFETCH(int, n);
+    QFETCH(Matrix, inverse);
+    const Matrix before = a;
+    Matrix inv = filled(kSentinel);
+    try {
+        matInverse(a, inv, n);
+    } catch (const fpu::FloatError& e) {
+        QFAIL(e.what());
+    }
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            QVERIFY2(std::fabs(inv[i][j] - inverse[i][j]) <= 1e-15,
+                     qPrintable(QStringLiteral("(%1,%2) = %3, expected %4")
+                                    .arg(i)
+                                    .arg(j)
+                                    .arg(inv[i][j], 0, 'g', 17)
+                                    .arg(inverse[i][j], 0, 'g', 17)));
+    QVERIFY(sameMatrix(a, before));
+    QVERIFY(untouchedOutside(inv, n, n));
+}
+
+// Singular matrices still meet a zero pivot, with the message of the division.
+void TestMatrix::singular_data() {
     QTest::addColumn<Matrix>("a");
     QTest::addColumn<int>("n");
     QTest::addColumn<fpu::FloatError::Kind>("kind");
     QTest::addColumn<QString>("message");
     const QString byZero = QStringLiteral("Floating point division by zero");
     const QString invalid = QStringLiteral("Invalid floating point operation");
-    QTest::newRow("invertible, first pivot 0")
-        << block({{0, 1}, {1, 0}}) << 2 << fpu::FloatError::Kind::DivideByZero << byZero;
-    QTest::newRow("0 / 0 in the elimination")
+    QTest::newRow("zero first column, 0 / 0 in the elimination")
         << block({{0, 1}, {0, 1}}) << 2 << fpu::FloatError::Kind::Invalid << invalid;
-    QTest::newRow("singular, zero in the backward pass")
+    QTest::newRow("equal rows, zero in the backward pass")
         << block({{1, 1}, {1, 1}}) << 2 << fpu::FloatError::Kind::DivideByZero << byZero;
+    QTest::newRow("proportional rows, larger second")
+        << block({{1, 2}, {2, 4}}) << 2 << fpu::FloatError::Kind::DivideByZero << byZero;
     QTest::newRow("zero diagonal in the scaling")
         << block({{0}}) << 1 << fpu::FloatError::Kind::DivideByZero << byZero;
-    // Column 0 of the identity row above the zero pivot is 0: 0 / 0 comes first.
-    QTest::newRow("4x4, third pivot 0")
-        << block({{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 0, 1}, {0, 0, 1, 0}}) << 4
+    QTest::newRow("zero matrix") << block({{0, 0}, {0, 0}}) << 2 << fpu::FloatError::Kind::Invalid
+                                 << invalid;
+    QTest::newRow("4x4, third column zero below the pivots")
+        << block({{1, 0, 5, 0}, {0, 1, 7, 0}, {0, 0, 0, 1}, {0, 0, 0, 2}}) << 4
         << fpu::FloatError::Kind::Invalid << invalid;
-    QTest::newRow("4x4, third pivot 0 under a full row")
-        << block({{1, 0, 0, 0}, {0, 1, 0, 0}, {1, 0, 0, 1}, {0, 0, 1, 0}}) << 4
+    // Exact in binary throughout, so the last pivot comes out exactly 0.
+    QTest::newRow("4x4, row 4 = row 1 - row 2")
+        << block({{1, 2, 0, 4}, {2, 1, 4, 0}, {0, 4, 1, 2}, {-1, 1, -4, 4}}) << 4
         << fpu::FloatError::Kind::DivideByZero << byZero;
 }
 
-void TestMatrix::zeroPivot() {
+void TestMatrix::singular() {
     QFETCH(Matrix, a);
     QFETCH(int, n);
     QFETCH(fpu::FloatError::Kind, kind);
@@ -139,24 +193,6 @@ void TestMatrix::zeroPivot() {
         QCOMPARE(QString::fromUtf8(e.what()), message);
     }
     QVERIFY(untouchedOutside(inv, 0, 0)); // nothing written on failure
-}
-
-void TestMatrix::tinyPivotIsUsed() {
-    // The cosine of a bearing of 100 gon, as it comes out in doubles.
-    const double tiny = std::cos(100.0 * fpu::kGonToRad);
-    QVERIFY(tiny != 0.0 && std::fabs(tiny) < 1e-15);
-    const Matrix a = block({{tiny, 1}, {1, 1}});
-    Matrix inv = filled(kSentinel);
-    matInverse(a, inv, 2);
-    // The exact inverse is (1, -1; -1, tiny) / (tiny - 1). Without row exchanges the
-    // element (0, 0) loses its digits to the tiny pivot; the others come out right.
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j)
-            QVERIFY(std::isfinite(inv[i][j]));
-    QVERIFY(std::fabs(inv[0][1] - 1.0) < 1e-15);
-    QVERIFY(std::fabs(inv[1][0] - 1.0) < 1e-15);
-    QVERIFY(std::fabs(inv[1][1] + tiny) < 1e-30);
-    QVERIFY(untouchedOutside(inv, 2, 2));
 }
 
 void TestMatrix::multiplyWithEmptyInnerGivesZeros() {
