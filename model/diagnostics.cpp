@@ -94,8 +94,15 @@ std::vector<BackValue> backComputation(const TaskState& s) {
     const auto lengthOf = [&](P a, P b) { computed.push_back({true, length(a, b)}); };
     switch (s.task) {
     case 1:
-        lengthOf(p1, p4);
-        angleAt(p1, p2, p4);
+        // A negative distance points the other way: the angle is then half a turn less.
+        if (s.obs1 < 0) {
+            computed.push_back({true, -length(p1, p4)});
+            computed.push_back(
+                {!same(p1, p2) && !same(p1, p4), std::fmod(angle(p1, p2, p4) + 200.0, 400.0)});
+        } else {
+            lengthOf(p1, p4);
+            angleAt(p1, p2, p4);
+        }
         break;
     case 2:
         computed.push_back({!same(p1, p4), bearing(p1, p4)});

@@ -38,7 +38,7 @@ private slots:
     void computeShowsAccuracy();
     void hiddenResultFieldIsFilled();
     void badHiddenFieldKeepsResult();
-    void zeroPivotKeepsResult();
+    void accuracyFaultKeepsResult();
 
 private:
     std::unique_ptr<guitest::MainWindowDriver> ui;
@@ -173,7 +173,7 @@ void TestAccuracyGui::badHiddenFieldKeepsResult() {
 }
 
 // Point 4 straight +X of point 1: the inverse meets a zero first pivot.
-void TestAccuracyGui::zeroPivotKeepsResult() {
+void TestAccuracyGui::accuracyFaultKeepsResult() {
     ui->trigger("mn_presnost");
     ui->trigger("mn_zorient");
     ui->type({"Edit01=1000", "Edit02=2000", "Edit11=1350", "Edit12=2600", "Edit31=96.818264",
@@ -182,10 +182,14 @@ void TestAccuracyGui::zeroPivotKeepsResult() {
     QCOMPARE(ui->text("EditV13"), QStringLiteral("0.0402"));
     const TaskState before = ui->window().taskState();
 
-    ui->type({"Edit11=1500", "Edit12=2000", "Edit31=0", "Edit41=350"});
+    // A polar point of length 0 falls on point 1: the solution succeeds, and the accuracy
+    // step fails in the bearing from point 1 to it.
+    ui->trigger("mn_rajon");
+    ui->type({"Edit31=0", "Edit41=50"});
     ui->compute();
-    QCOMPARE(ui->boxTexts(), QStringList{QStringLiteral("Floating point division by zero.")});
+    QCOMPARE(ui->boxTexts(), QStringList{QStringLiteral("Invalid floating point operation.")});
     QCOMPARE(ui->text("EditV11"), QStringLiteral("1000.00"));
+    QCOMPARE(ui->text("EditV12"), QStringLiteral("2000.00"));
     QCOMPARE(ui->text("EditV13"), QStringLiteral("0.0402"));
     const TaskState& s = ui->window().taskState();
     QCOMPARE(s.mXY4, before.mXY4);
