@@ -20,6 +20,8 @@ QMessageBox::StandardButton showMessage(const MessageRequest& request) {
     if (interceptor())
         return interceptor()(request);
     QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
+    if (!request.informativeText.isEmpty())
+        box.setInformativeText(request.informativeText);
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
