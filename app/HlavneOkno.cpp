@@ -1,5 +1,6 @@
 #include "app/HlavneOkno.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
@@ -12,6 +13,7 @@
 
 #include "app/ProtokolOkno.h"
 #include "model/diagnostics.h"
+#include "model/explain.h"
 #include "model/tasks.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
@@ -20,7 +22,8 @@
 namespace {
 
 /// The Compute command's view of the window: the texts of its edit fields, and the
-/// result fields and message boxes it shows.
+/// result fields and message boxes it shows. Each box keeps the command's message and
+/// gains an informative text that explains it (model/explain.h).
 class WindowFields : public computation::FieldReader, public computation::Sink {
 public:
     explicit WindowFields(const THlavne& window) : window_(window) {}
@@ -30,23 +33,52 @@ public:
     }
     void show(const char* name, const std::string& text) override {
         window_.field(name)->setText(QString::fromStdString(text));
+        shown_.emplace_back(name);
     }
     void message(const computation::Message& m) override {
-        platform::showErrorBox(QString::fromStdString(m.text));
+        explain::Situation situation;
+        situation.state = &window_.taskState();
+        situation.resultsShown = !window_.field("EditV11")->text().isEmpty();
+        if (!m.field.empty()) {
+            const QLineEdit* edit = window_.field(m.field.c_str());
+            situation.fieldText = edit->text().toStdString();
+            situation.fieldShown = edit->isVisibleTo(&window_);
+        }
+        if (m.kind == computation::Message::Kind::Domain)
+            situation.domainIndex = ++domainReports_;
+        const explain::Explanation e = explain::explain(m, situation);
+        if (!e.focus.empty())
+            focus_ = e.focus;
+
+        platform::MessageRequest request;
+        request.parent = QApplication::activeWindow();
+        request.title = platform::applicationTitle();
+        request.text = QString::fromStdString(m.text);
+        request.informativeText = QString::fromStdString(e.text);
+        request.icon = QMessageBox::Critical;
+        request.buttons = QMessageBox::Ok;
+        platform::showMessage(request);
     }
+
+    const std::vector<std::string>& shown() const { return shown_; }
+    const std::string& focus() const { return focus_; }
 
 private:
     const THlavne& window_;
+    std::vector<std::string> shown_;
+    std::string focus_;
+    int domainReports_ = 0;
 };
 
 } // namespace
 
 THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::THlavne>()) {
-    // The window's font, 11 pixels high, set before the controls are made: those with a
-    // style sheet of their own (the coloured ones) take their font when they are created.
+    // The window's font, 11 pixels high, set before the controls are made.
     QFont windowFont = font();
     windowFont.setPixelSize(11);
     setFont(windowFont);
+    // Likewise the designed light colours, whatever the desktop's theme.
+    setPalette(designedPalette());
     ui->setupUi(this);
     QFont captionFont = windowFont;
     captionFont.setPixelSize(12);
@@ -68,11 +100,14 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     connectCommand(ui->mn_plan, &THlavne::mn_planClick);
     connectCommand(ui->mn_protokol, &THlavne::mn_protokolClick);
     connectCommand(ui->Oprograme1, &THlavne::Oprograme1Click);
+    connectCommand(ui->mn_kopiruj, &THlavne::mn_kopirujClick);
+    connectCommand(ui->mn_pomocnik, &THlavne::mn_pomocnikClick);
     connect(ui->bt_rataj, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_ratajClick(); }); });
 
     ui->Image2->hide();
     setUpBackground();
+    setUpGuidance();
 
     // The creation handler: the selection of task 1. An error in it (a missing scheme
     // picture) is shown and creation goes on.
@@ -153,6 +188,9 @@ void THlavne::layoutTwoResults() {
 
 void THlavne::selectTask(int task) {
     const tasks::Task& mode = tasks::task(task);
+    // Results of another task are no answer to this one.
+    if (task != st_.task)
+        markResultsStale();
     // 1. Visibility: one or two new points, two or three given points.
     if (mode.newPoints.size() > 1) {
         layoutTwoResults();
@@ -172,6 +210,7 @@ void THlavne::selectTask(int task) {
     // computes the task the screen shows, also when its picture is missing.
     st_.task = task;
     updateTitle();
+    updateTooltips();
     // 4. The scheme picture; a failure leaves the previous picture.
     ui->Image1->setPixmap(
         QPixmap::fromImage(platform::loadPicture(QString::fromUtf8(mode.picture))));
@@ -248,6 +287,7 @@ void THlavne::bt_ratajClick() {
     hasComputedInputs_ = lastOutcome_.ok();
     if (hasComputedInputs_)
         computedInputs_ = lastInputs_;
+    afterCompute(fields.shown(), fields.focus());
     showFigureWarning();
     emit computed();
 }

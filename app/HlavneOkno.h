@@ -4,8 +4,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPalette>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "geodesy/taskstate.h"
 #include "model/compute.h"
@@ -16,6 +19,7 @@
 class QAction;
 class QLineEdit;
 class TProtokol;
+class HelpWindow;
 
 namespace Ui {
 class THlavne;
@@ -58,6 +62,18 @@ public:
     void mn_schemaClick();
     void Oprograme1Click();
     void bt_ratajClick();
+    void mn_kopirujClick();
+    void mn_pomocnikClick();
+
+    /// Whether a result field shows a value of earlier inputs (greyed, with a note in its
+    /// tooltip): after an input changed, the task changed or a Compute failed.
+    bool isStale(const char* objectName) const;
+    /// The help window, once "Pomocník" has opened it.
+    QWidget* helpWindow() const;
+
+    /// The light colours the window is designed in (light grey face, white fields, black
+    /// writing); it keeps them under any desktop theme.
+    static QPalette designedPalette();
 
     // The menu "Súbor" (app/filecommands.cpp).
     void mn_novyClick();
@@ -135,6 +151,15 @@ private:
     /// A checkable item's own toggling is undone first: its command sets the mark.
     void connectCommand(QAction* action, void (THlavne::*command)());
 
+    // Guidance (app/guidance.cpp): colours, Enter, tooltips, stale results.
+    void setUpGuidance();
+    void updateTooltips();
+    void markResultsStale();
+    void setStale(QLineEdit* field, bool stale);
+    /// After a Compute: the fields it wrote are fresh, the others stale when it failed;
+    /// the focus goes to the field a box was about; a visible plan refreshes.
+    void afterCompute(const std::vector<std::string>& shown, const std::string& focus);
+
     std::unique_ptr<Ui::THlavne> ui;
     TaskState st_;
     computation::Outcome lastOutcome_;
@@ -149,4 +174,5 @@ private:
     exercise::Exercise savedExercise_; ///< as at the start, the last open or save
     FileChooser chooseFile_;
     QWidget* plan_ = nullptr;
+    HelpWindow* help_ = nullptr;
 };

@@ -27,7 +27,7 @@ public:
     }
 
     void say(Message::Kind kind, const std::string& text) {
-        const Message m{kind, text};
+        const Message m{kind, text, out_.stage, current_ ? current_ : ""};
         out_.messages.push_back(m);
         sink_.message(m);
     }

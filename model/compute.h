@@ -33,6 +33,15 @@ public:
     virtual std::string text(const char* field) const = 0;
 };
 
+/// The stage a command ended in.
+enum class Stage {
+    Done,     ///< everything succeeded
+    Parse,    ///< a value of the parse step was not a number
+    Solve,    ///< the solution faulted
+    Errors,   ///< a mean error was not a number
+    Accuracy, ///< the accuracy step faulted
+};
+
 /// A message of the command, as the user sees it.
 struct Message {
     enum class Kind {
@@ -41,6 +50,8 @@ struct Message {
     };
     Kind kind = Kind::Failure;
     std::string text;
+    Stage stage = Stage::Done; ///< the stage the command was in when it gave the message
+    std::string field;         ///< the field being read when a text failed, else empty
 };
 
 /// Where the command's output goes.
@@ -51,15 +62,6 @@ public:
     virtual void show(const char* field, const std::string& text) = 0;
     /// A message box, at the moment it is due.
     virtual void message(const Message& message) = 0;
-};
-
-/// The stage a command ended in.
-enum class Stage {
-    Done,     ///< everything succeeded
-    Parse,    ///< a value of the parse step was not a number
-    Solve,    ///< the solution faulted
-    Errors,   ///< a mean error was not a number
-    Accuracy, ///< the accuracy step faulted
 };
 
 /// What one Compute did.

@@ -21,10 +21,10 @@ QMessageBox::StandardButton showMessage(const MessageRequest& request) {
     if (interceptor())
         return interceptor()(request);
     QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
-    if (request.defaultButton != QMessageBox::NoButton)
-        box.setDefaultButton(request.defaultButton);
     if (!request.informativeText.isEmpty())
         box.setInformativeText(request.informativeText);
+    if (request.defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(request.defaultButton);
     for (auto it = request.buttonTexts.cbegin(); it != request.buttonTexts.cend(); ++it)
         if (QAbstractButton* button = box.button(it.key()))
             button->setText(it.value());

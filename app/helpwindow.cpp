@@ -1,0 +1,33 @@
+#include "app/helpwindow.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent), text_(new QTextBrowser(this)) {
+    setWindowFlag(Qt::Window);
+    setObjectName(QStringLiteral("Pomocnik"));
+    setWindowTitle(QStringLiteral("Pomocník – Súradnice"));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    // Black on white, as the plan: the text is read, and compared with a printed book.
+    QPalette colours = palette();
+    for (const auto role : {QPalette::Window, QPalette::Base})
+        colours.setColor(role, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text})
+        colours.setColor(role, Qt::black);
+    colours.setColor(QPalette::Link, QColor(0, 0, 0xcc));
+    setPalette(colours);
+
+    text_->setObjectName(QStringLiteral("helpText"));
+    text_->setOpenLinks(true);
+    text_->setOpenExternalLinks(false);
+    QFile file(QStringLiteral(":/help/pomocnik.html"));
+    if (file.open(QIODevice::ReadOnly))
+        text_->setHtml(QString::fromUtf8(file.readAll()));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text_);
+    resize(640, 600);
+}
+
+QString HelpWindow::plainText() const { return text_->toPlainText(); }
