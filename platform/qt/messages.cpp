@@ -20,6 +20,8 @@ QMessageBox::StandardButton showMessage(const MessageRequest& request) {
     if (interceptor())
         return interceptor()(request);
     QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
+    if (!request.informativeText.isEmpty())
+        box.setInformativeText(request.informativeText);
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -32,11 +34,15 @@ QString applicationTitle() {
     return QCoreApplication::applicationName();
 }
 
-void showError(const QString& message) {
+DetailedError::DetailedError(const std::string& message, const QString& detail)
+    : PlatformError(message), detail_(detail) {}
+
+void showError(const QString& message, const QString& informativeText) {
     MessageRequest request;
     request.parent = QApplication::activeWindow();
     request.title = applicationTitle();
     request.text = message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.');
+    request.informativeText = informativeText;
     request.icon = QMessageBox::Critical;
     request.buttons = QMessageBox::Ok;
     showMessage(request);
