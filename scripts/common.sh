@@ -27,7 +27,7 @@ install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-translations-l10n libjpeg-dev
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-translations-l10n libjpeg-dev libcups2-dev
                 libgl-dev fonts-dejavu-core)
 
 build() {
