@@ -7,12 +7,12 @@
 // (a corrupt or truncated one: its warnings count as failure) raises libjpeg's own
 // message.
 //
-// The program's pictures are small (the scheme pictures 263 x 263, the background
-// 768 x 512), and a decoded picture takes 3 bytes a point twice over (libjpeg's rows,
-// then the QImage), so a picture wider or taller than kMaxPictureSide is refused from its
-// header, before anything is allocated for it: at most 2 x 48 MB. That refusal and a
-// picture there is no memory for end in "Cannot open file Rajon.jpg" too, with the
-// reason in Slovak as the box's informative text.
+// The program's pictures are small (the scheme pictures 241 x 300, the background
+// 768 x 512). A picture wider or taller than kMaxPictureSide (4096) points is refused
+// from its header, before anything is allocated for it; one within takes at most
+// 2 x 48 MB while it is decoded (3 bytes a point in libjpeg's rows, then in the QImage).
+// That refusal and a picture there is no memory for end in "Cannot open file Rajon.jpg"
+// too, with the reason in Slovak as the box's informative text.
 #pragma once
 
 #include <QByteArray>
