@@ -17,6 +17,8 @@ int run() {
     platform::setMessageInterceptor([&boxes](const platform::MessageRequest& request) {
         std::fprintf(stderr, "%s: %s\n", request.title.toUtf8().constData(),
                      request.text.toUtf8().constData());
+        if (!request.informativeText.isEmpty())
+            std::fprintf(stderr, "  %s\n", request.informativeText.toUtf8().constData());
         ++boxes;
         return QMessageBox::Ok;
     });

@@ -24,7 +24,8 @@ void THlavne::setUpBackground() {
     QFile file(QStringLiteral(":/background.jpg"));
     if (!file.open(QIODevice::ReadOnly))
         throw fpu::PlatformError("Cannot open file background.jpg");
-    ui->Image2->setPixmap(QPixmap::fromImage(platform::decodeJpeg(file.readAll())));
+    ui->Image2->setPixmap(
+        QPixmap::fromImage(platform::decodeJpeg(file.readAll(), QStringLiteral("background.jpg"))));
 }
 
 void THlavne::mn_pozadieClick() {

@@ -19,6 +19,7 @@
 #include "platform/fpu.h"
 #include "platform/numtext.h"
 #include "platform/qt/messages.h"
+#include "platform/qt/printjob.h"
 #include "ui_ObservacnyPlan.h"
 
 using fpu::Real;
@@ -584,6 +585,8 @@ void TObsPlan::printWindow(QPrinter& printer) {
     page.drawImage(target, image);
     page.end();
     s_.printing = 0; // the refresh of the picture has cleared it already
+    // CUPS takes or refuses the job only now that the painter has ended.
+    platform::confirmPrintJob(printer);
 }
 
 QImage TObsPlan::formImage() {

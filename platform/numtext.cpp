@@ -21,10 +21,30 @@ double strtodC(const char* text, char** end) {
     return strtod_l(text, end, cLocale);
 }
 
+// The text as the message quotes it. A control character would end the message early
+// (NUL: what() is a C string) or vanish in the box, so each is shown by its sign from
+// Unicode's Control Pictures (U+2400 + code, U+2421 for DEL), in UTF-8. A tab stays: it
+// shows as the blank it is. Every other byte is kept.
+std::string visible(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
+            out += '\xE2';
+            out += '\x90';
+            out += static_cast<char>(byte == 0x7F ? 0xA1 : 0x80 + byte);
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 ConvertError::ConvertError(const std::string& text)
-    : PlatformError("'" + text + "' is not a valid floating point value") {}
+    : PlatformError("'" + visible(text) + "' is not a valid floating point value") {}
 
 char decimalSeparator() { return platform::currentContext().decimalSeparator; }
 void setDecimalSeparator(char s) { platform::currentContext().decimalSeparator = s; }

@@ -13,7 +13,9 @@
 
 namespace numtext {
 
-/// A text that is not a number: "'<text>' is not a valid floating point value".
+/// A text that is not a number: "'<text>' is not a valid floating point value". Control
+/// characters of the text other than tab (NUL among them) are shown by their signs
+/// U+2400 to U+241F and U+2421 (DEL), so the message quotes the whole text.
 class ConvertError : public fpu::PlatformError {
 public:
     explicit ConvertError(const std::string& text);

@@ -38,18 +38,23 @@ QString applicationTitle() {
     return QCoreApplication::applicationName();
 }
 
-void showErrorBox(const QString& text) {
+DetailedError::DetailedError(const std::string& message, const QString& detail)
+    : PlatformError(message), detail_(detail) {}
+
+void showErrorBox(const QString& text, const QString& informativeText) {
     MessageRequest request;
     request.parent = QApplication::activeWindow();
     request.title = applicationTitle();
     request.text = text;
+    request.informativeText = informativeText;
     request.icon = QMessageBox::Critical;
     request.buttons = QMessageBox::Ok;
     showMessage(request);
 }
 
-void showError(const QString& message) {
-    showErrorBox(message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.'));
+void showError(const QString& message, const QString& informativeText) {
+    showErrorBox(message.endsWith(QLatin1Char('.')) ? message : message + QLatin1Char('.'),
+                 informativeText);
 }
 
 void installDomainErrorBox() {

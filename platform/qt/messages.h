@@ -3,7 +3,9 @@
 // Every box of the program goes through showMessage(), so that tests can answer them
 // without a person (setMessageInterceptor). The error display titles its box with the
 // application's title (the program file name without extension), shows the error icon
-// and an OK button, and ends the message with a full stop.
+// and an OK button, and ends the message with a full stop. An error that knows why it
+// happened (a DetailedError) shows the reason as the box's informative text, under the
+// message.
 #pragma once
 
 #include <QMap>
@@ -11,6 +13,8 @@
 #include <QString>
 #include <exception>
 #include <functional>
+
+#include "platform/fpu.h"
 
 class QWidget;
 
@@ -38,11 +42,24 @@ void setMessageInterceptor(MessageInterceptor interceptor);
 /// The title of the application's boxes: the program file name without extension.
 QString applicationTitle();
 
-/// The default error display: error icon, OK, the message with a final full stop.
-void showError(const QString& message);
+/// A platform error with the reason for it, in the user's language: what() is the
+/// message as ever ("Cannot open file Rajon.jpg"), detail() the informative text of its
+/// box.
+class DetailedError : public fpu::PlatformError {
+public:
+    DetailedError(const std::string& message, const QString& detail);
+    const QString& detail() const noexcept { return detail_; }
+
+private:
+    QString detail_;
+};
+
+/// The default error display: error icon, OK, the message with a final full stop, and
+/// the informative text, when there is one, under it.
+void showError(const QString& message, const QString& informativeText = QString());
 
 /// An error box with the text exactly as given (a domain report has no full stop).
-void showErrorBox(const QString& text);
+void showErrorBox(const QString& text, const QString& informativeText = QString());
 
 /// Connects the computations' domain reports ("acos: DOMAIN error") to a box.
 void installDomainErrorBox();
@@ -52,6 +69,8 @@ void installDomainErrorBox();
 template <class F> void guarded(F&& command) {
     try {
         command();
+    } catch (const DetailedError& e) {
+        showError(QString::fromUtf8(e.what()), e.detail());
     } catch (const std::exception& e) {
         showError(QString::fromUtf8(e.what()));
     } catch (...) {

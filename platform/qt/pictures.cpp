@@ -10,8 +10,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 
 #include "platform/fpu.h"
+#include "platform/qt/messages.h"
 
 // The installed data folder, as configured, and the same folder seen from the folder of
 // the installed executable, which finds it also when the installation was moved or made
@@ -48,10 +51,13 @@ void onJpegMessage(j_common_ptr info, int level) {
         onJpegError(info);
 }
 
-// Decodes to packed RGB rows (malloc'ed, released by the caller with free). Returns
-// false with the message in `message` on failure.
-bool decodeRgb(const unsigned char* data, unsigned long size, unsigned char** pixels, int* width,
-               int* height, char* message, std::size_t messageSize) {
+enum class Decoded { Ok, Damaged, TooLarge, NoMemory };
+
+// Decodes to packed RGB rows (malloc'ed, released by the caller with free). The size is
+// known from the header on: TooLarge and NoMemory come with it. Damaged comes with
+// libjpeg's message in `message`.
+Decoded decodeRgb(const unsigned char* data, unsigned long size, unsigned char** pixels, int* width,
+                  int* height, char* message, std::size_t messageSize) {
     jpeg_decompress_struct info;
     JpegError err;
     unsigned char* volatile buffer = nullptr;
@@ -60,22 +66,29 @@ bool decodeRgb(const unsigned char* data, unsigned long size, unsigned char** pi
     err.mgr.emit_message = onJpegMessage;
     err.message[0] = '\0';
     if (setjmp(err.jump)) {
+        const bool noMemory = err.mgr.msg_code == JERR_OUT_OF_MEMORY;
         jpeg_destroy_decompress(&info);
         std::free(buffer);
         std::snprintf(message, messageSize, "%s", err.message);
-        return false;
+        return noMemory ? Decoded::NoMemory : Decoded::Damaged;
     }
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
+    // Nothing of the picture's size is allocated before this point.
+    *width = static_cast<int>(info.image_width);
+    *height = static_cast<int>(info.image_height);
+    if (*width > kMaxPictureSide || *height > kMaxPictureSide) {
+        jpeg_destroy_decompress(&info);
+        return Decoded::TooLarge;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     const std::size_t stride = static_cast<std::size_t>(info.output_width) * 3u;
     buffer = static_cast<unsigned char*>(std::malloc(stride * info.output_height));
     if (!buffer) {
         jpeg_destroy_decompress(&info);
-        std::snprintf(message, messageSize, "Out of memory");
-        return false;
+        return Decoded::NoMemory;
     }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = buffer + stride * info.output_scanline;
@@ -86,7 +99,7 @@ bool decodeRgb(const unsigned char* data, unsigned long size, unsigned char** pi
     *height = static_cast<int>(info.output_height);
     jpeg_destroy_decompress(&info);
     *pixels = buffer;
-    return true;
+    return Decoded::Ok;
 }
 
 QStringList& folders() {
@@ -113,15 +126,35 @@ QStringList& folders() {
 
 } // namespace
 
-QImage decodeJpeg(const QByteArray& data) {
+QImage decodeJpeg(const QByteArray& data, const QString& fileName) {
     unsigned char* pixels = nullptr;
     int width = 0, height = 0;
     char message[JMSG_LENGTH_MAX + 1];
-    if (!decodeRgb(reinterpret_cast<const unsigned char*>(data.constData()),
-                   static_cast<unsigned long>(data.size()), &pixels, &width, &height, message,
-                   sizeof message))
+    const Decoded result = decodeRgb(reinterpret_cast<const unsigned char*>(data.constData()),
+                                     static_cast<unsigned long>(data.size()), &pixels, &width,
+                                     &height, message, sizeof message);
+    const std::string cannotOpen = "Cannot open file " + fileName.toStdString();
+    const QString noMemory = QStringLiteral("Na obrázok nie je dosť pamäte.");
+    switch (result) {
+    case Decoded::Ok:
+        break;
+    case Decoded::Damaged:
         throw fpu::PlatformError(message);
+    case Decoded::TooLarge:
+        throw DetailedError(cannotOpen,
+                            QStringLiteral("Obrázok má %1 \u00D7 %2 bodov; program číta "
+                                           "obrázky najviac do %3 \u00D7 %3 bodov.")
+                                .arg(width)
+                                .arg(height)
+                                .arg(kMaxPictureSide));
+    case Decoded::NoMemory:
+        throw DetailedError(cannotOpen, noMemory);
+    }
     QImage image(width, height, QImage::Format_RGB888);
+    if (image.isNull()) { // no memory for it: scanLine() would be null
+        std::free(pixels);
+        throw DetailedError(cannotOpen, noMemory);
+    }
     const std::size_t stride = static_cast<std::size_t>(width) * 3u;
     for (int y = 0; y < height; ++y)
         std::memcpy(image.scanLine(y), pixels + stride * static_cast<std::size_t>(y), stride);
@@ -140,7 +173,7 @@ QImage loadPicture(const QString& fileName) {
     for (const QString& path : candidates) {
         QFile file(path);
         if (file.open(QIODevice::ReadOnly))
-            return decodeJpeg(file.readAll());
+            return decodeJpeg(file.readAll(), fileName);
     }
     throw fpu::PlatformError("Cannot open file " + fileName.toStdString());
 }

@@ -6,6 +6,13 @@
 // error is "Cannot open file Rajon.jpg". A file that libjpeg cannot read completely
 // (a corrupt or truncated one: its warnings count as failure) raises libjpeg's own
 // message.
+//
+// The program's pictures are small (the scheme pictures 241 x 300, the background
+// 768 x 512). A picture wider or taller than kMaxPictureSide (4096) points is refused
+// from its header, before anything is allocated for it; one within takes at most
+// 2 x 48 MB while it is decoded (3 bytes a point in libjpeg's rows, then in the QImage).
+// That refusal and a picture there is no memory for end in "Cannot open file Rajon.jpg"
+// too, with the reason in Slovak as the box's informative text.
 #pragma once
 
 #include <QByteArray>
@@ -15,9 +22,14 @@
 
 namespace platform {
 
-/// Decodes a JPEG image held in memory to an RGB image; throws fpu::PlatformError
-/// with libjpeg's message when it cannot.
-QImage decodeJpeg(const QByteArray& data);
+/// The largest width and height of a picture the program reads, in points.
+inline constexpr int kMaxPictureSide = 4096;
+
+/// Decodes a JPEG image held in memory to an RGB image. Throws fpu::PlatformError with
+/// libjpeg's message when the data cannot be read, and platform::DetailedError
+/// ("Cannot open file <fileName>" with the reason) for a picture beyond kMaxPictureSide
+/// or one there is no memory for.
+QImage decodeJpeg(const QByteArray& data, const QString& fileName);
 
 /// Folders searched after the current directory, in order.
 QStringList pictureFolders();

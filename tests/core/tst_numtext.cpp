@@ -20,6 +20,8 @@ private slots:
     void readsNumbers();
     void rejectsTexts_data();
     void rejectsTexts();
+    void messageQuotesWholeText_data();
+    void messageQuotesWholeText();
     void overflowAndUnderflow();
     void commaSeparator();
     void readsCorrectlyRounded();
@@ -82,6 +84,33 @@ void TestNumText::rejectsTexts() {
     } catch (const numtext::ConvertError& e) {
         QCOMPARE(QString::fromStdString(e.what()),
                  "'" + text + "' is not a valid floating point value");
+    }
+}
+
+void TestNumText::messageQuotesWholeText_data() {
+    // A pasted text may hold control characters: the message shows all of the text,
+    // each control character by its sign, and nothing else changed.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quoted");
+    const QString nul(QChar(0)), esc(QChar(0x1B)), del(QChar(0x7F));
+    QTest::newRow("NUL inside") << "1" + nul + "2" << QStringLiteral("1\u24002");
+    QTest::newRow("NUL at the end") << "12" + nul << QStringLiteral("12\u2400");
+    QTest::newRow("NUL first") << nul + "5" << QStringLiteral("\u24005");
+    QTest::newRow("line break") << QStringLiteral("1\r\n2") << QStringLiteral("1\u240D\u240A2");
+    QTest::newRow("escape and DEL") << esc + "1" + del << QStringLiteral("\u241B1\u2421");
+    QTest::newRow("unit sign kept") << QStringLiteral("12 m\u00B2") << QStringLiteral("12 m\u00B2");
+    QTest::newRow("sign of NUL typed") << QStringLiteral("1\u2400") << QStringLiteral("1\u2400");
+}
+
+void TestNumText::messageQuotesWholeText() {
+    QFETCH(QString, text);
+    QFETCH(QString, quoted);
+    try {
+        StrToFloat(text.toStdString());
+        QFAIL("accepted");
+    } catch (const numtext::ConvertError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()),
+                 "'" + quoted + "' is not a valid floating point value");
     }
 }
 

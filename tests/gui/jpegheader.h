@@ -1,5 +1,6 @@
 // Reads the header facts of a JPEG file that the program's pictures are made to: the
-// JFIF version, the coding process of the frame and the number of components.
+// JFIF version, the coding process of the frame and the number of components. Makes
+// valid JPEG files of any size cheaply: uniform grey ones.
 #pragma once
 
 #include <QByteArray>
@@ -39,4 +40,54 @@ inline JpegHeader readJpegHeader(const QByteArray& data) {
         i += 2 + length;
     }
     return h;
+}
+
+/// A complete baseline JPEG file of width x height points (each 1 to 65535), all of grey
+/// 128. Its one component's Huffman tables hold a single one-bit code each (DC difference
+/// 0, end of block), so every 8 x 8 block takes two zero bits: the file is about
+/// width * height / 256 bytes, made at once for any size.
+inline QByteArray uniformJpeg(int width, int height) {
+    QByteArray f;
+    auto u8 = [&f](int v) { f.append(static_cast<char>(v & 0xFF)); };
+    auto u16 = [&u8](int v) {
+        u8(v >> 8);
+        u8(v);
+    };
+    u16(0xFFD8); // SOI
+    u16(0xFFDB); // DQT: table 0, all ones
+    u16(67);
+    u8(0);
+    for (int i = 0; i < 64; ++i)
+        u8(1);
+    u16(0xFFC0); // SOF0: 8 bits, one component, 1 x 1 sampling, quantisation table 0
+    u16(11);
+    u8(8);
+    u16(height);
+    u16(width);
+    u8(1);
+    u8(1);
+    u8(0x11);
+    u8(0);
+    u16(0xFFC4); // DHT: DC table 0 and AC table 0, one code of length 1 each
+    u16(2 + 2 * 18);
+    for (int tableClass : {0x00, 0x10}) {
+        u8(tableClass);
+        u8(1);
+        for (int length = 2; length <= 16; ++length)
+            u8(0);
+        u8(0x00); // DC: difference category 0; AC: end of block
+    }
+    u16(0xFFDA); // SOS: the component with tables 0 and 0, full spectrum
+    u16(8);
+    u8(1);
+    u8(1);
+    u8(0x00);
+    u8(0);
+    u8(63);
+    u8(0);
+    const qsizetype blocks =
+        static_cast<qsizetype>((width + 7) / 8) * static_cast<qsizetype>((height + 7) / 8);
+    f.append(QByteArray((2 * blocks + 7) / 8, '\0'));
+    u16(0xFFD9); // EOI
+    return f;
 }

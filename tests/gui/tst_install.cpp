@@ -149,7 +149,7 @@ void TestInstall::schemePictures() {
     QFile file(installed(QStringLiteral("share/suradnice/pictures/") + name));
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
     const QByteArray data = file.readAll();
-    QCOMPARE(platform::decodeJpeg(data).size(), QSize(241, 300));
+    QCOMPARE(platform::decodeJpeg(data, name).size(), QSize(241, 300));
     const JpegHeader h = readJpegHeader(data);
     QCOMPARE(h.jfifMajor, 1);
     QCOMPARE(h.jfifMinor, 1);

@@ -102,6 +102,7 @@ private slots:
     void jobThatCannotStartShowsError();
     void printsThePlanAtItsSize();
     void answerNoPrintsNothing();
+    void refusedJobShowsError();
 
 private:
     /// Starts the server and its queue once; skips the test when it cannot.
@@ -460,6 +461,44 @@ void TestPlanPrint::answerNoPrintsNothing() {
     QCOMPARE(plan->planState().printing, 0);
     QCOMPARE(memo->toPlainText(), QStringLiteral("typed"));
     QCOMPARE(jobCount(), jobs); // the job would have been queued before the command ended
+}
+
+void TestPlanPrint::refusedJobShowsError() {
+    QString whyNot;
+    if (!startServer(&whyNot))
+        QSKIP(qPrintable(QStringLiteral("no private CUPS server: ") + whyNot));
+    const QString reject =
+        QStandardPaths::findExecutable(QStringLiteral("cupsreject"), {QStringLiteral("/usr/sbin")});
+    const QString accept =
+        QStandardPaths::findExecutable(QStringLiteral("cupsaccept"), {QStringLiteral("/usr/sbin")});
+    if (reject.isEmpty() || accept.isEmpty())
+        QSKIP("cupsreject and cupsaccept are not installed");
+    // The queue is there and idle, but refuses new jobs; only the submission finds out.
+    const QString why = QStringLiteral("Údržba tlačiarne");
+    QCOMPARE(run(reject, {QStringLiteral("-r"), why, instance_}), 0);
+    auto acceptAgain = qScopeGuard([&] { run(accept, {instance_}); });
+    QVERIFY(!QPrinterInfo::defaultPrinter().isNull());
+
+    plan->refreshPlan(nullptr);
+    const QStringList before = printedFiles();
+    plan->mm_tlacClick();
+    QCOMPARE(boxes_.size(), 2);
+    QCOMPARE(boxes_[1].text, QStringLiteral("Tlač sa nepodarilo spustiť."));
+    QCOMPARE(boxes_[1].icon, QMessageBox::Critical);
+    QCOMPARE(boxes_[1].title, platform::applicationTitle());
+    // CUPS' message names the queue; the reason the queue was given follows it.
+    const QString reason = boxes_[1].informativeText;
+    QVERIFY2(reason.contains(instance_), qPrintable(reason));
+    QVERIFY2(reason.endsWith(QLatin1Char('\n') + why), qPrintable(reason));
+    QCOMPARE(plan->planState().printing, 0);
+    QCOMPARE(printedFiles(), before);
+
+    // Taken again, the next job is printed without a word.
+    acceptAgain.dismiss();
+    QCOMPARE(run(accept, {instance_}), 0);
+    boxes_.clear();
+    plan->mm_tlacClick();
+    QCOMPARE(boxes_.size(), 1); // the question only
 }
 
 QTEST_MAIN(TestPlanPrint)

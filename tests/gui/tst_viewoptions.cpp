@@ -243,7 +243,7 @@ void TestViewOptions::storedPictures() {
     QFile file(QStringLiteral(":/background.jpg"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray data = file.readAll();
-    const QImage image = platform::decodeJpeg(data);
+    const QImage image = platform::decodeJpeg(data, QStringLiteral("background.jpg"));
     QCOMPARE(image.size(), QSize(768, 512));
 
     const JpegHeader h = readJpegHeader(data);
