@@ -150,6 +150,9 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
         plainText(required(o, QStringLiteral("uloha"), path), path / QStringLiteral("uloha")),
         path / QStringLiteral("uloha"));
     e.task = task.code;
+    // A field the file leaves out shows its start text, as in a new exercise.
+    for (const std::string& field : exercise::taskFields(task.code))
+        e.texts[field] = exercise::startTexts().at(field);
     e.accuracy = flag(o, QStringLiteral("presnost"), path);
     if (o.contains(QStringLiteral("zobrazenie"))) {
         const Path view = path / QStringLiteral("zobrazenie");

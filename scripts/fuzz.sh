@@ -5,16 +5,16 @@
 # scheme pictures and a few number texts; the corpus grows in build-fuzz/corpus/, and an
 # input that fails is kept in build-fuzz/artifacts/. Exit code 1 when a target failed.
 #
-#   ./scripts/fuzz.sh                  # both targets, 60 s each
+#   ./scripts/fuzz.sh                  # every target, 60 s each
 #   FUZZ_SECONDS=600 ./scripts/fuzz.sh fuzz_jpeg
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_jpeg fuzz_numtext)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_jpeg fuzz_numtext fuzz_exercise)
 
-install_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
+install_packages build fuzz
 
 cmake -S "$ROOT" -B "$FUZZ_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSURADNICE_FUZZ=ON \
@@ -25,8 +25,10 @@ cmake --build "$FUZZ_BUILD_DIR" -j4 --target "${TARGETS[@]}"
 # the separator and the decimals (see fuzz/fuzz_numtext.cpp).
 SEEDS="$FUZZ_BUILD_DIR/seeds"
 rm -rf "$SEEDS"
-mkdir -p "$SEEDS/fuzz_jpeg" "$SEEDS/fuzz_numtext" "$FUZZ_BUILD_DIR/artifacts"
+mkdir -p "$SEEDS/fuzz_jpeg" "$SEEDS/fuzz_numtext" "$SEEDS/fuzz_exercise" \
+    "$FUZZ_BUILD_DIR/artifacts"
 cp "$ROOT"/resources/pictures/*.jpg "$SEEDS/fuzz_jpeg/"
+cp "$ROOT"/examples/*.sur "$SEEDS/fuzz_exercise/"
 i=0
 for text in $'\x04'"1110.2921" $'\x05'"-0,125" $'\x00'"  12  " $'\x07'"2,5e-1" \
     $'\x28'"1e308" $'\x03'"123456789012345678901234567890" $'\x02'".5" $'\x01'"1"$'\t'"2"; do

@@ -138,6 +138,9 @@ void TestExerciseFile::numbersMayBeJsonNumbersAndUnknownKeysAreIgnored() {
     QCOMPARE(QString::fromStdString(e[0].text("Edit31")), QStringLiteral("0,001"));
     QCOMPARE(QString::fromStdString(e[0].text("Edit31m")), QStringLiteral("0,005"));
     QCOMPARE(QString::fromStdString(e[0].text("Edit00")), QStringLiteral("1"));
+    // Left out, a field takes its start text, so that the exercise is written back whole.
+    QCOMPARE(e[0].texts.count("Edit00"), std::size_t(1));
+    QVERIFY(exercise::sameInputs(exercisefile::fromJson(exercisefile::toJson(e)).front(), e[0]));
 }
 
 void TestExerciseFile::severalExercisesAndResults() {
