@@ -11,6 +11,7 @@
 #include "app/HlavneOkno.h"
 #include "mainwindow_driver.h"
 #include "platform/numtext.h"
+#include "reference_figures.h"
 #include "taskstate_support.h"
 
 using guitest::Box;
@@ -82,6 +83,8 @@ private slots:
 
     void workedExamples_data();
     void workedExamples();
+    void referenceFigures_data();
+    void referenceFigures();
     void failures_data();
     void failures();
 
@@ -167,6 +170,50 @@ void TestComputeTasks::workedExamples() {
     // The parse step stored every typed value.
     for (const ParsedField& f : parsedFields(task))
         QCOMPARE(s.*f.member, numtext::StrToFloat(ui->field(f.field)->text().toStdString()));
+}
+
+// Every worked example of the shared table, typed into the window: the fields show the
+// published figures, and the task state holds them within their tolerance.
+void TestComputeTasks::referenceFigures_data() {
+    QTest::addColumn<int>("index");
+    const auto& examples = reference::examples();
+    for (std::size_t i = 0; i < examples.size(); ++i)
+        QTest::newRow(examples[i].name) << static_cast<int>(i);
+}
+
+void TestComputeTasks::referenceFigures() {
+    QFETCH(int, index);
+    const reference::Example& e = reference::examples()[static_cast<std::size_t>(index)];
+    if (e.accuracy)
+        ui->trigger(QStringLiteral("mn_presnost"));
+    ui->selectTask(e.task);
+    for (const reference::Typed& t : e.typed)
+        ui->set(QLatin1String(t.field), QString::fromLatin1(t.text));
+    QCOMPARE(guitest::texts(ui->compute()), QStringList());
+    const TaskState& s = ui->window().taskState();
+    const struct {
+        const char* id;
+        double TaskState::*member;
+        const char* field;
+    } results[] = {
+        {"Y4", &TaskState::Y4, "EditV11"},         {"X4", &TaskState::X4, "EditV12"},
+        {"mXY4", &TaskState::mXY4, "EditV13"},     {"Y5", &TaskState::Y5, "EditV21"},
+        {"X5", &TaskState::X5, "EditV22"},         {"mXY5", &TaskState::mXY5, "EditV23"},
+        {"ellA4", &TaskState::ellA4, nullptr},     {"ellB4", &TaskState::ellB4, nullptr},
+        {"ellRot4", &TaskState::ellRot4, nullptr}, {"ellA5", &TaskState::ellA5, nullptr},
+        {"ellB5", &TaskState::ellB5, nullptr},     {"ellRot5", &TaskState::ellRot5, nullptr}};
+    for (const reference::Quantity& q : e.results)
+        for (const auto& r : results)
+            if (qstrcmp(q.id, r.id) == 0) {
+                QVERIFY2(std::fabs(s.*r.member - q.value) <= q.tolerance,
+                         qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                        .arg(q.id)
+                                        .arg(s.*r.member, 0, 'g', 12)
+                                        .arg(q.value, 0, 'g', 12)));
+                if (q.shown && r.field)
+                    QCOMPARE(ui->field(QLatin1String(r.field))->text(),
+                             QString::fromLatin1(q.shown));
+            }
 }
 
 // ---- Faults through Compute --------------------------------------------------------
