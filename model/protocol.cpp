@@ -511,7 +511,7 @@ std::string toHtml(const Document& d) {
                       "</title>\n<style>\n"
                       "body { font-family: sans-serif; font-size: 10pt; }\n"
                       "table { border-collapse: collapse; margin: 4pt 0 8pt 0; }\n"
-                      "th, td { border: 1px solid #999; padding: 2pt 6pt; }\n"
+                      "th, td { border: 1px solid #999; padding: 2pt 5pt; }\n"
                       "th { background: #eee; }\n"
                       "td.n { text-align: right; font-family: monospace; }\n"
                       "p.warning { color: #a00000; font-weight: bold; }\n"
@@ -527,22 +527,22 @@ std::string toHtml(const Document& d) {
             } else {
                 if (!b.text.empty())
                     out += "<p><b>" + escaped(b.text) + "</b></p>\n";
-                out += "<table cellspacing=\"0\" cellpadding=\"3\">\n";
+                out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
                 bool hasHeader = false;
                 for (const std::string& h : b.table.header)
                     hasHeader = hasHeader || !h.empty();
                 if (hasHeader) {
                     out += "<tr>";
                     for (const std::string& h : b.table.header)
-                        out += "<th>" + escaped(h) + "</th>";
+                        out += "<th style=\"padding: 2px 6px\">" + escaped(h) + "</th>";
                     out += "</tr>\n";
                 }
                 for (const auto& row : b.table.rows) {
                     out += "<tr>";
                     for (std::size_t j = 0; j < row.size(); ++j)
                         out += (j < b.table.rightAligned.size() && b.table.rightAligned[j]
-                                    ? "<td class=\"n\">"
-                                    : "<td>") +
+                                    ? "<td class=\"n\" style=\"padding: 2px 6px\">"
+                                    : "<td style=\"padding: 2px 6px\">") +
                                escaped(row[j]) + "</td>";
                     out += "</tr>\n";
                 }

@@ -279,7 +279,7 @@ void TestProtocol::textIsStable() {
     QVERIFY(a.rfind("Protokol výpočtu – ", 0) == 0);
     const std::string html = protocol::toHtml(protocol::build(recordOf(e)));
     QVERIFY(html.rfind("<!DOCTYPE html>", 0) == 0);
-    QVERIFY(html.find("<td class=\"n\">") != std::string::npos);
+    QVERIFY(html.find("<td class=\"n\"") != std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(TestProtocol)
