@@ -28,7 +28,7 @@ int main(int argc, char* argv[]) {
     int rc = 0;
     platform::guarded([&] {
         THlavne hlavne;
-        TObsPlan plan(hlavne); // hidden until "Nakresli situáciu"
+        TObsPlan plan(hlavne, &hlavne); // hidden until "Nakresli situáciu"
         hlavne.setPlanWindow(&plan);
         hlavne.show();
         rc = app.exec();

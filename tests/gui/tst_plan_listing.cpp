@@ -10,6 +10,7 @@
 
 #include "platform/numtext.h"
 #include "platform/qt/messages.h"
+#include "taskstate_support.h"
 #include "tst_plan_fixture.h"
 
 using namespace plantest;
@@ -32,6 +33,8 @@ private slots:
     void nothingBeforeDrawing();
     void typedListingLastsUntilTheNextRefresh();
     void typedListingIsPrintedAsTyped();
+    void figureWithoutExtent_data();
+    void figureWithoutExtent();
     void formatFixed_data();
     void formatFixed();
 
@@ -140,7 +143,7 @@ void TestPlanListing::listing() {
     source->st.ellA5 = 0.118782;
     source->st.ellB5 = 0.027208;
     source->st.ellRot5 = 86.0772;
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
 
     QTEST(listingText(), "expected");
 }
@@ -152,7 +155,7 @@ void TestPlanListing::commaSeparator() {
     source->st.ellA4 = 0.0015;
     source->st.ellB4 = 0.00025;
     source->st.ellRot4 = 3.04;
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(listingText(), QStringLiteral("č.b.  [ Y   X ]\n"
                                            "1 [ 144,00   100,00 ]\n"
                                            "2 [ 144,00   0,00 ]\n"
@@ -170,7 +173,7 @@ void TestPlanListing::namesAsTyped() {
     source->names[1] = QString();
     source->names[2] = QStringLiteral("unused in the polar point");
     source->names[3] = QStringLiteral("nový");
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(listingText(), QStringLiteral("č.b.  [ Y   X ]\n"
                                            " A 1  [ 144.00   100.00 ]\n"
                                            " [ 144.00   0.00 ]\n"
@@ -191,7 +194,7 @@ void TestPlanListing::scaleDenominator() {
     source->point(1, 0, 0);
     source->point(2, spanY, 0);
     source->point(4, spanY / 2, spanY / 4);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(plan->planState().metresPerPixel, spanY / 288);
     QTEST(scaleLine()->text(), "caption");
     // The label takes the width of its caption.
@@ -213,7 +216,7 @@ void TestPlanListing::positions() {
     QFETCH(QSize, client);
     plan->resize(client);
     polarFigure(*source);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QTEST(memo()->geometry(), "memo");
     QTEST(scaleLine()->pos(), "scale");
     // The listing and the scale line write in the window's font, which the labels of
@@ -227,7 +230,7 @@ void TestPlanListing::positions() {
 }
 
 void TestPlanListing::nothingBeforeDrawing() {
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(listingText(), QStringLiteral("MemoText"));
     QCOMPARE(scaleLine()->text(), QString(11, QLatin1Char(' ')));
     QCOMPARE(memo()->geometry(), QRect(350, 48, 180, 225));
@@ -239,20 +242,20 @@ void TestPlanListing::nothingBeforeDrawing() {
     source->point(1, 10, 20);
     source->point(2, 30, 40);
     source->point(4, 10, 20);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(listingText(), QStringLiteral("MemoText"));
 
     source->point(4, 11, 20);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QVERIFY(listingText().startsWith(QStringLiteral("č.b.  [ Y   X ]\n")));
 }
 
 void TestPlanListing::typedListingLastsUntilTheNextRefresh() {
     polarFigure(*source);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     const QString written = listingText();
     memo()->setPlainText(QStringLiteral("my note"));
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(listingText(), written);
 }
 
@@ -280,9 +283,78 @@ void TestPlanListing::typedListingIsPrintedAsTyped() {
     QCOMPARE(plan->planState().printing, 0);
 
     // The next refresh rebuilds the listing and drops what was typed.
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QVERIFY(listingText().contains(QStringLiteral("1 [ 72.00   100.00 ]\n")));
     QVERIFY(!listingText().contains(QStringLiteral("Novák")));
+}
+
+void TestPlanListing::figureWithoutExtent_data() {
+    QTest::addColumn<int>("task");
+    QTest::addColumn<double>("Y4");
+    QTest::addColumn<QString>("expected");
+    // The forward intersection from the bearings 50 and 350 at two points both at 0, 0
+    // puts point 4 there too.
+    QTest::newRow("task 2, all coordinates 0, bearings 50 and 350")
+        << 2 << 0.0
+        << QStringLiteral("č.b.  [ Y   X ]\n"
+                          "1 [ 0.00   0.00 ]\n"
+                          "2 [ 0.00   0.00 ]\n"
+                          "4 [ 0.00   0.00 ]\n"
+                          "\n");
+    // An extent of 4.9e-324 m gives 0 m per pixel.
+    QTest::newRow("point 4 at 4.9e-324") << 1 << 4.9e-324
+                                         << QStringLiteral("č.b.  [ Y   X ]\n"
+                                                           "1 [ 0.00   0.00 ]\n"
+                                                           "2 [ 0.00   0.00 ]\n"
+                                                           "4 [ 0.00   0.00 ]\n"
+                                                           "\n");
+}
+
+void TestPlanListing::figureWithoutExtent() {
+    QFETCH(int, task);
+    QFETCH(double, Y4);
+    QFETCH(QString, expected);
+
+    // A plan drawn and listed before, with its ellipses.
+    hansenFigure(*source);
+    source->st.accuracyOn = 1;
+    source->st.ellA4 = 0.002;
+    source->st.ellB4 = 0.001;
+    plan->show();
+    QVERIFY(QTest::qWaitForWindowExposed(plan));
+    QVERIFY(listingText().contains(QStringLiteral("Prvky")));
+
+    // The new data leave no extent to scale by: the listing and the scale line say what
+    // the data are, and nothing is drawn.
+    source->st = TaskState();
+    source->st.task = task;
+    if (task == 2) {
+        source->st.obs3 = 50;
+        source->st.obs4 = 350;
+        testsupport::solveTask(2, source->st);
+        QCOMPARE(source->st.Y4, 0.0);
+        QCOMPARE(source->st.X4, 0.0);
+    } else {
+        source->point(4, Y4, 0);
+    }
+    const QImage image = paintPlan(*plan);
+    QCOMPARE(countPixels(image, [](QRgb c) { return c != qRgb(255, 255, 255); }), 0);
+    QCOMPARE(listingText(), expected);
+    QCOMPARE(scaleLine()->text(), QString::fromUtf8(plan::kNoExtentCaption));
+    QCOMPARE(scaleLine()->pos(), QPoint(194, 323));
+    QCOMPARE(plan->planState().printing, 0);
+
+    // Printing prints that listing and that scale line.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("plan.pdf")));
+    plan->printWindow(printer);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("plan.pdf"))).size() > 0);
+    QCOMPARE(listingText(), expected);
+    QCOMPARE(scaleLine()->text(), QString::fromUtf8(plan::kNoExtentCaption));
+    QCOMPARE(plan->planState().printing, 0);
 }
 
 void TestPlanListing::formatFixed_data() {
@@ -300,7 +372,7 @@ void TestPlanListing::formatFixed_data() {
 void TestPlanListing::formatFixed() {
     QFETCH(int, decimals);
     QFETCH(double, value);
-    QTEST(TObsPlan::formatFixed(decimals, value), "text");
+    QTEST(QString::fromStdString(plan::formatFixed(decimals, value)), "text");
 }
 
 QTEST_MAIN(TestPlanListing)

@@ -267,7 +267,7 @@ QStringList TestPlanPrint::printedFiles() const {
 void TestPlanPrint::noPrinterShowsError() {
     // No server answers yet: there is no printer at all.
     QVERIFY(QPrinterInfo::defaultPrinter().isNull());
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     const QString listing = plan->findChild<QPlainTextEdit*>("MemoText")->toPlainText();
     plan->mm_tlacClick();
 
@@ -284,7 +284,7 @@ void TestPlanPrint::noPrinterShowsError() {
 }
 
 void TestPlanPrint::jobThatCannotStartShowsError() {
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QPlainTextEdit* memo = plan->findChild<QPlainTextEdit*>("MemoText");
     memo->setPlainText(QStringLiteral("typed"));
     const QString caption = plan->findChild<QLabel*>("LabelM")->text();
@@ -311,7 +311,7 @@ void TestPlanPrint::printsThePlanAtItsSize() {
     QVERIFY(!QPrinterInfo::defaultPrinter().isNull());
     QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), instance_);
 
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QPlainTextEdit* memo = plan->findChild<QPlainTextEdit*>("MemoText");
     // A listing rewritten by hand, nothing like the one the plan writes.
     memo->setPlainText(QStringLiteral("Meral: J. Novák\nDňa 12. 3.\n\n") +
@@ -408,7 +408,7 @@ void TestPlanPrint::answerNoPrintsNothing() {
     QString whyNot;
     if (!startServer(&whyNot))
         QSKIP(qPrintable(QStringLiteral("no private CUPS server: ") + whyNot));
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QPlainTextEdit* memo = plan->findChild<QPlainTextEdit*>("MemoText");
     memo->setPlainText(QStringLiteral("typed"));
     const int jobs = jobCount();
