@@ -64,6 +64,9 @@ public:
     /// then the scale line and the listing over it.
     QImage formImage();
 
+    /// What the plan's drawing takes from the window: its colour and the label font.
+    planpaint::Look look() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -76,7 +79,6 @@ private:
     /// The listing and the scale line take the font of the point numbers once the plan
     /// is drawn; inside a paint the change waits for the paint to end.
     void useLabelFont();
-    planpaint::Look look() const;
 
     std::unique_ptr<Ui::TObsPlan> ui;
     PlanSource& source_;
