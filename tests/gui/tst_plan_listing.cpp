@@ -15,6 +15,34 @@
 
 using namespace plantest;
 
+namespace {
+
+/// The plan window, noting every change of its font made while it paints.
+class WatchedPlan : public TObsPlan {
+public:
+    using TObsPlan::TObsPlan;
+    int paints = 0;
+    int fontChangesInPaint = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        painting_ = true;
+        TObsPlan::paintEvent(event);
+        painting_ = false;
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange && painting_)
+            ++fontChangesInPaint;
+        TObsPlan::changeEvent(event);
+    }
+
+private:
+    bool painting_ = false;
+};
+
+} // namespace
+
 class TestPlanListing : public QObject {
     Q_OBJECT
 
@@ -31,6 +59,7 @@ private slots:
     void positions_data();
     void positions();
     void nothingBeforeDrawing();
+    void fontChangesOutsideThePaint();
     void typedListingLastsUntilTheNextRefresh();
     void typedListingIsPrintedAsTyped();
     void figureWithoutExtent_data();
@@ -227,6 +256,27 @@ void TestPlanListing::positions() {
     canvas.end();
     QCOMPARE(QFontMetrics(memo()->font()).height(), 10);
     QCOMPARE(QFontMetrics(scaleLine()->font()).height(), 10);
+}
+
+void TestPlanListing::fontChangesOutsideThePaint() {
+    // The plan open before anything is computed; a paint is the first refresh to draw.
+    FakeSource data;
+    WatchedPlan watched(data);
+    watched.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&watched));
+    auto* memoText = watched.findChild<QPlainTextEdit*>(QStringLiteral("MemoText"));
+    QCOMPARE(memoText->font().pixelSize(), 11);
+
+    polarFigure(data);
+    const int paints = watched.paints;
+    watched.update();
+    QVERIFY(QTest::qWaitFor([&] { return watched.paints > paints; }));
+    QTRY_COMPARE(QFontMetrics(memoText->font()).height(), 10);
+    QCOMPARE(watched.fontChangesInPaint, 0);
+    QVERIFY(memoText->toPlainText().startsWith(QStringLiteral("č.b.")));
+    auto* scale = watched.findChild<QLabel*>(QStringLiteral("LabelM"));
+    QCOMPARE(QFontMetrics(scale->font()).height(), 10);
+    QVERIFY(scale->width() >= scale->fontMetrics().horizontalAdvance(scale->text()));
 }
 
 void TestPlanListing::nothingBeforeDrawing() {
