@@ -49,7 +49,7 @@ int main(int argc, char* argv[]) {
     int rc = 0;
     platform::guarded([&] {
         THlavne hlavne;
-        TObsPlan plan(hlavne); // hidden until "Nakresli situáciu"
+        TObsPlan plan(hlavne, &hlavne); // hidden until "Nakresli situáciu"
         hlavne.setPlanWindow(&plan);
         hlavne.show();
         if (!options.positionalArguments().isEmpty())

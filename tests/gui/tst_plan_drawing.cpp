@@ -301,11 +301,15 @@ void TestPlanDrawing::largeEllipsesBeyondTheWindow() {
     source->st.ellRot5 = 86.0772;
     const QImage window = paintPlan(*plan);
 
+    // The same display list with the outlines traced for all of a large canvas.
     QImage large(3000, 3000, QImage::Format_RGB32);
     large.fill(Qt::white);
+    plan::DisplayList list;
+    plan->planModel().displayList(list, plan::Area{0, 0, large.width() - 1, large.height() - 1});
     QPainter canvas(&large);
-    plan->FormPaint(canvas);
+    planpaint::paint(canvas, list, plan->look());
     canvas.end();
+    QVERIFY(countPixels(large, isRed) > 2 * countPixels(window, isRed));
 
     QVERIFY(countPixels(window, isRed) > 100);
     QCOMPARE(large.copy(window.rect()), window);

@@ -10,9 +10,38 @@
 
 #include "platform/numtext.h"
 #include "platform/qt/messages.h"
+#include "taskstate_support.h"
 #include "tst_plan_fixture.h"
 
 using namespace plantest;
+
+namespace {
+
+/// The plan window, noting every change of its font made while it paints.
+class WatchedPlan : public TObsPlan {
+public:
+    using TObsPlan::TObsPlan;
+    int paints = 0;
+    int fontChangesInPaint = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        painting_ = true;
+        TObsPlan::paintEvent(event);
+        painting_ = false;
+    }
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::FontChange && painting_)
+            ++fontChangesInPaint;
+        TObsPlan::changeEvent(event);
+    }
+
+private:
+    bool painting_ = false;
+};
+
+} // namespace
 
 class TestPlanListing : public QObject {
     Q_OBJECT
@@ -30,8 +59,11 @@ private slots:
     void positions_data();
     void positions();
     void nothingBeforeDrawing();
+    void fontChangesOutsideThePaint();
     void typedListingLastsUntilTheNextRefresh();
     void typedListingIsPrintedAsTyped();
+    void figureWithoutExtent_data();
+    void figureWithoutExtent();
     void formatFixed_data();
     void formatFixed();
 
@@ -140,7 +172,7 @@ void TestPlanListing::listing() {
     source->st.ellA5 = 0.118782;
     source->st.ellB5 = 0.027208;
     source->st.ellRot5 = 86.0772;
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
 
     QTEST(listingText(), "expected");
 }
@@ -152,7 +184,7 @@ void TestPlanListing::commaSeparator() {
     source->st.ellA4 = 0.0015;
     source->st.ellB4 = 0.00025;
     source->st.ellRot4 = 3.04;
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(listingText(), QStringLiteral("č.b.  [ Y   X ]\n"
                                            "1 [ 144,00   100,00 ]\n"
                                            "2 [ 144,00   0,00 ]\n"
@@ -170,7 +202,7 @@ void TestPlanListing::namesAsTyped() {
     source->names[1] = QString();
     source->names[2] = QStringLiteral("unused in the polar point");
     source->names[3] = QStringLiteral("nový");
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(listingText(), QStringLiteral("č.b.  [ Y   X ]\n"
                                            " A 1  [ 144.00   100.00 ]\n"
                                            " [ 144.00   0.00 ]\n"
@@ -191,7 +223,7 @@ void TestPlanListing::scaleDenominator() {
     source->point(1, 0, 0);
     source->point(2, spanY, 0);
     source->point(4, spanY / 2, spanY / 4);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(plan->planState().metresPerPixel, spanY / 288);
     QTEST(scaleLine()->text(), "caption");
     // The label takes the width of its caption.
@@ -213,7 +245,7 @@ void TestPlanListing::positions() {
     QFETCH(QSize, client);
     plan->resize(client);
     polarFigure(*source);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QTEST(memo()->geometry(), "memo");
     QTEST(scaleLine()->pos(), "scale");
     // The listing and the scale line write in the window's font, which the labels of
@@ -226,8 +258,29 @@ void TestPlanListing::positions() {
     QCOMPARE(QFontMetrics(scaleLine()->font()).height(), 10);
 }
 
+void TestPlanListing::fontChangesOutsideThePaint() {
+    // The plan open before anything is computed; a paint is the first refresh to draw.
+    FakeSource data;
+    WatchedPlan watched(data);
+    watched.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&watched));
+    auto* memoText = watched.findChild<QPlainTextEdit*>(QStringLiteral("MemoText"));
+    QCOMPARE(memoText->font().pixelSize(), 11);
+
+    polarFigure(data);
+    const int paints = watched.paints;
+    watched.update();
+    QVERIFY(QTest::qWaitFor([&] { return watched.paints > paints; }));
+    QTRY_COMPARE(QFontMetrics(memoText->font()).height(), 10);
+    QCOMPARE(watched.fontChangesInPaint, 0);
+    QVERIFY(memoText->toPlainText().startsWith(QStringLiteral("č.b.")));
+    auto* scale = watched.findChild<QLabel*>(QStringLiteral("LabelM"));
+    QCOMPARE(QFontMetrics(scale->font()).height(), 10);
+    QVERIFY(scale->width() >= scale->fontMetrics().horizontalAdvance(scale->text()));
+}
+
 void TestPlanListing::nothingBeforeDrawing() {
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(listingText(), QStringLiteral("MemoText"));
     QCOMPARE(scaleLine()->text(), QString(11, QLatin1Char(' ')));
     QCOMPARE(memo()->geometry(), QRect(350, 48, 180, 225));
@@ -239,20 +292,20 @@ void TestPlanListing::nothingBeforeDrawing() {
     source->point(1, 10, 20);
     source->point(2, 30, 40);
     source->point(4, 10, 20);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(listingText(), QStringLiteral("MemoText"));
 
     source->point(4, 11, 20);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QVERIFY(listingText().startsWith(QStringLiteral("č.b.  [ Y   X ]\n")));
 }
 
 void TestPlanListing::typedListingLastsUntilTheNextRefresh() {
     polarFigure(*source);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     const QString written = listingText();
     memo()->setPlainText(QStringLiteral("my note"));
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(listingText(), written);
 }
 
@@ -280,9 +333,78 @@ void TestPlanListing::typedListingIsPrintedAsTyped() {
     QCOMPARE(plan->planState().printing, 0);
 
     // The next refresh rebuilds the listing and drops what was typed.
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QVERIFY(listingText().contains(QStringLiteral("1 [ 72.00   100.00 ]\n")));
     QVERIFY(!listingText().contains(QStringLiteral("Novák")));
+}
+
+void TestPlanListing::figureWithoutExtent_data() {
+    QTest::addColumn<int>("task");
+    QTest::addColumn<double>("Y4");
+    QTest::addColumn<QString>("expected");
+    // The forward intersection from the bearings 50 and 350 at two points both at 0, 0
+    // puts point 4 there too.
+    QTest::newRow("task 2, all coordinates 0, bearings 50 and 350")
+        << 2 << 0.0
+        << QStringLiteral("č.b.  [ Y   X ]\n"
+                          "1 [ 0.00   0.00 ]\n"
+                          "2 [ 0.00   0.00 ]\n"
+                          "4 [ 0.00   0.00 ]\n"
+                          "\n");
+    // An extent of 4.9e-324 m gives 0 m per pixel.
+    QTest::newRow("point 4 at 4.9e-324") << 1 << 4.9e-324
+                                         << QStringLiteral("č.b.  [ Y   X ]\n"
+                                                           "1 [ 0.00   0.00 ]\n"
+                                                           "2 [ 0.00   0.00 ]\n"
+                                                           "4 [ 0.00   0.00 ]\n"
+                                                           "\n");
+}
+
+void TestPlanListing::figureWithoutExtent() {
+    QFETCH(int, task);
+    QFETCH(double, Y4);
+    QFETCH(QString, expected);
+
+    // A plan drawn and listed before, with its ellipses.
+    hansenFigure(*source);
+    source->st.accuracyOn = 1;
+    source->st.ellA4 = 0.002;
+    source->st.ellB4 = 0.001;
+    plan->show();
+    QVERIFY(QTest::qWaitForWindowExposed(plan));
+    QVERIFY(listingText().contains(QStringLiteral("Prvky")));
+
+    // The new data leave no extent to scale by: the listing and the scale line say what
+    // the data are, and nothing is drawn.
+    source->st = TaskState();
+    source->st.task = task;
+    if (task == 2) {
+        source->st.obs3 = 50;
+        source->st.obs4 = 350;
+        testsupport::solveTask(2, source->st);
+        QCOMPARE(source->st.Y4, 0.0);
+        QCOMPARE(source->st.X4, 0.0);
+    } else {
+        source->point(4, Y4, 0);
+    }
+    const QImage image = paintPlan(*plan);
+    QCOMPARE(countPixels(image, [](QRgb c) { return c != qRgb(255, 255, 255); }), 0);
+    QCOMPARE(listingText(), expected);
+    QCOMPARE(scaleLine()->text(), QString::fromUtf8(plan::kNoExtentCaption));
+    QCOMPARE(scaleLine()->pos(), QPoint(194, 323));
+    QCOMPARE(plan->planState().printing, 0);
+
+    // Printing prints that listing and that scale line.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("plan.pdf")));
+    plan->printWindow(printer);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("plan.pdf"))).size() > 0);
+    QCOMPARE(listingText(), expected);
+    QCOMPARE(scaleLine()->text(), QString::fromUtf8(plan::kNoExtentCaption));
+    QCOMPARE(plan->planState().printing, 0);
 }
 
 void TestPlanListing::formatFixed_data() {
@@ -300,7 +422,7 @@ void TestPlanListing::formatFixed_data() {
 void TestPlanListing::formatFixed() {
     QFETCH(int, decimals);
     QFETCH(double, value);
-    QTEST(TObsPlan::formatFixed(decimals, value), "text");
+    QTEST(QString::fromStdString(plan::formatFixed(decimals, value)), "text");
 }
 
 QTEST_MAIN(TestPlanListing)

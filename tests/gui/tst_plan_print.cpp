@@ -307,7 +307,7 @@ QStringList TestPlanPrint::printedFiles() const {
 void TestPlanPrint::noPrinterShowsError() {
     // No server answers yet: there is no printer at all.
     QVERIFY(QPrinterInfo::defaultPrinter().isNull());
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     const QString listing = plan->findChild<QPlainTextEdit*>("MemoText")->toPlainText();
     plan->mm_tlacClick();
 
@@ -324,7 +324,7 @@ void TestPlanPrint::noPrinterShowsError() {
 }
 
 void TestPlanPrint::jobThatCannotStartShowsError() {
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QPlainTextEdit* memo = plan->findChild<QPlainTextEdit*>("MemoText");
     memo->setPlainText(QStringLiteral("typed"));
     const QString caption = plan->findChild<QLabel*>("LabelM")->text();
@@ -351,7 +351,7 @@ void TestPlanPrint::printsThePlanAtItsSize() {
     QVERIFY(!QPrinterInfo::defaultPrinter().isNull());
     QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), instance_);
 
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QPlainTextEdit* memo = plan->findChild<QPlainTextEdit*>("MemoText");
     // A listing rewritten by hand, nothing like the one the plan writes.
     memo->setPlainText(QStringLiteral("Meral: J. Novák\nDňa 12. 3.\n\n") +
@@ -448,7 +448,7 @@ void TestPlanPrint::answerNoPrintsNothing() {
     QString whyNot;
     if (!startServer(&whyNot))
         QSKIP(qPrintable(QStringLiteral("no private CUPS server: ") + whyNot));
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QPlainTextEdit* memo = plan->findChild<QPlainTextEdit*>("MemoText");
     memo->setPlainText(QStringLiteral("typed"));
     const int jobs = jobCount();
@@ -479,7 +479,7 @@ void TestPlanPrint::refusedJobShowsError() {
     auto acceptAgain = qScopeGuard([&] { run(accept, {instance_}); });
     QVERIFY(!QPrinterInfo::defaultPrinter().isNull());
 
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     const QStringList before = printedFiles();
     plan->mm_tlacClick();
     QCOMPARE(boxes_.size(), 2);

@@ -2,7 +2,6 @@
 // draw, the scale from the larger extent and the screen positions (+X down, +Y left).
 #include <QtTest>
 
-#include "platform/fpu.h"
 #include "tst_plan_fixture.h"
 
 using namespace plantest;
@@ -86,7 +85,7 @@ void TestPlanScale::scale() {
     source->point(1, point1.x(), point1.y());
     source->point(2, point2.x(), point2.y());
     source->point(4, point4.x(), point4.y());
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
 
     const TObsPlan::PlanState& s = plan->planState();
     QTEST(s.drawWidth, "drawWidth");
@@ -122,7 +121,7 @@ void TestPlanScale::slotsByTask() {
     source->st.accuracyOn = 1;
     for (int k = 1; k <= 5; ++k)
         source->point(k, 100 * k + 1, 10 * k + 2);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
 
     const TObsPlan::PlanState& s = plan->planState();
     QCOMPARE(s.planTask, task);
@@ -136,13 +135,13 @@ void TestPlanScale::slotsByTask() {
 
 void TestPlanScale::fourthSlotKeptOutsideTasks5And6() {
     hansenFigure(*source);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(plan->planState().planY[3], 94.0);
 
     // Back in the polar point, slot 3 keeps point 5 and no longer counts in the scale.
     source->st.task = 1;
     source->point(5, 1000, 1000);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     const TObsPlan::PlanState& s = plan->planState();
     QCOMPARE(s.pointCount, 3);
     QCOMPARE(s.planY[3], 94.0);
@@ -156,18 +155,18 @@ void TestPlanScale::pointNamesAsTyped() {
                               QStringLiteral("4"), QStringLiteral("P 5")};
     for (int i = 0; i < 5; ++i)
         source->names[i] = typed[i];
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(plan->planState().pointNames[i], typed[i]);
+        QCOMPARE(QString::fromStdString(plan->planState().pointNames[i]), typed[i]);
 }
 
 void TestPlanScale::drawEnabledOnceAndForAll() {
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(plan->planState().drawEnabled, 0);
     QCOMPARE(plan->planState().metresPerPixel, 0.0); // no scale before drawing
 
     source->point(4, 0, 0.001); // X4 differs from X1
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(plan->planState().drawEnabled, 1);
 
     // Point 4 back on point 1, another task selected: the plan goes on drawing, with
@@ -175,7 +174,7 @@ void TestPlanScale::drawEnabledOnceAndForAll() {
     source->point(4, 0, 0);
     source->point(2, 30, 40);
     source->st.task = 5;
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     const TObsPlan::PlanState& s = plan->planState();
     QCOMPARE(s.drawEnabled, 1);
     QCOMPARE(s.pointCount, 4);
@@ -220,14 +219,15 @@ void TestPlanScale::takesTheDataAtEachRefresh() {
 
 void TestPlanScale::coincidentPointsDrawNothingAndRaiseNothing() {
     polarFigure(*source);
-    plan->refreshPlan(nullptr);
+    plan->refreshPlan();
     QCOMPARE(plan->planState().drawEnabled, 1);
 
-    // Every point on one spot: no extent to scale by. The refresh raises the fault, and
-    // the paint swallows it with nothing drawn.
+    // Every point on one spot: no extent to scale by. The refresh raises nothing, and
+    // the paint draws nothing.
     for (int k : {1, 2, 4})
         source->point(k, 10, 10);
-    QVERIFY_THROWS_EXCEPTION(fpu::FloatError, plan->refreshPlan(nullptr));
+    plan->refreshPlan();
+    QCOMPARE(plan->planModel().figure(), plan::Figure::NoExtent);
     QImage image(plan->size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter canvas(&image);

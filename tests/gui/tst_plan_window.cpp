@@ -141,7 +141,7 @@ void TestPlanWindow::shownOverTheMainWindow() {
     THlavne hlavne;
     hlavne.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hlavne));
-    TObsPlan plan(hlavne);
+    TObsPlan plan(hlavne, &hlavne);
     hlavne.setPlanWindow(&plan);
     QVERIFY(plan.isHidden());
 
@@ -162,7 +162,7 @@ void TestPlanWindow::shownOverTheMainWindow() {
 
 void TestPlanWindow::planOfTheMainWindowsTask() {
     THlavne hlavne;
-    TObsPlan plan(hlavne);
+    TObsPlan plan(hlavne, &hlavne);
     hlavne.setPlanWindow(&plan);
     const auto set = [&](const char* name, const QString& text) {
         hlavne.findChild<QLineEdit*>(QString::fromLatin1(name))->setText(text);

@@ -1,0 +1,31 @@
+// Draws the plan's display list (model/plan.h) on any QPainter: the window's paint, the
+// picture that printing puts on the page, or any other paint device of the list's size.
+//
+// The list holds whole pixels; the strokes are drawn without antialiasing, black and red,
+// the rings and the label cells filled with the window colour.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include "model/plan.h"
+
+class QPainter;
+
+namespace planpaint {
+
+/// What the drawing takes from the window it is made for.
+struct Look {
+    QColor window; ///< the fill of the rings and of the label cells
+    QFont labels;  ///< the font of the point numbers (cellHeightFont)
+};
+
+/// The face of the font given at the largest pixel size whose cell height (character
+/// height plus internal leading) does not exceed the height given.
+QFont cellHeightFont(const QFont& base, int cellHeight);
+
+/// Draws the display list; the painter's pen, brush, font and background are left as the
+/// drawing set them.
+void paint(QPainter& canvas, const plan::DisplayList& list, const Look& look);
+
+} // namespace planpaint
