@@ -213,9 +213,10 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
     return e;
 }
 
-/// The line and column (from 1) of a byte offset.
-QPair<int, int> lineAndColumn(const QByteArray& text, int offset) {
-    int line = 1, column = 1;
+/// The line and column (from 1) of a byte offset of a text that begins at `base` in its
+/// document.
+QPair<int, int> lineAndColumn(const QByteArray& text, int offset, Position base = {}) {
+    int line = base.line, column = base.column;
     for (int i = 0; i < offset && i < text.size(); ++i) {
         if (text.at(i) == '\n') {
             ++line;
@@ -228,9 +229,9 @@ QPair<int, int> lineAndColumn(const QByteArray& text, int offset) {
 }
 
 /// Qt's parser keeps the last of two equal keys silently; a file that repeats a key is
-/// ambiguous and refused. The document is known to be valid JSON here, so only the
-/// strings and the nesting need following.
-void checkDuplicateKeys(const QByteArray& text) {
+/// ambiguous and refused. The text is known to be valid JSON here, so only the strings
+/// and the nesting need following.
+void checkDuplicateKeys(const QByteArray& text, Position base = {}) {
     QVector<QSet<QString>> objects; // keys of the objects open at this point
     QVector<bool> isObject;         // per open bracket: an object (true) or an array
     const int n = static_cast<int>(text.size());
@@ -252,17 +253,10 @@ void checkDuplicateKeys(const QByteArray& text) {
                              text.at(j) == '\r'))
                 ++j;
             if (j < n && text.at(j) == ':' && !isObject.isEmpty() && isObject.last()) {
-                const QByteArray raw = text.mid(start, i - start + 1);
-                const QString key =
-                    QJsonDocument::fromJson("[" + raw + "]").array().at(0).toString();
+                const QString key = decodeKey(text.mid(start, i - start + 1));
                 if (objects.last().contains(key)) {
-                    const auto [line, column] = lineAndColumn(text, start);
-                    throw FileError(
-                        QStringLiteral("Riadok %1, stĺpec %2: kľúč „%3“ je v tom istom objekte "
-                                       "dvakrát.")
-                            .arg(line)
-                            .arg(column)
-                            .arg(key.left(40)));
+                    const auto [line, column] = lineAndColumn(text, start, base);
+                    throw FileError(duplicateKeyProblem({line, column}, key));
                 }
                 objects.last().insert(key);
             }
@@ -325,10 +319,62 @@ QByteArray toJson(const std::vector<exercise::Exercise>& exercises) {
         }
         list.append(o);
     }
-    const QJsonObject root{{QStringLiteral("format"), u(kFormat)},
-                           {QStringLiteral("version"), kVersion},
-                           {QStringLiteral("cvicenia"), list}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // The head first, so that a reader going through the file from its start knows what
+    // it reads before the exercises come (a JSON object would sort its keys).
+    QByteArray body = QJsonDocument(list).toJson(QJsonDocument::Indented);
+    if (body.endsWith('\n'))
+        body.chop(1);
+    body.replace("\n", "\n    "); // JSON strings hold no raw line breaks
+    return QByteArray("{\n    \"format\": \"") + kFormat +
+           "\",\n    \"version\": " + QByteArray::number(kVersion) +
+           ",\n    \"cvicenia\": " + body + "\n}\n";
+}
+
+void checkHead(const QJsonValue& format, const QJsonValue& version) {
+    if (!format.isString() || format.toString() != u(kFormat))
+        throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice (kľúč "
+                                       "„format“ má byť „%1“).")
+                            .arg(u(kFormat)));
+    if (!version.isDouble() || version.toDouble() != static_cast<double>(version.toInt()) ||
+        version.toInt() < 1)
+        throw FileError(QStringLiteral("Kľúč „version“ má byť celé kladné číslo."));
+    if (version.toInt() > kVersion)
+        throw FileError(QStringLiteral("Súbor je vo verzii formátu %1, ktorú zapisuje novší "
+                                       "program; tento číta verziu %2. Otvorte ho novšou "
+                                       "verziou programu Súradnice.")
+                            .arg(version.toInt())
+                            .arg(kVersion));
+}
+
+QString decodeKey(const QByteArray& quoted) {
+    if (!quoted.contains('\\'))
+        return QString::fromUtf8(quoted.constData() + 1, quoted.size() - 2);
+    return QJsonDocument::fromJson("[" + quoted + "]").array().at(0).toString();
+}
+
+QString duplicateKeyProblem(Position at, const QString& key) {
+    return QStringLiteral("Riadok %1, stĺpec %2: kľúč „%3“ je v tom istom objekte dvakrát.")
+        .arg(at.line)
+        .arg(at.column)
+        .arg(key.left(40));
+}
+
+QString noExercisesProblem() { return QStringLiteral("Súbor neobsahuje žiadne cvičenie."); }
+
+exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at) {
+    const Path path = (Path(QString{}) / QStringLiteral("cvicenia"))[index];
+    // The element alone in an array, so that any JSON value parses as a document.
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + element + "]", &error);
+    if (error.error != QJsonParseError::NoError) {
+        const auto [line, column] = lineAndColumn(element, error.offset - 1, at);
+        throw FileError(QStringLiteral("Cvičenie nie je platný JSON: riadok %1, stĺpec %2: %3.")
+                            .arg(line)
+                            .arg(column)
+                            .arg(error.errorString()));
+    }
+    checkDuplicateKeys(element, at);
+    return readExercise(objectAt(doc.array().at(0), path), path);
 }
 
 std::vector<exercise::Exercise> fromJson(const QByteArray& document) {
@@ -346,26 +392,12 @@ std::vector<exercise::Exercise> fromJson(const QByteArray& document) {
                                        "objekt { \"format\": … }."));
     checkDuplicateKeys(document);
     const QJsonObject root = doc.object();
-    const QJsonValue format = root.value(QStringLiteral("format"));
-    if (!format.isString() || format.toString() != u(kFormat))
-        throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice (kľúč "
-                                       "„format“ má byť „%1“).")
-                            .arg(u(kFormat)));
-    const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() != static_cast<double>(version.toInt()) ||
-        version.toInt() < 1)
-        throw FileError(QStringLiteral("Kľúč „version“ má byť celé kladné číslo."));
-    if (version.toInt() > kVersion)
-        throw FileError(QStringLiteral("Súbor je vo verzii formátu %1, ktorú zapisuje novší "
-                                       "program; tento číta verziu %2. Otvorte ho novšou "
-                                       "verziou programu Súradnice.")
-                            .arg(version.toInt())
-                            .arg(kVersion));
+    checkHead(root.value(QStringLiteral("format")), root.value(QStringLiteral("version")));
     const Path top(QString{});
     const QJsonArray list =
         arrayAt(required(root, QStringLiteral("cvicenia"), top), top / QStringLiteral("cvicenia"));
     if (list.isEmpty())
-        throw FileError(QStringLiteral("Súbor neobsahuje žiadne cvičenie."));
+        throw FileError(noExercisesProblem());
     std::vector<exercise::Exercise> exercises;
     for (int i = 0; i < list.size(); ++i) {
         const Path path = (top / QStringLiteral("cvicenia"))[i];
