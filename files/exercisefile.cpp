@@ -9,12 +9,13 @@
 #include <QJsonValue>
 #include <QLocale>
 #include <QSaveFile>
-#include <QSet>
-#include <QVector>
 
 #include "model/tasks.h"
 #include "platform/context.h"
 #include "platform/numtext.h"
+
+#include <string>
+#include <vector>
 
 namespace exercisefile {
 
@@ -36,6 +37,8 @@ bool isNumber(const QString& text) {
 
 /// Whether the text is a number written with a point.
 bool isPointNumber(const QString& text) {
+    if (numtext::decimalSeparator() == '.')
+        return isNumber(text);
     platform::Context point = platform::currentContext();
     point.decimalSeparator = '.';
     const platform::ScopedContext scope(point);
@@ -56,20 +59,31 @@ QJsonValue numberValue(const std::string& typed) {
 
 // ---- Reading --------------------------------------------------------------------------
 
-/// Where in the document a problem lies, for the message.
+/// Where in the document a problem lies, for the message. Spelled out only for a
+/// message: a path refers to the path it was made from, which must outlive it.
 class Path {
 public:
-    explicit Path(QString where) : where_(std::move(where)) {}
-    Path operator/(const QString& key) const {
-        return Path(where_.isEmpty() ? key : where_ + QLatin1Char('.') + key);
+    Path() = default; ///< the document itself
+    Path operator/(const QString& key) const { return Path(this, key, -1); }
+    Path operator[](int index) const { return Path(this, QString(), index); }
+    QString text() const {
+        const QString where = parent_ ? parent_->text() : QString();
+        if (index_ >= 0)
+            return where + QStringLiteral("[%1]").arg(index_);
+        if (key_.isNull())
+            return where;
+        return where.isEmpty() ? key_ : where + QLatin1Char('.') + key_;
     }
-    Path operator[](int index) const { return Path(where_ + QStringLiteral("[%1]").arg(index)); }
     [[noreturn]] void fail(const QString& what) const {
-        throw FileError(QStringLiteral("„%1“ %2").arg(where_, what));
+        throw FileError(QStringLiteral("„%1“ %2").arg(text(), what));
     }
 
 private:
-    QString where_;
+    Path(const Path* parent, QString key, int index)
+        : parent_(parent), key_(std::move(key)), index_(index) {}
+    const Path* parent_ = nullptr;
+    QString key_;
+    int index_ = -1;
 };
 
 QJsonObject objectAt(const QJsonValue& v, const Path& path) {
@@ -232,33 +246,42 @@ QPair<int, int> lineAndColumn(const QByteArray& text, int offset, Position base 
 /// ambiguous and refused. The text is known to be valid JSON here, so only the strings
 /// and the nesting need following.
 void checkDuplicateKeys(const QByteArray& text, Position base = {}) {
-    QVector<QSet<QString>> objects; // keys of the objects open at this point
-    QVector<bool> isObject;         // per open bracket: an object (true) or an array
+    // The keys of the objects open at this point, in one list (as UTF-8); per open
+    // bracket, where its object's keys begin in the list, or -1 for an array.
+    std::vector<std::string> keys;
+    std::vector<int> open;
     const int n = static_cast<int>(text.size());
     for (int i = 0; i < n; ++i) {
         const char c = text.at(i);
         if (c == '{' || c == '[') {
-            isObject.push_back(c == '{');
-            objects.push_back({});
+            open.push_back(c == '{' ? static_cast<int>(keys.size()) : -1);
         } else if (c == '}' || c == ']') {
-            isObject.pop_back();
-            objects.pop_back();
+            if (open.back() >= 0)
+                keys.resize(static_cast<std::size_t>(open.back()));
+            open.pop_back();
         } else if (c == '"') {
             const int start = i;
+            bool escaped = false;
             for (++i; i < n && text.at(i) != '"'; ++i)
-                if (text.at(i) == '\\')
+                if (text.at(i) == '\\') {
+                    escaped = true;
                     ++i;
+                }
             int j = i + 1;
             while (j < n && (text.at(j) == ' ' || text.at(j) == '\t' || text.at(j) == '\n' ||
                              text.at(j) == '\r'))
                 ++j;
-            if (j < n && text.at(j) == ':' && !isObject.isEmpty() && isObject.last()) {
-                const QString key = decodeKey(text.mid(start, i - start + 1));
-                if (objects.last().contains(key)) {
-                    const auto [line, column] = lineAndColumn(text, start, base);
-                    throw FileError(duplicateKeyProblem({line, column}, key));
-                }
-                objects.last().insert(key);
+            if (j < n && text.at(j) == ':' && !open.empty() && open.back() >= 0) {
+                std::string key = escaped ? decodeKey(text.mid(start, i - start + 1)).toStdString()
+                                          : std::string(text.constData() + start + 1,
+                                                        static_cast<std::size_t>(i - start - 1));
+                for (auto k = keys.begin() + open.back(); k != keys.end(); ++k)
+                    if (*k == key) {
+                        const auto [line, column] = lineAndColumn(text, start, base);
+                        throw FileError(
+                            duplicateKeyProblem({line, column}, QString::fromStdString(key)));
+                    }
+                keys.push_back(std::move(key));
             }
         }
     }
@@ -362,7 +385,9 @@ QString duplicateKeyProblem(Position at, const QString& key) {
 QString noExercisesProblem() { return QStringLiteral("Súbor neobsahuje žiadne cvičenie."); }
 
 exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at) {
-    const Path path = (Path(QString{}) / QStringLiteral("cvicenia"))[index];
+    const Path top;
+    const Path list = top / QStringLiteral("cvicenia");
+    const Path path = list[index];
     // The element alone in an array, so that any JSON value parses as a document.
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson("[" + element + "]", &error);
@@ -393,14 +418,14 @@ std::vector<exercise::Exercise> fromJson(const QByteArray& document) {
     checkDuplicateKeys(document);
     const QJsonObject root = doc.object();
     checkHead(root.value(QStringLiteral("format")), root.value(QStringLiteral("version")));
-    const Path top(QString{});
-    const QJsonArray list =
-        arrayAt(required(root, QStringLiteral("cvicenia"), top), top / QStringLiteral("cvicenia"));
+    const Path top;
+    const Path listPath = top / QStringLiteral("cvicenia");
+    const QJsonArray list = arrayAt(required(root, QStringLiteral("cvicenia"), top), listPath);
     if (list.isEmpty())
         throw FileError(noExercisesProblem());
     std::vector<exercise::Exercise> exercises;
     for (int i = 0; i < list.size(); ++i) {
-        const Path path = (top / QStringLiteral("cvicenia"))[i];
+        const Path path = listPath[i];
         exercises.push_back(readExercise(objectAt(list.at(i), path), path));
     }
     return exercises;

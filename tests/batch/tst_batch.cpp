@@ -212,44 +212,51 @@ void TestBatch::windowsResultsAndMessages() {
 
 void TestBatch::publishedFigures_data() {
     QTest::addColumn<QByteArray>("exercise");
-    QTest::addColumn<QStringList>("shown"); // after the label and the task: per point
+    QTest::addColumn<QStringList>("shown");     // after the label and the task: per point
     QTest::addColumn<QList<double>>("precise"); // Y, X per point, to four decimals
 
     const QByteArray p12 = point("1000", "2000") + ", " + point("1300", "2050");
-    QTest::newRow("polar point")
-        << element("rajon", false, point("1000", "2000") + ", " + point("1250", "2300"),
-                   value("dlzka", "\"123.45\"") + ", " + value("uhol", "\"85.4321\""))
-        << QStringList{"4", "1110.29", "1944.54"} << QList<double>{1110.2921, 1944.5422};
-    QTest::newRow("bearings")
-        << element("smery", false, p12,
-                   value("smernik1", "\"34.4042\"") + ", " + value("smernik2", "\"359.0334\""))
-        << QStringList{"4", "1150.00", "2250.00"} << QList<double>{1150.0000, 2249.9997};
+    QTest::newRow("polar point") << element("rajon", false,
+                                            point("1000", "2000") + ", " + point("1250", "2300"),
+                                            value("dlzka", "\"123.45\"") + ", " +
+                                                value("uhol", "\"85.4321\""))
+                                 << QStringList{"4", "1110.29", "1944.54"}
+                                 << QList<double>{1110.2921, 1944.5422};
+    QTest::newRow("bearings") << element("smery", false, p12,
+                                         value("smernik1", "\"34.4042\"") + ", " +
+                                             value("smernik2", "\"359.0334\""))
+                              << QStringList{"4", "1150.00", "2250.00"}
+                              << QList<double>{1150.0000, 2249.9997};
     QTest::newRow("opposite bearing")
         << element("smery", false, p12,
                    value("smernik1", "\"34.4042\"") + ", " + value("smernik2", "\"159.0334\""))
         << QStringList{"4", "1150.00", "2250.00"} << QList<double>{1150.0000, 2249.9997};
-    QTest::newRow("angles")
-        << element("uhly", false, p12,
-                   value("uhol1", "\"344.9179\"") + ", " + value("uhol2", "\"69.5471\""))
-        << QStringList{"4", "1150.00", "2250.00"} << QList<double>{1150.0000, 2249.9997};
-    QTest::newRow("distances")
-        << element("dlzky", false, p12,
-                   value("dlzka1", "\"291.548\"") + ", " + value("dlzka2", "\"250\""))
-        << QStringList{"4", "1150.00", "2250.00"} << QList<double>{1150.0004, 2250.0003};
+    QTest::newRow("angles") << element("uhly", false, p12,
+                                       value("uhol1", "\"344.9179\"") + ", " +
+                                           value("uhol2", "\"69.5471\""))
+                            << QStringList{"4", "1150.00", "2250.00"}
+                            << QList<double>{1150.0000, 2249.9997};
+    QTest::newRow("distances") << element("dlzky", false, p12,
+                                          value("dlzka1", "\"291.548\"") + ", " +
+                                              value("dlzka2", "\"250\""))
+                               << QStringList{"4", "1150.00", "2250.00"}
+                               << QList<double>{1150.0004, 2250.0003};
     QTest::newRow("distances, points exchanged")
         << element("dlzky", false, point("1300", "2050") + ", " + point("1000", "2000"),
                    value("dlzka1", "\"250\"") + ", " + value("dlzka2", "\"291.548\""))
         << QStringList{"4", "1222.97", "1812.16"} << QList<double>{1222.9734, 1812.1620};
-    QTest::newRow("resection")
-        << element("nazad", false, p12 + ", " + point("1450", "1800"),
-                   value("uhol1", "\"55.2929\"") + ", " + value("uhol2", "\"53.7405\""))
-        << QStringList{"4", "1150.00", "1700.00"} << QList<double>{1150.0002, 1699.9997};
-    QTest::newRow("Hansen")
-        << element("hansen", false, p12,
-                   value("alfa1", "\"102.0529\"") + ", " + value("alfa2", "\"52.0529\"") + ", " +
-                       value("beta1", "\"54.3835\"") + ", " + value("beta2", "\"107.9167\""))
-        << QStringList{"4", "1350.00", "1750.00", "5", "1100.00", "1700.00"}
-        << QList<double>{1350.0004, 1750.0006, 1100.0006, 1700.0002};
+    QTest::newRow("resection") << element("nazad", false, p12 + ", " + point("1450", "1800"),
+                                          value("uhol1", "\"55.2929\"") + ", " +
+                                              value("uhol2", "\"53.7405\""))
+                               << QStringList{"4", "1150.00", "1700.00"}
+                               << QList<double>{1150.0002, 1699.9997};
+    QTest::newRow("Hansen") << element("hansen", false, p12,
+                                       value("alfa1", "\"102.0529\"") + ", " +
+                                           value("alfa2", "\"52.0529\"") + ", " +
+                                           value("beta1", "\"54.3835\"") + ", " +
+                                           value("beta2", "\"107.9167\""))
+                            << QStringList{"4", "1350.00", "1750.00", "5", "1100.00", "1700.00"}
+                            << QList<double>{1350.0004, 1750.0006, 1100.0006, 1700.0002};
 
     // The accuracy figures: mXY as the window shows it, the ellipse to four decimals.
     QTest::newRow("polar point, measurement errors only")
@@ -264,9 +271,9 @@ void TestBatch::publishedFigures_data() {
         << QStringList{"4", "1110.45", "1775.72", "0.0254", "0.0289", "0.0214", "92.9246"}
         << QList<double>{1110.4491, 1775.7212};
     QTest::newRow("angles with accuracy")
-        << element("uhly", true,
-                   point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
-                   value("uhol1", "\"63.2\"", "0.002") + ", " + value("uhol2", "\"341.7\"", "0.003"))
+        << element(
+               "uhly", true, point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
+               value("uhol1", "\"63.2\"", "0.002") + ", " + value("uhol2", "\"341.7\"", "0.003"))
         << QStringList{"4", "1583.11", "2029.17", "0.0402", "0.0443", "0.0356", "107.8625"}
         << QList<double>{1583.1101, 2029.1673};
     QTest::newRow("distances with accuracy")
@@ -300,8 +307,8 @@ void TestBatch::publishedFigures() {
     QCOMPARE(points.size() * 2, precise.size());
     for (int i = 0; i < points.size(); ++i) {
         const QJsonObject p = points.at(i).toObject();
-        for (const auto& [key, expected] : {std::pair{"Y", precise[2 * i]},
-                                            std::pair{"X", precise[2 * i + 1]}}) {
+        for (const auto& [key, expected] :
+             {std::pair{"Y", precise[2 * i]}, std::pair{"X", precise[2 * i + 1]}}) {
             const double actual = p.value(QLatin1String(key)).toDouble();
             QVERIFY2(std::fabs(actual - expected) <= 0.00005 + 1e-9,
                      qPrintable(QStringLiteral("%1 %2 is %3").arg(key).arg(expected).arg(actual)));
@@ -377,7 +384,7 @@ void TestBatch::exitStatusesAndStandardInput_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<int>("status");
-    QTest::addColumn<int>("lines");     // on the standard output
+    QTest::addColumn<int>("lines");         // on the standard output
     QTest::addColumn<QString>("errorText"); // a part of it; empty: nothing there
 
     const QString rajon = source(QStringLiteral("examples/rajon.sur"));
@@ -411,10 +418,10 @@ void TestBatch::exitStatusesAndStandardInput_data() {
         << 0 << 2 << QString();
     QTest::newRow("no file") << QStringList{} << QByteArray() << 2 << 0
                              << QStringLiteral("No exercise file");
-    QTest::newRow("unknown option") << QStringList{"--fast", rajon} << QByteArray() << 2 << 0
-                                    << QStringLiteral("fast");
-    QTest::newRow("unknown format") << QStringList{"-f", "xml", rajon} << QByteArray() << 2 << 0
-                                    << QStringLiteral("xml");
+    QTest::newRow("unknown option")
+        << QStringList{"--fast", rajon} << QByteArray() << 2 << 0 << QStringLiteral("fast");
+    QTest::newRow("unknown format")
+        << QStringList{"-f", "xml", rajon} << QByteArray() << 2 << 0 << QStringLiteral("xml");
     QTest::newRow("separator") << QStringList{"-s", ";", rajon} << QByteArray() << 2 << 0
                                << QStringLiteral("separator");
     QTest::newRow("protocol") << QStringList{"--protocol", dir_.path(), rajon} << QByteArray() << 2

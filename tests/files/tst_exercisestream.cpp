@@ -161,8 +161,8 @@ void TestExerciseStream::brokenExerciseIsItsOwnProblem_data() {
     QTest::newRow("duplicate key, where it is in the file")
         << QByteArray("{\"uloha\": \"rajon\",\n  \"uloha\": \"smery\"}")
         << QStringLiteral("Riadok 4, stĺpec 3: kľúč „uloha“");
-    QTest::newRow("not an object") << QByteArray(R"("rajon")")
-                                   << QStringLiteral("„cvicenia[1]“ má byť objekt");
+    QTest::newRow("not an object")
+        << QByteArray(R"("rajon")") << QStringLiteral("„cvicenia[1]“ má byť objekt");
 }
 
 void TestExerciseStream::brokenExerciseIsItsOwnProblem() {
@@ -193,9 +193,8 @@ void TestExerciseStream::documentThatCannotBeFollowed_data() {
         << QStringLiteral("verzii formátu 2");
     QTest::newRow("no head") << QByteArray(R"({"cvicenia": [{}]})") << 0
                              << QStringLiteral("„format“ má byť");
-    QTest::newRow("no exercises")
-        << QByteArray(R"({"format": "suradnice-cvicenia", "version": 1})") << 0
-        << QStringLiteral("„cvicenia“ chýba");
+    QTest::newRow("no exercises") << QByteArray(R"({"format": "suradnice-cvicenia", "version": 1})")
+                                  << 0 << QStringLiteral("„cvicenia“ chýba");
     QTest::newRow("empty exercises")
         << QByteArray(R"({"format": "suradnice-cvicenia", "version": 1, "cvicenia": [ ]})") << 0
         << QStringLiteral("žiadne cvičenie");
@@ -214,8 +213,8 @@ void TestExerciseStream::documentThatCannotBeFollowed_data() {
     QTest::newRow("no comma between exercises")
         << QByteArray(good).replace(",\n{\"uloha\": \"rajon\"}", "\n{\"uloha\": \"rajon\"}") << 1
         << QStringLiteral("za cvičením má byť čiarka");
-    QTest::newRow("text after the document") << good + " {}" << 3
-                                             << QStringLiteral("za koncom dokumentu");
+    QTest::newRow("text after the document")
+        << good + " {}" << 3 << QStringLiteral("za koncom dokumentu");
 }
 
 void TestExerciseStream::documentThatCannotBeFollowed() {
