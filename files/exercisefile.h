@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise file: one or more exercises in a UTF-8 JSON document (docs/exercise-file.md
 // describes it for people).
 //
