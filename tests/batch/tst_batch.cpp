@@ -128,6 +128,92 @@ QList<QPair<QString, QByteArray>> failingExercises() {
     };
 }
 
+/// The figures of the documented worked examples and accuracy cases: the exercise, the
+/// text output after the label and the task, and Y, X per point to four decimals.
+struct Figure {
+    const char* name;
+    QByteArray exercise;
+    QStringList shown;
+    QList<double> precise;
+};
+
+QList<Figure> figures() {
+    QList<Figure> list;
+    const QByteArray p12 = point("1000", "2000") + ", " + point("1300", "2050");
+    list.append({"polar point",
+                 element("rajon", false, point("1000", "2000") + ", " + point("1250", "2300"),
+                         value("dlzka", "\"123.45\"") + ", " + value("uhol", "\"85.4321\"")),
+                 QStringList{"4", "1110.29", "1944.54"}, QList<double>{1110.2921, 1944.5422}});
+    list.append(
+        {"bearings",
+         element("smery", false, p12,
+                 value("smernik1", "\"34.4042\"") + ", " + value("smernik2", "\"359.0334\"")),
+         QStringList{"4", "1150.00", "2250.00"}, QList<double>{1150.0000, 2249.9997}});
+    list.append(
+        {"opposite bearing",
+         element("smery", false, p12,
+                 value("smernik1", "\"34.4042\"") + ", " + value("smernik2", "\"159.0334\"")),
+         QStringList{"4", "1150.00", "2250.00"}, QList<double>{1150.0000, 2249.9997}});
+    list.append({"angles",
+                 element("uhly", false, p12,
+                         value("uhol1", "\"344.9179\"") + ", " + value("uhol2", "\"69.5471\"")),
+                 QStringList{"4", "1150.00", "2250.00"}, QList<double>{1150.0000, 2249.9997}});
+    list.append({"distances",
+                 element("dlzky", false, p12,
+                         value("dlzka1", "\"291.548\"") + ", " + value("dlzka2", "\"250\"")),
+                 QStringList{"4", "1150.00", "2250.00"}, QList<double>{1150.0004, 2250.0003}});
+    list.append({"distances, points exchanged",
+                 element("dlzky", false, point("1300", "2050") + ", " + point("1000", "2000"),
+                         value("dlzka1", "\"250\"") + ", " + value("dlzka2", "\"291.548\"")),
+                 QStringList{"4", "1222.97", "1812.16"}, QList<double>{1222.9734, 1812.1620}});
+    list.append({"resection",
+                 element("nazad", false, p12 + ", " + point("1450", "1800"),
+                         value("uhol1", "\"55.2929\"") + ", " + value("uhol2", "\"53.7405\"")),
+                 QStringList{"4", "1150.00", "1700.00"}, QList<double>{1150.0002, 1699.9997}});
+    list.append(
+        {"Hansen",
+         element("hansen", false, p12,
+                 value("alfa1", "\"102.0529\"") + ", " + value("alfa2", "\"52.0529\"") + ", " +
+                     value("beta1", "\"54.3835\"") + ", " + value("beta2", "\"107.9167\"")),
+         QStringList{"4", "1350.00", "1750.00", "5", "1100.00", "1700.00"},
+         QList<double>{1350.0004, 1750.0006, 1100.0006, 1700.0002}});
+
+    // The accuracy figures: mXY as the window shows it, the ellipse to four decimals.
+    list.append(
+        {"polar point, measurement errors only",
+         element("rajon", true, point("1000", "2000") + ", " + point("1350", "2600"),
+                 value("dlzka", "\"250\"", "0.01") + ", " + value("uhol", "\"137.25\"", "0.002")),
+         QStringList{"4", "1110.45", "1775.72", "0.0090", "0.0100", "0.0079", "170.8683"},
+         QList<double>{1110.4491, 1775.7212}});
+    list.append(
+        {"polar point, with the given points' errors",
+         element("rajon", true,
+                 point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
+                 value("dlzka", "\"250\"", "0.01") + ", " + value("uhol", "\"137.25\"", "0.002")),
+         QStringList{"4", "1110.45", "1775.72", "0.0254", "0.0289", "0.0214", "92.9246"},
+         QList<double>{1110.4491, 1775.7212}});
+    list.append(
+        {"angles with accuracy",
+         element("uhly", true, point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
+                 value("uhol1", "\"63.2\"", "0.002") + ", " + value("uhol2", "\"341.7\"", "0.003")),
+         QStringList{"4", "1583.11", "2029.17", "0.0402", "0.0443", "0.0356", "107.8625"},
+         QList<double>{1583.1101, 2029.1673}});
+    list.append(
+        {"distances with accuracy",
+         element("dlzky", true,
+                 point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
+                 value("dlzka1", "\"600\"", "0.01") + ", " + value("dlzka2", "\"450\"", "0.015")),
+         QStringList{"4", "900.08", "2591.62", "0.0288", "0.0342", "0.0222", "82.2592"},
+         QList<double>{900.0780, 2591.6212}});
+    list.append(
+        {"polar point at 50 gon",
+         element("rajon", true, point("0", "0") + ", " + point("0", "100"),
+                 value("dlzka", "\"100\"", "0.01") + ", " + value("uhol", "\"50\"", "0.001")),
+         QStringList{"4", "70.71", "70.71", "0.0072", "0.0100", "0.0016", "50.0000"},
+         QList<double>{70.7107, 70.7107}});
+    return list;
+}
+
 } // namespace
 
 class TestBatch : public QObject {
@@ -167,6 +253,9 @@ void TestBatch::windowsResultsAndMessages_data() {
     for (const QString& path : examples())
         QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
     int n = 0;
+    for (const Figure& f : figures())
+        QTest::newRow(f.name) << write(QStringLiteral("obrazec%1.sur").arg(++n),
+                                       document({f.exercise}));
     for (const auto& [name, exercise] : failingExercises())
         QTest::newRow(qPrintable(name))
             << write(QStringLiteral("chyba%1.sur").arg(++n), document({exercise}));
@@ -212,81 +301,10 @@ void TestBatch::windowsResultsAndMessages() {
 
 void TestBatch::publishedFigures_data() {
     QTest::addColumn<QByteArray>("exercise");
-    QTest::addColumn<QStringList>("shown");     // after the label and the task: per point
-    QTest::addColumn<QList<double>>("precise"); // Y, X per point, to four decimals
-
-    const QByteArray p12 = point("1000", "2000") + ", " + point("1300", "2050");
-    QTest::newRow("polar point") << element("rajon", false,
-                                            point("1000", "2000") + ", " + point("1250", "2300"),
-                                            value("dlzka", "\"123.45\"") + ", " +
-                                                value("uhol", "\"85.4321\""))
-                                 << QStringList{"4", "1110.29", "1944.54"}
-                                 << QList<double>{1110.2921, 1944.5422};
-    QTest::newRow("bearings") << element("smery", false, p12,
-                                         value("smernik1", "\"34.4042\"") + ", " +
-                                             value("smernik2", "\"359.0334\""))
-                              << QStringList{"4", "1150.00", "2250.00"}
-                              << QList<double>{1150.0000, 2249.9997};
-    QTest::newRow("opposite bearing")
-        << element("smery", false, p12,
-                   value("smernik1", "\"34.4042\"") + ", " + value("smernik2", "\"159.0334\""))
-        << QStringList{"4", "1150.00", "2250.00"} << QList<double>{1150.0000, 2249.9997};
-    QTest::newRow("angles") << element("uhly", false, p12,
-                                       value("uhol1", "\"344.9179\"") + ", " +
-                                           value("uhol2", "\"69.5471\""))
-                            << QStringList{"4", "1150.00", "2250.00"}
-                            << QList<double>{1150.0000, 2249.9997};
-    QTest::newRow("distances") << element("dlzky", false, p12,
-                                          value("dlzka1", "\"291.548\"") + ", " +
-                                              value("dlzka2", "\"250\""))
-                               << QStringList{"4", "1150.00", "2250.00"}
-                               << QList<double>{1150.0004, 2250.0003};
-    QTest::newRow("distances, points exchanged")
-        << element("dlzky", false, point("1300", "2050") + ", " + point("1000", "2000"),
-                   value("dlzka1", "\"250\"") + ", " + value("dlzka2", "\"291.548\""))
-        << QStringList{"4", "1222.97", "1812.16"} << QList<double>{1222.9734, 1812.1620};
-    QTest::newRow("resection") << element("nazad", false, p12 + ", " + point("1450", "1800"),
-                                          value("uhol1", "\"55.2929\"") + ", " +
-                                              value("uhol2", "\"53.7405\""))
-                               << QStringList{"4", "1150.00", "1700.00"}
-                               << QList<double>{1150.0002, 1699.9997};
-    QTest::newRow("Hansen") << element("hansen", false, p12,
-                                       value("alfa1", "\"102.0529\"") + ", " +
-                                           value("alfa2", "\"52.0529\"") + ", " +
-                                           value("beta1", "\"54.3835\"") + ", " +
-                                           value("beta2", "\"107.9167\""))
-                            << QStringList{"4", "1350.00", "1750.00", "5", "1100.00", "1700.00"}
-                            << QList<double>{1350.0004, 1750.0006, 1100.0006, 1700.0002};
-
-    // The accuracy figures: mXY as the window shows it, the ellipse to four decimals.
-    QTest::newRow("polar point, measurement errors only")
-        << element("rajon", true, point("1000", "2000") + ", " + point("1350", "2600"),
-                   value("dlzka", "\"250\"", "0.01") + ", " + value("uhol", "\"137.25\"", "0.002"))
-        << QStringList{"4", "1110.45", "1775.72", "0.0090", "0.0100", "0.0079", "170.8683"}
-        << QList<double>{1110.4491, 1775.7212};
-    QTest::newRow("polar point, with the given points' errors")
-        << element("rajon", true,
-                   point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
-                   value("dlzka", "\"250\"", "0.01") + ", " + value("uhol", "\"137.25\"", "0.002"))
-        << QStringList{"4", "1110.45", "1775.72", "0.0254", "0.0289", "0.0214", "92.9246"}
-        << QList<double>{1110.4491, 1775.7212};
-    QTest::newRow("angles with accuracy")
-        << element(
-               "uhly", true, point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
-               value("uhol1", "\"63.2\"", "0.002") + ", " + value("uhol2", "\"341.7\"", "0.003"))
-        << QStringList{"4", "1583.11", "2029.17", "0.0402", "0.0443", "0.0356", "107.8625"}
-        << QList<double>{1583.1101, 2029.1673};
-    QTest::newRow("distances with accuracy")
-        << element("dlzky", true,
-                   point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
-                   value("dlzka1", "\"600\"", "0.01") + ", " + value("dlzka2", "\"450\"", "0.015"))
-        << QStringList{"4", "900.08", "2591.62", "0.0288", "0.0342", "0.0222", "82.2592"}
-        << QList<double>{900.0780, 2591.6212};
-    QTest::newRow("polar point at 50 gon")
-        << element("rajon", true, point("0", "0") + ", " + point("0", "100"),
-                   value("dlzka", "\"100\"", "0.01") + ", " + value("uhol", "\"50\"", "0.001"))
-        << QStringList{"4", "70.71", "70.71", "0.0072", "0.0100", "0.0016", "50.0000"}
-        << QList<double>{70.7107, 70.7107};
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QList<double>>("precise");
+    for (const Figure& f : figures())
+        QTest::newRow(f.name) << f.exercise << f.shown << f.precise;
 }
 
 void TestBatch::publishedFigures() {
