@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/exercisefile.h"
 
 #include <QFile>
@@ -14,6 +15,9 @@
 #include "model/tasks.h"
 #include "platform/context.h"
 #include "platform/numtext.h"
+
+#include <string>
+#include <vector>
 
 namespace exercisefile {
 
@@ -35,6 +39,8 @@ bool isNumber(const QString& text) {
 
 /// Whether the text is a number written with a point.
 bool isPointNumber(const QString& text) {
+    if (numtext::decimalSeparator() == '.')
+        return isNumber(text);
     platform::Context point = platform::currentContext();
     point.decimalSeparator = '.';
     const platform::ScopedContext scope(point);
@@ -55,20 +61,31 @@ QJsonValue numberValue(const std::string& typed) {
 
 // ---- Reading --------------------------------------------------------------------------
 
-/// Where in the document a problem lies, for the message.
+/// Where in the document a problem lies, for the message. Spelled out only for a
+/// message: a path refers to the path it was made from, which must outlive it.
 class Path {
 public:
-    explicit Path(QString where) : where_(std::move(where)) {}
-    Path operator/(const QString& key) const {
-        return Path(where_.isEmpty() ? key : where_ + QLatin1Char('.') + key);
+    Path() = default; ///< the document itself
+    Path operator/(const QString& key) const { return Path(this, key, -1); }
+    Path operator[](int index) const { return Path(this, QString(), index); }
+    QString text() const {
+        const QString where = parent_ ? parent_->text() : QString();
+        if (index_ >= 0)
+            return where + QStringLiteral("[%1]").arg(index_);
+        if (key_.isNull())
+            return where;
+        return where.isEmpty() ? key_ : where + QLatin1Char('.') + key_;
     }
-    Path operator[](int index) const { return Path(where_ + QStringLiteral("[%1]").arg(index)); }
     [[noreturn]] void fail(const QString& what) const {
-        throw FileError(QStringLiteral("„%1“ %2").arg(where_, what));
+        throw FileError(QStringLiteral("„%1“ %2").arg(text(), what));
     }
 
 private:
-    QString where_;
+    Path(const Path* parent, QString key, int index)
+        : parent_(parent), key_(std::move(key)), index_(index) {}
+    const Path* parent_ = nullptr;
+    QString key_;
+    int index_ = -1;
 };
 
 QJsonObject objectAt(const QJsonValue& v, const Path& path) {
@@ -215,9 +232,10 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
     return e;
 }
 
-/// The line and column (from 1) of a byte offset.
-QPair<int, int> lineAndColumn(const QByteArray& text, int offset) {
-    int line = 1, column = 1;
+/// The line and column (from 1) of a byte offset of a text that begins at `base` in its
+/// document.
+QPair<int, int> lineAndColumn(const QByteArray& text, int offset, Position base = {}) {
+    int line = base.line, column = base.column;
     for (int i = 0; i < offset && i < text.size(); ++i) {
         if (text.at(i) == '\n') {
             ++line;
@@ -230,43 +248,45 @@ QPair<int, int> lineAndColumn(const QByteArray& text, int offset) {
 }
 
 /// Qt's parser keeps the last of two equal keys silently; a file that repeats a key is
-/// ambiguous and refused. The document is known to be valid JSON here, so only the
-/// strings and the nesting need following.
-void checkDuplicateKeys(const QByteArray& text) {
-    QVector<QSet<QString>> objects; // keys of the objects open at this point
-    QVector<bool> isObject;         // per open bracket: an object (true) or an array
+/// ambiguous and refused. The text is known to be valid JSON here, so only the strings
+/// and the nesting need following.
+void checkDuplicateKeys(const QByteArray& text, Position base = {}) {
+    // The keys of the objects open at this point, in one list (as UTF-8); per open
+    // bracket, where its object's keys begin in the list, or -1 for an array.
+    std::vector<std::string> keys;
+    std::vector<int> open;
     const int n = static_cast<int>(text.size());
     for (int i = 0; i < n; ++i) {
         const char c = text.at(i);
         if (c == '{' || c == '[') {
-            isObject.push_back(c == '{');
-            objects.push_back({});
+            open.push_back(c == '{' ? static_cast<int>(keys.size()) : -1);
         } else if (c == '}' || c == ']') {
-            isObject.pop_back();
-            objects.pop_back();
+            if (open.back() >= 0)
+                keys.resize(static_cast<std::size_t>(open.back()));
+            open.pop_back();
         } else if (c == '"') {
             const int start = i;
+            bool escaped = false;
             for (++i; i < n && text.at(i) != '"'; ++i)
-                if (text.at(i) == '\\')
+                if (text.at(i) == '\\') {
+                    escaped = true;
                     ++i;
+                }
             int j = i + 1;
             while (j < n && (text.at(j) == ' ' || text.at(j) == '\t' || text.at(j) == '\n' ||
                              text.at(j) == '\r'))
                 ++j;
-            if (j < n && text.at(j) == ':' && !isObject.isEmpty() && isObject.last()) {
-                const QByteArray raw = text.mid(start, i - start + 1);
-                const QString key =
-                    QJsonDocument::fromJson("[" + raw + "]").array().at(0).toString();
-                if (objects.last().contains(key)) {
-                    const auto [line, column] = lineAndColumn(text, start);
-                    throw FileError(
-                        QStringLiteral("Riadok %1, stĺpec %2: kľúč „%3“ je v tom istom objekte "
-                                       "dvakrát.")
-                            .arg(line)
-                            .arg(column)
-                            .arg(key.left(40)));
-                }
-                objects.last().insert(key);
+            if (j < n && text.at(j) == ':' && !open.empty() && open.back() >= 0) {
+                std::string key = escaped ? decodeKey(text.mid(start, i - start + 1)).toStdString()
+                                          : std::string(text.constData() + start + 1,
+                                                        static_cast<std::size_t>(i - start - 1));
+                for (auto k = keys.begin() + open.back(); k != keys.end(); ++k)
+                    if (*k == key) {
+                        const auto [line, column] = lineAndColumn(text, start, base);
+                        throw FileError(
+                            duplicateKeyProblem({line, column}, QString::fromStdString(key)));
+                    }
+                keys.push_back(std::move(key));
             }
         }
     }
@@ -327,10 +347,64 @@ QByteArray toJson(const std::vector<exercise::Exercise>& exercises) {
         }
         list.append(o);
     }
-    const QJsonObject root{{QStringLiteral("format"), u(kFormat)},
-                           {QStringLiteral("version"), kVersion},
-                           {QStringLiteral("cvicenia"), list}};
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // The head first, so that a reader going through the file from its start knows what
+    // it reads before the exercises come (a JSON object would sort its keys).
+    QByteArray body = QJsonDocument(list).toJson(QJsonDocument::Indented);
+    if (body.endsWith('\n'))
+        body.chop(1);
+    body.replace("\n", "\n    "); // JSON strings hold no raw line breaks
+    return QByteArray("{\n    \"format\": \"") + kFormat +
+           "\",\n    \"version\": " + QByteArray::number(kVersion) +
+           ",\n    \"cvicenia\": " + body + "\n}\n";
+}
+
+void checkHead(const QJsonValue& format, const QJsonValue& version) {
+    if (!format.isString() || format.toString() != u(kFormat))
+        throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice (kľúč "
+                                       "„format“ má byť „%1“).")
+                            .arg(u(kFormat)));
+    if (!version.isDouble() || version.toDouble() != static_cast<double>(version.toInt()) ||
+        version.toInt() < 1)
+        throw FileError(QStringLiteral("Kľúč „version“ má byť celé kladné číslo."));
+    if (version.toInt() > kVersion)
+        throw FileError(QStringLiteral("Súbor je vo verzii formátu %1, ktorú zapisuje novší "
+                                       "program; tento číta verziu %2. Otvorte ho novšou "
+                                       "verziou programu Súradnice.")
+                            .arg(version.toInt())
+                            .arg(kVersion));
+}
+
+QString decodeKey(const QByteArray& quoted) {
+    if (!quoted.contains('\\'))
+        return QString::fromUtf8(quoted.constData() + 1, quoted.size() - 2);
+    return QJsonDocument::fromJson("[" + quoted + "]").array().at(0).toString();
+}
+
+QString duplicateKeyProblem(Position at, const QString& key) {
+    return QStringLiteral("Riadok %1, stĺpec %2: kľúč „%3“ je v tom istom objekte dvakrát.")
+        .arg(at.line)
+        .arg(at.column)
+        .arg(key.left(40));
+}
+
+QString noExercisesProblem() { return QStringLiteral("Súbor neobsahuje žiadne cvičenie."); }
+
+exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at) {
+    const Path top;
+    const Path list = top / QStringLiteral("cvicenia");
+    const Path path = list[index];
+    // The element alone in an array, so that any JSON value parses as a document.
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson("[" + element + "]", &error);
+    if (error.error != QJsonParseError::NoError) {
+        const auto [line, column] = lineAndColumn(element, error.offset - 1, at);
+        throw FileError(QStringLiteral("Cvičenie nie je platný JSON: riadok %1, stĺpec %2: %3.")
+                            .arg(line)
+                            .arg(column)
+                            .arg(error.errorString()));
+    }
+    checkDuplicateKeys(element, at);
+    return readExercise(objectAt(doc.array().at(0), path), path);
 }
 
 std::vector<exercise::Exercise> fromJson(const QByteArray& document) {
@@ -348,29 +422,15 @@ std::vector<exercise::Exercise> fromJson(const QByteArray& document) {
                                        "objekt { \"format\": … }."));
     checkDuplicateKeys(document);
     const QJsonObject root = doc.object();
-    const QJsonValue format = root.value(QStringLiteral("format"));
-    if (!format.isString() || format.toString() != u(kFormat))
-        throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice (kľúč "
-                                       "„format“ má byť „%1“).")
-                            .arg(u(kFormat)));
-    const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() != static_cast<double>(version.toInt()) ||
-        version.toInt() < 1)
-        throw FileError(QStringLiteral("Kľúč „version“ má byť celé kladné číslo."));
-    if (version.toInt() > kVersion)
-        throw FileError(QStringLiteral("Súbor je vo verzii formátu %1, ktorú zapisuje novší "
-                                       "program; tento číta verziu %2. Otvorte ho novšou "
-                                       "verziou programu Súradnice.")
-                            .arg(version.toInt())
-                            .arg(kVersion));
-    const Path top(QString{});
-    const QJsonArray list =
-        arrayAt(required(root, QStringLiteral("cvicenia"), top), top / QStringLiteral("cvicenia"));
+    checkHead(root.value(QStringLiteral("format")), root.value(QStringLiteral("version")));
+    const Path top;
+    const Path listPath = top / QStringLiteral("cvicenia");
+    const QJsonArray list = arrayAt(required(root, QStringLiteral("cvicenia"), top), listPath);
     if (list.isEmpty())
-        throw FileError(QStringLiteral("Súbor neobsahuje žiadne cvičenie."));
+        throw FileError(noExercisesProblem());
     std::vector<exercise::Exercise> exercises;
     for (int i = 0; i < list.size(); ++i) {
-        const Path path = (top / QStringLiteral("cvicenia"))[i];
+        const Path path = listPath[i];
         exercises.push_back(readExercise(objectAt(list.at(i), path), path));
     }
     return exercises;

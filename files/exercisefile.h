@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise file: one or more exercises in a UTF-8 JSON document (docs/exercise-file.md
 // describes it for people).
 //
@@ -21,6 +22,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonValue>
 #include <QString>
 #include <vector>
 
@@ -46,6 +48,30 @@ QByteArray toJson(const std::vector<exercise::Exercise>& exercises);
 
 /// The exercises of a document; throws FileError on anything it cannot take.
 std::vector<exercise::Exercise> fromJson(const QByteArray& document);
+
+/// A place in a document, line and column from 1 (a column counts characters).
+struct Position {
+    int line = 1;
+    int column = 1;
+};
+
+/// The check of a document's head that every reader makes: "format" and "version" as
+/// found (undefined when missing). Throws FileError.
+void checkHead(const QJsonValue& format, const QJsonValue& version);
+
+/// A JSON string's text from its bytes, quotes included (known to be a valid string).
+QString decodeKey(const QByteArray& quoted);
+
+/// The problem of a key that an object of the document has twice.
+QString duplicateKeyProblem(Position at, const QString& key);
+
+/// The problem of a document whose "cvicenia" is empty.
+QString noExercisesProblem();
+
+/// One element of "cvicenia" (index from 0): its own bytes, which begin at `at` in the
+/// document, checked and read exactly as fromJson reads every element. Throws FileError,
+/// whose line and column count in the whole document.
+exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at);
 
 /// Reads and parses a file; throws FileError.
 std::vector<exercise::Exercise> load(const QString& path);

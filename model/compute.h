@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Compute command: what the "Rataj" button runs, without a window.
 //
 // It reads the current task's input fields in the catalogue's parse order, storing each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exercise: everything the user typed for one computation, as the window shows it,
 // independent of how it is stored.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task catalogue: everything the program knows about each of its six tasks, in one
 // table with one entry per task code (1 polar point, 2 forward intersection from
 // bearings, 3 from angles, 4 from distances, 5 resection, 6 Hansen's problem).

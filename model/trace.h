@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Traces: the named intermediate values of one computation, in the order in which the
 // computation produced them.
 //

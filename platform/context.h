@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process-wide settings of the computations, gathered in one small context: the
 // decimal separator of the number texts and the receiver of the maths functions'
 // domain reports. The program installs its context once at start; a test or a batch

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Floating-point faults, the way the calculator reports them.
 //
 // The computations of the program stop at the first arithmetic fault, with one of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to number and number to text, as the calculator's fields show them.
 //
 // Both conversions use one decimal separator, the user's (a comma under a Slovak

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers the tests share: the solve step of a task by its code, and a bit-for-bit
 // comparison of two task states.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: a QApplication whose event delivery shows any exception a
 // handler lets escape in the default error display, so that no exception ever crosses
 // the Qt event loop and the program goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes and the program's default error display.
 //
 // Every box of the program goes through showMessage(), so that tests can answer them

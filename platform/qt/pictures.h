@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures: JPEG files decoded with libjpeg, found by bare file name.
 //
 // A picture named by its bare name ("Rajon.jpg") is looked for in the current

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Accuracy of the six tasks: the worked figures, a zero or tiny leading pivot of A, and
 // the hand-written condition rows against a numerical Jacobian of each solution.
 #include <QtTest>

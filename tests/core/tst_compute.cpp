@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Compute command without a window: field texts from a map, results and messages
 // into a recorder. The same command runs behind the main window's button.
 #include <QtTest>

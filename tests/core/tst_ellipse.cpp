@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mean error ellipse: semi-axes and the bearing of the major axis in [0, 200).
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The survey computations: the angle conventions, the primitives and the six task
 // solutions, with the intermediate values of the worked examples and every fault.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The matrix routines: block-only reads and writes, products, and the inverse with row
 // exchanges.
 #include <QtTest>

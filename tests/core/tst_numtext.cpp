@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number texts: what the fields accept and how results are shown.
 #include <QtTest>
 

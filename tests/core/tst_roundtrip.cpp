@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Round trips: true figures with known points, their observations computed from the
 // points with bearing and distance, solved back to the known points.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise file: what is written is read back to the same texts under any decimal
 // separator, and every kind of bad file is refused with a message that names the problem.
 #include <QtTest>

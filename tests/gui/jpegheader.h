@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the header facts of a JPEG file that the program's pictures are made to: the
 // JFIF version, the coding process of the frame and the number of components. Makes
 // valid JPEG files of any size cheaply: uniform grey ones.

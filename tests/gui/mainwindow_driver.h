@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window as the GUI tests drive it: made with the scheme pictures of the source
 // tree, its message boxes recorded in place of shown, texts typed into fields by their
 // objectName, tasks chosen through the menu actions and the Compute button pressed.

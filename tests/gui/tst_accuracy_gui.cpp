@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accuracy step through the Compute button: field texts in, the mean coordinate
 // errors and the stored ellipses out.
 #include <QtTest>

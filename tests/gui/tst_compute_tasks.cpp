@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Compute command of the main window for tasks 2 to 6: the worked examples typed as
 // texts, and every arithmetic fault with its message boxes and the state it leaves.
 #include <QtTest>

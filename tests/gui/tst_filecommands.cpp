@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Súbor" of the main window: saving and opening exercises, the question about
 // unsaved changes on every path, bad files, the title, the recent files and the examples.
 #include <QtTest>

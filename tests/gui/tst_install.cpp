@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as an installed desktop application: `cmake --install` into a temporary
 // prefix puts there the executable, the scheme pictures, the menu entry and the icon,
 // and the installed program, started from another folder, finds its pictures.
@@ -79,6 +80,8 @@ private slots:
     void desktopEntryValidates();
     void mimeTypeInstallsAndValidates();
     void commandLine();
+    void metainfoValidates();
+    void batchToolComputesTheInstalledExamples();
     void findsPicturesFromAnotherFolder_data();
     void findsPicturesFromAnotherFolder();
     void missingInstalledPictureIsReported();
@@ -117,6 +120,11 @@ void TestInstall::installedFiles_data() {
     QTest::addColumn<int>("iconSize"); // 0: not an icon
     QTest::newRow("executable") << QStringLiteral("bin/suradnice") << 0;
     QTest::newRow("menu entry") << QStringLiteral("share/applications/suradnice.desktop") << 0;
+    QTest::newRow("batch tool") << QStringLiteral("bin/suradnice-batch") << 0;
+    QTest::newRow("batch manual page") << QStringLiteral("share/man/man1/suradnice-batch.1") << 0;
+    QTest::newRow("software centre entry")
+        << QStringLiteral("share/metainfo/sk.suradnice.suradnice.metainfo.xml") << 0;
+    QTest::newRow("licence") << QStringLiteral("share/doc/suradnice/copyright") << 0;
     QTest::newRow("icon 48") << QStringLiteral("share/icons/hicolor/48x48/apps/suradnice.png")
                              << 48;
     QTest::newRow("icon 256") << QStringLiteral("share/icons/hicolor/256x256/apps/suradnice.png")
@@ -215,6 +223,41 @@ void TestInstall::mimeTypeInstallsAndValidates() {
     QVERIFY(globs.readAll().contains("application/x-suradnice:*.sur"));
     // The worked examples are installed beside the pictures.
     QVERIFY(QFileInfo(installed(QStringLiteral("share/suradnice/examples/hansen.sur"))).isFile());
+}
+
+void TestInstall::metainfoValidates() {
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    QVERIFY2(!validator.isEmpty(), "appstreamcli (appstream) is not installed");
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(
+        validator,
+        {QStringLiteral("validate"), QStringLiteral("--no-net"), QStringLiteral("--pedantic"),
+         installed(QStringLiteral("share/metainfo/sk.suradnice.suradnice.metainfo.xml"))});
+    QVERIFY(process.waitForFinished(60000));
+    const QString report = QString::fromUtf8(process.readAll());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             qPrintable(report));
+    // It names the installed menu entry and both programs.
+    QFile metainfo(installed(QStringLiteral("share/metainfo/sk.suradnice.suradnice.metainfo.xml")));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const QByteArray xml = metainfo.readAll();
+    QVERIFY(xml.contains("<launchable type=\"desktop-id\">suradnice.desktop</launchable>"));
+    QVERIFY(xml.contains("<binary>suradnice-batch</binary>"));
+    QVERIFY(QFileInfo(installed(QStringLiteral("share/applications/suradnice.desktop"))).isFile());
+}
+
+void TestInstall::batchToolComputesTheInstalledExamples() {
+    const QDir examples(installed(QStringLiteral("share/suradnice/examples")));
+    const QStringList files = examples.entryList({QStringLiteral("*.sur")});
+    QCOMPARE(files.size(), 6);
+    QProcess process;
+    process.setWorkingDirectory(examples.path());
+    process.start(installed(QStringLiteral("bin/suradnice-batch")), files);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(process.readAllStandardOutput().count('\n'), 6);
 }
 
 void TestInstall::commandLine() {

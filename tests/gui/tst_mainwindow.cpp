@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: start state, the six task modes, the accuracy switch, the keys and
 // the Compute command of the polar point with its error boxes.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one whole plan refresh (data, scale, display list with two error ellipses
 // of 12733 vertices each, drawing, listing) into an image of the designed client area.
 // Run with -median 9 (or similar) for a steady figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan drawing, read back from the pixels of an image painted by the plan's own
 // drawing routine: corner marks, point rings, the lines of each task with their pen
 // styles, the magnified error ellipses and the point labels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the plan tests share: a plan source of their own, the layouts of the test
 // figures, and the pixel helpers for images painted by the plan's drawing routine.
 #pragma once

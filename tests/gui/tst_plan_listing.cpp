@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan's listing of coordinates and ellipse elements, the scale line, their places
 // in the window, and what happens to a listing the user typed into.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the plan for real: a private CUPS server of the test's own (its own
 // configuration folder and socket; the client is pointed at it with CUPS_SERVER, so the
 // system's queues are never touched) with a cups-pdf queue as its default. The printed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan's data and scale: which points go into which slots, when the plan starts to
 // draw, the scale from the larger extent and the screen positions (+X down, +Y left).
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan window itself: its controls as designed, the pop-up menu and its shortcut,
 // closing, its place over the main window, and the plan of a task computed in the main
 // window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view options of the main window: the background picture, the scheme panel with
 // its window sizes, the About box, and the background picture stored in the program.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures the tool draws. Everything is drawn with QPainter into QImages; the
 // caller writes them out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon: a blue tile with a coordinate grid, two given points, the new
 // point they fix and the angle measured at one of them.
 #include <QLinearGradient>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Baseline JFIF 1.01 JPEG files with three components, written through libjpeg.
 #pragma once
 

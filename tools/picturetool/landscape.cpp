@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The background: a soft summer landscape with hills, fields, trees, a ranging pole in
 // the middle distance and a surveying instrument on its tripod in the foreground. The
 // colours stay light, since the labels of the main window are drawn over it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // picturetool: draws the program's pictures and writes them into a resources folder.
 //
 //   picturetool [--preview DIR] RESOURCES

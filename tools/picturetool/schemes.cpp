@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six scheme pictures: one sketch of each task with its given and new points, the
 // lines, and the measured angles, bearings and distances labelled with the names of
 // the input fields that take them.

@@ -1,0 +1,429 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/exercisestream.h"
+
+#include <QFileDevice>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QSet>
+#include <QTemporaryFile>
+#include <vector>
+
+namespace exercisefile {
+
+namespace {
+
+constexpr qint64 kChunk = 64 * 1024;
+/// The head's values and the keys of the top level are short; longer ones are not ours.
+constexpr qsizetype kMaxHeadValue = 4096;
+
+bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+} // namespace
+
+class ExerciseStream::Reader {
+public:
+    explicit Reader(QIODevice& device)
+        : device_(&device), base_(device.isSequential() ? 0 : device.pos()) {}
+
+    bool next(Item& item) {
+        if (state_ == State::Start) {
+            beginDocument();
+            state_ = State::Members;
+        }
+        for (;;) {
+            switch (state_) {
+            case State::Start: // handled above
+            case State::Members:
+                if (!members())
+                    endDocument();
+                break;
+            case State::Array:
+                if (element(item))
+                    return true;
+                // The rest of a document whose head came later has been checked.
+                state_ = deferred_ ? State::Done : State::Members;
+                break;
+            case State::Done:
+                return false;
+            }
+        }
+    }
+
+private:
+    enum class State { Start, Members, Array, Done };
+    struct Mark {
+        qint64 offset = 0;
+        Position at;
+    };
+
+    // ---- Bytes ------------------------------------------------------------------------
+
+    /// Whether a byte is there at pos_, reading on when the buffer is spent.
+    bool more() {
+        if (pos_ < buffer_.size())
+            return true;
+        if (atEnd_)
+            return false;
+        if (capture_)
+            flushCapture();
+        base_ += buffer_.size();
+        buffer_ = device_->read(kChunk);
+        pos_ = 0;
+        captureFrom_ = 0;
+        while (buffer_.isEmpty() && device_->isSequential() &&
+               !qobject_cast<QFileDevice*>(device_) && device_->waitForReadyRead(-1))
+            buffer_ = device_->read(kChunk);
+        if (auto* file = qobject_cast<QFileDevice*>(device_);
+            file && file->error() != QFileDevice::NoError)
+            throw FileError(QStringLiteral("Súbor sa nedá čítať: %1.").arg(file->errorString()));
+        if (buffer_.isEmpty()) {
+            atEnd_ = true;
+            return false;
+        }
+        return true;
+    }
+    int peek() { return more() ? static_cast<unsigned char>(buffer_.at(pos_)) : -1; }
+    void advance() {
+        const char c = buffer_.at(pos_++);
+        if (c == '\n') {
+            ++at_.line;
+            at_.column = 1;
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            ++at_.column; // a UTF-8 continuation byte is part of the character before
+        }
+    }
+    void skipSpace() {
+        while (isSpace(peek()))
+            advance();
+    }
+    [[noreturn]] void fail(const QString& what) const {
+        throw FileError(QStringLiteral("Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
+                            .arg(at_.line)
+                            .arg(at_.column)
+                            .arg(what));
+    }
+
+    /// Keeps the bytes from here to endCapture() in `out`, up to `limit` of them.
+    void startCapture(QByteArray* out, qsizetype limit) {
+        capture_ = out;
+        captureFrom_ = pos_;
+        captureLimit_ = limit;
+        tooLong_ = false;
+    }
+    void flushCapture() {
+        if (!tooLong_) {
+            capture_->append(buffer_.constData() + captureFrom_, pos_ - captureFrom_);
+            if (capture_->size() > captureLimit_) {
+                tooLong_ = true;
+                *capture_ = QByteArray();
+            }
+        }
+        captureFrom_ = pos_;
+    }
+    /// False when the bytes were longer than the limit (`out` is then empty).
+    bool endCapture() {
+        flushCapture();
+        capture_ = nullptr;
+        return !tooLong_;
+    }
+
+    // ---- Values: only strings and brackets are followed ---------------------------------
+
+    void string() {
+        advance(); // the opening quote
+        for (;;) {
+            const int c = peek();
+            if (c < 0)
+                fail(QStringLiteral("text nie je ukončený úvodzovkami"));
+            advance();
+            if (c == '"')
+                return;
+            if (c == '\\') {
+                if (peek() < 0)
+                    fail(QStringLiteral("text nie je ukončený úvodzovkami"));
+                advance();
+            }
+        }
+    }
+
+    void value() {
+        int c = peek();
+        if (c == '"') {
+            string();
+            return;
+        }
+        if (c == '{' || c == '[') {
+            std::vector<char> open;
+            do {
+                c = peek();
+                if (c < 0)
+                    fail(QStringLiteral("súbor sa končí pred zatvorením „%1“")
+                             .arg(QLatin1Char(open.back())));
+                if (c == '"') {
+                    string();
+                    continue;
+                }
+                if (c == '{' || c == '[') {
+                    open.push_back(static_cast<char>(c));
+                } else if (c == '}' || c == ']') {
+                    if (open.back() != (c == '}' ? '{' : '['))
+                        fail(QStringLiteral("„%1“ nezatvára „%2“")
+                                 .arg(QChar(c))
+                                 .arg(QChar(open.back())));
+                    open.pop_back();
+                }
+                advance();
+            } while (!open.empty());
+            return;
+        }
+        // A number, true, false or null: up to the next delimiter; JSON judges it later.
+        int n = 0;
+        while ((c = peek()) >= 0 && !isSpace(c) && c != ',' && c != ']' && c != '}' && c != ':' &&
+               c != '"' && c != '{' && c != '[') {
+            advance();
+            ++n;
+        }
+        if (n == 0)
+            fail(c < 0 ? QStringLiteral("súbor sa končí, kde má byť hodnota")
+                       : QStringLiteral("očakáva sa hodnota"));
+    }
+
+    /// A value of the head: parsed by Qt's JSON reader, or undefined when too long.
+    QJsonValue headValue() {
+        const Position start = at_;
+        QByteArray raw;
+        startCapture(&raw, kMaxHeadValue);
+        value();
+        if (!endCapture())
+            return QJsonValue(QJsonValue::Undefined);
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson("[" + raw + "]", &error);
+        if (error.error != QJsonParseError::NoError) {
+            at_ = start;
+            fail(error.errorString());
+        }
+        return doc.array().at(0);
+    }
+
+    // ---- The document -------------------------------------------------------------------
+
+    void beginDocument() {
+        skipSpace();
+        const int c = peek();
+        if (c < 0)
+            fail(QStringLiteral("súbor je prázdny"));
+        if (c == '[')
+            throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice: chýba "
+                                           "objekt { \"format\": … }."));
+        if (c != '{')
+            fail(QStringLiteral("dokument má začínať objektom { … }"));
+        advance();
+    }
+
+    /// Reads the members of the top level up to the exercises; true when they begin,
+    /// false at the end of the object.
+    bool members() {
+        for (;;) {
+            skipSpace();
+            const int c = peek();
+            if (afterValue_) {
+                if (c == '}') {
+                    advance();
+                    return false;
+                }
+                if (c != ',')
+                    fail(c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „{“")
+                               : QStringLiteral("za hodnotou má byť čiarka alebo „}“"));
+                advance();
+                afterValue_ = false;
+                afterComma_ = true;
+                continue;
+            }
+            if (c == '}' && !afterComma_) { // an empty object
+                advance();
+                return false;
+            }
+            if (c != '"')
+                fail(c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „{“")
+                           : QStringLiteral("očakáva sa kľúč v úvodzovkách"));
+            afterComma_ = false;
+            const Position keyAt = at_;
+            QByteArray raw;
+            startCapture(&raw, kMaxHeadValue);
+            string();
+            const QString key = endCapture() ? decodeKey(raw) : QString();
+            if (!key.isNull()) {
+                if (keys_.contains(key))
+                    throw FileError(duplicateKeyProblem(keyAt, key));
+                keys_.insert(key);
+            }
+            skipSpace();
+            if (peek() != ':')
+                fail(QStringLiteral("za kľúčom má byť dvojbodka"));
+            advance();
+            skipSpace();
+            afterValue_ = true;
+
+            if (key == QLatin1String("format")) {
+                format_ = headValue();
+            } else if (key == QLatin1String("version")) {
+                version_ = headValue();
+            } else if (key == QLatin1String("cvicenia")) {
+                hasExercises_ = true;
+                const bool isArray = peek() == '[';
+                if (keys_.contains(QStringLiteral("format")) &&
+                    keys_.contains(QStringLiteral("version"))) {
+                    checkHead(format_, version_);
+                    if (!isArray)
+                        notAnArray();
+                    advance();
+                    state_ = State::Array;
+                    return true;
+                }
+                // The head comes later: remember where the exercises are, go on to it,
+                // and come back.
+                notArray_ = !isArray;
+                if (device_->isSequential())
+                    spool();
+                mark_ = {base_ + pos_, at_};
+                deferred_ = true;
+                value();
+            } else {
+                value();
+            }
+        }
+    }
+
+    [[noreturn]] static void notAnArray() {
+        throw FileError(QStringLiteral("„cvicenia“ má byť zoznam [ … ]."));
+    }
+
+    void endDocument() {
+        skipSpace();
+        if (peek() >= 0)
+            fail(QStringLiteral("za koncom dokumentu nasleduje ďalší text"));
+        checkHead(format_, version_);
+        if (!hasExercises_)
+            throw FileError(QStringLiteral("„cvicenia“ chýba."));
+        if (!deferred_) {
+            state_ = State::Done;
+            return;
+        }
+        if (notArray_)
+            notAnArray();
+        // Back to the exercises, which were gone over once already.
+        if (!device_->seek(mark_.offset))
+            throw FileError(
+                QStringLiteral("Súbor sa nedá čítať znova: %1.").arg(device_->errorString()));
+        buffer_.clear();
+        pos_ = 0;
+        base_ = mark_.offset;
+        at_ = mark_.at;
+        atEnd_ = false;
+        more();
+        advance(); // the '['
+        state_ = State::Array;
+    }
+
+    /// Copies the rest of a pipe to a temporary file and reads on from there.
+    void spool() {
+        spool_ = std::make_unique<QTemporaryFile>();
+        if (!spool_->open())
+            throw FileError(
+                QStringLiteral("Dočasný súbor sa nedá vytvoriť: %1.").arg(spool_->errorString()));
+        const auto write = [this](const char* data, qint64 size) {
+            if (spool_->write(data, size) != size)
+                throw FileError(QStringLiteral("Dočasný súbor sa nedá zapísať: %1.")
+                                    .arg(spool_->errorString()));
+        };
+        write(buffer_.constData() + pos_, buffer_.size() - pos_);
+        pos_ = buffer_.size();
+        while (more()) {
+            write(buffer_.constData(), buffer_.size());
+            pos_ = buffer_.size();
+        }
+        device_ = spool_.get();
+        if (!device_->seek(0))
+            throw FileError(
+                QStringLiteral("Dočasný súbor sa nedá čítať: %1.").arg(spool_->errorString()));
+        buffer_.clear();
+        pos_ = 0;
+        base_ = 0;
+        atEnd_ = false;
+    }
+
+    /// The next element of the exercises into `item`; false after the closing bracket.
+    bool element(Item& item) {
+        skipSpace();
+        int c = peek();
+        if (count_ == 0) {
+            if (c == ']')
+                throw FileError(noExercisesProblem());
+        } else {
+            if (c == ']') {
+                advance();
+                return false;
+            }
+            if (c != ',')
+                fail(c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „[“")
+                           : QStringLiteral("za cvičením má byť čiarka alebo „]“"));
+            advance();
+            skipSpace();
+            c = peek();
+        }
+        if (c == ']')
+            fail(QStringLiteral("za čiarkou má nasledovať cvičenie"));
+        const Position start = at_;
+        QByteArray bytes;
+        startCapture(&bytes, kMaxExerciseSize);
+        value();
+        const bool whole = endCapture();
+        item = Item{};
+        item.index = count_++;
+        if (!whole) {
+            item.problem = QStringLiteral("Cvičenie má viac ako %1 MiB.")
+                               .arg(kMaxExerciseSize / (1024 * 1024));
+            return true;
+        }
+        try {
+            item.exercise = exerciseFromJson(bytes, item.index, start);
+        } catch (const FileError& e) {
+            item.problem = e.problem();
+        }
+        return true;
+    }
+
+    QIODevice* device_;
+    std::unique_ptr<QTemporaryFile> spool_;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
+    qint64 base_ = 0; ///< the device offset of buffer_[0]
+    bool atEnd_ = false;
+    Position at_;
+
+    QByteArray* capture_ = nullptr;
+    qsizetype captureFrom_ = 0;
+    qsizetype captureLimit_ = 0;
+    bool tooLong_ = false;
+
+    State state_ = State::Start;
+    bool afterValue_ = false; ///< a member's value was just read
+    bool afterComma_ = false; ///< a key must follow
+    QSet<QString> keys_;
+    QJsonValue format_{QJsonValue::Undefined};
+    QJsonValue version_{QJsonValue::Undefined};
+    bool hasExercises_ = false;
+    bool deferred_ = false;
+    bool notArray_ = false;
+    Mark mark_;
+    int count_ = 0;
+};
+
+ExerciseStream::ExerciseStream(QIODevice& device) : reader_(std::make_unique<Reader>(device)) {}
+
+ExerciseStream::~ExerciseStream() = default;
+
+bool ExerciseStream::next(Item& item) { return reader_->next(item); }
+
+} // namespace exercisefile

@@ -1,0 +1,538 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// suradnice-batch: the window's results and messages for every exercise, the published
+// figures, the three outputs, the exit statuses, standard input, and a long file with
+// broken exercises in it.
+#include <QtTest>
+
+#include <QBuffer>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "files/exercisefile.h"
+#include "gui/mainwindow_driver.h"
+#include "model/tasks.h"
+#include "platform/numtext.h"
+#include "tools/batch/batch.h"
+
+namespace {
+
+struct Run {
+    int status = -1;
+    QByteArray out, err;
+    QList<QByteArray> outLines() const { return lines(out); }
+    QList<QByteArray> errLines() const { return lines(err); }
+    static QList<QByteArray> lines(QByteArray text) {
+        if (text.endsWith('\n'))
+            text.chop(1);
+        return text.isEmpty() ? QList<QByteArray>() : text.split('\n');
+    }
+};
+
+/// The library's run, with `input` as the standard input.
+Run runLibrary(const batch::Options& options, const QByteArray& input = {}) {
+    QBuffer in, out, err;
+    in.setData(input);
+    in.open(QIODevice::ReadOnly);
+    out.open(QIODevice::WriteOnly);
+    err.open(QIODevice::WriteOnly);
+    Run r;
+    r.status = batch::run(options, in, out, err);
+    r.out = out.data();
+    r.err = err.data();
+    return r;
+}
+
+Run runLibrary(const QStringList& files, batch::Format format = batch::Format::Text,
+               char separator = '.') {
+    batch::Options o;
+    o.files = files;
+    o.format = format;
+    o.separator = separator;
+    return runLibrary(o);
+}
+
+/// The program itself.
+Run runProgram(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess p;
+    p.start(QStringLiteral(SURADNICE_BATCH_EXE), arguments);
+    if (!p.waitForStarted())
+        qFatal("suradnice-batch does not start");
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    Run r;
+    r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+QString source(const QString& path) {
+    return qEnvironmentVariable("SURADNICE_SOURCE_DIR") + QLatin1Char('/') + path;
+}
+
+QStringList examples() {
+    QStringList files;
+    for (const QString& name :
+         QDir(source(QStringLiteral("examples"))).entryList({QStringLiteral("*.sur")}))
+        files << source(QStringLiteral("examples/") + name);
+    return files;
+}
+
+QByteArray document(const QList<QByteArray>& elements) {
+    return R"({"format": "suradnice-cvicenia", "version": 1, "cvicenia": [)" +
+           elements.join(",\n") + "]}\n";
+}
+
+/// An exercise of a task from "key": "text" pairs of its file form.
+QByteArray element(const char* task, bool accuracy, const QByteArray& given,
+                   const QByteArray& measured) {
+    return QByteArray(R"({"uloha": ")") + task + R"(", "presnost": )" +
+           (accuracy ? "true" : "false") + R"(, "dane_body": [)" + given + R"(], "merane": {)" +
+           measured + "}}";
+}
+
+QByteArray point(const char* y, const char* x, const char* m = "0") {
+    return QByteArray(R"({"Y": ")") + y + R"(", "X": ")" + x + R"(", "mXY": ")" + m + R"("})";
+}
+
+QByteArray value(const char* key, const QByteArray& text, const char* m = "0") {
+    return QByteArray("\"") + key + R"(": {"hodnota": )" + text + R"(, "m": ")" + m + R"("})";
+}
+
+/// Exercises the window cannot compute, with what goes wrong.
+QList<QPair<QString, QByteArray>> failingExercises() {
+    return {
+        {"circles that do not meet",
+         element("dlzky", false, point("0", "0") + ", " + point("0", "100"),
+                 value("dlzka1", "\"30\"") + ", " + value("dlzka2", "\"40\""))},
+        {"parallel bearings",
+         element("smery", true, point("0", "0") + ", " + point("100", "0"),
+                 value("smernik1", "\"50\"") + ", " + value("smernik2", "\"50\""))},
+        {"a distance that is not a number",
+         element("rajon", false, point("1000", "2000") + ", " + point("1250", "2300"),
+                 value("dlzka", R"({"text": "12,5"})") + ", " + value("uhol", "\"85.4321\""))},
+        {"a mean error that is not a number",
+         element("rajon", true, point("1000", "2000") + ", " + point("1250", "2300"),
+                 value("dlzka", "\"123.45\"", "1 cm") + ", " + value("uhol", "\"85.4321\""))
+             .replace(R"("m": "1 cm")", R"("m": {"text": "1 cm"})")},
+        {"zero pivot of the accuracy",
+         element("smery", true, point("0", "0", "0.01") + ", " + point("100", "100", "0.01"),
+                 value("smernik1", "\"0\"", "0.001") + ", " +
+                     value("smernik2", "\"350\"", "0.001"))},
+    };
+}
+
+/// The figures of the documented worked examples and accuracy cases: the exercise, the
+/// text output after the label and the task, and Y, X per point to four decimals.
+struct Figure {
+    const char* name;
+    QByteArray exercise;
+    QStringList shown;
+    QList<double> precise;
+};
+
+QList<Figure> figures() {
+    QList<Figure> list;
+    const QByteArray p12 = point("1000", "2000") + ", " + point("1300", "2050");
+    list.append({"polar point",
+                 element("rajon", false, point("1000", "2000") + ", " + point("1250", "2300"),
+                         value("dlzka", "\"123.45\"") + ", " + value("uhol", "\"85.4321\"")),
+                 QStringList{"4", "1110.29", "1944.54"}, QList<double>{1110.2921, 1944.5422}});
+    list.append(
+        {"bearings",
+         element("smery", false, p12,
+                 value("smernik1", "\"34.4042\"") + ", " + value("smernik2", "\"359.0334\"")),
+         QStringList{"4", "1150.00", "2250.00"}, QList<double>{1150.0000, 2249.9997}});
+    list.append(
+        {"opposite bearing",
+         element("smery", false, p12,
+                 value("smernik1", "\"34.4042\"") + ", " + value("smernik2", "\"159.0334\"")),
+         QStringList{"4", "1150.00", "2250.00"}, QList<double>{1150.0000, 2249.9997}});
+    list.append({"angles",
+                 element("uhly", false, p12,
+                         value("uhol1", "\"344.9179\"") + ", " + value("uhol2", "\"69.5471\"")),
+                 QStringList{"4", "1150.00", "2250.00"}, QList<double>{1150.0000, 2249.9997}});
+    list.append({"distances",
+                 element("dlzky", false, p12,
+                         value("dlzka1", "\"291.548\"") + ", " + value("dlzka2", "\"250\"")),
+                 QStringList{"4", "1150.00", "2250.00"}, QList<double>{1150.0004, 2250.0003}});
+    list.append({"distances, points exchanged",
+                 element("dlzky", false, point("1300", "2050") + ", " + point("1000", "2000"),
+                         value("dlzka1", "\"250\"") + ", " + value("dlzka2", "\"291.548\"")),
+                 QStringList{"4", "1222.97", "1812.16"}, QList<double>{1222.9734, 1812.1620}});
+    list.append({"resection",
+                 element("nazad", false, p12 + ", " + point("1450", "1800"),
+                         value("uhol1", "\"55.2929\"") + ", " + value("uhol2", "\"53.7405\"")),
+                 QStringList{"4", "1150.00", "1700.00"}, QList<double>{1150.0002, 1699.9997}});
+    list.append(
+        {"Hansen",
+         element("hansen", false, p12,
+                 value("alfa1", "\"102.0529\"") + ", " + value("alfa2", "\"52.0529\"") + ", " +
+                     value("beta1", "\"54.3835\"") + ", " + value("beta2", "\"107.9167\"")),
+         QStringList{"4", "1350.00", "1750.00", "5", "1100.00", "1700.00"},
+         QList<double>{1350.0004, 1750.0006, 1100.0006, 1700.0002}});
+
+    // The accuracy figures: mXY as the window shows it, the ellipse to four decimals.
+    list.append(
+        {"polar point, measurement errors only",
+         element("rajon", true, point("1000", "2000") + ", " + point("1350", "2600"),
+                 value("dlzka", "\"250\"", "0.01") + ", " + value("uhol", "\"137.25\"", "0.002")),
+         QStringList{"4", "1110.45", "1775.72", "0.0090", "0.0100", "0.0079", "170.8683"},
+         QList<double>{1110.4491, 1775.7212}});
+    list.append(
+        {"polar point, with the given points' errors",
+         element("rajon", true,
+                 point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
+                 value("dlzka", "\"250\"", "0.01") + ", " + value("uhol", "\"137.25\"", "0.002")),
+         QStringList{"4", "1110.45", "1775.72", "0.0254", "0.0289", "0.0214", "92.9246"},
+         QList<double>{1110.4491, 1775.7212}});
+    list.append(
+        {"angles with accuracy",
+         element("uhly", true, point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
+                 value("uhol1", "\"63.2\"", "0.002") + ", " + value("uhol2", "\"341.7\"", "0.003")),
+         QStringList{"4", "1583.11", "2029.17", "0.0402", "0.0443", "0.0356", "107.8625"},
+         QList<double>{1583.1101, 2029.1673}});
+    list.append(
+        {"distances with accuracy",
+         element("dlzky", true,
+                 point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
+                 value("dlzka1", "\"600\"", "0.01") + ", " + value("dlzka2", "\"450\"", "0.015")),
+         QStringList{"4", "900.08", "2591.62", "0.0288", "0.0342", "0.0222", "82.2592"},
+         QList<double>{900.0780, 2591.6212}});
+    list.append(
+        {"polar point at 50 gon",
+         element("rajon", true, point("0", "0") + ", " + point("0", "100"),
+                 value("dlzka", "\"100\"", "0.01") + ", " + value("uhol", "\"50\"", "0.001")),
+         QStringList{"4", "70.71", "70.71", "0.0072", "0.0100", "0.0016", "50.0000"},
+         QList<double>{70.7107, 70.7107}});
+    return list;
+}
+
+} // namespace
+
+class TestBatch : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void windowsResultsAndMessages_data();
+    void windowsResultsAndMessages();
+    void publishedFigures_data();
+    void publishedFigures();
+    void fullPrecisionOutputs();
+    void exitStatusesAndStandardInput_data();
+    void exitStatusesAndStandardInput();
+    void thousandsOfExercisesWithBrokenOnes();
+
+private:
+    QTemporaryDir dir_;
+    QString write(const QString& name, const QByteArray& contents) const {
+        QFile f(dir_.filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(contents) != contents.size())
+            qFatal("cannot write %s", qPrintable(name));
+        return f.fileName();
+    }
+};
+
+void TestBatch::initTestCase() {
+    QVERIFY(dir_.isValid());
+    // The window with a point for the separator, as the batch computes.
+    numtext::setDecimalSeparator('.');
+    QCOMPARE(examples().size(), tasks::kTaskCount);
+}
+
+void TestBatch::windowsResultsAndMessages_data() {
+    QTest::addColumn<QString>("file");
+    for (const QString& path : examples())
+        QTest::newRow(qPrintable(QFileInfo(path).fileName())) << path;
+    int n = 0;
+    for (const Figure& f : figures())
+        QTest::newRow(f.name) << write(QStringLiteral("obrazec%1.sur").arg(++n),
+                                       document({f.exercise}));
+    for (const auto& [name, exercise] : failingExercises())
+        QTest::newRow(qPrintable(name))
+            << write(QStringLiteral("chyba%1.sur").arg(++n), document({exercise}));
+}
+
+void TestBatch::windowsResultsAndMessages() {
+    QFETCH(QString, file);
+    // The window: a fresh one opens the file, which computes it.
+    guitest::MainWindowDriver ui;
+    QVERIFY(ui.open());
+    QVERIFY(ui.window().openFile(file));
+    const QStringList boxes = ui.boxTexts();
+
+    const Run r = runLibrary({file});
+    if (boxes.isEmpty()) {
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.err, QByteArray());
+        QCOMPARE(r.outLines().size(), 1);
+        const QList<QByteArray> f = r.outLines().first().split('\t');
+        const tasks::Task& task = tasks::task(ui.window().taskState().task);
+        QCOMPARE(f.at(0), file.toUtf8() + "#1");
+        QCOMPARE(f.at(1), QByteArray(task.stateKey));
+        const bool accuracy = ui.window().taskState().accuracyOn != 0;
+        const int perPoint = accuracy ? 7 : 3;
+        QCOMPARE(f.size(), 2 + perPoint * int(task.newPoints.size()));
+        for (std::size_t i = 0; i < task.newPoints.size(); ++i) {
+            const tasks::NewPoint& p = task.newPoints[i];
+            const int at = 2 + perPoint * int(i);
+            QCOMPARE(QString::fromUtf8(f.at(at)), ui.text(QLatin1String(p.nameField)));
+            QCOMPARE(QString::fromUtf8(f.at(at + 1)), ui.text(QLatin1String(p.y.field)));
+            QCOMPARE(QString::fromUtf8(f.at(at + 2)), ui.text(QLatin1String(p.x.field)));
+            if (accuracy)
+                QCOMPARE(QString::fromUtf8(f.at(at + 3)),
+                         ui.text(QLatin1String(p.meanError.field)));
+        }
+    } else {
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.out, QByteArray());
+        QCOMPARE(QString::fromUtf8(r.err),
+                 QStringLiteral("ERROR: %1#1: %2\n").arg(file, boxes.join(QStringLiteral("; "))));
+    }
+}
+
+void TestBatch::publishedFigures_data() {
+    QTest::addColumn<QByteArray>("exercise");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QList<double>>("precise");
+    for (const Figure& f : figures())
+        QTest::newRow(f.name) << f.exercise << f.shown << f.precise;
+}
+
+void TestBatch::publishedFigures() {
+    QFETCH(QByteArray, exercise);
+    QFETCH(QStringList, shown);
+    QFETCH(QList<double>, precise);
+    const QString file = write(QStringLiteral("figure.sur"), document({exercise}));
+
+    const Run text = runLibrary({file});
+    QCOMPARE(text.err, QByteArray());
+    QCOMPARE(text.status, 0);
+    const QStringList fields = QString::fromUtf8(text.out).trimmed().split(QLatin1Char('\t'));
+    QCOMPARE(fields.mid(2), shown);
+
+    const Run json = runLibrary({file}, batch::Format::JsonLines);
+    const QJsonArray points =
+        QJsonDocument::fromJson(json.out).object().value(QStringLiteral("vysledky")).toArray();
+    QCOMPARE(points.size() * 2, precise.size());
+    for (int i = 0; i < points.size(); ++i) {
+        const QJsonObject p = points.at(i).toObject();
+        for (const auto& [key, expected] :
+             {std::pair{"Y", precise[2 * i]}, std::pair{"X", precise[2 * i + 1]}}) {
+            const double actual = p.value(QLatin1String(key)).toDouble();
+            QVERIFY2(std::fabs(actual - expected) <= 0.00005 + 1e-9,
+                     qPrintable(QStringLiteral("%1 %2 is %3").arg(key).arg(expected).arg(actual)));
+        }
+    }
+}
+
+void TestBatch::fullPrecisionOutputs() {
+    // Hansen's problem (two points with accuracy), and a polar point without accuracy
+    // whose point number needs quoting in CSV.
+    QByteArray hansen;
+    for (const QString& path : examples())
+        if (path.endsWith(QLatin1String("hansen.sur"))) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            hansen = f.readAll();
+        }
+    const std::vector<exercise::Exercise> e = {
+        exercisefile::fromJson(hansen).front(),
+        exercisefile::fromJson(
+            document({element("rajon", false, point("1000", "2000") + ", " + point("1250", "2300"),
+                              value("dlzka", "\"123.45\"") + ", " + value("uhol", "\"85.4321\""))
+                          .replace("}}}", R"(}}, "nove_body": [{"cislo": "P;4 \"a\""}]})")}))
+            .front()};
+    const QString file = write(QStringLiteral("dva.sur"), exercisefile::toJson(e));
+    const batch::Computed direct[] = {batch::compute(e[0]), batch::compute(e[1])};
+    QVERIFY(direct[0].outcome.ok() && direct[1].outcome.ok());
+    const TaskState& h = direct[0].state;
+    const TaskState& p = direct[1].state;
+
+    // JSON Lines: the very doubles of the computation.
+    const Run json = runLibrary({file}, batch::Format::JsonLines);
+    QCOMPARE(json.status, 0);
+    QCOMPARE(json.outLines().size(), 2);
+    const QJsonObject first = QJsonDocument::fromJson(json.outLines()[0]).object();
+    QCOMPARE(first.value("subor").toString(), file);
+    QCOMPARE(first.value("poradie").toInt(), 1);
+    QCOMPARE(first.value("uloha").toString(), QStringLiteral("hansen"));
+    const QJsonArray points = first.value("vysledky").toArray();
+    QCOMPARE(points.size(), 2);
+    QCOMPARE(points[0].toObject().value("Y").toDouble(), h.Y4);
+    QCOMPARE(points[0].toObject().value("X").toDouble(), h.X4);
+    QCOMPARE(points[0].toObject().value("mXY").toDouble(), h.mXY4);
+    QCOMPARE(points[1].toObject().value("X").toDouble(), h.X5);
+    const QJsonObject ellipse = points[1].toObject().value("elipsa").toObject();
+    QCOMPARE(ellipse.value("A").toDouble(), h.ellA5);
+    QCOMPARE(ellipse.value("B").toDouble(), h.ellB5);
+    QCOMPARE(ellipse.value("rot").toDouble(), h.ellRot5);
+    const QJsonObject second = QJsonDocument::fromJson(json.outLines()[1]).object();
+    QCOMPARE(second.value("vysledky")[0].toObject().value("cislo").toString(),
+             QStringLiteral("P;4 \"a\""));
+    QVERIFY(!second.value("vysledky")[0].toObject().contains("mXY"));
+
+    // CSV with a decimal comma: fields separated by semicolons, the name quoted.
+    const Run csv = runLibrary({file}, batch::Format::Csv, ',');
+    QCOMPARE(csv.outLines().size(), 3);
+    QVERIFY(csv.outLines()[0].startsWith("subor;poradie;uloha;presnost;cislo1;Y1;X1;mXY1;"));
+    const QList<QByteArray> row = csv.outLines()[2].split(';');
+    // The quoted name "P;4 ""a""" is split in two by the naive split above.
+    QCOMPARE(row[4] + ';' + row[5], QByteArray("\"P;4 \"\"a\"\"\""));
+    QCOMPARE(QByteArray(row[6]).replace(',', '.').toDouble(), p.Y4);
+    QCOMPARE(QByteArray(row[7]).replace(',', '.').toDouble(), p.X4);
+    QCOMPARE(row[8], QByteArray()); // no accuracy
+    QCOMPARE(csv.outLines()[2].count(';'), 18 + 1);
+
+    // Text: the window's digits, with the separator asked for.
+    const Run text = runLibrary({file}, batch::Format::Text, ',');
+    QVERIFY2(text.outLines()[1].endsWith("\trajon\tP;4 \"a\"\t1110,29\t1944,54"),
+             text.outLines()[1].constData());
+}
+
+void TestBatch::exitStatusesAndStandardInput_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("lines");         // on the standard output
+    QTest::addColumn<QString>("errorText"); // a part of it; empty: nothing there
+
+    const QString rajon = source(QStringLiteral("examples/rajon.sur"));
+    const QString hansen = source(QStringLiteral("examples/hansen.sur"));
+    QFile h(hansen);
+    QVERIFY(h.open(QIODevice::ReadOnly));
+    const QByteArray hansenText = h.readAll();
+    const QString failing =
+        write(QStringLiteral("zle.sur"), document({failingExercises().at(1).second}));
+    const QString notJson = write(QStringLiteral("text.sur"), "Toto nie je cvičenie.\n");
+
+    QTest::newRow("all computed") << QStringList{rajon, hansen} << QByteArray() << 0 << 2
+                                  << QString();
+    QTest::newRow("one failed") << QStringList{failing, rajon} << QByteArray() << 1 << 1
+                                << QStringLiteral("ERROR: %1#1: Floating point division by "
+                                                  "zero.\n")
+                                       .arg(failing);
+    QTest::newRow("a file that is not there, the next one computed")
+        << QStringList{dir_.filePath("nie.sur"), failing, rajon} << QByteArray() << 2 << 1
+        << QStringLiteral("sa nedá čítať");
+    QTest::newRow("not an exercise file") << QStringList{notJson} << QByteArray() << 2 << 0
+                                          << QStringLiteral("ERROR: %1: Súbor nie je platný "
+                                                            "JSON: riadok 1, stĺpec 1")
+                                                 .arg(notJson);
+    QTest::newRow("standard input") << QStringList{"-"} << hansenText << 0 << 1 << QString();
+    QTest::newRow("standard input, head last")
+        << QStringList{"--format", "csv", "-"}
+        << exercisefile::toJson(exercisefile::fromJson(hansenText))
+               .replace("\"format\": \"suradnice-cvicenia\",\n    \"version\": 1,\n", "")
+               .replace("\n}\n", ", \"version\": 1, \"format\": \"suradnice-cvicenia\"}\n")
+        << 0 << 2 << QString();
+    QTest::newRow("no file") << QStringList{} << QByteArray() << 2 << 0
+                             << QStringLiteral("No exercise file");
+    QTest::newRow("unknown option")
+        << QStringList{"--fast", rajon} << QByteArray() << 2 << 0 << QStringLiteral("fast");
+    QTest::newRow("unknown format")
+        << QStringList{"-f", "xml", rajon} << QByteArray() << 2 << 0 << QStringLiteral("xml");
+    QTest::newRow("separator") << QStringList{"-s", ";", rajon} << QByteArray() << 2 << 0
+                               << QStringLiteral("separator");
+    QTest::newRow("protocol") << QStringList{"--protocol", dir_.path(), rajon} << QByteArray() << 2
+                              << 0 << QStringLiteral("--protocol: not available yet");
+    QTest::newRow("plan") << QStringList{"--plan", dir_.path(), rajon} << QByteArray() << 2 << 0
+                          << QStringLiteral("--plan: not available yet");
+    QTest::newRow("help") << QStringList{"--help"} << QByteArray() << 0 << -1 << QString();
+    QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0 << 1 << QString();
+}
+
+void TestBatch::exitStatusesAndStandardInput() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    QFETCH(int, lines);
+    QFETCH(QString, errorText);
+    const Run r = runProgram(arguments, input);
+    QCOMPARE(r.status, status);
+    if (errorText.isEmpty())
+        QCOMPARE(r.err, QByteArray());
+    else
+        QVERIFY2(QString::fromUtf8(r.err).contains(errorText), r.err.constData());
+    if (lines >= 0)
+        QCOMPARE(r.outLines().size(), lines);
+    if (arguments == QStringList{"-"})
+        QVERIFY2(r.out.startsWith("-#1\thansen\t4\t1350.00\t1750.00\t"), r.out.constData());
+    if (arguments == QStringList{"--help"})
+        QVERIFY(r.out.contains("--format") && r.out.contains("--separator") &&
+                r.out.contains("--protocol") && r.out.contains("--plan"));
+    if (arguments == QStringList{"--version"})
+        QVERIFY2(r.out.startsWith("suradnice-batch "), r.out.constData());
+}
+
+void TestBatch::thousandsOfExercisesWithBrokenOnes() {
+    // The six worked examples over and over; number 1235 is not JSON inside, number 2500
+    // cannot be computed, number 2999 has an unknown task.
+    QList<QByteArray> examplesJson;
+    QList<QByteArray> expected; // each example's line after the label
+    for (const QString& path : examples()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        // One line each, so that the line of an exercise is its number.
+        examplesJson << QJsonDocument(QJsonDocument::fromJson(text)["cvicenia"][0].toObject())
+                            .toJson(QJsonDocument::Compact);
+        const QByteArray line = runLibrary({path}).outLines().value(0);
+        expected << line.mid(line.indexOf('\t'));
+    }
+    constexpr int kCount = 3000;
+    QList<QByteArray> elements;
+    for (int i = 1; i <= kCount; ++i) {
+        if (i == 1235)
+            elements << R"({"uloha": "rajon" "presnost": true})";
+        else if (i == 2500)
+            elements << failingExercises().at(1).second;
+        else if (i == 2999)
+            elements << R"({"uloha": "trigonometria"})";
+        else
+            elements << examplesJson[i % examplesJson.size()];
+    }
+    const QString file = write(QStringLiteral("trieda.sur"), document(elements));
+
+    const Run r = runLibrary({file});
+    QCOMPARE(r.status, 1);
+    const QList<QByteArray> errors = r.errLines();
+    QCOMPARE(errors.size(), 3);
+    const QByteArray label = file.toUtf8();
+    // Where the whole-document reader finds the same fault.
+    QString whole;
+    try {
+        exercisefile::fromJson(document(elements));
+    } catch (const exercisefile::FileError& e) {
+        whole = e.problem();
+    }
+    QVERIFY2(whole.contains(QLatin1String("riadok 1235, ")), qPrintable(whole));
+    QCOMPARE(QString::fromUtf8(errors[0]),
+             QStringLiteral("ERROR: %1#1235: Cvičenie nie je platný JSON: %2")
+                 .arg(file, whole.mid(whole.indexOf(QLatin1String("riadok")))));
+    QCOMPARE(errors[1], "ERROR: " + label + "#2500: Floating point division by zero.");
+    QVERIFY2(errors[2].startsWith("ERROR: " + label + "#2999: „cvicenia[2998].uloha“"),
+             errors[2].constData());
+    const QList<QByteArray> lines = r.outLines();
+    QCOMPARE(lines.size(), kCount - 3);
+    int at = 0;
+    for (int i = 1; i <= kCount; ++i) {
+        if (i == 1235 || i == 2500 || i == 2999)
+            continue;
+        const QByteArray& line = lines[at++];
+        const QByteArray number = label + '#' + QByteArray::number(i);
+        QVERIFY2(line.startsWith(number + '\t'), line.constData());
+        QCOMPARE(line.mid(number.size()), expected[i % expected.size()]);
+    }
+}
+
+QTEST_MAIN(TestBatch)
+#include "tst_batch.moc"

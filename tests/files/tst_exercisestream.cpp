@@ -1,0 +1,238 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The streaming reader of exercise files: the same exercises as fromJson whatever the
+// order of the head and however the bytes arrive, a broken exercise only that
+// exercise's problem, and a document it cannot follow stopped where it breaks.
+#include <QtTest>
+
+#include <QBuffer>
+
+#include "files/exercisestream.h"
+#include "model/tasks.h"
+
+using exercise::Exercise;
+using exercisefile::ExerciseStream;
+
+namespace {
+
+/// A pipe: no seeking, and the bytes come a few at a time.
+class Trickle : public QIODevice {
+public:
+    Trickle(QByteArray data, qint64 step) : data_(std::move(data)), step_(step) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* out, qint64 max) override {
+        const qint64 n = std::min({max, step_, qint64(data_.size()) - at_});
+        std::memcpy(out, data_.constData() + at_, static_cast<std::size_t>(n));
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray data_;
+    qint64 step_;
+    qint64 at_ = 0;
+};
+
+/// An exercise of each task whose point numbers hold what could mislead a scanner.
+std::vector<Exercise> samples() {
+    std::vector<Exercise> list;
+    for (int task = 1; task <= tasks::kTaskCount; ++task) {
+        Exercise e;
+        e.task = task;
+        e.accuracy = task % 2 == 1;
+        int n = 0;
+        for (const std::string& field : exercise::taskFields(task)) {
+            ++n;
+            e.texts[field] = exercise::startTexts().at(field) != "0"
+                                 ? "P" + std::to_string(n) + " ]}\"\\[{, ľ"
+                                 : std::to_string(1000 + n) + ".25";
+        }
+        list.push_back(e);
+    }
+    return list;
+}
+
+/// The head of a document moved behind its exercises.
+QByteArray headLast(const QByteArray& document) {
+    const qsizetype start = document.indexOf("\"cvicenia\"");
+    const qsizetype end = document.lastIndexOf(']');
+    return "{" + document.mid(start, end + 1 - start) +
+           R"(, "version": 1, "format": "suradnice-cvicenia"})";
+}
+
+struct Read {
+    std::vector<ExerciseStream::Item> items;
+    QString problem; ///< of the FileError that stopped it
+};
+
+Read readAll(QIODevice& device) {
+    Read r;
+    try {
+        ExerciseStream stream(device);
+        ExerciseStream::Item item;
+        while (stream.next(item))
+            r.items.push_back(item);
+    } catch (const exercisefile::FileError& e) {
+        r.problem = e.problem();
+    }
+    return r;
+}
+
+Read readAll(const QByteArray& document) {
+    QBuffer buffer;
+    buffer.setData(document);
+    buffer.open(QIODevice::ReadOnly);
+    return readAll(buffer);
+}
+
+/// A document of the good polar exercise, one given element and the good one again.
+QByteArray around(const QByteArray& element) {
+    const QByteArray good = R"({"uloha": "rajon", "dane_body": [{"Y": "1", "X": "2"},
+        {"Y": "3", "X": "4"}], "merane": {"dlzka": {"hodnota": "5"}, "uhol": {"hodnota": "6"}}})";
+    return R"({"format": "suradnice-cvicenia", "version": 1, "cvicenia": [)" + good + ",\n" +
+           element + ",\n" + good + "]}";
+}
+
+} // namespace
+
+class TestExerciseStream : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sameExercisesAsFromJson_data();
+    void sameExercisesAsFromJson();
+    void brokenExerciseIsItsOwnProblem_data();
+    void brokenExerciseIsItsOwnProblem();
+    void documentThatCannotBeFollowed_data();
+    void documentThatCannotBeFollowed();
+};
+
+void TestExerciseStream::sameExercisesAsFromJson_data() {
+    QTest::addColumn<bool>("headFirst");
+    QTest::addColumn<qint64>("step"); // 0: a seekable buffer
+    for (const bool first : {true, false})
+        for (const qint64 step : {0, 1, 7, 100000})
+            QTest::addRow("head %s, %s", first ? "first" : "last",
+                          step == 0 ? "buffer" : qPrintable(QStringLiteral("pipe by %1").arg(step)))
+                << first << step;
+}
+
+void TestExerciseStream::sameExercisesAsFromJson() {
+    QFETCH(bool, headFirst);
+    QFETCH(qint64, step);
+    const QByteArray written = exercisefile::toJson(samples());
+    QVERIFY2(written.startsWith("{\n    \"format\""), written.left(60).constData());
+    const QByteArray document = headFirst ? written : headLast(written);
+    const std::vector<Exercise> expected = exercisefile::fromJson(document);
+
+    Read r;
+    if (step == 0) {
+        r = readAll(document);
+    } else {
+        Trickle pipe(document, step);
+        r = readAll(pipe);
+    }
+    QCOMPARE(r.problem, QString());
+    QCOMPARE(r.items.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QCOMPARE(r.items[i].index, int(i));
+        QVERIFY2(r.items[i].exercise, qPrintable(r.items[i].problem));
+        QVERIFY(exercise::sameInputs(*r.items[i].exercise, expected[i]));
+    }
+}
+
+void TestExerciseStream::brokenExerciseIsItsOwnProblem_data() {
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<QString>("problem"); // a part of it
+
+    QTest::newRow("unknown task") << QByteArray(R"({"uloha": "nivelacia"})")
+                                  << QStringLiteral("„cvicenia[1].uloha“ „nivelacia“ nie je úloha");
+    QTest::newRow("missing measured value")
+        << QByteArray(R"({"uloha": "rajon", "dane_body": [{"Y": "1", "X": "2"},
+                        {"Y": "1", "X": "2"}], "merane": {"dlzka": {"hodnota": "1"}}})")
+        << QStringLiteral("„cvicenia[1].merane.uhol“ chýba");
+    // Line 2 of the document, after the first exercise's line and the comma.
+    QTest::newRow("bad JSON inside") << QByteArray(R"({"uloha": "rajon", oops})")
+                                     << QStringLiteral("Cvičenie nie je platný JSON: riadok 3");
+    QTest::newRow("duplicate key, where it is in the file")
+        << QByteArray("{\"uloha\": \"rajon\",\n  \"uloha\": \"smery\"}")
+        << QStringLiteral("Riadok 4, stĺpec 3: kľúč „uloha“");
+    QTest::newRow("not an object")
+        << QByteArray(R"("rajon")") << QStringLiteral("„cvicenia[1]“ má byť objekt");
+}
+
+void TestExerciseStream::brokenExerciseIsItsOwnProblem() {
+    QFETCH(QByteArray, element);
+    QFETCH(QString, problem);
+    const Read r = readAll(around(element));
+    QCOMPARE(r.problem, QString());
+    QCOMPARE(r.items.size(), std::size_t(3));
+    QVERIFY(r.items[0].exercise && r.items[2].exercise);
+    QVERIFY(!r.items[1].exercise);
+    QVERIFY2(r.items[1].problem.contains(problem), qPrintable(r.items[1].problem));
+    QCOMPARE(r.items[2].index, 2);
+}
+
+void TestExerciseStream::documentThatCannotBeFollowed_data() {
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<int>("given"); // exercises given before the stop
+    QTest::addColumn<QString>("problem");
+
+    const QByteArray good = around(R"({"uloha": "rajon"})");
+    QTest::newRow("empty") << QByteArray(" \n") << 0 << QStringLiteral("nie je platný JSON");
+    QTest::newRow("an array") << QByteArray("[1]") << 0 << QStringLiteral("chýba objekt");
+    QTest::newRow("other format")
+        << QByteArray(R"({"format": "gama-xml", "version": 1, "cvicenia": [{}]})") << 0
+        << QStringLiteral("„format“ má byť „suradnice-cvicenia“");
+    QTest::newRow("newer version, told after the exercises")
+        << QByteArray(R"({"cvicenia": [{}], "format": "suradnice-cvicenia", "version": 2})") << 0
+        << QStringLiteral("verzii formátu 2");
+    QTest::newRow("no head") << QByteArray(R"({"cvicenia": [{}]})") << 0
+                             << QStringLiteral("„format“ má byť");
+    QTest::newRow("no exercises") << QByteArray(R"({"format": "suradnice-cvicenia", "version": 1})")
+                                  << 0 << QStringLiteral("„cvicenia“ chýba");
+    QTest::newRow("empty exercises")
+        << QByteArray(R"({"format": "suradnice-cvicenia", "version": 1, "cvicenia": [ ]})") << 0
+        << QStringLiteral("žiadne cvičenie");
+    QTest::newRow("exercises not a list")
+        << QByteArray(R"({"format": "suradnice-cvicenia", "version": 1, "cvicenia": {}})") << 0
+        << QStringLiteral("„cvicenia“ má byť zoznam");
+    QTest::newRow("repeated head key")
+        << QByteArray(R"({"format": "x", "version": 1, "format": "suradnice-cvicenia"})") << 0
+        << QStringLiteral("Riadok 1, stĺpec 31: kľúč „format“");
+    QTest::newRow("cut off in the second exercise")
+        << good.left(good.indexOf("{\"uloha\": \"rajon\"}") + 10) << 1
+        << QStringLiteral("súbor sa končí pred zatvorením „{“");
+    QTest::newRow("bracket that does not close its own")
+        << QByteArray(good).replace(R"({"uloha": "rajon"})", R"({"uloha": ["rajon"}})") << 1
+        << QStringLiteral("riadok 3, stĺpec 19: „}“ nezatvára „[“");
+    QTest::newRow("no comma between exercises")
+        << QByteArray(good).replace(",\n{\"uloha\": \"rajon\"}", "\n{\"uloha\": \"rajon\"}") << 1
+        << QStringLiteral("za cvičením má byť čiarka");
+    QTest::newRow("text after the document")
+        << good + " {}" << 3 << QStringLiteral("za koncom dokumentu");
+}
+
+void TestExerciseStream::documentThatCannotBeFollowed() {
+    QFETCH(QByteArray, document);
+    QFETCH(int, given);
+    QFETCH(QString, problem);
+    for (const bool pipe : {false, true}) {
+        Read r;
+        if (pipe) {
+            Trickle device(document, 3);
+            r = readAll(device);
+        } else {
+            r = readAll(document);
+        }
+        QVERIFY2(r.problem.contains(problem), qPrintable(r.problem));
+        QCOMPARE(int(r.items.size()), given);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestExerciseStream)
+#include "tst_exercisestream.moc"

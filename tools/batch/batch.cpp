@@ -1,0 +1,454 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/batch/batch.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <charconv>
+#include <cmath>
+
+#include "files/exercisestream.h"
+#include "model/tasks.h"
+#include "platform/context.h"
+
+namespace batch {
+
+namespace {
+
+// ---- Command line ---------------------------------------------------------------------
+
+const char* const kFormats[] = {"text", "csv", "jsonl"};
+
+// ---- The computation ------------------------------------------------------------------
+
+/// Collects what the command shows; the messages are in the outcome.
+class Shown : public computation::Sink {
+public:
+    explicit Shown(std::vector<std::pair<std::string, std::string>>& texts) : texts_(texts) {}
+    void show(const char* field, const std::string& text) override {
+        texts_.emplace_back(field, text);
+    }
+    void message(const computation::Message&) override {}
+
+private:
+    std::vector<std::pair<std::string, std::string>>& texts_;
+};
+
+// ---- Writing --------------------------------------------------------------------------
+
+/// A number in full precision: the shortest text that reads back to the same double.
+std::string fullNumber(double value) {
+    if (std::isnan(value))
+        return "NAN";
+    if (std::isinf(value))
+        return value > 0 ? "INF" : "-INF";
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+void appendJsonString(QByteArray& out, const std::string& text) {
+    out += '"';
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+class Writer {
+public:
+    Writer(const Options& options, QIODevice& out, QIODevice& err)
+        : format_(options.format), separator_(options.separator),
+          fieldSeparator_(options.format == Format::Csv && options.separator == ',' ? ';' : ','),
+          out_(out), err_(err) {}
+    ~Writer() { flush(); }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void header() {
+        if (format_ != Format::Csv)
+            return;
+        const char* const columns[] = {"subor", "poradie", "uloha", "presnost"};
+        const char* const point[] = {"cislo", "Y", "X", "mXY", "A", "B", "rot"};
+        std::string row;
+        for (const char* c : columns)
+            (row += c) += fieldSeparator_;
+        for (const char* n : {"1", "2"})
+            for (const char* c : point)
+                ((row += c) += n) += fieldSeparator_;
+        row += "varovania\n";
+        line_ += QByteArray::fromStdString(row);
+    }
+
+    void result(const QByteArray& file, int index, const exercise::Exercise& e, const Computed& c) {
+        const std::vector<exercise::PointResult> points = exercise::resultsOf(c.state, e);
+        const std::vector<std::string> warnings = c.messageTexts();
+        switch (format_) {
+        case Format::Text:
+            text(file, index, e, c, points, warnings);
+            break;
+        case Format::Csv:
+            csv(file, index, e, points, warnings);
+            break;
+        case Format::JsonLines:
+            json(file, index, e, points, warnings);
+            break;
+        }
+        if (line_.size() > 64 * 1024)
+            flush();
+    }
+
+    /// "ERROR: FILE#N: " and the messages; index 0: a problem of the whole file.
+    void error(const QByteArray& file, int index, const std::vector<std::string>& messages) {
+        flush(); // what came before is seen before it
+        QByteArray text = "ERROR: " + file;
+        if (index > 0)
+            text += '#' + QByteArray::number(index);
+        text += ": ";
+        for (std::size_t i = 0; i < messages.size(); ++i) {
+            if (i > 0)
+                text += "; ";
+            text += QByteArray::fromStdString(messages[i]);
+        }
+        text += '\n';
+        err_.write(text);
+    }
+
+    void flush() {
+        if (!line_.isEmpty()) {
+            out_.write(line_);
+            line_.clear();
+        }
+    }
+
+private:
+    std::string decimal(std::string number) const {
+        if (separator_ != '.')
+            for (char& ch : number)
+                if (ch == '.')
+                    ch = separator_;
+        return number;
+    }
+
+    /// A free text in one tab-separated field.
+    static std::string oneField(std::string s) {
+        for (char& ch : s)
+            if (ch == '\t' || ch == '\n' || ch == '\r')
+                ch = ' ';
+        return s;
+    }
+
+    void text(const QByteArray& file, int index, const exercise::Exercise& e, const Computed& c,
+              const std::vector<exercise::PointResult>& points,
+              const std::vector<std::string>& warnings) {
+        const tasks::Task& task = tasks::task(e.task);
+        line_ += file;
+        line_ += '#';
+        line_ += QByteArray::number(index);
+        std::string row;
+        (row += '\t') += task.stateKey;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const tasks::NewPoint& p = task.newPoints[i];
+            (row += '\t') += oneField(points[i].name);
+            (row += '\t') += decimal(c.shownText(p.y.field));
+            (row += '\t') += decimal(c.shownText(p.x.field));
+            if (points[i].hasAccuracy) {
+                (row += '\t') += decimal(c.shownText(p.meanError.field));
+                (row += '\t') += decimal(computation::meanErrorText(points[i].ellA));
+                (row += '\t') += decimal(computation::meanErrorText(points[i].ellB));
+                (row += '\t') += decimal(computation::meanErrorText(points[i].ellRot));
+            }
+        }
+        for (const std::string& w : warnings)
+            (row += "\twarning: ") += oneField(w);
+        row += '\n';
+        line_ += QByteArray::fromStdString(row);
+    }
+
+    void cell(std::string& row, const std::string& value) const {
+        const bool quote =
+            value.find_first_of(std::string("\"\r\n") + fieldSeparator_) != std::string::npos;
+        if (!quote) {
+            row += value;
+        } else {
+            row += '"';
+            for (const char ch : value) {
+                if (ch == '"')
+                    row += '"';
+                row += ch;
+            }
+            row += '"';
+        }
+        row += fieldSeparator_;
+    }
+
+    void csv(const QByteArray& file, int index, const exercise::Exercise& e,
+             const std::vector<exercise::PointResult>& points,
+             const std::vector<std::string>& warnings) {
+        std::string row;
+        cell(row, file.toStdString());
+        cell(row, std::to_string(index));
+        cell(row, tasks::task(e.task).stateKey);
+        cell(row, e.accuracy ? "1" : "0");
+        for (std::size_t i = 0; i < 2; ++i) {
+            if (i < points.size()) {
+                const exercise::PointResult& p = points[i];
+                cell(row, p.name);
+                cell(row, decimal(fullNumber(p.Y)));
+                cell(row, decimal(fullNumber(p.X)));
+                for (const double v : {p.mXY, p.ellA, p.ellB, p.ellRot})
+                    cell(row, p.hasAccuracy ? decimal(fullNumber(v)) : std::string());
+            } else {
+                row.append(7, fieldSeparator_);
+            }
+        }
+        std::string joined;
+        for (const std::string& w : warnings)
+            (joined += joined.empty() ? "" : "; ") += w;
+        cell(row, joined);
+        row.back() = '\n';
+        line_ += QByteArray::fromStdString(row);
+    }
+
+    static void jsonNumber(QByteArray& out, double value) {
+        out += std::isfinite(value) ? QByteArray::fromStdString(fullNumber(value))
+                                    : QByteArray("null");
+    }
+
+    void json(const QByteArray& file, int index, const exercise::Exercise& e,
+              const std::vector<exercise::PointResult>& points,
+              const std::vector<std::string>& warnings) {
+        QByteArray& o = line_;
+        o += "{\"subor\": ";
+        appendJsonString(o, file.toStdString());
+        o += ", \"poradie\": " + QByteArray::number(index) + ", \"uloha\": \"" +
+             tasks::task(e.task).stateKey + "\", \"presnost\": " + (e.accuracy ? "true" : "false") +
+             ", \"vysledky\": [";
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const exercise::PointResult& p = points[i];
+            o += i > 0 ? ", {\"cislo\": " : "{\"cislo\": ";
+            appendJsonString(o, p.name);
+            o += ", \"Y\": ";
+            jsonNumber(o, p.Y);
+            o += ", \"X\": ";
+            jsonNumber(o, p.X);
+            if (p.hasAccuracy) {
+                o += ", \"mXY\": ";
+                jsonNumber(o, p.mXY);
+                o += ", \"elipsa\": {\"A\": ";
+                jsonNumber(o, p.ellA);
+                o += ", \"B\": ";
+                jsonNumber(o, p.ellB);
+                o += ", \"rot\": ";
+                jsonNumber(o, p.ellRot);
+                o += '}';
+            }
+            o += '}';
+        }
+        o += "], \"varovania\": [";
+        for (std::size_t i = 0; i < warnings.size(); ++i) {
+            if (i > 0)
+                o += ", ";
+            appendJsonString(o, warnings[i]);
+        }
+        o += "]}\n";
+    }
+
+    Format format_;
+    char separator_;
+    char fieldSeparator_;
+    QIODevice& out_;
+    QIODevice& err_;
+    QByteArray line_; ///< output not yet written
+};
+
+} // namespace
+
+// ---- Command line ---------------------------------------------------------------------
+
+Command parseArguments(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Computes every exercise of Súradnice exercise files (.sur) with the Compute command "
+        "of the program's window, accuracy included where the exercise has it on, and writes "
+        "one line per exercise. A failed exercise writes \"ERROR: FILE#N: \" and the "
+        "window's messages to standard error, and the run goes on.\n"
+        "Exit status: 0 all computed, 1 an exercise failed, 2 a usage error or a file that "
+        "could not be read."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption format(
+        {QStringLiteral("f"), QStringLiteral("format")},
+        QStringLiteral("Output format: text (default, tab-separated, the window's digits), "
+                       "csv or jsonl (JSON Lines), full precision."),
+        QStringLiteral("format"), QStringLiteral("text"));
+    const QCommandLineOption separator(
+        {QStringLiteral("s"), QStringLiteral("separator")},
+        QStringLiteral("Decimal separator of the text and CSV outputs: . (default) or ,; "
+                       "CSV then separates its fields with ;."),
+        QStringLiteral("char"), QStringLiteral("."));
+    const QCommandLineOption protocol(
+        QStringLiteral("protocol"),
+        QStringLiteral("Write the calculation protocol of each exercise into the folder dir."),
+        QStringLiteral("dir"));
+    const QCommandLineOption plan(
+        QStringLiteral("plan"),
+        QStringLiteral("Export the situation plan of each exercise into the folder dir."),
+        QStringLiteral("dir"));
+    parser.addOptions({format, separator, protocol, plan});
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("Exercise files; - reads standard input."),
+                                 QStringLiteral("FILE…"));
+
+    Command command;
+    if (!parser.parse(arguments)) {
+        command.kind = Command::Kind::UsageError;
+        command.text = parser.errorText();
+        return command;
+    }
+    if (parser.isSet(help)) {
+        command.kind = Command::Kind::Help;
+        command.text = parser.helpText();
+        return command;
+    }
+    if (parser.isSet(version)) {
+        command.kind = Command::Kind::Version;
+        command.text = QCoreApplication::applicationName() + QLatin1Char(' ') +
+                       QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        return command;
+    }
+    const auto usageError = [&command](const QString& text) {
+        command.kind = Command::Kind::UsageError;
+        command.text = text;
+        return command;
+    };
+
+    Options& o = command.options;
+    const QString f = parser.value(format);
+    if (f == QLatin1String(kFormats[0]))
+        o.format = Format::Text;
+    else if (f == QLatin1String(kFormats[1]))
+        o.format = Format::Csv;
+    else if (f == QLatin1String(kFormats[2]))
+        o.format = Format::JsonLines;
+    else
+        return usageError(
+            QStringLiteral("Unknown output format '%1' (text, csv or jsonl).").arg(f));
+    const QString s = parser.value(separator);
+    if (s != QLatin1String(".") && s != QLatin1String(","))
+        return usageError(QStringLiteral("The decimal separator is . or , (not '%1').").arg(s));
+    o.separator = s.at(0).toLatin1();
+    o.protocolDir = parser.value(protocol);
+    o.planDir = parser.value(plan);
+    if ((parser.isSet(protocol) && o.protocolDir.isEmpty()) ||
+        (parser.isSet(plan) && o.planDir.isEmpty()))
+        return usageError(QStringLiteral("--protocol and --plan need a folder."));
+    o.files = parser.positionalArguments();
+    if (o.files.isEmpty())
+        return usageError(QStringLiteral("No exercise file given (- reads standard input)."));
+    return command;
+}
+
+// ---- Computing ------------------------------------------------------------------------
+
+const std::string& Computed::shownText(const char* field) const {
+    static const std::string none;
+    for (const auto& [name, text] : shown)
+        if (name == field)
+            return text;
+    return none;
+}
+
+std::vector<std::string> Computed::messageTexts() const {
+    std::vector<std::string> texts;
+    texts.reserve(outcome.messages.size());
+    for (const computation::Message& m : outcome.messages)
+        texts.push_back(m.text);
+    return texts;
+}
+
+Computed compute(const exercise::Exercise& e) {
+    Computed c;
+    c.state.task = e.task;
+    c.state.accuracyOn = e.accuracy ? 1 : 0;
+    const exercise::Reader reader(e);
+    Shown sink(c.shown);
+    c.outcome = computation::run(c.state, reader, sink);
+    return c;
+}
+
+int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err) {
+    // The protocol and the plan: parsed, not yet in this build.
+    const auto notYet = [&err](const char* option, const char* what) {
+        err.write(QByteArray("suradnice-batch: ") + option +
+                  ": not available yet: this build does not write " + what + ".\n");
+        return 2;
+    };
+    if (!options.protocolDir.isEmpty())
+        return notYet("--protocol", "calculation protocols");
+    if (!options.planDir.isEmpty())
+        return notYet("--plan", "situation plans");
+
+    // The texts of a file and the computation: a point for the decimal separator.
+    platform::Context context;
+    context.decimalSeparator = '.';
+    const platform::ScopedContext scope(context);
+
+    Writer writer(options, out, err);
+    writer.header();
+    bool failed = false, unreadable = false;
+    for (const QString& name : options.files) {
+        const QByteArray label = name.toUtf8();
+        QFile file;
+        QIODevice* device = &input;
+        if (name != QLatin1String("-")) {
+            file.setFileName(name);
+            if (!file.open(QIODevice::ReadOnly)) {
+                writer.error(label, 0,
+                             {QStringLiteral("Súbor „%1“ sa nedá čítať: %2.")
+                                  .arg(name, file.errorString())
+                                  .toStdString()});
+                unreadable = true;
+                continue;
+            }
+            device = &file;
+        }
+        try {
+            exercisefile::ExerciseStream stream(*device);
+            exercisefile::ExerciseStream::Item item;
+            while (stream.next(item)) {
+                const int number = item.index + 1;
+                if (!item.exercise) {
+                    writer.error(label, number, {item.problem.toStdString()});
+                    failed = true;
+                    continue;
+                }
+                const Computed c = compute(*item.exercise);
+                if (c.outcome.ok()) {
+                    writer.result(label, number, *item.exercise, c);
+                } else {
+                    writer.error(label, number, c.messageTexts());
+                    failed = true;
+                }
+            }
+        } catch (const exercisefile::FileError& e) {
+            writer.error(label, 0, {e.problem().toStdString()});
+            unreadable = true;
+        }
+    }
+    writer.flush();
+    return unreadable ? 2 : failed ? 1 : 0;
+}
+
+} // namespace batch

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// suradnice-batch: the window's Compute command over every exercise of exercise files,
+// without a window (docs/suradnice-batch.1 is its manual page).
+//
+// Each exercise is computed as a freshly started window computes it when the file is
+// opened: a zeroed task state with the exercise's task and accuracy switch, the field
+// texts of the exercise, and computation::run, the command behind the "Rataj" button.
+// The texts of a file have a point for the decimal separator, and the computation runs
+// with a point too, so the numbers read and the messages given are those of a window
+// whose separator is a point.
+//
+// One line goes to the output per computed exercise. A failed one writes
+//   ERROR: FILE#N: message; message; ...
+// to the error output instead (N from 1), with every message the window would have shown
+// in its boxes, in their order; an exercise that cannot be read writes its problem the
+// same way, and a file that cannot be read or followed writes "ERROR: FILE: problem".
+// The run goes on after each. Exit status: 2 after a usage error or a file that could
+// not be read, else 1 when any exercise failed, else 0.
+//
+// Outputs (the numbers of a window with a point separator, the separator replaced):
+//   text  FILE#N, the task's key, then per new point its number, Y and X with two
+//         decimals and, with accuracy, mXY, the ellipse's A and B (m) and its rotation
+//         (gon) with four; then "warning: ..." per warning. Tab-separated.
+//   csv   a header row, then subor, poradie, uloha, presnost and the same values per
+//         point (two point groups, empty when not there) in full precision, and the
+//         warnings; the field separator is ';' when the decimal separator is ','.
+//   jsonl one JSON object per line, keys as in the exercise file's "vysledky", numbers
+//         in full precision with a point.
+// A warning is a message of an exercise that was computed all the same (a domain report
+// of the maths functions).
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geodesy/taskstate.h"
+#include "model/compute.h"
+#include "model/exercise.h"
+
+namespace batch {
+
+enum class Format { Text, Csv, JsonLines };
+
+struct Options {
+    Format format = Format::Text;
+    char separator = '.'; ///< the decimal separator of the text and CSV outputs
+    QStringList files;    ///< "-" is the standard input
+    QString protocolDir;  ///< --protocol: a calculation protocol per exercise
+    QString planDir;      ///< --plan: a situation plan per exercise
+};
+
+/// What the command line asks for.
+struct Command {
+    enum class Kind { Run, Help, Version, UsageError };
+    Kind kind = Kind::Run;
+    Options options;
+    QString text; ///< the help or version text, or the usage error
+};
+
+/// Reads the command line (arguments[0] is the program). Needs a QCoreApplication.
+Command parseArguments(const QStringList& arguments);
+
+/// One exercise computed as the window computes it.
+struct Computed {
+    computation::Outcome outcome;
+    TaskState state;
+    /// The result fields' texts as the window shows them, in the order shown.
+    std::vector<std::pair<std::string, std::string>> shown;
+
+    const std::string& shownText(const char* field) const;
+    /// The messages of a computed exercise; of a failed one, all its messages.
+    std::vector<std::string> messageTexts() const;
+};
+
+/// Computes one exercise. The thread's decimal separator must be that of its texts.
+Computed compute(const exercise::Exercise& e);
+
+/// Reads and computes every exercise of the files in order, writing to `out` and `err`;
+/// "-" reads `input`. Returns the exit status (0, 1 or 2).
+int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err);
+
+} // namespace batch
