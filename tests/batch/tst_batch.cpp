@@ -15,6 +15,7 @@
 
 #include "files/exercisefile.h"
 #include "gui/mainwindow_driver.h"
+#include "model/protocol.h"
 #include "model/tasks.h"
 #include "platform/numtext.h"
 #include "tools/batch/batch.h"
@@ -230,6 +231,8 @@ private slots:
     void exitStatusesAndStandardInput_data();
     void exitStatusesAndStandardInput();
     void thousandsOfExercisesWithBrokenOnes();
+    void protocolsAreTheWindowsProtocols();
+    void weakFigureIsAWarning();
 
 private:
     QTemporaryDir dir_;
@@ -442,8 +445,9 @@ void TestBatch::exitStatusesAndStandardInput_data() {
         << QStringList{"-f", "xml", rajon} << QByteArray() << 2 << 0 << QStringLiteral("xml");
     QTest::newRow("separator") << QStringList{"-s", ";", rajon} << QByteArray() << 2 << 0
                                << QStringLiteral("separator");
-    QTest::newRow("protocol") << QStringList{"--protocol", dir_.path(), rajon} << QByteArray() << 2
-                              << 0 << QStringLiteral("--protocol: not available yet");
+    QTest::newRow("unknown protocol format")
+        << QStringList{"--protocol", dir_.path(), "--protocol-format", "doc", rajon} << QByteArray()
+        << 2 << 0 << QStringLiteral("Unknown protocol format 'doc'");
     QTest::newRow("plan") << QStringList{"--plan", dir_.path(), rajon} << QByteArray() << 2 << 0
                           << QStringLiteral("--plan: not available yet");
     QTest::newRow("help") << QStringList{"--help"} << QByteArray() << 0 << -1 << QString();
@@ -532,6 +536,69 @@ void TestBatch::thousandsOfExercisesWithBrokenOnes() {
         QVERIFY2(line.startsWith(number + '\t'), line.constData());
         QCOMPARE(line.mid(number.size()), expected[i % expected.size()]);
     }
+}
+
+void TestBatch::protocolsAreTheWindowsProtocols() {
+    // Two computed exercises and a failed one in one file.
+    QFile hansen(source(QStringLiteral("examples/hansen.sur")));
+    QVERIFY(hansen.open(QIODevice::ReadOnly));
+    const QByteArray good =
+        QJsonDocument(QJsonDocument::fromJson(hansen.readAll())["cvicenia"][0].toObject())
+            .toJson(QJsonDocument::Compact);
+    const QString file = write(QStringLiteral("protokoly.sur"),
+                               document({good, failingExercises().at(0).second, good}));
+    const QString folder = dir_.filePath(QStringLiteral("protokoly"));
+    const Run r =
+        runProgram({QStringLiteral("--protocol"), folder, QStringLiteral("--protocol-date"),
+                    QStringLiteral("1. 9. 2027"), file});
+    QCOMPARE(r.status, 1);
+    QCOMPARE(QDir(folder).entryList(QDir::Files),
+             (QStringList{"protokoly-1.txt", "protokoly-2.txt", "protokoly-3.txt"}));
+
+    // The text is the protocol the window builds from the same Compute.
+    const std::vector<exercise::Exercise> all = exercisefile::load(file);
+    for (int i = 0; i < 3; ++i) {
+        const batch::Computed c = batch::compute(all[static_cast<std::size_t>(i)]);
+        protocol::Record record =
+            protocol::makeRecord(all[static_cast<std::size_t>(i)], c.state, c.outcome);
+        // The program names itself with its version.
+        const QByteArray version = runProgram({QStringLiteral("--version")}).out.trimmed();
+        record.program = "Súradnice " + version.mid(version.lastIndexOf(' ') + 1).toStdString();
+        record.dateTime = "1. 9. 2027";
+        record.fileName = "protokoly.sur";
+        QFile written(QDir(folder).filePath(QStringLiteral("protokoly-%1.txt").arg(i + 1)));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray text = written.readAll();
+        QCOMPARE(text, QByteArray::fromStdString(protocol::toText(protocol::build(record))));
+        QCOMPARE(text.contains("Výpočet sa nepodaril"), i == 1);
+    }
+
+    // PDF protocols: the program lays them out on the offscreen platform.
+    const QString pdfs = dir_.filePath(QStringLiteral("pdf"));
+    const Run pdf =
+        runProgram({QStringLiteral("--protocol"), pdfs, QStringLiteral("--protocol-format"),
+                    QStringLiteral("pdf"), source(QStringLiteral("examples/rajon.sur"))});
+    QCOMPARE(pdf.status, 0);
+    QFile rajon(QDir(pdfs).filePath(QStringLiteral("rajon-1.pdf")));
+    QVERIFY(rajon.open(QIODevice::ReadOnly));
+    QVERIFY(rajon.readAll().startsWith("%PDF-"));
+
+    // A folder that cannot be made is a usage problem of the run.
+    const Run bad = runProgram({QStringLiteral("--protocol"), QStringLiteral("/proc/nie"), file});
+    QCOMPARE(bad.status, 2);
+}
+
+void TestBatch::weakFigureIsAWarning() {
+    // Rays from points 0 m and 100 m apart meeting at 190 gon.
+    const QString file =
+        write(QStringLiteral("slaby.sur"),
+              document({element("uhly", false, point("0", "0") + ", " + point("0", "100"),
+                                value("uhol1", "\"5\"") + ", " + value("uhol2", "\"395\""))}));
+    const Run r = runLibrary({file});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.contains("\twarning: Slabý útvar: zámery sa v novom bode pretínajú pod uhlom "
+                            "190.0 gon"),
+             r.out.constData());
 }
 
 QTEST_MAIN(TestBatch)

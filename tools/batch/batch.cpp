@@ -3,11 +3,17 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <charconv>
 #include <cmath>
 
 #include "files/exercisestream.h"
+#include "files/fileerror.h"
+#include "model/diagnostics.h"
+#include "model/protocol.h"
 #include "model/tasks.h"
 #include "platform/context.h"
 
@@ -93,7 +99,11 @@ public:
 
     void result(const QByteArray& file, int index, const exercise::Exercise& e, const Computed& c) {
         const std::vector<exercise::PointResult> points = exercise::resultsOf(c.state, e);
-        const std::vector<std::string> warnings = c.messageTexts();
+        // The domain reports of a computed exercise, then the diagnostics' weak figures.
+        std::vector<std::string> warnings = c.messageTexts();
+        for (const diagnostics::Finding& f : diagnostics::assess(c.state).findings)
+            if (f.weak)
+                warnings.push_back(f.warning);
         switch (format_) {
         case Format::Text:
             text(file, index, e, c, points, warnings);
@@ -302,11 +312,20 @@ Command parseArguments(const QStringList& arguments) {
         QStringLiteral("protocol"),
         QStringLiteral("Write the calculation protocol of each exercise into the folder dir."),
         QStringLiteral("dir"));
+    const QCommandLineOption protocolFormat(
+        QStringLiteral("protocol-format"),
+        QStringLiteral("Format of the protocols: text (default), html or pdf."),
+        QStringLiteral("format"), QStringLiteral("text"));
+    const QCommandLineOption protocolDate(
+        QStringLiteral("protocol-date"),
+        QStringLiteral("The date and time the protocols state (default: now), e.g. to make "
+                       "a key whose files do not change from run to run."),
+        QStringLiteral("text"));
     const QCommandLineOption plan(
         QStringLiteral("plan"),
         QStringLiteral("Export the situation plan of each exercise into the folder dir."),
         QStringLiteral("dir"));
-    parser.addOptions({format, separator, protocol, plan});
+    parser.addOptions({format, separator, protocol, protocolFormat, protocolDate, plan});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Exercise files; - reads standard input."),
                                  QStringLiteral("FILE…"));
@@ -350,6 +369,17 @@ Command parseArguments(const QStringList& arguments) {
         return usageError(QStringLiteral("The decimal separator is . or , (not '%1').").arg(s));
     o.separator = s.at(0).toLatin1();
     o.protocolDir = parser.value(protocol);
+    const QString pf = parser.value(protocolFormat);
+    if (pf == QLatin1String("text"))
+        o.protocolFormat = protocolwriter::Format::Text;
+    else if (pf == QLatin1String("html"))
+        o.protocolFormat = protocolwriter::Format::Html;
+    else if (pf == QLatin1String("pdf"))
+        o.protocolFormat = protocolwriter::Format::Pdf;
+    else
+        return usageError(
+            QStringLiteral("Unknown protocol format '%1' (text, html or pdf).").arg(pf));
+    o.protocolDate = parser.value(protocolDate);
     o.planDir = parser.value(plan);
     if ((parser.isSet(protocol) && o.protocolDir.isEmpty()) ||
         (parser.isSet(plan) && o.planDir.isEmpty()))
@@ -378,6 +408,41 @@ std::vector<std::string> Computed::messageTexts() const {
     return texts;
 }
 
+QString protocolPath(const Options& options, const QString& file, int number) {
+    const QString base =
+        file == QLatin1String("-") ? QStringLiteral("stdin") : QFileInfo(file).completeBaseName();
+    const char* extension = options.protocolFormat == protocolwriter::Format::Pdf    ? "pdf"
+                            : options.protocolFormat == protocolwriter::Format::Html ? "html"
+                                                                                     : "txt";
+    return QDir(options.protocolDir)
+        .filePath(QStringLiteral("%1-%2.%3").arg(base).arg(number).arg(QLatin1String(extension)));
+}
+
+bool writeProtocol(const Options& options, const QString& file, int number,
+                   const exercise::Exercise& e, const Computed& c, QIODevice& err) {
+    protocol::Record r = protocol::makeRecord(e, c.state, c.outcome);
+    r.program = (QStringLiteral("Súradnice ") + QCoreApplication::applicationVersion())
+                    .trimmed()
+                    .toStdString();
+    r.dateTime = options.protocolDate.isEmpty()
+                     ? QDateTime::currentDateTime().toString(Qt::ISODate).toStdString()
+                     : options.protocolDate.toStdString();
+    r.fileName =
+        file == QLatin1String("-") ? std::string("-") : QFileInfo(file).fileName().toStdString();
+    try {
+        protocolwriter::save(protocolPath(options, file, number), protocol::build(r),
+                             options.protocolFormat);
+    } catch (const files::FileError& error) {
+        err.write(QStringLiteral("ERROR: %1#%2: %3\n")
+                      .arg(file)
+                      .arg(number)
+                      .arg(error.problem())
+                      .toUtf8());
+        return false;
+    }
+    return true;
+}
+
 Computed compute(const exercise::Exercise& e) {
     Computed c;
     c.state.task = e.task;
@@ -389,16 +454,18 @@ Computed compute(const exercise::Exercise& e) {
 }
 
 int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err) {
-    // The protocol and the plan: parsed, not yet in this build.
-    const auto notYet = [&err](const char* option, const char* what) {
-        err.write(QByteArray("suradnice-batch: ") + option +
-                  ": not available yet: this build does not write " + what + ".\n");
+    // The plan: parsed, not yet in this build.
+    if (!options.planDir.isEmpty()) {
+        err.write("suradnice-batch: --plan: not available yet: this build does not write "
+                  "situation plans.\n");
         return 2;
-    };
-    if (!options.protocolDir.isEmpty())
-        return notYet("--protocol", "calculation protocols");
-    if (!options.planDir.isEmpty())
-        return notYet("--plan", "situation plans");
+    }
+    if (!options.protocolDir.isEmpty() && !QDir().mkpath(options.protocolDir)) {
+        err.write(QStringLiteral("ERROR: %1: priečinok sa nedá vytvoriť.\n")
+                      .arg(options.protocolDir)
+                      .toUtf8());
+        return 2;
+    }
 
     // The texts of a file and the computation: a point for the decimal separator.
     platform::Context context;
@@ -435,6 +502,9 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
                     continue;
                 }
                 const Computed c = compute(*item.exercise);
+                if (!options.protocolDir.isEmpty() &&
+                    !writeProtocol(options, name, number, *item.exercise, c, err))
+                    unreadable = true;
                 if (c.outcome.ok()) {
                     writer.result(label, number, *item.exercise, c);
                 } else {

@@ -27,7 +27,11 @@
 //   jsonl one JSON object per line, keys as in the exercise file's "vysledky", numbers
 //         in full precision with a point.
 // A warning is a message of an exercise that was computed all the same (a domain report
-// of the maths functions).
+// of the maths functions), or a weak figure found by the diagnostics (model/diagnostics.h).
+//
+// --protocol DIR writes the calculation protocol of every exercise, computed or failed,
+// into DIR as FILE-N.txt (or .html, .pdf with --protocol-format), as the window's
+// protocol window shows it.
 #pragma once
 
 #include <QIODevice>
@@ -40,6 +44,7 @@
 #include "geodesy/taskstate.h"
 #include "model/compute.h"
 #include "model/exercise.h"
+#include "render/protocolwriter.h"
 
 namespace batch {
 
@@ -50,6 +55,10 @@ struct Options {
     char separator = '.'; ///< the decimal separator of the text and CSV outputs
     QStringList files;    ///< "-" is the standard input
     QString protocolDir;  ///< --protocol: a calculation protocol per exercise
+    /// --protocol-format; the files are FILE-N.txt, .html or .pdf (FILE without its
+    /// extension, N from 1; "stdin" for the standard input)
+    protocolwriter::Format protocolFormat = protocolwriter::Format::Text;
+    QString protocolDate; ///< --protocol-date: the date the protocols state
     QString planDir;      ///< --plan: a situation plan per exercise
 };
 

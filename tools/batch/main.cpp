@@ -1,15 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // suradnice-batch: the exercises of exercise files computed without a window
-// (tools/batch/batch.h). Plain QtCore; exporting plans, once the program can, is the
-// one thing that would need a GUI application on the offscreen platform.
+// (tools/batch/batch.h). Plain QtCore, but for PDF protocols and plans, which are laid
+// out with fonts: those runs are a GUI application on the offscreen platform.
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "tools/batch/batch.h"
 
+namespace {
+
+/// Whether the command line asks for anything laid out with fonts.
+bool needsFonts(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--") == 0)
+            return false;
+        if (std::strcmp(a, "--plan") == 0 || std::strncmp(a, "--plan=", 7) == 0 ||
+            std::strcmp(a, "--protocol-format=pdf") == 0 ||
+            (std::strcmp(a, "--protocol-format") == 0 && i + 1 < argc &&
+             std::strcmp(argv[i + 1], "pdf") == 0))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (needsFonts(argc, argv)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("suradnice-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SURADNICE_VERSION));
 
