@@ -15,6 +15,7 @@
 #include "model/diagnostics.h"
 #include "model/explain.h"
 #include "model/tasks.h"
+#include "plan/ObservacnyPlan.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
 #include "ui_HlavneOkno.h"
@@ -270,8 +271,11 @@ void THlavne::mn_protokolClick() {
 }
 
 void THlavne::mn_planClick() {
-    if (!plan_)
-        return;
+    // The plan window is built when it is first shown: nothing of it costs at start.
+    if (!plan_) {
+        ownPlan_ = std::make_unique<TObsPlan>(*this, this);
+        plan_ = ownPlan_.get();
+    }
     plan_->show();
     plan_->raise();
     plan_->activateWindow();

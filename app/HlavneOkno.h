@@ -43,7 +43,10 @@ public:
     const computation::Outcome& lastOutcome() const { return lastOutcome_; }
 
     /// The window that "Nakresli situáciu" shows.
+    /// Without one, the window builds its own plan window when the plan is first shown.
     void setPlanWindow(QWidget* plan) { plan_ = plan; }
+    /// The plan window, once it has been set or built; nullptr before.
+    QWidget* planWindow() const { return plan_; }
 
     // PlanSource
     const TaskState& planState() const override { return st_; }
@@ -174,5 +177,6 @@ private:
     exercise::Exercise savedExercise_; ///< as at the start, the last open or save
     FileChooser chooseFile_;
     QWidget* plan_ = nullptr;
+    std::unique_ptr<QWidget> ownPlan_; ///< the plan window built on first use
     HelpWindow* help_ = nullptr;
 };

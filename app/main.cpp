@@ -5,7 +5,6 @@
 
 #include "app/HlavneOkno.h"
 #include "app/picturecheck.h"
-#include "plan/ObservacnyPlan.h"
 #include "platform/numtext.h"
 #include "platform/qt/application.h"
 #include "platform/qt/messages.h"
@@ -48,9 +47,7 @@ int main(int argc, char* argv[]) {
 
     int rc = 0;
     platform::guarded([&] {
-        THlavne hlavne;
-        TObsPlan plan(hlavne, &hlavne); // hidden until "Nakresli situáciu"
-        hlavne.setPlanWindow(&plan);
+        THlavne hlavne; // it builds its plan window on "Nakresli situáciu"
         hlavne.show();
         if (!options.positionalArguments().isEmpty())
             hlavne.openFile(options.positionalArguments().first());

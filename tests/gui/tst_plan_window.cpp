@@ -32,6 +32,7 @@ private slots:
     void popupMenuAndShortcut();
     void closingOnlyHides();
     void shownOverTheMainWindow();
+    void builtOnFirstUse();
     void planOfTheMainWindowsTask();
 
 private:
@@ -159,6 +160,20 @@ void TestPlanWindow::shownOverTheMainWindow() {
     hlavne.mn_planClick();
     QVERIFY(QTest::qWaitForWindowExposed(&plan));
     QCOMPARE(plan.pos(), left);
+}
+
+void TestPlanWindow::builtOnFirstUse() {
+    THlavne hlavne;
+    QVERIFY(!hlavne.planWindow());
+    QVERIFY(!hlavne.findChild<TObsPlan*>());
+    hlavne.mn_planClick();
+    auto* plan = qobject_cast<TObsPlan*>(hlavne.planWindow());
+    QVERIFY(plan);
+    QVERIFY(plan->isVisible());
+    QVERIFY(plan->isWindow());
+    QVERIFY(!plan->testAttribute(Qt::WA_QuitOnClose));
+    hlavne.mn_planClick(); // shown again, not built again
+    QCOMPARE(hlavne.planWindow(), plan);
 }
 
 void TestPlanWindow::planOfTheMainWindowsTask() {
