@@ -4,17 +4,15 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "platform/qt/colours.h"
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent), text_(new QTextBrowser(this)) {
     setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("Pomocnik"));
     setWindowTitle(QStringLiteral("Pomocník – Súradnice"));
     setAttribute(Qt::WA_QuitOnClose, false);
     // Black on white, as the plan: the text is read, and compared with a printed book.
-    QPalette colours = palette();
-    for (const auto role : {QPalette::Window, QPalette::Base})
-        colours.setColor(role, Qt::white);
-    for (const auto role : {QPalette::WindowText, QPalette::Text})
-        colours.setColor(role, Qt::black);
+    QPalette colours = platform::paperPalette(palette());
     colours.setColor(QPalette::Link, QColor(0, 0, 0xcc));
     setPalette(colours);
 

@@ -12,6 +12,7 @@
 #include <QResizeEvent>
 #include <cmath>
 
+#include "platform/qt/colours.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/printjob.h"
 #include "ui_ObservacnyPlan.h"
@@ -34,12 +35,7 @@ TObsPlan::TObsPlan(PlanSource& source, QWidget* centreOver, QWidget* parent)
 
     // A white window with black writing, whatever the desktop's colours: the plan is
     // printed as it is shown.
-    QPalette colours = palette();
-    for (const auto role : {QPalette::Window, QPalette::Base})
-        colours.setColor(role, Qt::white);
-    for (const auto role : {QPalette::WindowText, QPalette::Text})
-        colours.setColor(role, Qt::black);
-    setPalette(colours);
+    setPalette(platform::paperPalette(palette()));
 
     // The window's font: the desktop's sans-serif face at a character height of 11
     // pixels. The point numbers are written in the same face at a cell height of 10;
