@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
@@ -45,6 +46,7 @@ private slots:
     void failedSaveSaysSoAndStaysModified();
     void severalExercisesOpenTheFirst();
     void examplesAndRecentFiles();
+    void droppedFileOpens();
 
 private:
     QLineEdit* edit(const char* name) const { return window->findChild<QLineEdit*>(name); }
@@ -308,6 +310,31 @@ void TestFileCommands::examplesAndRecentFiles() {
     window->findChild<QAction*>("mn_posledny2")->trigger();
     QCOMPARE(window->filePath(), dir.filePath("a.sur"));
     QCOMPARE(recent->actions()[0]->text(), QStringLiteral("&1 a.sur"));
+}
+
+void TestFileCommands::droppedFileOpens() {
+    const QString path = dir.filePath("pustene.sur");
+    QFile::remove(path);
+    QVERIFY(
+        QFile::copy(qEnvironmentVariable("SURADNICE_SOURCE_DIR") + "/examples/dlzky.sur", path));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &drop);
+    QCOMPARE(window->filePath(), path);
+    QCOMPARE(window->taskState().task, 4);
+    QCOMPARE(edit("EditV11")->text(), QStringLiteral("1150.00"));
+
+    // Two files at once, or something that is not a file, are not taken.
+    QMimeData two;
+    two.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(path)});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
+    refused.setAccepted(false);
+    QCoreApplication::sendEvent(window.get(), &refused);
+    QVERIFY(!refused.isAccepted());
 }
 
 int main(int argc, char** argv) {
