@@ -98,10 +98,10 @@ void propagateCovariance(Matrix& A, Matrix& B, const Matrix& Ql, const Matrix& Q
         trace->addMatrix("Q", R, n, n);
 }
 
-void covariancePolar(const TaskState& s, Matrix& Q, trace::Record* trace) {
+void conditionsPolar(const TaskState& s, Conditions& c) {
     const Line l14 = line(s.Y1, s.X1, s.Y4, s.X4);
     const Line l12 = line(s.Y1, s.X1, s.Y2, s.X2);
-    Matrix A, B, Ql, Qc;
+    Matrix &A = c.A, &B = c.B, &Ql = c.Ql, &Qc = c.Qc;
     // Distance 1–4.
     put(A, 0, 0, l14.c);
     put(A, 0, 1, l14.s);
@@ -121,14 +121,21 @@ void covariancePolar(const TaskState& s, Matrix& Q, trace::Record* trace) {
     put(Qc, 1, 1, square(s.mXY1));
     put(Qc, 2, 2, square(s.mXY2));
     put(Qc, 3, 3, square(s.mXY2));
-    propagateCovariance(A, B, Ql, Qc, 2, 4, Q, trace);
+    c.n = 2;
+    c.g = 4;
 }
 
-void covarianceIntersection(const TaskState& s, Matrix& Q, trace::Record* trace) {
+void covariancePolar(const TaskState& s, Matrix& Q, trace::Record* trace) {
+    Conditions c;
+    conditionsPolar(s, c);
+    propagateCovariance(c.A, c.B, c.Ql, c.Qc, c.n, c.g, Q, trace);
+}
+
+void conditionsIntersection(const TaskState& s, Conditions& c) {
     const Line l14 = line(s.Y1, s.X1, s.Y4, s.X4);
     const Line l24 = line(s.Y2, s.X2, s.Y4, s.X4);
     const Line l12 = line(s.Y1, s.X1, s.Y2, s.X2);
-    Matrix A, B, Ql, Qc;
+    Matrix &A = c.A, &B = c.B, &Ql = c.Ql, &Qc = c.Qc;
     // Angle at 1 from 2 to 4.
     put(A, 0, 0, -l14.s / l14.d);
     put(A, 0, 1, l14.c / l14.d);
@@ -149,13 +156,20 @@ void covarianceIntersection(const TaskState& s, Matrix& Q, trace::Record* trace)
     put(Qc, 1, 1, square(s.mXY1));
     put(Qc, 2, 2, square(s.mXY2));
     put(Qc, 3, 3, square(s.mXY2));
-    propagateCovariance(A, B, Ql, Qc, 2, 4, Q, trace);
+    c.n = 2;
+    c.g = 4;
 }
 
-void covarianceDistances(const TaskState& s, Matrix& Q, trace::Record* trace) {
+void covarianceIntersection(const TaskState& s, Matrix& Q, trace::Record* trace) {
+    Conditions c;
+    conditionsIntersection(s, c);
+    propagateCovariance(c.A, c.B, c.Ql, c.Qc, c.n, c.g, Q, trace);
+}
+
+void conditionsDistances(const TaskState& s, Conditions& c) {
     const Line l14 = line(s.Y1, s.X1, s.Y4, s.X4);
     const Line l24 = line(s.Y2, s.X2, s.Y4, s.X4);
-    Matrix A, B, Ql, Qc;
+    Matrix &A = c.A, &B = c.B, &Ql = c.Ql, &Qc = c.Qc;
     // Distance 2–4; B's columns start with point 2.
     put(A, 0, 0, l24.c);
     put(A, 0, 1, l24.s);
@@ -172,17 +186,24 @@ void covarianceDistances(const TaskState& s, Matrix& Q, trace::Record* trace) {
     put(Qc, 1, 1, square(s.mXY2));
     put(Qc, 2, 2, square(s.mXY1));
     put(Qc, 3, 3, square(s.mXY1));
-    propagateCovariance(A, B, Ql, Qc, 2, 4, Q, trace);
+    c.n = 2;
+    c.g = 4;
 }
 
-void covarianceResection(const TaskState& s, Matrix& Q, trace::Record* trace) {
+void covarianceDistances(const TaskState& s, Matrix& Q, trace::Record* trace) {
+    Conditions c;
+    conditionsDistances(s, c);
+    propagateCovariance(c.A, c.B, c.Ql, c.Qc, c.n, c.g, Q, trace);
+}
+
+void conditionsResection(const TaskState& s, Conditions& c) {
     const Line l14 = line(s.Y1, s.X1, s.Y4, s.X4);
     const Line l24 = line(s.Y2, s.X2, s.Y4, s.X4);
     const Line l34 = line(s.Y3, s.X3, s.Y4, s.X4);
     const Real sd14 = l14.s / l14.d, cd14 = l14.c / l14.d;
     const Real sd24 = l24.s / l24.d, cd24 = l24.c / l24.d;
     const Real sd34 = l34.s / l34.d, cd34 = l34.c / l34.d;
-    Matrix A, B, Ql, Qc; // B: X2, Y2, X3, Y3, X1, Y1
+    Matrix &A = c.A, &B = c.B, &Ql = c.Ql, &Qc = c.Qc; // B: X2, Y2, X3, Y3, X1, Y1
     // ω1 = σ24 − σ14, the angle at 4 from 1 to 2.
     put(A, 0, 0, sd14 - sd24);
     put(A, 0, 1, cd24 - cd14);
@@ -205,10 +226,17 @@ void covarianceResection(const TaskState& s, Matrix& Q, trace::Record* trace) {
     put(Qc, 3, 3, square(s.mXY3));
     put(Qc, 4, 4, square(s.mXY1));
     put(Qc, 5, 5, square(s.mXY1));
-    propagateCovariance(A, B, Ql, Qc, 2, 6, Q, trace);
+    c.n = 2;
+    c.g = 6;
 }
 
-void covarianceHansen(const TaskState& s, Matrix& Q, trace::Record* trace) {
+void covarianceResection(const TaskState& s, Matrix& Q, trace::Record* trace) {
+    Conditions c;
+    conditionsResection(s, c);
+    propagateCovariance(c.A, c.B, c.Ql, c.Qc, c.n, c.g, Q, trace);
+}
+
+void conditionsHansen(const TaskState& s, Conditions& c) {
     const Line l54 = line(s.Y5, s.X5, s.Y4, s.X4);
     const Line l41 = line(s.Y4, s.X4, s.Y1, s.X1);
     const Line l42 = line(s.Y4, s.X4, s.Y2, s.X2);
@@ -219,7 +247,7 @@ void covarianceHansen(const TaskState& s, Matrix& Q, trace::Record* trace) {
     const Real sd42 = l42.s / l42.d, cd42 = l42.c / l42.d;
     const Real sd51 = l51.s / l51.d, cd51 = l51.c / l51.d;
     const Real sd52 = l52.s / l52.d, cd52 = l52.c / l52.d;
-    Matrix A, B, Ql, Qc; // A: X5, Y5, X4, Y4; B: X1, Y1, X2, Y2
+    Matrix &A = c.A, &B = c.B, &Ql = c.Ql, &Qc = c.Qc; // A: X5, Y5, X4, Y4; B: X1, Y1, X2, Y2
     // At 5 from 4 to 1: σ51 − σ54, the angle β2.
     put(A, 0, 0, sd51 - sd54);
     put(A, 0, 1, cd54 - cd51);
@@ -256,7 +284,14 @@ void covarianceHansen(const TaskState& s, Matrix& Q, trace::Record* trace) {
     put(Qc, 1, 1, square(s.mXY1));
     put(Qc, 2, 2, square(s.mXY2));
     put(Qc, 3, 3, square(s.mXY2));
-    propagateCovariance(A, B, Ql, Qc, 4, 4, Q, trace);
+    c.n = 4;
+    c.g = 4;
+}
+
+void covarianceHansen(const TaskState& s, Matrix& Q, trace::Record* trace) {
+    Conditions c;
+    conditionsHansen(s, c);
+    propagateCovariance(c.A, c.B, c.Ql, c.Qc, c.n, c.g, Q, trace);
 }
 
 void accuracyPolar(TaskState& s, trace::Record* trace) { outputPoint4(s, covariancePolar, trace); }

@@ -66,7 +66,21 @@
 void propagateCovariance(Matrix& A, Matrix& B, const Matrix& Ql, const Matrix& Qc, int n, int g,
                          Matrix& R, trace::Record* trace = nullptr);
 
-// The covariance Q of the computed point(s), from the task state; nothing is written.
+/// The condition equations of a task linearised at the point(s) of the state, as they go
+/// into the propagation: A (n × n), B (n × g), Ql (n × n) and Qc (g × g), Ql and Qc
+/// diagonal. Faults like the covariance (a computed point on a given one).
+struct Conditions {
+    Matrix A, B, Ql, Qc;
+    int n = 0, g = 0;
+};
+void conditionsPolar(const TaskState& s, Conditions& c);        ///< task 1
+void conditionsIntersection(const TaskState& s, Conditions& c); ///< tasks 2 and 3
+void conditionsDistances(const TaskState& s, Conditions& c);    ///< task 4
+void conditionsResection(const TaskState& s, Conditions& c);    ///< task 5
+void conditionsHansen(const TaskState& s, Conditions& c);       ///< task 6
+
+// The covariance Q of the computed point(s), from the task state: the conditions, then
+// propagateCovariance; nothing is written.
 /// task 1, 2 × 2: X4, Y4
 void covariancePolar(const TaskState& s, Matrix& Q, trace::Record* trace = nullptr);
 /// tasks 2 and 3, 2 × 2

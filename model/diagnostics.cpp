@@ -51,17 +51,24 @@ std::string number(double v, int decimals) {
     return text;
 }
 
+/// The circle through a, b and c; false when the three lie on a line (no circle).
+bool circle(P a, P b, P c, P& centre, double& r) {
+    const double d = 2 * (a.y * (b.x - c.x) + b.y * (c.x - a.x) + c.y * (a.x - b.x));
+    if (d == 0)
+        return false;
+    const double a2 = a.y * a.y + a.x * a.x, b2 = b.y * b.y + b.x * b.x, c2 = c.y * c.y + c.x * c.x;
+    centre = {(a2 * (b.x - c.x) + b2 * (c.x - a.x) + c2 * (a.x - b.x)) / d,
+              (a2 * (c.y - b.y) + b2 * (a.y - c.y) + c2 * (b.y - a.y)) / d};
+    r = length(centre, a);
+    return r > 0 && std::isfinite(r);
+}
+
 /// The relative distance |d − r| / r of p from the circle through a, b and c, or a
 /// negative value when the three lie on a line (no circle).
 double circleDistance(P a, P b, P c, P p) {
-    const double d = 2 * (a.y * (b.x - c.x) + b.y * (c.x - a.x) + c.y * (a.x - b.x));
-    if (d == 0)
-        return -1;
-    const double a2 = a.y * a.y + a.x * a.x, b2 = b.y * b.y + b.x * b.x, c2 = c.y * c.y + c.x * c.x;
-    const P centre{(a2 * (b.x - c.x) + b2 * (c.x - a.x) + c2 * (a.x - b.x)) / d,
-                   (a2 * (c.y - b.y) + b2 * (a.y - c.y) + c2 * (b.y - a.y)) / d};
-    const double r = length(centre, a);
-    if (!(r > 0) || !std::isfinite(r))
+    P centre{};
+    double r = 0;
+    if (!circle(a, b, c, centre, r))
         return -1;
     return std::fabs(length(centre, p) - r) / r;
 }
@@ -211,6 +218,16 @@ Report assess(const TaskState& s) {
                 "5", rho));
     }
     return report;
+}
+
+bool circleThrough(double Ya, double Xa, double Yb, double Xb, double Yc, double Xc,
+                   Circle& result) {
+    P centre{};
+    double r = 0;
+    if (!circle({Ya, Xa}, {Yb, Xb}, {Yc, Xc}, centre, r))
+        return false;
+    result = {centre.y, centre.x, r};
+    return true;
 }
 
 } // namespace diagnostics

@@ -59,4 +59,12 @@ inline constexpr double kLineAngle = 0.001;
 
 Report assess(const TaskState& s);
 
+/// The circle through three points (Y, X): its centre and radius; false when the three
+/// lie on a line or coincide (no circle).
+struct Circle {
+    double centreY = 0, centreX = 0, radius = 0;
+};
+bool circleThrough(double Ya, double Xa, double Yb, double Xb, double Yc, double Xc,
+                   Circle& circle);
+
 } // namespace diagnostics

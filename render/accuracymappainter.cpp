@@ -1,0 +1,140 @@
+#include "render/accuracymappainter.h"
+
+#include <QBrush>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <array>
+#include <cmath>
+
+namespace accuracymappainter {
+
+namespace {
+
+constexpr int kIsolineGrey = 90;
+constexpr int kCircleGrey = 40;
+constexpr double kSwatchWidth = 18, kSwatchHeight = 11, kGap = 4;
+
+QPointF pixel(const accuracymap::PlanTransform& t, const accuracymap::Point& p) {
+    return {t.col(p.Y), t.row(p.X)};
+}
+
+QBrush bandBrush(const accuracymap::Band& band) {
+    const QColor colour(band.grey, band.grey, band.grey);
+    return QBrush(colour, band.saturated ? Qt::BDiagPattern : Qt::SolidPattern);
+}
+
+} // namespace
+
+void drawBands(QPainter& painter, const accuracymap::Contours& contours,
+               const accuracymap::PlanTransform& t) {
+    painter.save();
+    // The pieces of a band meet edge to edge; without smoothing they tile exactly.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    for (const accuracymap::Band& band : contours.bands) {
+        if (band.polygons.empty())
+            continue;
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        QPolygonF polygon;
+        for (const accuracymap::Polyline& piece : band.polygons) {
+            polygon.clear();
+            polygon.reserve(static_cast<qsizetype>(piece.size()));
+            for (const accuracymap::Point& p : piece)
+                polygon.append(pixel(t, p));
+            path.addPolygon(polygon);
+            path.closeSubpath();
+        }
+        painter.fillPath(path, bandBrush(band));
+    }
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(QColor(kIsolineGrey, kIsolineGrey, kIsolineGrey));
+    pen.setWidthF(1.0);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    QPolygonF line;
+    for (const accuracymap::Isoline& isoline : contours.isolines)
+        for (const accuracymap::Polyline& l : isoline.lines) {
+            line.clear();
+            line.reserve(static_cast<qsizetype>(l.size()));
+            for (const accuracymap::Point& p : l)
+                line.append(pixel(t, p));
+            painter.drawPolyline(line);
+        }
+    painter.restore();
+}
+
+void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,
+                      const accuracymap::PlanTransform& t) {
+    if (!map.circle.present)
+        return;
+    const QPointF centre = pixel(t, {map.circle.centreY, map.circle.centreX});
+    const double r = map.circle.radius / t.metresPerPixel;
+    if (!std::isfinite(r) || !std::isfinite(centre.x()) || !std::isfinite(centre.y()))
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(QColor(kCircleGrey, kCircleGrey, kCircleGrey), 1.0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(centre, r, r);
+    // The name at the first of eight points of the circle, from the top clockwise, that
+    // lies in the drawing region.
+    const QRectF region(t.marginLeft, t.marginTop, t.drawWidth, t.drawHeight);
+    const QString name = QString::fromUtf8(kCircleName);
+    const QFontMetricsF metrics(painter.font());
+    for (int k = 0; k < 8; ++k) {
+        const double a = k * 3.14159265358979323846 / 4;
+        const QPointF at(centre.x() + r * std::sin(a), centre.y() - r * std::cos(a));
+        if (!region.contains(at))
+            continue;
+        const QPointF text(std::sin(a) >= 0 ? at.x() + kGap
+                                            : at.x() - kGap - metrics.horizontalAdvance(name),
+                           std::cos(a) >= 0 ? at.y() - kGap : at.y() + kGap + metrics.ascent());
+        painter.drawText(text, name);
+        break;
+    }
+    painter.restore();
+}
+
+QSizeF legendSize(const QFontMetricsF& metrics, const accuracymap::Contours& contours) {
+    double width = metrics.horizontalAdvance(QString::fromUtf8(kLegendTitle));
+    for (const accuracymap::Band& band : contours.bands)
+        width = std::max(width, kSwatchWidth + kGap +
+                                    metrics.horizontalAdvance(QString::fromUtf8(band.legend)));
+    const double row = std::max(metrics.height(), kSwatchHeight + 2);
+    return {width, metrics.height() + row * static_cast<double>(contours.bands.size())};
+}
+
+void drawLegend(QPainter& painter, const accuracymap::Contours& contours, QPointF topLeft) {
+    if (contours.bands.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QFontMetricsF metrics(painter.font());
+    const double row = std::max(metrics.height(), kSwatchHeight + 2);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()),
+                     QString::fromUtf8(kLegendTitle));
+    double y = topLeft.y() + metrics.height();
+    for (const accuracymap::Band& band : contours.bands) {
+        const QRectF swatch(topLeft.x(), y + (row - kSwatchHeight) / 2, kSwatchWidth,
+                            kSwatchHeight);
+        painter.fillRect(swatch, Qt::white);
+        painter.fillRect(swatch, bandBrush(band));
+        painter.setPen(QColor(kIsolineGrey, kIsolineGrey, kIsolineGrey));
+        painter.drawRect(swatch);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(topLeft.x() + kSwatchWidth + kGap,
+                                 y + (row - metrics.height()) / 2 + metrics.ascent()),
+                         QString::fromUtf8(band.legend));
+        y += row;
+    }
+    painter.restore();
+}
+
+} // namespace accuracymappainter

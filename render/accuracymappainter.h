@@ -1,0 +1,41 @@
+// Drawing the accuracy map on a QPainter: the bands and isolines of mXY (under the
+// figure and the ellipses), the danger circle of resection, and the legend.
+//
+// Positions go through the plan's metres-to-pixels mapping (accuracymap::PlanTransform);
+// the painter's own transform and clip stay as the caller set them, so the same calls
+// draw on the window, an image, a PDF or an SVG. Every function leaves the painter's
+// state as it found it.
+#pragma once
+
+#include <QPointF>
+#include <QSizeF>
+
+#include "model/accuracybands.h"
+#include "model/accuracymap.h"
+
+class QPainter;
+class QFontMetricsF;
+
+namespace accuracymappainter {
+
+/// The filled bands (the saturated one hatched) and then the isolines.
+void drawBands(QPainter& painter, const accuracymap::Contours& contours,
+               const accuracymap::PlanTransform& t);
+
+/// The danger circle as a thin line with its name, when the map has one.
+void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,
+                      const accuracymap::PlanTransform& t);
+
+/// The legend's caption.
+inline constexpr const char* kLegendTitle = "Mapa presnosti mXY";
+/// The name written at the danger circle.
+inline constexpr const char* kCircleName = "nebezpečná kružnica";
+
+/// The size of the legend in the painter's font.
+QSizeF legendSize(const QFontMetricsF& metrics, const accuracymap::Contours& contours);
+
+/// The legend with its top-left corner at `topLeft`: the caption, then a swatch and the
+/// range in millimetres of every band.
+void drawLegend(QPainter& painter, const accuracymap::Contours& contours, QPointF topLeft);
+
+} // namespace accuracymappainter

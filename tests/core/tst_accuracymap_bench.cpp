@@ -1,0 +1,103 @@
+// The accuracy map's refresh: the grid of mXY and its bands and isolines, at a small and
+// a full-screen plan with one node every 4 pixels, on one thread and on all of them.
+// Goals: 30 ms at 538 × 348, 150 ms at 1920 × 1080.
+#include <QtTest>
+
+#include <thread>
+
+#include "model/accuracybands.h"
+#include "model/accuracymap.h"
+
+namespace {
+
+constexpr double kPixelStep = 4;
+
+/// A worked figure of the task, point 4 (and 5) computed, typical mean errors.
+TaskState figure(int task) {
+    TaskState s;
+    s.task = task;
+    s.Y1 = 1000;
+    s.X1 = 2000;
+    s.Y2 = 1400;
+    s.X2 = 2300;
+    s.Y3 = 1900;
+    s.X3 = 1950;
+    s.Y4 = 1300;
+    s.X4 = 1700;
+    s.Y5 = 1600;
+    s.X5 = 1800;
+    s.mXY1 = s.mXY2 = s.mXY3 = 0.02;
+    s.m31 = s.m32 = s.m41 = s.m42 = task == 1 || task == 4 ? 0.01 : 0.002;
+    if (task == 1 || task == 4)
+        s.m41 = task == 1 ? 0.002 : 0.01;
+    return s;
+}
+
+/// The plan's mapping for a window of width × height pixels, the figure's points filling
+/// it as the plan scales them (a 50-pixel margin, the listing's 250 pixels not counted).
+accuracymap::PlanTransform transformFor(double width, double height) {
+    accuracymap::PlanTransform t;
+    t.marginLeft = t.marginTop = 0;
+    t.drawWidth = width;
+    t.drawHeight = height;
+    // Y 900 … 2000 and X 1600 … 2400 fitted into the region.
+    t.metresPerPixel = std::max(1100 / width, 800 / height);
+    t.minY = 900;
+    t.minX = 1600;
+    return t;
+}
+
+} // namespace
+
+class TestAccuracyMapBench : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refresh_data();
+    void refresh();
+};
+
+void TestAccuracyMapBench::refresh_data() {
+    QTest::addColumn<int>("task");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<unsigned>("threads");
+    const unsigned all = std::max(1u, std::thread::hardware_concurrency());
+    struct Task {
+        int code;
+        const char* name;
+    };
+    for (const Task task : {Task{3, "angles"}, Task{5, "resection"}, Task{6, "hansen"}})
+        for (const auto& size : {std::pair<int, int>{538, 348}, std::pair<int, int>{1920, 1080}})
+            for (const unsigned threads : {1u, all}) {
+                const QByteArray name = QByteArray(task.name) + ' ' +
+                                        QByteArray::number(size.first) + "x" +
+                                        QByteArray::number(size.second) + ' ' +
+                                        QByteArray::number(threads) + " thread(s)";
+                QTest::newRow(name.constData())
+                    << task.code << size.first << size.second << threads;
+            }
+}
+
+void TestAccuracyMapBench::refresh() {
+    QFETCH(int, task);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(unsigned, threads);
+    const TaskState s = figure(task);
+    const accuracymap::PlanTransform t = transformFor(width, height);
+    const accuracymap::Grid grid = accuracymap::gridForRegion(t, 0, 0, width, height, kPixelStep);
+    std::size_t pieces = 0;
+    QBENCHMARK {
+        const accuracymap::Map map = accuracymap::compute(s, grid, threads);
+        const accuracymap::Contours contours = accuracymap::contour(map);
+        pieces = 0;
+        for (const accuracymap::Band& b : contours.bands)
+            pieces += b.polygons.size();
+    }
+    // The map drew something: a benchmark of an empty map measures nothing.
+    QVERIFY(pieces > 0);
+}
+
+QTEST_APPLESS_MAIN(TestAccuracyMapBench)
+#include "tst_accuracymap_bench.moc"

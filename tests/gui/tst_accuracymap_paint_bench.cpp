@@ -1,0 +1,75 @@
+// The accuracy map's whole refresh as the plan would do it: the grid of mXY, its bands
+// and isolines, and their drawing with the legend on an image of the window's size, with
+// one node every 4 pixels, on one thread and on all of them.
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <thread>
+
+#include "model/accuracybands.h"
+#include "model/accuracymap.h"
+#include "render/accuracymappainter.h"
+
+class TestAccuracyMapPaintBench : public QObject {
+    Q_OBJECT
+
+private slots:
+    void refresh_data();
+    void refresh();
+};
+
+void TestAccuracyMapPaintBench::refresh_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<unsigned>("threads");
+    const unsigned all = std::max(1u, std::thread::hardware_concurrency());
+    for (const auto& size : {std::pair<int, int>{538, 348}, std::pair<int, int>{1920, 1080}})
+        for (const unsigned threads : {1u, all}) {
+            const QByteArray name = QByteArray::number(size.first) + "x" +
+                                    QByteArray::number(size.second) + ' ' +
+                                    QByteArray::number(threads) + " thread(s)";
+            QTest::newRow(name.constData()) << size.first << size.second << threads;
+        }
+}
+
+// A resection whose danger circle crosses the region.
+void TestAccuracyMapPaintBench::refresh() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(unsigned, threads);
+    TaskState s;
+    s.task = 5;
+    s.Y1 = 1000;
+    s.X1 = 2000;
+    s.Y2 = 1400;
+    s.X2 = 2300;
+    s.Y3 = 1900;
+    s.X3 = 1950;
+    s.Y4 = 1300;
+    s.X4 = 1700;
+    s.mXY1 = s.mXY2 = s.mXY3 = 0.02;
+    s.m31 = s.m41 = 0.002;
+    accuracymap::PlanTransform t;
+    t.drawWidth = width;
+    t.drawHeight = height;
+    t.metresPerPixel = std::max(1100.0 / width, 800.0 / height);
+    t.minY = 900;
+    t.minX = 1600;
+    const accuracymap::Grid grid = accuracymap::gridForRegion(t, 0, 0, width, height, 4);
+    QImage image(width, height, QImage::Format_RGB32);
+    QBENCHMARK {
+        image.fill(Qt::white);
+        const accuracymap::Map map = accuracymap::compute(s, grid, threads);
+        const accuracymap::Contours contours = accuracymap::contour(map);
+        QPainter painter(&image);
+        accuracymappainter::drawBands(painter, contours, t);
+        accuracymappainter::drawDangerCircle(painter, map, t);
+        accuracymappainter::drawLegend(painter, contours, QPointF(10, 10));
+    }
+    // Something was drawn: the bands cover the white image.
+    QVERIFY(qGray(image.pixel(width / 2, height / 2)) < 255);
+}
+
+QTEST_MAIN(TestAccuracyMapPaintBench)
+#include "tst_accuracymap_paint_bench.moc"

@@ -1,0 +1,114 @@
+// Drawing the accuracy map: bands land where the plan's mapping puts their metres
+// (columns toward −Y, rows toward +X), in their shades, the saturated band hatched,
+// blank cells left alone; the danger circle is drawn through its points.
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+#include "model/accuracybands.h"
+#include "model/accuracymap.h"
+#include "render/accuracymappainter.h"
+
+namespace {
+
+/// 10 × 10 m in 2-m cells, drawn at 10 pixels a metre into a 100 × 100 region at (20, 30).
+accuracymap::PlanTransform transform() {
+    accuracymap::PlanTransform t;
+    t.metresPerPixel = 0.1;
+    t.minY = 0;
+    t.minX = 0;
+    t.drawWidth = 100;
+    t.drawHeight = 100;
+    t.marginLeft = 20;
+    t.marginTop = 30;
+    return t;
+}
+
+QImage blank() {
+    QImage image(140, 160, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+int greyAt(const QImage& image, double col, double row) {
+    return qGray(image.pixel(static_cast<int>(col), static_cast<int>(row)));
+}
+
+} // namespace
+
+class TestAccuracyMapPainter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bandsFollowThePlanMapping();
+    void dangerCircleThroughItsPoints();
+};
+
+// mXY grows with Y only: 1 mm at Y = 0 to 11 mm at Y = 10. With levels 2, 5, 8 mm the
+// lowest band lies at the right of the region (small Y), the saturated one at the left.
+// The node at Y = 10, X = 10 has no value: its cell stays white.
+void TestAccuracyMapPainter::bandsFollowThePlanMapping() {
+    accuracymap::Map map;
+    map.grid.originY = 0;
+    map.grid.originX = 0;
+    map.grid.step = 2;
+    map.grid.nx = 6;
+    map.grid.ny = 6;
+    for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < 6; ++i)
+            map.mXY.push_back(0.001 * (1 + map.grid.Y(i)));
+    map.mXY.back() = std::numeric_limits<double>::quiet_NaN();
+    const accuracymap::Contours c = accuracymap::contour(map, {0.002, 0.005, 0.008});
+    const accuracymap::PlanTransform t = transform();
+
+    QImage image = blank();
+    {
+        QPainter painter(&image);
+        accuracymappainter::drawBands(painter, c, t);
+    }
+    // Y 0.5 (1.5 mm, band 0) at X 5, away from the isolines.
+    QCOMPARE(greyAt(image, t.col(0.5), t.row(5)), c.bands[0].grey);
+    QCOMPARE(greyAt(image, t.col(5.5), t.row(5)), c.bands[1].grey);
+    QVERIFY(c.bands[0].grey > c.bands[1].grey);
+    // The saturated band (Y ≥ 7): hatch lines with white between them.
+    int hatch = 0, white = 0;
+    for (int row = static_cast<int>(t.row(1)); row < static_cast<int>(t.row(7)); ++row) {
+        const int g = greyAt(image, t.col(9), row);
+        hatch += g == c.bands[2].grey;
+        white += g == 255;
+    }
+    QVERIFY(hatch > 0 && white > 0);
+    // The blank cell Y 8 … 10, X 8 … 10.
+    QCOMPARE(greyAt(image, t.col(9), t.row(9)), 255);
+    // Nothing outside the grid.
+    QCOMPARE(greyAt(image, t.col(-1), t.row(5)), 255);
+    QCOMPARE(greyAt(image, t.col(5), t.row(-1)), 255);
+}
+
+void TestAccuracyMapPainter::dangerCircleThroughItsPoints() {
+    accuracymap::Map map;
+    map.circle = {true, 5, 5, 3};
+    const accuracymap::PlanTransform t = transform();
+    QImage image = blank();
+    {
+        QPainter painter(&image);
+        accuracymappainter::drawDangerCircle(painter, map, t);
+    }
+    // Dark at the circle's points, white at its centre and well inside and outside it.
+    for (const auto& p : {std::pair<double, double>{8, 5}, {2, 5}, {5, 8}, {5, 2}}) {
+        int darkest = 255;
+        for (int dc = -1; dc <= 1; ++dc)
+            for (int dr = -1; dr <= 1; ++dr)
+                darkest =
+                    std::min(darkest, greyAt(image, t.col(p.first) + dc, t.row(p.second) + dr));
+        QVERIFY2(darkest < 128, qPrintable(QStringLiteral("%1 %2").arg(p.first).arg(p.second)));
+    }
+    QCOMPARE(greyAt(image, t.col(5), t.row(5)), 255);
+    QCOMPARE(greyAt(image, t.col(5), t.row(6.5)), 255);
+}
+
+QTEST_MAIN(TestAccuracyMapPainter)
+#include "tst_accuracymap_painter.moc"
