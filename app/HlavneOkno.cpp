@@ -100,6 +100,7 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     connectCommand(ui->mn_schema, &THlavne::mn_schemaClick);
     connectCommand(ui->mn_plan, &THlavne::mn_planClick);
     connectCommand(ui->mn_protokol, &THlavne::mn_protokolClick);
+    connectCommand(ui->mn_mapa, &THlavne::mn_mapaClick);
     connectCommand(ui->Oprograme1, &THlavne::Oprograme1Click);
     connectCommand(ui->mn_kopiruj, &THlavne::mn_kopirujClick);
     connectCommand(ui->mn_pomocnik, &THlavne::mn_pomocnikClick);
@@ -252,6 +253,12 @@ protocol::Record THlavne::protocolRecord() const {
     r.dateTime = lastComputeTime_.toStdString();
     if (!filePath_.isEmpty())
         r.fileName = QFileInfo(filePath_).fileName().toStdString();
+    // The accuracy map the plan shows, when it is on.
+    if (const auto* plan = qobject_cast<const TObsPlan*>(plan_))
+        if (plan->accuracyMap() && plan->drawnMap() && lastOutcome_.ok())
+            r.mapLines = accuracymap::protocolLines(
+                *plan->drawnMap(),
+                field(tasks::task(st_.task).newPoints.front().nameField)->text().toStdString());
     return r;
 }
 
@@ -270,10 +277,23 @@ void THlavne::mn_protokolClick() {
     protocol_->activateWindow();
 }
 
+void THlavne::mn_mapaClick() {
+    const bool on = !ui->mn_mapa->isChecked();
+    ui->mn_mapa->setChecked(on);
+    if (on && (!plan_ || !plan_->isVisible()))
+        mn_planClick();
+    if (auto* plan = qobject_cast<TObsPlan*>(plan_))
+        plan->setAccuracyMap(on);
+}
+
 void THlavne::mn_planClick() {
     // The plan window is built when it is first shown: nothing of it costs at start.
     if (!plan_) {
-        ownPlan_ = std::make_unique<TObsPlan>(*this, this);
+        auto plan = std::make_unique<TObsPlan>(*this, this);
+        // Its pop-up menu and "Výstup" switch the accuracy map alike.
+        plan->setAccuracyMap(ui->mn_mapa->isChecked());
+        connect(plan.get(), &TObsPlan::accuracyMapChanged, ui->mn_mapa, &QAction::setChecked);
+        ownPlan_ = std::move(plan);
         plan_ = ownPlan_.get();
     }
     plan_->show();

@@ -85,6 +85,9 @@ public:
     void mn_ulozakoClick();
     void mn_koniecClick();
 
+    /// "Mapa presnosti": the accuracy map in the plan, shown with the plan.
+    void mn_mapaClick();
+
     /// "Protokol výpočtu": the protocol of the last Compute, in its own window.
     void mn_protokolClick();
     /// What the protocol shows: the last Compute's inputs, state and outcome.

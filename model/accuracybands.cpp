@@ -20,22 +20,39 @@ constexpr int kHatch = 110;    // the hatching of the saturated band
 
 /// The k-th round value 1, 2, 5 · 10ⁿ mm in metres: k = 0 is 1 mm, k = 3 10 mm, k = −3
 /// 0.1 mm.
-double roundValue(int k) {
-    static const double mantissa[] = {1, 2, 5};
-    const int e = k >= 0 ? k / 3 : -((-k + 2) / 3);
-    const int m = k - 3 * e;
-    return mantissa[m] * std::pow(10.0, e - 3);
+/// The round values of a decade, in millimetres: 1, 2, 5, and the finer series for a
+/// map whose values span little.
+struct Series {
+    const double* mantissa;
+    int count;
+};
+constexpr double kCoarse[] = {1, 2, 5};
+constexpr double kFine[] = {1, 1.5, 2, 3, 4, 5, 6, 8};
+
+double roundValue(int k, const Series& s) {
+    const int e = k >= 0 ? k / s.count : -((-k + s.count - 1) / s.count);
+    const int m = k - s.count * e;
+    return s.mantissa[m] * std::pow(10.0, e - 3);
 }
 
 /// The index of the largest round value not above v (> 0).
-int roundIndexBelow(double v) {
-    int k = 3 * static_cast<int>(std::floor(std::log10(v * 1000.0))) + 2;
+int roundIndexBelow(double v, const Series& s) {
+    int k = s.count * static_cast<int>(std::floor(std::log10(v * 1000.0))) + s.count - 1;
     // The logarithm is near enough; step to the exact neighbour.
-    while (roundValue(k) > v * (1 + 1e-12))
+    while (roundValue(k, s) > v * (1 + 1e-12))
         --k;
-    while (roundValue(k + 1) <= v * (1 + 1e-12))
+    while (roundValue(k + 1, s) <= v * (1 + 1e-12))
         ++k;
     return k;
+}
+
+std::vector<double> levelsOf(double smallest, double high, const Series& s) {
+    int k = roundIndexBelow(smallest, s);
+    std::vector<double> levels{roundValue(k, s)};
+    while (static_cast<int>(levels.size()) < kMaxLevels &&
+           (levels.size() < 2 || levels.back() < high))
+        levels.push_back(roundValue(++k, s));
+    return levels;
 }
 
 /// A vertex of the triangulation: position, value and id (grid node or cell centre).
@@ -140,11 +157,10 @@ std::vector<double> chooseLevels(const Map& map) {
     std::nth_element(values.begin(), p90, values.end());
     const double high = *p90;
 
-    int k = roundIndexBelow(smallest);
-    std::vector<double> levels{roundValue(k)};
-    while (static_cast<int>(levels.size()) < kMaxLevels &&
-           (levels.size() < 2 || levels.back() < high))
-        levels.push_back(roundValue(++k));
+    std::vector<double> levels = levelsOf(smallest, high, {kCoarse, 3});
+    // A map of little spread would show one band or two: the finer series.
+    if (levels.size() < 4)
+        levels = levelsOf(smallest, high, {kFine, 8});
     return levels;
 }
 

@@ -3,7 +3,9 @@
 // Levels. The levels are the round values 1, 2, 5 · 10ⁿ mm. The first is the largest
 // one not above the smallest mXY on the map; the levels go up the sequence until one
 // reaches the 90th percentile of the map's values (so at most a tenth of the map lies
-// above the top level), but there are at least two levels and at most kMaxLevels.
+// above the top level), but there are at least two levels and at most kMaxLevels. When
+// that gives fewer than four levels (a map of little spread), the finer series
+// 1, 1.5, 2, 3, 4, 5, 6, 8 · 10ⁿ mm is taken by the same rule.
 // Between two neighbouring levels lies a band [L(k), L(k+1)); values at or above the top
 // level form the saturated band, drawn hatched instead of filled.
 //

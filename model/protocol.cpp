@@ -458,6 +458,12 @@ Document build(const Record& r) {
     if (r.state.accuracyOn != 0)
         d.sections.push_back(propagation(r));
     d.sections.push_back(diagnosticsSection(r));
+    if (!r.mapLines.empty()) {
+        Section map{"Mapa presnosti", {}};
+        for (const std::string& line : r.mapLines)
+            map.blocks.push_back(paragraph(line));
+        d.sections.push_back(map);
+    }
     if (r.hasTolerance && r.state.accuracyOn != 0)
         d.sections.push_back(toleranceSection(r));
     return d;

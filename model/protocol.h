@@ -56,6 +56,8 @@ struct Record {
     computation::Outcome outcome; ///< its stage, messages and traces
     std::vector<diagnostics::BackValue> back;
     diagnostics::Report report;
+    /// With the accuracy map on in the plan: what it says (accuracymap::protocolLines).
+    std::vector<std::string> mapLines;
     bool hasTolerance = false; ///< a limit for mXY is set
     double tolerance = 0;      ///< that limit, m
 };

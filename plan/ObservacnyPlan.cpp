@@ -15,6 +15,7 @@
 #include "platform/qt/colours.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/printjob.h"
+#include "render/planmap.h"
 #include "ui_ObservacnyPlan.h"
 
 namespace {
@@ -51,6 +52,12 @@ TObsPlan::TObsPlan(PlanSource& source, QWidget* centreOver, QWidget* parent)
     // window.
     addAction(ui->mm_tlac);
     ui->mm_tlac->setShortcutContext(Qt::WindowShortcut);
+    addAction(ui->mm_mapa);
+    ui->mm_mapa->setShortcutContext(Qt::WindowShortcut);
+    connect(ui->mm_mapa, &QAction::triggered, this, [this] {
+        ui->mm_mapa->setChecked(mapOn_); // the command sets the mark
+        platform::guarded([this] { mm_mapaClick(); });
+    });
     connect(ui->mm_tlac, &QAction::triggered, this,
             [this] { platform::guarded([this] { mm_tlacClick(); }); });
 }
@@ -108,7 +115,25 @@ void TObsPlan::FormPaint(QPainter& canvas) {
         return;
     }
     plan_.displayList(list_);
+    drawnMap_ = nullptr;
+    if (mapOn_ && plan_.figure() == plan::Figure::Scaled) {
+        // Under the figure and the ellipses; the legend in the margin above them.
+        const plan::PlanState& s = plan_.state();
+        drawnMap_ = planmap::draw(canvas, mapCache_, source_.planState(), planmap::transformOf(s),
+                                  planmap::drawingRegion(s), QPointF(24, 4));
+    }
     planpaint::paint(canvas, list_, look());
+}
+
+void TObsPlan::mm_mapaClick() { setAccuracyMap(!mapOn_); }
+
+void TObsPlan::setAccuracyMap(bool on) {
+    if (on == mapOn_)
+        return;
+    mapOn_ = on;
+    ui->mm_mapa->setChecked(on);
+    update();
+    emit accuracyMapChanged(on);
 }
 
 void TObsPlan::FormResize() {

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "model/accuracymap.h"
 #include "model/plan.h"
 #include "plan/plansource.h"
 #include "render/planpainter.h"
@@ -67,6 +68,16 @@ public:
     /// What the plan's drawing takes from the window: its colour and the label font.
     planpaint::Look look() const;
 
+    /// "Mapa presnosti" (mm_mapa): the accuracy map under the figure, off at start.
+    void mm_mapaClick();
+    void setAccuracyMap(bool on);
+    bool accuracyMap() const { return mapOn_; }
+    /// The map the last paint drew, or nullptr (map off, or nothing drawn).
+    const accuracymap::Map* drawnMap() const { return drawnMap_; }
+
+signals:
+    void accuracyMapChanged(bool on);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -89,4 +100,7 @@ private:
     bool placed_ = false;
     bool painting_ = false;
     bool fontPending_ = false;
+    bool mapOn_ = false;
+    accuracymap::Cache mapCache_;
+    const accuracymap::Map* drawnMap_ = nullptr;
 };

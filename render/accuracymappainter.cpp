@@ -137,4 +137,31 @@ void drawLegend(QPainter& painter, const accuracymap::Contours& contours, QPoint
     painter.restore();
 }
 
+void drawLegendRow(QPainter& painter, const accuracymap::Contours& contours, QPointF topLeft) {
+    if (contours.bands.empty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const QFontMetricsF metrics(painter.font());
+    const double row = std::max(metrics.height(), kSwatchHeight + 2);
+    const double baseline = topLeft.y() + (row - metrics.height()) / 2 + metrics.ascent();
+    const QString title = QString::fromUtf8(kLegendTitle) + QLatin1Char(':');
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(topLeft.x(), baseline), title);
+    double x = topLeft.x() + metrics.horizontalAdvance(title) + 2 * kGap;
+    for (const accuracymap::Band& band : contours.bands) {
+        const QRectF swatch(x, topLeft.y() + (row - kSwatchHeight) / 2, kSwatchWidth,
+                            kSwatchHeight);
+        painter.fillRect(swatch, Qt::white);
+        painter.fillRect(swatch, bandBrush(band));
+        painter.setPen(QColor(kIsolineGrey, kIsolineGrey, kIsolineGrey));
+        painter.drawRect(swatch);
+        painter.setPen(Qt::black);
+        const QString text = QString::fromUtf8(band.legend);
+        painter.drawText(QPointF(x + kSwatchWidth + kGap, baseline), text);
+        x += kSwatchWidth + kGap + metrics.horizontalAdvance(text) + 2 * kGap;
+    }
+    painter.restore();
+}
+
 } // namespace accuracymappainter

@@ -38,4 +38,8 @@ QSizeF legendSize(const QFontMetricsF& metrics, const accuracymap::Contours& con
 /// range in millimetres of every band.
 void drawLegend(QPainter& painter, const accuracymap::Contours& contours, QPointF topLeft);
 
+/// The legend in one line from `topLeft`: the caption, then each band's swatch and range,
+/// for the margin above a plan's drawing region.
+void drawLegendRow(QPainter& painter, const accuracymap::Contours& contours, QPointF topLeft);
+
 } // namespace accuracymappainter

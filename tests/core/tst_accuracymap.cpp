@@ -393,15 +393,17 @@ void TestAccuracyMap::levelsFollowTheRoundValues_data() {
     QTest::newRow("3.2 to 40 mm, 90 % at 38")
         << std::vector<double>{40, 3.2, 5, 8, 12, 20, 25, 30, 35, 38}
         << std::vector<double>{2, 5, 10, 20, 50};
-    QTest::newRow("below a millimetre, 90 % at 0.6")
-        << std::vector<double>{0.25, 0.3, 0.4, 0.5, 0.6, 0.9} << std::vector<double>{0.2, 0.5, 1};
+    // 1, 2, 5 would give 0.2, 0.5, 1: fewer than four levels, so the finer series.
+    QTest::newRow("below a millimetre, 90 % at 0.6, finer series")
+        << std::vector<double>{0.25, 0.3, 0.4, 0.5, 0.6, 0.9}
+        << std::vector<double>{0.2, 0.3, 0.4, 0.5, 0.6};
     QTest::newRow("round smallest, two levels at least")
-        << std::vector<double>{5, 6} << std::vector<double>{5, 10};
+        << std::vector<double>{5, 6} << std::vector<double>{5, 6};
     QTest::newRow("six decades, eight levels at most")
         << std::vector<double>{1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9}
         << std::vector<double>{1, 2, 5, 10, 20, 50, 100, 200};
     QTest::newRow("nodes without a value are left out")
-        << std::vector<double>{kNaN, 12, kNaN, 15} << std::vector<double>{10, 20};
+        << std::vector<double>{kNaN, 12, kNaN, 15} << std::vector<double>{10, 15};
     QTest::newRow("no value") << std::vector<double>{kNaN, kNaN} << std::vector<double>{};
 }
 

@@ -94,7 +94,11 @@ void TestPlanWindow::popupMenuAndShortcut() {
     auto* menu = plan.findChild<QMenu*>(QStringLiteral("MiestneMenu1"));
     auto* print = plan.findChild<QAction*>(QStringLiteral("mm_tlac"));
     QVERIFY(menu && print);
-    QCOMPARE(menu->actions(), QList<QAction*>{print});
+    // The print command comes first; the commands added to the plan follow it.
+    QCOMPARE(menu->actions().first(), print);
+    auto* map = plan.findChild<QAction*>(QStringLiteral("mm_mapa"));
+    QVERIFY(map && menu->actions().contains(map));
+    QVERIFY(map->isCheckable() && !map->isChecked());
     QCOMPARE(print->text(), QStringLiteral("Tlač  "));
     QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 

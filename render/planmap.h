@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The accuracy map under a plan: the map of the plan's figure over its drawing region,
+// drawn before the plan's display list so that the figure and the ellipses lie on top,
+// with its legend and, in resection, the danger circle. The plan window and the exports
+// draw it alike.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+
+#include "geodesy/taskstate.h"
+#include "model/accuracymap.h"
+#include "model/plan.h"
+
+class QPainter;
+
+namespace planmap {
+
+/// One node every this many pixels: the isolines look smooth at the window's size.
+inline constexpr double kPixelStep = 4;
+
+/// The metres-to-pixels mapping of a scaled plan.
+accuracymap::PlanTransform transformOf(const plan::PlanState& s);
+
+/// The pixel rectangle of the plan's drawing region.
+QRectF drawingRegion(const plan::PlanState& s);
+
+/// Draws the map of the task state's figure over the region (through the cache, so an
+/// unchanged plan is not computed again) with its legend in one line from `legendAt`. Returns the
+/// map drawn, or nullptr when the task has none.
+const accuracymap::Map* draw(QPainter& painter, accuracymap::Cache& cache, const TaskState& state,
+                             const accuracymap::PlanTransform& t, const QRectF& region,
+                             QPointF legendAt);
+
+} // namespace planmap

@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The accuracy map in the plan window: off at start and then the plan's pixels are those
+// of a plan that never had it; on, it shades the drawing region under the figure with
+// the map of the figure and writes its legend; the plan's pop-up menu and the main
+// window's "Výstup" switch it alike.
+#include <QtTest>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "app/HlavneOkno.h"
+#include "model/accuracymap.h"
+#include "platform/qt/messages.h"
+#include "tst_plan_fixture.h"
+
+using namespace plantest;
+
+namespace {
+
+/// Forward intersection from angles: points 1 and 2 on the base, the new point above it,
+/// with mean errors of the angles.
+void intersection(FakeSource& s) {
+    s.st.task = 3;
+    s.st.accuracyOn = 1;
+    s.point(1, 0, 0);
+    s.point(2, 200, 0);
+    s.point(4, 100, 100);
+    s.st.m31 = s.st.m41 = 0.001;
+    s.st.ellA4 = 0.002;
+    s.st.ellB4 = 0.001;
+    s.st.ellRot4 = 0;
+}
+
+int greys(const QImage& image, const QRect& region) {
+    int n = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) == qGreen(c) && qGreen(c) == qBlue(c) && qRed(c) > 100 && qRed(c) < 250)
+                ++n;
+        }
+    return n;
+}
+
+} // namespace
+
+class TestPlanAccuracyMap : public QObject {
+    Q_OBJECT
+
+private slots:
+    void offLeavesThePlanAsItWas();
+    void onShadesTheRegionWithTheFiguresMap();
+    void switchedFromBothMenus();
+    void protocolStatesTheMap();
+};
+
+void TestPlanAccuracyMap::offLeavesThePlanAsItWas() {
+    FakeSource source;
+    intersection(source);
+    TObsPlan never(source);
+    never.resize(538, 348);
+    const QImage plain = paintPlan(never);
+
+    TObsPlan toggled(source);
+    toggled.resize(538, 348);
+    QVERIFY(!toggled.accuracyMap());
+    toggled.setAccuracyMap(true);
+    const QImage withMap = paintPlan(toggled);
+    toggled.setAccuracyMap(false);
+    QCOMPARE(paintPlan(toggled), plain);
+    QVERIFY(withMap != plain);
+    QVERIFY(!toggled.drawnMap());
+}
+
+void TestPlanAccuracyMap::onShadesTheRegionWithTheFiguresMap() {
+    FakeSource source;
+    intersection(source);
+    TObsPlan plan(source);
+    plan.resize(538, 348);
+    plan.setAccuracyMap(true);
+    const QImage image = paintPlan(plan);
+    if (!qEnvironmentVariableIsEmpty("SURADNICE_WRITE_MAP_IMAGE"))
+        image.save(qEnvironmentVariable("SURADNICE_WRITE_MAP_IMAGE"));
+    const plan::PlanState& s = plan.planState();
+    const QRect region(s.marginLeft, s.marginTop, s.drawWidth, s.drawHeight);
+    // Most of the drawing region is shaded; nothing of the map lies right of it, where
+    // the listing is.
+    QVERIFY2(greys(image, region) > region.width() * region.height() / 2,
+             qPrintable(QString::number(greys(image, region))));
+    QCOMPARE(greys(image, QRect(region.right() + 40, region.top(), 100, region.height())), 0);
+
+    // The map drawn is that of the figure: its values are the accuracy step's at the nodes.
+    const accuracymap::Map* map = plan.drawnMap();
+    QVERIFY(map);
+    QCOMPARE(map->task, 3);
+    for (const auto& [i, j] : {std::pair{0, 0}, std::pair{map->grid.nx / 2, map->grid.ny / 3}}) {
+        const double expected = accuracymap::nodeValue(source.st, map->grid.Y(i), map->grid.X(j));
+        if (std::isnan(expected))
+            QVERIFY(std::isnan(map->at(i, j)));
+        else
+            QCOMPARE(map->at(i, j), expected);
+    }
+    // The legend in the margin above the region: dark writing there, and a swatch per band.
+    int dark = 0;
+    for (int y = 2; y < 20; ++y)
+        for (int x = 24; x < 140; ++x)
+            dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+    QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+}
+
+void TestPlanAccuracyMap::switchedFromBothMenus() {
+    platform::setMessageInterceptor(
+        [](const platform::MessageRequest&) { return QMessageBox::Ok; });
+    THlavne window;
+    auto* mainItem = window.findChild<QAction*>(QStringLiteral("mn_mapa"));
+    QVERIFY(mainItem && mainItem->isCheckable() && !mainItem->isChecked());
+    // From "Výstup": the plan is built, shown and draws its map.
+    mainItem->trigger();
+    auto* plan = qobject_cast<TObsPlan*>(window.planWindow());
+    QVERIFY(plan && plan->isVisible());
+    QVERIFY(plan->accuracyMap());
+    QVERIFY(mainItem->isChecked());
+    // From the plan's pop-up menu: the main window's mark follows.
+    auto* popupItem = plan->findChild<QAction*>(QStringLiteral("mm_mapa"));
+    popupItem->trigger();
+    QVERIFY(!plan->accuracyMap());
+    QVERIFY(!mainItem->isChecked());
+    QVERIFY(!popupItem->isChecked());
+    platform::setMessageInterceptor({});
+}
+
+void TestPlanAccuracyMap::protocolStatesTheMap() {
+    platform::setMessageInterceptor(
+        [](const platform::MessageRequest&) { return QMessageBox::Ok; });
+    THlavne window;
+    window.findChild<QAction*>(QStringLiteral("mn_presnost"))->trigger();
+    window.findChild<QAction*>(QStringLiteral("mn_zuhlov"))->trigger();
+    for (const auto& [name, text] :
+         {std::pair{"Edit01", "1000"}, std::pair{"Edit02", "2000"}, std::pair{"Edit11", "1300"},
+          std::pair{"Edit12", "2050"}, std::pair{"Edit31", "344.9179"},
+          std::pair{"Edit41", "69.5471"}, std::pair{"Edit31m", "0.001"},
+          std::pair{"Edit41m", "0.001"}, std::pair{"Edit03", "0.01"}, std::pair{"Edit13", "0.01"}})
+        window.field(name)->setText(QString::fromLatin1(text));
+    window.bt_ratajClick();
+    QVERIFY(window.lastOutcome().ok());
+    QVERIFY(window.protocolRecord().mapLines.empty()); // no map, nothing about it
+
+    window.findChild<QAction*>(QStringLiteral("mn_mapa"))->trigger();
+    auto* plan = qobject_cast<TObsPlan*>(window.planWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(plan));
+    plan->repaint();
+    QVERIFY(plan->drawnMap());
+    const protocol::Record r = window.protocolRecord();
+    QCOMPARE(r.mapLines.size(), std::size_t(2));
+    // The value at the computed point is the accuracy step's there, in millimetres.
+    const QString atPoint = QString::fromStdString(r.mapLines[0]);
+    QVERIFY2(atPoint.contains(QString::number(window.taskState().mXY4 * 1000, 'f', 1)),
+             qPrintable(atPoint));
+    const std::string text = protocol::toText(protocol::build(r));
+    QVERIFY(text.find("Mapa presnosti") != std::string::npos);
+    QVERIFY(text.find("najmenšia mXY na mape") != std::string::npos);
+    platform::setMessageInterceptor({});
+}
+
+QTEST_MAIN(TestPlanAccuracyMap)
+#include "tst_plan_accuracymap.moc"
