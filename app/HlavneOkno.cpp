@@ -114,6 +114,7 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     st_.task = 1;
     platform::guarded([this] { mn_rajonClick(); });
     setUpFileMenu();
+    setUpClasswork();
 }
 
 THlavne::~THlavne() = default;
@@ -251,6 +252,7 @@ protocol::Record THlavne::protocolRecord() const {
     r.dateTime = lastComputeTime_.toStdString();
     if (!filePath_.isEmpty())
         r.fileName = QFileInfo(filePath_).fileName().toStdString();
+    r.inputs.studentValues = studentValues_;
     return r;
 }
 

@@ -487,6 +487,12 @@ std::string toleranceText(Category category) {
     return {};
 }
 
+std::string toleranceBrief(Category category) {
+    if (category == Category::Number)
+        return "± " + fixed(toleranceOf(category).relative * 100, 2) + " %";
+    return toleranceText(category);
+}
+
 bool differs(Status status) {
     return status == Status::Wrong || status == Status::Unreadable ||
            status == Status::Consequence || status == Status::Follows;
@@ -503,7 +509,7 @@ std::string statusText(Status status) {
     case Status::Unreadable:
         return "nie je číslo";
     case Status::Consequence:
-        return "následok: správne z chybných hodnôt vyššie";
+        return "následok (správne z vašich hodnôt)";
     case Status::Follows:
         return "nasleduje z chyby vyššie";
     }

@@ -51,6 +51,8 @@ Tolerance toleranceOf(Category category);
 /// The kind's name and its tolerance in words, for the legend of the table.
 std::string categoryName(Category category);
 std::string toleranceText(Category category);
+/// The tolerance alone, short, for a column: "± 0,0005 gon", "± 0,01 %".
+std::string toleranceBrief(Category category);
 inline constexpr Category kCategories[] = {Category::Angle,      Category::Length,
                                            Category::Coordinate, Category::Number,
                                            Category::Accuracy,   Category::AccuracyAngle};
