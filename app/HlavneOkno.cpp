@@ -116,6 +116,7 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     st_.task = 1;
     platform::guarded([this] { mn_rajonClick(); });
     setUpFileMenu();
+    setUpClasswork();
 }
 
 THlavne::~THlavne() = default;
@@ -259,6 +260,7 @@ protocol::Record THlavne::protocolRecord() const {
             r.mapLines = accuracymap::protocolLines(
                 *plan->drawnMap(),
                 field(tasks::task(st_.task).newPoints.front().nameField)->text().toStdString());
+    r.inputs.studentValues = studentValues_;
     return r;
 }
 

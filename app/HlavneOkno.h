@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPalette>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ class QAction;
 class QLineEdit;
 class TProtokol;
 class HelpWindow;
+class TKontrola;
+class TNoveCvicenia;
 
 namespace Ui {
 class THlavne;
@@ -95,6 +98,18 @@ public:
     /// The protocol window once it has been opened, or nullptr.
     TProtokol* protocolWindow() const { return protocol_.get(); }
 
+    // Class work (app/classwork.cpp).
+    /// "Nové cvičenia…": the dialog that makes a class's exercises.
+    void mn_novecviceniaClick();
+    /// "Skontrolovať výpočet": the student's values against the last Compute.
+    void mn_skontrolujClick();
+    TKontrola* checkWindow() const { return check_; }
+    TNoveCvicenia* generateDialog() const { return generate_; }
+    /// The student's values of the exercise shown (model/check.h), by quantity id.
+    const std::map<std::string, std::string>& studentValues() const { return studentValues_; }
+    /// Stores a value the student typed; an empty text removes it.
+    void setStudentValue(const std::string& id, const std::string& text);
+
     /// The exercise the window shows: the current task's field texts and the switches.
     exercise::Exercise currentExercise() const;
     /// Opens an exercise file, asking first about unsaved changes; the window computes
@@ -150,6 +165,8 @@ private:
     void rebuildRecentMenu();
     QString chooseFile(FileDialog kind, const QString& suggested);
 
+    void setUpClasswork();
+
     /// Puts the stored background picture into Image2 (hidden until switched on).
     void setUpBackground();
 
@@ -182,4 +199,7 @@ private:
     QWidget* plan_ = nullptr;
     std::unique_ptr<QWidget> ownPlan_; ///< the plan window built on first use
     HelpWindow* help_ = nullptr;
+    TKontrola* check_ = nullptr;
+    TNoveCvicenia* generate_ = nullptr;
+    std::map<std::string, std::string> studentValues_;
 };

@@ -84,11 +84,14 @@ exercise::Exercise THlavne::currentExercise() const {
     e.background = ui->mn_pozadie->isChecked();
     for (const std::string& name : exercise::taskFields(st_.task))
         e.texts[name] = field(name.c_str())->text().toStdString();
+    e.studentValues = studentValues_;
     return e;
 }
 
 bool THlavne::hasUnsavedChanges() const {
-    return !exercise::sameInputs(currentExercise(), savedExercise_);
+    const exercise::Exercise now = currentExercise();
+    return !exercise::sameInputs(now, savedExercise_) ||
+           now.studentValues != savedExercise_.studentValues;
 }
 
 void THlavne::updateModified() { setWindowModified(!filePath_.isEmpty() && hasUnsavedChanges()); }
@@ -162,6 +165,7 @@ void THlavne::applyExercise(const exercise::Exercise& e) {
     }
     for (const auto& [name, text] : e.texts)
         field(name.c_str())->setText(QString::fromStdString(text));
+    studentValues_ = e.studentValues;
     // The switches as their menu commands set them; the accuracy before the task, whose
     // selection shows or hides the mean-error fields.
     if (ui->mn_presnost->isChecked() != e.accuracy)

@@ -229,6 +229,14 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
                         .toStdString();
         }
     }
+    // A student's own values of the computation's quantities (model/check.h).
+    if (o.contains(QStringLiteral("student"))) {
+        const Path studentPath = path / QStringLiteral("student");
+        const QJsonObject student = objectAt(o.value(QStringLiteral("student")), studentPath);
+        for (auto it = student.begin(); it != student.end(); ++it)
+            e.studentValues[checkedLength(it.key(), studentPath).toStdString()] =
+                numberText(it.value(), studentPath / it.key());
+    }
     return e;
 }
 
@@ -344,6 +352,12 @@ QByteArray toJson(const std::vector<exercise::Exercise>& exercises) {
                 results.append(point);
             }
             o.insert(QStringLiteral("vysledky"), results);
+        }
+        if (!e.studentValues.empty()) {
+            QJsonObject student;
+            for (const auto& [id, text] : e.studentValues)
+                student.insert(QString::fromStdString(id), numberValue(text));
+            o.insert(QStringLiteral("student"), student);
         }
         list.append(o);
     }

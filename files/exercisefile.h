@@ -9,7 +9,8 @@
 // points, the measured values under the task's own names ("dlzka"/"uhol", …,
 // "alfa1"…"beta2") each with its mean error, the numbers of the new points, and,
 // written on save for people and tools, the results of the last successful Compute of
-// exactly these inputs (ignored on reading).
+// exactly these inputs (ignored on reading), and a student's own values of the
+// computation's quantities under "student" (read back; model/check.h).
 //
 // A number text is stored as a JSON string with a point for the decimal separator,
 // digit for digit as typed, and shown with the user's separator when read back; a text

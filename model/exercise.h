@@ -35,12 +35,16 @@ struct Exercise {
     bool background = false; ///< "Zobraz pozadie"
     std::map<std::string, std::string> texts;
     std::vector<PointResult> results; ///< empty when there are none to report
+    /// A student's own values of the quantities of the computation, as typed, by the id
+    /// of the checked quantity (model/check.h); not an input of the computation.
+    std::map<std::string, std::string> studentValues;
 
     /// The text of a field: as set, or the field's start text.
     std::string text(const std::string& field) const;
 };
 
-/// Whether two exercises have the same task, switches and texts (results aside).
+/// Whether two exercises have the same task, switches and texts (results and a student's
+/// values aside).
 bool sameInputs(const Exercise& a, const Exercise& b);
 
 /// The texts of the main window's input fields at start: "1", "2", "3" for the given

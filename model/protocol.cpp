@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "model/check.h"
 #include "model/tasks.h"
 #include "platform/numtext.h"
 
@@ -362,6 +363,37 @@ Section failure(const Record& r) {
     return s;
 }
 
+Section studentSection(const Record& r) {
+    Section s{"Hodnoty študenta", {}};
+    const check::Result c = check::evaluate(r.state, r.outcome, r.inputs, r.inputs.studentValues);
+    std::string legend = "Hodnoty, ktoré zapísal študent, porovnané s hodnotami programu. "
+                         "Tolerancie: ";
+    for (const check::Category k : check::kCategories)
+        legend += check::categoryName(k) + " " + check::toleranceText(k) +
+                  (k == check::Category::AccuracyAngle ? "." : "; ");
+    s.blocks.push_back(paragraph(legend));
+    Table t{{"krok", "veličina", "študent", "program", "rozdiel", "jednotka", "posúdenie"},
+            {},
+            {true, false, true, true, true, false, false}};
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+        const check::Row& row = c.rows[i];
+        const bool judged =
+            row.status != check::Status::Empty && row.status != check::Status::Unreadable;
+        std::string verdict = check::statusText(row.status);
+        if (row.firstFault)
+            verdict += " – tu sa výpočet pokazil";
+        t.rows.push_back({std::to_string(i + 1), row.symbol, row.typed,
+                          check::valueText(row, row.expected),
+                          judged ? check::valueText(row, row.difference) : "", row.unit, verdict});
+    }
+    s.blocks.push_back(table("", t));
+    if (c.firstFault >= 0)
+        s.blocks.push_back(warning("Výpočet sa pokazil v kroku " +
+                                   std::to_string(c.firstFault + 1) + ": " +
+                                   c.rows[static_cast<std::size_t>(c.firstFault)].symbol + "."));
+    return s;
+}
+
 // ---- Writing -----------------------------------------------------------------------
 
 /// The width of a UTF-8 text in characters.
@@ -466,6 +498,8 @@ Document build(const Record& r) {
     }
     if (r.hasTolerance && r.state.accuracyOn != 0)
         d.sections.push_back(toleranceSection(r));
+    if (!r.inputs.studentValues.empty())
+        d.sections.push_back(studentSection(r));
     return d;
 }
 

@@ -1,0 +1,680 @@
+#include "model/check.h"
+
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+#include "model/protocol.h"
+#include "model/tasks.h"
+#include "platform/numtext.h"
+
+namespace check {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kGonToRad = kPi / 200.0;
+constexpr double kRadToGon = 200.0 / kPi;
+/// Variances are shown in mm².
+constexpr double kVarianceScale = 1e6;
+
+// ---- The formulas of the rows ----------------------------------------------------------
+
+/// A value a formula needs is not among the rows.
+struct Missing {};
+
+/// The values a formula reads: the given and measured data of the task state, and the
+/// rows' values (the student's where they typed a number, else the program's), in the
+/// quantities' own units (variances in m²).
+class Values {
+public:
+    Values(const TaskState& state, std::function<std::optional<double>(const std::string&)> row)
+        : s(state), row_(std::move(row)) {}
+    double operator()(const std::string& id) const {
+        const std::optional<double> v = row_(id);
+        if (!v)
+            throw Missing{};
+        return *v;
+    }
+    bool has(const std::string& id) const { return row_(id).has_value(); }
+
+    const TaskState& s;
+
+private:
+    std::function<std::optional<double>(const std::string&)> row_;
+};
+
+double sinG(double g) { return std::sin(g * kGonToRad); }
+double cosG(double g) { return std::cos(g * kGonToRad); }
+double tanG(double g) { return std::tan(g * kGonToRad); }
+double atanG(double x) { return std::atan(x) * kRadToGon; }
+/// One turn up for a value below zero.
+double up(double g) { return g < 0 ? g + 400 : g; }
+/// Into [0, 400) by at most one turn.
+double normal(double g) { return g >= 400 ? g - 400 : (g < 0 ? g + 400 : g); }
+
+using Formula = double (*)(const Values&);
+
+struct Step {
+    int task; ///< 0: every task not listed with the id
+    const char* id;
+    std::vector<std::string> inputs;
+    Formula formula; ///< nullptr: given data only, or no formula
+};
+
+/// k of the intersection of two rays, from points a and b.
+double intersectionK(double ya, double xa, double yb, double xb, double t1, double t2) {
+    return ((ya - yb) - (xa - xb) * t2) / (t2 - t1);
+}
+
+const std::vector<Step>& steps() {
+    static const std::vector<Step> table{
+        // Given data only.
+        {0, "sigma12", {}, nullptr},
+        {0, "sigma21", {}, nullptr},
+        {0, "sigma23", {}, nullptr},
+        {0, "s12", {}, nullptr},
+        {0, "s23", {}, nullptr},
+        {6, "dY", {}, nullptr},
+        {6, "dX", {}, nullptr},
+        // The polar point.
+        {1,
+         "sigma14",
+         {"sigma12"},
+         [](const Values& v) { return normal(v("sigma12") + v.s.obs3); }},
+        {1,
+         "Y4",
+         {"sigma14"},
+         [](const Values& v) { return v.s.Y1 + v.s.obs1 * sinG(v("sigma14")); }},
+        {1,
+         "X4",
+         {"sigma14"},
+         [](const Values& v) { return v.s.X1 + v.s.obs1 * cosG(v("sigma14")); }},
+        // Bearings and the intersection of two rays.
+        {2, "sigma1", {}, nullptr},
+        {2, "sigma2", {}, nullptr},
+        {2, "t1", {"sigma1"}, [](const Values& v) { return tanG(v("sigma1")); }},
+        {2, "t2", {"sigma2"}, [](const Values& v) { return tanG(v("sigma2")); }},
+        {3,
+         "sigma24",
+         {"sigma21"},
+         [](const Values& v) { return normal(v("sigma21") + v.s.obs4); }},
+        {3,
+         "sigma14",
+         {"sigma12"},
+         [](const Values& v) { return normal(v("sigma12") + v.s.obs3); }},
+        {3, "t1", {"sigma14"}, [](const Values& v) { return tanG(v("sigma14")); }},
+        {3, "t2", {"sigma24"}, [](const Values& v) { return tanG(v("sigma24")); }},
+        {4,
+         "omega1",
+         {"s12"},
+         [](const Values& v) {
+             const double d1 = v.s.obs1, d2 = v.s.obs2, s = v("s12");
+             return std::acos((d1 * d1 + s * s - d2 * d2) / (2 * d1 * s)) * kRadToGon;
+         }},
+        {4,
+         "omega2",
+         {"s12"},
+         [](const Values& v) {
+             const double d1 = v.s.obs1, d2 = v.s.obs2, s = v("s12");
+             return std::acos((d2 * d2 + s * s - d1 * d1) / (2 * d2 * s)) * kRadToGon;
+         }},
+        {4,
+         "sigma24",
+         {"sigma21", "omega2"},
+         [](const Values& v) { return normal(v("sigma21") + v("omega2")); }},
+        {4,
+         "sigma14",
+         {"sigma12", "omega1"},
+         [](const Values& v) { return normal(v("sigma12") - v("omega1")); }},
+        {4, "t1", {"sigma14"}, [](const Values& v) { return tanG(v("sigma14")); }},
+        {4, "t2", {"sigma24"}, [](const Values& v) { return tanG(v("sigma24")); }},
+        {4, "x14", {"s12"}, nullptr},
+        {0,
+         "k",
+         {"t1", "t2"},
+         [](const Values& v) {
+             return intersectionK(v.s.Y1, v.s.X1, v.s.Y2, v.s.X2, v("t1"), v("t2"));
+         }},
+        {0,
+         "Y4",
+         {"t1", "k", "x14", "s12"},
+         [](const Values& v) {
+             if (v.has("x14"))
+                 return v.s.Y1 + v("x14") * ((v.s.Y2 - v.s.Y1) / v("s12"));
+             return v.s.Y1 + v("t1") * v("k");
+         }},
+        {0,
+         "X4",
+         {"k", "x14", "s12"},
+         [](const Values& v) {
+             if (v.has("x14"))
+                 return v.s.X1 + v("x14") * ((v.s.X2 - v.s.X1) / v("s12"));
+             return v.s.X1 + v("k");
+         }},
+        // Resection.
+        {5,
+         "sigma32",
+         {"sigma23"},
+         [](const Values& v) {
+             const double s23 = v("sigma23");
+             return s23 >= 200 ? s23 - 200 : s23 + 200;
+         }},
+        {5,
+         "delta",
+         {"sigma12", "sigma32"},
+         [](const Values& v) { return up(v("sigma12") - v("sigma32")); }},
+        {5,
+         "H",
+         {"delta"},
+         [](const Values& v) { return up(400 - v("delta") - v.s.obs3 - v.s.obs4) / 2; }},
+        {5,
+         "mu",
+         {"s12", "s23"},
+         [](const Values& v) {
+             return atanG(v("s12") * sinG(v.s.obs4) / (v("s23") * sinG(v.s.obs3)));
+         }},
+        {5, "tH", {"H"}, [](const Values& v) { return tanG(v("H")); }},
+        {5, "m", {"mu"}, [](const Values& v) { return up(v("mu") + 50); }},
+        {5, "Delta", {"tH", "m"}, [](const Values& v) { return atanG(v("tH") / tanG(v("m"))); }},
+        {5, "phi", {"H", "Delta"}, [](const Values& v) { return up(v("H") + v("Delta")); }},
+        {5, "eps", {"phi"}, [](const Values& v) { return up(200 - v("phi") - v.s.obs3); }},
+        {5,
+         "s14",
+         {"s12", "eps"},
+         [](const Values& v) { return v("s12") * sinG(v("eps")) / sinG(v.s.obs3); }},
+        {5,
+         "sigma14",
+         {"phi", "sigma12"},
+         [](const Values& v) { return normal(v("phi") + v("sigma12")); }},
+        // Resection with point 4 on the line 1–2.
+        {5,
+         "sigma43",
+         {"sigma12"},
+         [](const Values& v) { return normal(v("sigma12") + v.s.obs4); }},
+        {5, "t1", {"sigma12"}, [](const Values& v) { return tanG(v("sigma12")); }},
+        {5, "t2", {"sigma43"}, [](const Values& v) { return tanG(v("sigma43")); }},
+        {5,
+         "k",
+         {"t1", "t2"},
+         [](const Values& v) {
+             return intersectionK(v.s.Y1, v.s.X1, v.s.Y3, v.s.X3, v("t1"), v("t2"));
+         }},
+        {5,
+         "Y4",
+         {"s14", "sigma14", "t1", "k"},
+         [](const Values& v) {
+             if (v.has("s14"))
+                 return v.s.Y1 + v("s14") * sinG(v("sigma14"));
+             return v.s.Y1 + v("t1") * v("k");
+         }},
+        {5,
+         "X4",
+         {"s14", "sigma14", "k"},
+         [](const Values& v) {
+             if (v.has("s14"))
+                 return v.s.X1 + v("s14") * cosG(v("sigma14"));
+             return v.s.X1 + v("k");
+         }},
+        // Hansen's problem.
+        {6, "cotA1", {}, [](const Values& v) { return 1 / tanG(v.s.obs3); }},
+        {6, "cotA2", {}, [](const Values& v) { return 1 / tanG(v.s.obs4); }},
+        {6, "cotB1", {}, [](const Values& v) { return 1 / tanG(v.s.obs1); }},
+        {6, "cotB2", {}, [](const Values& v) { return 1 / tanG(v.s.obs2); }},
+        {6, "S", {"cotA2", "cotB2"}, [](const Values& v) { return v("cotA2") + v("cotB2"); }},
+        {6, "S1", {"cotA1", "cotB1"}, [](const Values& v) { return v("cotA1") + v("cotB1"); }},
+        {6, "u", {"S1", "S"}, [](const Values& v) { return 100 / v("S1") - 100 / v("S"); }},
+        {6,
+         "v",
+         {"cotA1", "S1", "cotA2", "S"},
+         [](const Values& v) { return 100 * v("cotA1") / v("S1") - 100 * v("cotA2") / v("S"); }},
+        {6, "n", {"u", "v"}, [](const Values& v) { return v("u") * v("u") + v("v") * v("v"); }},
+        {6,
+         "p",
+         {"dX", "dY", "u", "v", "n"},
+         [](const Values& v) { return (v("dX") * v("v") + v("dY") * v("u")) / v("n"); }},
+        {6,
+         "q",
+         {"dX", "dY", "u", "v", "n"},
+         [](const Values& v) { return (v("dY") * v("v") - v("dX") * v("u")) / v("n"); }},
+        {6, "c", {"S"}, [](const Values& v) { return 100 / v("S"); }},
+        {6,
+         "X4",
+         {"c", "q", "p", "cotA2"},
+         [](const Values& v) { return v.s.X1 + v("c") * (v("q") - v("p") * v("cotA2")); }},
+        {6,
+         "Y4",
+         {"c", "q", "p", "cotA2"},
+         [](const Values& v) { return v.s.Y1 - v("c") * (v("p") + v("q") * v("cotA2")); }},
+        {6,
+         "X5",
+         {"c", "q", "p", "S", "cotA2"},
+         [](const Values& v) {
+             return v.s.X1 + v("c") * (v("q") + v("p") * (v("S") - v("cotA2")));
+         }},
+        {6,
+         "Y5",
+         {"c", "q", "p", "S", "cotA2"},
+         [](const Values& v) {
+             return v.s.Y1 + v("c") * (v("q") * (v("S") - v("cotA2")) - v("p"));
+         }},
+    };
+    return table;
+}
+
+const Step* stepOf(int task, const std::string& id) {
+    const Step* found = nullptr;
+    for (const Step& s : steps())
+        if (id == s.id && (s.task == task || (s.task == 0 && !found)))
+            found = &s;
+    return found;
+}
+
+// ---- The elements of the propagation ---------------------------------------------------
+
+const char* const kAccuracyIds[] = {"qXX", "qYY", "qXY", "mXY", "w", "a", "b", "t", "rot"};
+
+/// An id of the propagation split into its element and its point's suffix.
+struct Element {
+    std::string base, suffix;
+};
+
+std::optional<Element> elementOf(const std::string& id) {
+    for (const char* base : kAccuracyIds) {
+        const std::string b(base);
+        if (id.compare(0, b.size(), b) == 0) {
+            const std::string rest = id.substr(b.size());
+            if (rest.empty() || rest == "4" || rest == "5")
+                return Element{b, rest};
+        }
+    }
+    return std::nullopt;
+}
+
+/// The inputs of an element: the covariances of its point. The covariances of tasks 1
+/// to 5 carry no suffix; their mXY is mXY4.
+std::vector<std::string> elementInputs(int task, const Element& e) {
+    const std::string q = task == 6 ? e.suffix : "";
+    const std::string xx = "qXX" + q, yy = "qYY" + q, xy = "qXY" + q;
+    if (e.base == "mXY")
+        return {xx, yy};
+    if (e.base == "w" || e.base == "t")
+        return {xx, yy, xy};
+    if (e.base == "a" || e.base == "b")
+        return {xx, yy, "w" + e.suffix};
+    if (e.base == "rot")
+        return {"t" + e.suffix, xx, yy, xy};
+    return {};
+}
+
+std::optional<double> elementValue(const Element& e, const std::vector<std::string>& in,
+                                   const Values& v) {
+    if (in.empty())
+        return std::nullopt;
+    const double xx = v(in[e.base == "rot" ? 1 : 0]), yy = v(in[e.base == "rot" ? 2 : 1]);
+    if (e.base == "mXY")
+        return std::sqrt((xx + yy) / 2);
+    if (e.base == "a")
+        return std::sqrt((xx + yy + v(in[2])) / 2);
+    if (e.base == "b")
+        return std::sqrt(std::fmax(0.0, (xx + yy - v(in[2])) / 2));
+    const double xy = v(in[e.base == "rot" ? 3 : 2]);
+    if (e.base == "w")
+        return std::sqrt((xx - yy) * (xx - yy) + 4 * xy * xy);
+    if (e.base == "t")
+        return std::atan(2 * xy / (xx - yy)) * (100 / kPi);
+    const double diff = xx - yy;
+    if (diff == 0)
+        return xy >= 0 ? 50.0 : 150.0;
+    const double t = v(in[0]);
+    if (diff > 0)
+        return xy >= 0 ? t : t + 200;
+    return t + 100;
+}
+
+// ---- Rows ------------------------------------------------------------------------------
+
+Category categoryOf(trace::Kind kind, bool propagation) {
+    switch (kind) {
+    case trace::Kind::Angle:
+        return propagation ? Category::AccuracyAngle : Category::Angle;
+    case trace::Kind::Length:
+        return propagation ? Category::Accuracy : Category::Length;
+    case trace::Kind::Coordinate:
+        return Category::Coordinate;
+    case trace::Kind::Variance:
+        return Category::Accuracy;
+    case trace::Kind::Number:
+        break;
+    }
+    return propagation ? Category::Accuracy : Category::Number;
+}
+
+std::string unitOf(trace::Kind kind) {
+    switch (kind) {
+    case trace::Kind::Angle:
+        return "gon";
+    case trace::Kind::Length:
+    case trace::Kind::Coordinate:
+        return "m";
+    case trace::Kind::Variance:
+        return "mm²";
+    case trace::Kind::Number:
+        break;
+    }
+    return "";
+}
+
+/// The scale from a quantity's own unit to the row's.
+double scaleOf(const Row& row) { return row.unit == "mm²" ? kVarianceScale : 1.0; }
+
+std::optional<double> parse(const std::string& typed) {
+    try {
+        return numtext::StrToFloat(typed);
+    } catch (const fpu::PlatformError&) {
+    }
+    // The other separator of the two in use.
+    std::string other = typed;
+    const char separator = numtext::decimalSeparator();
+    for (char& c : other)
+        if (c == '.' || c == ',')
+            c = separator;
+    try {
+        return numtext::StrToFloat(other);
+    } catch (const fpu::PlatformError&) {
+        return std::nullopt;
+    }
+}
+
+double reduce(double d, double period) {
+    while (d > period / 2)
+        d -= period;
+    while (d <= -period / 2)
+        d += period;
+    return d;
+}
+
+double differenceOf(const Row& row, double expected, double student) {
+    const double d = student - expected;
+    if (!std::isfinite(d))
+        return d;
+    if (row.category == Category::Angle)
+        return reduce(d, 400);
+    if (row.category == Category::AccuracyAngle)
+        return elementOf(row.id) && elementOf(row.id)->base == "rot" ? reduce(d, 200) : d;
+    return d;
+}
+
+/// The inputs of a new point's coordinate by the route the solution took: the touching
+/// circles (x14), the sine rule of the resection (s14), or the intersection of two rays.
+std::vector<std::string> routeInputs(const std::string& id, const std::vector<Row>& rows,
+                                     std::vector<std::string> inputs) {
+    const auto has = [&](const char* other) {
+        for (const Row& r : rows)
+            if (r.id == other)
+                return true;
+        return false;
+    };
+    if (id != "Y4" && id != "X4")
+        return inputs;
+    if (has("x14"))
+        return {"x14", "s12"};
+    if (has("s14"))
+        return {"s14", "sigma14"};
+    if (has("k"))
+        return id == "Y4" ? std::vector<std::string>{"t1", "k"} : std::vector<std::string>{"k"};
+    return inputs;
+}
+
+std::string fixed(double value, int decimals) {
+    return numtext::FormatFloat("0." + std::string(static_cast<std::size_t>(decimals), '0'), value);
+}
+
+} // namespace
+
+Tolerance toleranceOf(Category category) {
+    switch (category) {
+    case Category::Angle:
+        return {0.0005, 0};
+    case Category::Length:
+        return {0.005, 0};
+    case Category::Coordinate:
+        return {0.01, 0};
+    case Category::Number:
+        return {0.000001, 0.0001};
+    case Category::Accuracy:
+        return {0, 0.01};
+    case Category::AccuracyAngle:
+        return {0.1, 0};
+    }
+    return {};
+}
+
+std::string categoryName(Category category) {
+    switch (category) {
+    case Category::Angle:
+        return "uhly a smerníky";
+    case Category::Length:
+        return "dĺžky";
+    case Category::Coordinate:
+        return "súradnice a ich rozdiely";
+    case Category::Number:
+        return "bezrozmerné (tangensy, kotangensy, pomery)";
+    case Category::Accuracy:
+        return "prvky presnosti (rozptyly, mXY, polosi elipsy)";
+    case Category::AccuracyAngle:
+        return "uhly elipsy (2θ, ROT)";
+    }
+    return {};
+}
+
+std::string toleranceText(Category category) {
+    const Tolerance t = toleranceOf(category);
+    switch (category) {
+    case Category::Angle:
+    case Category::AccuracyAngle:
+        return "± " + fixed(t.absolute, category == Category::Angle ? 4 : 1) + " gon";
+    case Category::Length:
+        return "± " + fixed(t.absolute, 3) + " m";
+    case Category::Coordinate:
+        return "± " + fixed(t.absolute, 2) + " m";
+    case Category::Number:
+        return "± " + fixed(t.relative * 100, 2) + " % hodnoty, najmenej ± " + fixed(t.absolute, 6);
+    case Category::Accuracy:
+        return "± " + fixed(t.relative * 100, 0) + " % hodnoty";
+    }
+    return {};
+}
+
+std::string toleranceBrief(Category category) {
+    if (category == Category::Number)
+        return "± " + fixed(toleranceOf(category).relative * 100, 2) + " %";
+    return toleranceText(category);
+}
+
+bool differs(Status status) {
+    return status == Status::Wrong || status == Status::Unreadable ||
+           status == Status::Consequence || status == Status::Follows;
+}
+
+std::string statusText(Status status) {
+    switch (status) {
+    case Status::Empty:
+        return "nevyplnené";
+    case Status::Right:
+        return "správne";
+    case Status::Wrong:
+        return "chybné";
+    case Status::Unreadable:
+        return "nie je číslo";
+    case Status::Consequence:
+        return "následok (správne z vašich hodnôt)";
+    case Status::Follows:
+        return "nasleduje z chyby vyššie";
+    }
+    return {};
+}
+
+int Result::count(Status status) const {
+    int n = 0;
+    for (const Row& r : rows)
+        n += r.status == status ? 1 : 0;
+    return n;
+}
+
+bool within(const Row& row, double expected, double student) {
+    const Tolerance t = toleranceOf(row.category);
+    const double allowed = std::fmax(t.absolute, t.relative * std::fabs(expected));
+    // The edge belongs to the tolerance, also when the decimal texts of both values
+    // come out a hair apart in binary.
+    const double d = std::fabs(differenceOf(row, expected, student));
+    return d <= allowed * (1 + 1e-9) + 1e-15 * std::fabs(expected);
+}
+
+std::string valueText(const Row& row, double value) {
+    switch (row.category) {
+    case Category::Angle:
+    case Category::AccuracyAngle:
+        return fixed(value, 6);
+    case Category::Length:
+    case Category::Coordinate:
+        return fixed(value, 4);
+    case Category::Accuracy:
+    case Category::Number:
+        break;
+    }
+    if (std::fabs(value) >= 1e-3 && std::fabs(value) < 1e6)
+        return fixed(value, 8);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6E", value);
+    std::string s = text;
+    for (char& c : s)
+        if (c == '.')
+            c = numtext::decimalSeparator();
+    return s;
+}
+
+std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outcome,
+                        const exercise::Exercise& inputs) {
+    std::vector<Row> rows;
+    if (!outcome.ok() || outcome.task < 1 || outcome.task > tasks::kTaskCount)
+        return rows;
+    const int task = outcome.task;
+    const auto traced = [&](const trace::Record& record, bool propagation) {
+        for (const trace::Value& v : record.values()) {
+            Row r;
+            r.id = v.id;
+            const protocol::Quantity q = protocol::quantity(task, v.id);
+            r.symbol = q.symbol;
+            r.description = q.description;
+            r.unit = unitOf(v.kind);
+            r.category = categoryOf(v.kind, propagation);
+            r.expected = v.value * scaleOf(r);
+            if (propagation) {
+                if (const std::optional<Element> e = elementOf(v.id))
+                    r.inputs = elementInputs(task, *e);
+            } else if (const Step* s = stepOf(task, v.id)) {
+                r.inputs = s->inputs;
+            }
+            rows.push_back(r);
+        }
+    };
+    traced(outcome.solution, false);
+    for (const tasks::NewPoint& p : tasks::task(task).newPoints) {
+        const std::string name = inputs.text(p.nameField);
+        const std::string digit = std::string(p.nameField) == "EditV10" ? "4" : "5";
+        for (const bool y : {true, false}) {
+            Row r;
+            r.id = (y ? "Y" : "X") + digit;
+            r.symbol = (y ? "Y" : "X") + name;
+            r.description = std::string("súradnica ") + (y ? "Y" : "X") + " nového bodu " + name;
+            r.unit = "m";
+            r.category = Category::Coordinate;
+            r.expected = state.*(y ? p.y.member : p.x.member);
+            if (const Step* s = stepOf(task, r.id))
+                r.inputs = task == 1 || task == 6 ? s->inputs : routeInputs(r.id, rows, s->inputs);
+            rows.push_back(r);
+        }
+    }
+    if (outcome.accuracy)
+        traced(outcome.propagation, true);
+    return rows;
+}
+
+Result evaluate(const TaskState& state, const computation::Outcome& outcome,
+                const exercise::Exercise& inputs,
+                const std::map<std::string, std::string>& studentValues) {
+    Result result;
+    result.rows = rowsOf(state, outcome, inputs);
+    std::vector<Row>& rows = result.rows;
+    std::map<std::string, std::size_t> index;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        index[rows[i].id] = i;
+    // A row's value for the formulas below it: the student's number, else the program's,
+    // in the quantity's own unit.
+    const auto value = [&](const std::string& id) -> std::optional<double> {
+        const auto it = index.find(id);
+        if (it == index.end())
+            return std::nullopt;
+        const Row& r = rows[it->second];
+        const bool typed = r.status != Status::Empty && r.status != Status::Unreadable;
+        return (typed ? r.student : r.expected) / scaleOf(r);
+    };
+    const Values values(state, value);
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Row& r = rows[i];
+        const auto typed = studentValues.find(r.id);
+        if (typed == studentValues.end() ||
+            typed->second.find_first_not_of(" \t") == std::string::npos)
+            continue;
+        r.typed = typed->second;
+        const std::optional<double> number = parse(r.typed);
+        if (!number) {
+            r.status = Status::Unreadable;
+            continue;
+        }
+        r.student = *number;
+        r.difference = differenceOf(r, r.expected, r.student);
+        if (within(r, r.expected, r.student)) {
+            r.status = Status::Right;
+            continue;
+        }
+        for (const std::string& in : r.inputs) {
+            const auto it = index.find(in);
+            if (it != index.end() && it->second < i && differs(rows[it->second].status))
+                r.causes.push_back(rows[it->second].symbol);
+        }
+        if (r.causes.empty()) {
+            r.status = Status::Wrong;
+            continue;
+        }
+        // Recomputed from the student's own values of its inputs.
+        std::optional<double> recomputed;
+        try {
+            const bool element =
+                r.category == Category::Accuracy || r.category == Category::AccuracyAngle;
+            if (const std::optional<Element> e = elementOf(r.id); e && element)
+                recomputed = elementValue(*e, r.inputs, values);
+            else if (const Step* s = stepOf(outcome.task, r.id); s && s->formula)
+                recomputed = s->formula(values);
+        } catch (const Missing&) {
+            recomputed.reset();
+        }
+        if (recomputed && std::isfinite(*recomputed))
+            r.status = within(r, *recomputed * scaleOf(r), r.student) ? Status::Consequence
+                                                                      : Status::Wrong;
+        else
+            r.status = Status::Follows;
+    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].status == Status::Wrong || rows[i].status == Status::Unreadable) {
+            rows[i].firstFault = true;
+            result.firstFault = static_cast<int>(i);
+            break;
+        }
+    return result;
+}
+
+} // namespace check

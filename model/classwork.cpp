@@ -1,0 +1,263 @@
+#include "model/classwork.h"
+
+#include <cmath>
+
+#include "model/compute.h"
+#include "model/diagnostics.h"
+#include "model/random.h"
+#include "model/tasks.h"
+#include "platform/numtext.h"
+
+namespace classwork {
+
+namespace {
+
+constexpr double kGonToRad = 3.14159265358979323846 / 200.0;
+
+struct P {
+    double y = 0, x = 0;
+};
+
+P polar(P from, double bearing, double d) {
+    return {from.y + d * std::sin(bearing * kGonToRad), from.x + d * std::cos(bearing * kGonToRad)};
+}
+
+double length(P a, P b) { return std::hypot(b.y - a.y, b.x - a.x); }
+
+/// The zeros pattern of FormatFloat for n decimals.
+std::string pattern(int decimals) {
+    return "0." + std::string(static_cast<std::size_t>(decimals < 0 ? 0 : decimals), '0');
+}
+
+/// A mean error as a short text: its value to ten decimals without trailing zeros.
+std::string shortText(double value) {
+    std::string t = numtext::FormatFloat(pattern(10), value);
+    const char separator = numtext::decimalSeparator();
+    if (t.find(separator) != std::string::npos) {
+        while (!t.empty() && t.back() == '0')
+            t.pop_back();
+        if (!t.empty() && t.back() == separator)
+            t.pop_back();
+    }
+    return t;
+}
+
+class Drawing {
+public:
+    Drawing(const Settings& s, int task, int number)
+        : s_(s), task_(tasks::task(task)), random_(streamSeed(s.seed, number)) {}
+
+    /// One figure drawn, or false when it leaves the ranges.
+    bool draw(TaskState& truth) {
+        truth = TaskState{};
+        truth.task = task_.code;
+        truth.accuracyOn = s_.accuracy ? 1 : 0;
+        P p[6];
+        switch (task_.code) {
+        case 5: {
+            // The standpoint first, then the three given points around it clockwise.
+            p[4] = inRange();
+            const double b1 = random_.uniform(0, 400);
+            const double w1 = random_.uniform(30, 170);
+            const double w2 = random_.uniform(30, 170);
+            p[1] = rounded(polar(p[4], b1, distance()));
+            p[2] = rounded(polar(p[4], b1 + w1, distance()));
+            p[3] = rounded(polar(p[4], b1 + w1 + w2, distance()));
+            if (!inside(p[1]) || !inside(p[2]) || !inside(p[3]) || !inside(p[4]))
+                return false;
+            break;
+        }
+        case 6:
+            p[1] = rounded(inRange());
+            p[2] = rounded(polar(p[1], random_.uniform(0, 400), distance()));
+            p[4] = polar(p[1], random_.uniform(0, 400), distance());
+            p[5] = polar(p[4], random_.uniform(0, 400), distance());
+            if (!inside(p[2]) || !inside(p[4]) || !inside(p[5]) || !fits(length(p[2], p[4])) ||
+                !fits(length(p[1], p[5])) || !fits(length(p[2], p[5])))
+                return false;
+            break;
+        default:
+            p[1] = rounded(inRange());
+            p[2] = rounded(polar(p[1], random_.uniform(0, 400), distance()));
+            p[4] = polar(p[1], random_.uniform(0, 400), distance());
+            if (!inside(p[2]) || !inside(p[4]))
+                return false;
+            if (task_.code != 1 && !fits(length(p[2], p[4])))
+                return false;
+            break;
+        }
+        truth.Y1 = p[1].y, truth.X1 = p[1].x;
+        truth.Y2 = p[2].y, truth.X2 = p[2].x;
+        truth.Y3 = p[3].y, truth.X3 = p[3].x;
+        truth.Y4 = p[4].y, truth.X4 = p[4].x;
+        truth.Y5 = p[5].y, truth.X5 = p[5].x;
+        return true;
+    }
+
+    /// The exercise of a true figure: the given points, the measured values computed,
+    /// perturbed when asked and rounded, the mean errors with accuracy on.
+    exercise::Exercise exerciseOf(const TaskState& truth) {
+        exercise::Exercise e;
+        e.task = task_.code;
+        e.accuracy = s_.accuracy;
+        for (const std::string& field : exercise::taskFields(task_.code))
+            e.texts[field] = exercise::startTexts().at(field);
+        for (int i = 0; i < task_.givenPointCount; ++i) {
+            const tasks::GivenPoint& g = tasks::givenPoints()[static_cast<std::size_t>(i)];
+            e.texts[g.y.field] =
+                numtext::FormatFloat("0.00", noisy(truth.*g.y.member, s_.pointError));
+            e.texts[g.x.field] =
+                numtext::FormatFloat("0.00", noisy(truth.*g.x.member, s_.pointError));
+            if (s_.accuracy)
+                e.texts[g.meanError.field] = shortText(s_.pointError);
+        }
+        const std::vector<diagnostics::BackValue> values = diagnostics::backComputation(truth);
+        for (const diagnostics::BackValue& v : values) {
+            const tasks::Measured& m = *v.measured;
+            const bool angle = m.quantity == tasks::Quantity::Angle;
+            const double error = angle ? s_.angleError : s_.distanceError;
+            const double value = noisy(v.computed, error);
+            e.texts[m.value.field] = angle ? angleText(value, s_.angleDecimals)
+                                           : distanceText(value, s_.distanceDecimals);
+            if (s_.accuracy)
+                e.texts[m.meanError.field] = shortText(error);
+        }
+        return e;
+    }
+
+    /// Whether the exact measured values of the figure solve back to its new points.
+    bool solvesBack(const TaskState& truth) const {
+        TaskState s = truth;
+        for (const diagnostics::BackValue& v : diagnostics::backComputation(truth)) {
+            if (!v.available)
+                return false;
+            s.*v.measured->value.member = v.computed;
+        }
+        try {
+            task_.solve(s, nullptr);
+        } catch (const fpu::PlatformError&) {
+            return false;
+        }
+        for (const tasks::NewPoint& n : task_.newPoints)
+            if (!(std::fabs(s.*n.y.member - truth.*n.y.member) < 1e-5) ||
+                !(std::fabs(s.*n.x.member - truth.*n.x.member) < 1e-5))
+                return false;
+        return true;
+    }
+
+private:
+    static std::uint64_t streamSeed(std::uint64_t seed, int number) {
+        std::uint64_t state = seed;
+        const std::uint64_t base = rng::splitmix64(state);
+        const std::uint64_t step = 0xD1B54A32D192ED03u;
+        return base + step * static_cast<unsigned>(number);
+    }
+
+    P inRange() {
+        return {random_.uniform(s_.Y.min, s_.Y.max), random_.uniform(s_.X.min, s_.X.max)};
+    }
+    double distance() { return random_.uniform(s_.distances.min, s_.distances.max); }
+    bool inside(P p) const {
+        return p.y >= s_.Y.min && p.y <= s_.Y.max && p.x >= s_.X.min && p.x <= s_.X.max;
+    }
+    bool fits(double d) const { return d >= s_.distances.min && d <= s_.distances.max; }
+    /// A given point's coordinates to the centimetre they are listed with.
+    static P rounded(P p) { return {std::round(p.y * 100) / 100, std::round(p.x * 100) / 100}; }
+    double noisy(double value, double meanError) {
+        return s_.perturb ? value + meanError * random_.normal() : value;
+    }
+
+    const Settings& s_;
+    const tasks::Task& task_;
+    rng::Generator random_;
+};
+
+struct Quiet : computation::Sink {
+    void show(const char*, const std::string&) override {}
+    void message(const computation::Message&) override {}
+};
+
+} // namespace
+
+std::string angleText(double gon, int decimals) {
+    double v = std::fmod(gon, 400.0);
+    if (v < 0)
+        v += 400.0;
+    std::string t = numtext::FormatFloat(pattern(decimals), v);
+    // A value just below a full turn rounds up to it.
+    if (numtext::StrToFloat(t) >= 400.0)
+        t = numtext::FormatFloat(pattern(decimals), v - 400.0);
+    return t;
+}
+
+std::string distanceText(double metres, int decimals) {
+    return numtext::FormatFloat(pattern(decimals), metres);
+}
+
+std::string problem(const Settings& s) {
+    int total = 0;
+    for (const auto& [task, count] : s.counts) {
+        if (task < 1 || task > tasks::kTaskCount)
+            return "Úloha s kódom " + std::to_string(task) + " neexistuje.";
+        if (count < 0)
+            return "Počet cvičení nemôže byť záporný.";
+        total += count;
+        if (total > kMaxExercises)
+            return "Naraz sa dá vytvoriť najviac " + std::to_string(kMaxExercises) + " cvičení.";
+    }
+    if (total == 0)
+        return "Zvoľte aspoň jedno cvičenie.";
+    const auto good = [](Range r) {
+        return std::isfinite(r.min) && std::isfinite(r.max) && r.min < r.max;
+    };
+    if (!good(s.Y) || !good(s.X))
+        return "Rozsah súradníc má mať dolnú hranicu menšiu ako hornú.";
+    if (!good(s.distances) || !(s.distances.min > 0))
+        return "Rozsah dĺžok má byť kladný, s dolnou hranicou menšou ako horná.";
+    if (s.distances.min > std::hypot(s.Y.max - s.Y.min, s.X.max - s.X.min))
+        return "Najkratšia dĺžka sa nezmestí do rozsahu súradníc.";
+    for (const double m : {s.pointError, s.angleError, s.distanceError})
+        if (!std::isfinite(m) || m < 0 || ((s.accuracy || s.perturb) && !(m > 0)))
+            return "Stredné chyby majú byť kladné čísla.";
+    if (s.angleDecimals < 3 || s.angleDecimals > 4)
+        return "Uhly sa zaokrúhľujú na 0,1 mgon alebo na 1 mgon.";
+    if (s.distanceDecimals < 2 || s.distanceDecimals > 4)
+        return "Dĺžky sa zaokrúhľujú na 2 až 4 desatinné miesta.";
+    return {};
+}
+
+Generated generateOne(const Settings& settings, int task, int number) {
+    Drawing drawing(settings, task, number);
+    Generated g;
+    g.number = number;
+    Quiet quiet;
+    for (g.draws = 1; g.draws <= kMaxDraws; ++g.draws) {
+        if (!drawing.draw(g.truth) || !drawing.solvesBack(g.truth))
+            continue;
+        g.exercise = drawing.exerciseOf(g.truth);
+        TaskState computed;
+        computed.task = task;
+        computed.accuracyOn = settings.accuracy ? 1 : 0;
+        const exercise::Reader reader(g.exercise);
+        const computation::Outcome outcome = computation::run(computed, reader, quiet);
+        if (outcome.ok() && !diagnostics::assess(computed).weak())
+            return g;
+    }
+    throw SettingsError("V daných rozsahoch súradníc a dĺžok sa pre úlohu „" +
+                        std::string(tasks::task(task).name) + "“ nenašiel dobrý útvar ani po " +
+                        std::to_string(kMaxDraws) + " pokusoch.");
+}
+
+std::vector<Generated> generate(const Settings& settings) {
+    const std::string p = problem(settings);
+    if (!p.empty())
+        throw SettingsError(p);
+    std::vector<Generated> out;
+    int number = 0;
+    for (const auto& [task, count] : settings.counts)
+        for (int i = 0; i < count; ++i)
+            out.push_back(generateOne(settings, task, ++number));
+    return out;
+}
+
+} // namespace classwork

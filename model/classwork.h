@@ -1,0 +1,89 @@
+// Exercises for a class: true figures drawn at random, their measured values computed
+// from the truth, rounded as a field book would have them and, when asked, perturbed
+// by random errors of the stated mean errors.
+//
+// Each exercise of the class is drawn from its own stream of the program's generator
+// (model/random.h), seeded by the class's seed and the exercise's number, so the same
+// settings give the same exercises on every machine. A figure is drawn again until
+//   - every point lies in the coordinate range and every sight and base line has a
+//     length in the range of distances,
+//   - the task's solution of the exact (unrounded) measured values gives the true new
+//     points back (the figure is the one the task's formulas find: the right side of
+//     the base line in the intersection from distances, the branch of Hansen's problem),
+//   - the Compute command computes the exercise as a student gets it, and
+//   - the diagnostics (model/diagnostics.h) do not call the computed figure weak,
+// so every student gets an equally well conditioned task.
+//
+// Coordinates in metres with two decimals, angles in gon. Nothing here knows about Qt.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "geodesy/taskstate.h"
+#include "model/exercise.h"
+
+namespace classwork {
+
+struct Range {
+    double min = 0, max = 0;
+};
+
+/// The coordinate ranges offered: a local system, and the national grid (S-JTSK sized).
+inline constexpr Range kLocalY{1000, 9000}, kLocalX{1000, 9000};
+inline constexpr Range kNationalY{400000, 600000}, kNationalX{1100000, 1300000};
+
+struct Settings {
+    /// How many exercises of which task (code 1 to 6), in the order they are numbered.
+    std::vector<std::pair<int, int>> counts;
+    Range Y = kLocalY, X = kLocalX; ///< every point of a figure lies in these, m
+    Range distances{100, 2000};     ///< the lengths of the sights and base lines, m
+    bool accuracy = false;          ///< the exercises compute the accuracy too
+    double pointError = 0.02;       ///< mXY of the given points, m
+    double angleError = 0.001;      ///< mean error of a measured angle or bearing, gon
+    double distanceError = 0.01;    ///< mean error of a measured distance, m
+    int angleDecimals = 4;          ///< 4: angles to 0.1 mgon, 3: to 1 mgon
+    int distanceDecimals = 3;       ///< 3: distances to 1 mm
+    bool perturb = false;           ///< add random errors of the mean errors above
+    std::uint64_t seed = 1;
+};
+
+/// Settings that cannot give exercises; what() is a Slovak sentence.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// One exercise of the class.
+struct Generated {
+    int number = 0;              ///< 1, 2, … across the class
+    exercise::Exercise exercise; ///< as the student gets it: no results
+    TaskState truth;             ///< the true figure: the given and the new points
+    int draws = 0;               ///< the figures drawn until one passed
+};
+
+/// At most this many figures are drawn for one exercise before the settings are
+/// called unable to give one.
+inline constexpr int kMaxDraws = 20000;
+/// The most exercises of one class.
+inline constexpr int kMaxExercises = 1000;
+
+/// The first problem of the settings, or an empty text.
+std::string problem(const Settings& settings);
+
+/// The class's exercises, numbered from 1 in the order of the counts. Throws
+/// SettingsError for settings with a problem, or when no good figure is found.
+std::vector<Generated> generate(const Settings& settings);
+
+/// The exercise with that number, of that task, as generate() draws it.
+Generated generateOne(const Settings& settings, int task, int number);
+
+/// The texts of the measured values of a figure, rounded to the settings' decimals
+/// (angles into [0, 400)).
+std::string angleText(double gon, int decimals);
+std::string distanceText(double metres, int decimals);
+
+} // namespace classwork
