@@ -233,6 +233,7 @@ private slots:
     void thousandsOfExercisesWithBrokenOnes();
     void protocolsAreTheWindowsProtocols();
     void weakFigureIsAWarning();
+    void generateAndCheckSubcommands();
 
 private:
     QTemporaryDir dir_;
@@ -599,6 +600,31 @@ void TestBatch::weakFigureIsAWarning() {
     QVERIFY2(r.out.contains("\twarning: Slabý útvar: zámery sa v novom bode pretínajú pod uhlom "
                             "190.0 gon"),
              r.out.constData());
+}
+
+void TestBatch::generateAndCheckSubcommands() {
+    const QString folder = dir_.filePath(QStringLiteral("trieda"));
+    const QStringList generate{
+        QStringLiteral("generate"), QStringLiteral("--out"),           folder,
+        QStringLiteral("--task"),   QStringLiteral("uhly=2,hansen=1"), QStringLiteral("--seed"),
+        QStringLiteral("11")};
+    const Run made = runProgram(generate);
+    QCOMPARE(made.status, 0);
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    for (const char* name :
+         {"cvicenie-01.sur", "cvicenie-03.sur", "kluc.sur", "zadania.pdf", "kluc.pdf"})
+        QVERIFY2(files.contains(QLatin1String(name)), qPrintable(files.join(' ')));
+    // The students' exercises compute like any other exercise file.
+    const Run computed = runProgram({QDir(folder).filePath(QStringLiteral("cvicenie-03.sur"))});
+    QCOMPARE(computed.status, 0);
+    QVERIFY(computed.out.contains("\thansen\t"));
+
+    // A student's file without values of their own is said per student.
+    const Run checked = runProgram({QStringLiteral("check"), QDir(folder).filePath("kluc.sur"),
+                                    QDir(folder).filePath("cvicenie-01.sur")});
+    QVERIFY2(checked.out.contains("cvicenie-01.sur"), checked.out.constData());
+    const Run wrong = runProgram({QStringLiteral("check")});
+    QCOMPARE(wrong.status, 2);
 }
 
 QTEST_MAIN(TestBatch)

@@ -5,10 +5,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTextStream>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "files/classcheck.h"
+#include "render/classsheets.h"
 #include "tools/batch/batch.h"
 
 namespace {
@@ -28,10 +31,35 @@ bool needsFonts(int argc, char* argv[]) {
     return false;
 }
 
+/// `suradnice-batch generate …` and `suradnice-batch check …`: the class's exercises
+/// (render/classsheets.h) and the check of students' files against a key
+/// (files/classcheck.h).
+int subcommand(const char* name, const QStringList& args) {
+    QTextStream out(stdout), err(stderr);
+    const int status = std::strcmp(name, "generate") == 0 ? classsheets::runGenerate(args, out, err)
+                                                          : classcheck::runCheck(args, out, err);
+    out.flush();
+    err.flush();
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     std::unique_ptr<QCoreApplication> app;
+    if (argc > 1 && (std::strcmp(argv[1], "generate") == 0 || std::strcmp(argv[1], "check") == 0)) {
+        // The exercise sheets are PDFs laid out with fonts.
+        const bool sheets = std::strcmp(argv[1], "generate") == 0;
+        if (sheets) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            app = std::make_unique<QGuiApplication>(argc, argv);
+        } else {
+            app = std::make_unique<QCoreApplication>(argc, argv);
+        }
+        QCoreApplication::setApplicationName(QStringLiteral("suradnice-batch"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(SURADNICE_VERSION));
+        return subcommand(argv[1], QCoreApplication::arguments().mid(2));
+    }
     if (needsFonts(argc, argv)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
