@@ -8,6 +8,7 @@
 #include "plan/ObservacnyPlan.h"
 #include "platform/numtext.h"
 #include "platform/qt/application.h"
+#include "platform/qt/benchstart.h"
 #include "platform/qt/messages.h"
 
 #include <cstdio>
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
         hlavne.show();
         if (!options.positionalArguments().isEmpty())
             hlavne.openFile(options.positionalArguments().first());
+        platform::quitAtFirstTurnIfAsked(); // scripts/bench.sh
         rc = app.exec();
     });
     return rc;
