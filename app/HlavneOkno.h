@@ -17,6 +17,7 @@
 #include "plan/plansource.h"
 
 class QAction;
+class QIcon;
 class QLineEdit;
 class TProtokol;
 class HelpWindow;
@@ -70,6 +71,10 @@ public:
     bool isStale(const char* objectName) const;
     /// The help window, once "Pomocník" has opened it.
     QWidget* helpWindow() const;
+
+    /// The program's icon (48 and 256 pixels, stored in the program), each size read when
+    /// it is first asked for.
+    static QIcon programIcon();
 
     /// The light colours the window is designed in (light grey face, white fields, black
     /// writing); it keeps them under any desktop theme.
@@ -144,8 +149,17 @@ private:
     void rebuildRecentMenu();
     QString chooseFile(FileDialog kind, const QString& suggested);
 
-    /// Puts the stored background picture into Image2 (hidden until switched on).
-    void setUpBackground();
+    /// Registers the pictures and texts stored in the program (the background, the icon,
+    /// the help text).
+    static void registerStoredResources();
+    // Pictures that are not seen at start are decoded when first seen (app/viewoptions.cpp).
+    /// Puts the stored background picture into Image2, once, before it is first shown.
+    void decodeBackground();
+    /// Whether the window is wide enough for the scheme picture to be seen.
+    bool schemeInView() const;
+    /// Decodes the scheme picture of the selected task into Image1 when it has not been
+    /// yet; a failure (a picture damaged past its header) leaves the picture before.
+    void decodeSchemePicture();
 
     /// Connects a menu item to its command, run through the default error display.
     /// A checkable item's own toggling is undone first: its command sets the mark.
@@ -175,4 +189,9 @@ private:
     FileChooser chooseFile_;
     QWidget* plan_ = nullptr;
     HelpWindow* help_ = nullptr;
+    bool backgroundDecoded_ = false;
+    /// The scheme picture of the selected task, found and its header checked at the
+    /// selection, while it waits to be seen; empty once it is in Image1.
+    QString schemeFile_;
+    QByteArray schemeData_;
 };

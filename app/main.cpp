@@ -34,7 +34,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     Q_INIT_RESOURCE(resources); // the icon and the background, stored in the program
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/suradnice.png")));
+    QApplication::setWindowIcon(THlavne::programIcon());
     // QApplication has set the C library's locale to the user's; the decimal separator
     // of the fields follows it.
     numtext::setDecimalSeparator(numtext::localeDecimalSeparator());
