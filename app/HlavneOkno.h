@@ -73,7 +73,7 @@ public:
     QWidget* helpWindow() const;
 
     /// The program's icon (48 and 256 pixels, stored in the program), each size read when
-    /// it is first asked for.
+    /// it is first asked for; the window manager is given the 48.
     static QIcon programIcon();
 
     /// The light colours the window is designed in (light grey face, white fields, black

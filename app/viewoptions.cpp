@@ -21,8 +21,12 @@ void THlavne::registerStoredResources() { registerResources(); }
 
 QIcon THlavne::programIcon() {
     registerResources();
+    // The window's own icon, in the title bar, the task bar and the window list, is the
+    // 48-pixel one; a desktop showing a larger one takes it from the installed icon theme
+    // (the menu entry's icon). The 256-pixel picture is read only when a pixmap that large
+    // is asked for, not handed to the window manager with every window.
     return platform::lazyIcon({{QSize(48, 48), QStringLiteral(":/suradnice-48.png")},
-                               {QSize(256, 256), QStringLiteral(":/suradnice.png")}});
+                               {QSize(256, 256), QStringLiteral(":/suradnice.png"), false}});
 }
 
 void THlavne::decodeBackground() {

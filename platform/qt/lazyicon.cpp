@@ -52,7 +52,8 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
         for (const Entry& e : entries_)
-            sizes << e.file.size;
+            if (e.file.listed)
+                sizes << e.file.size;
         return sizes;
     }
 

@@ -10,13 +10,17 @@
 namespace platform {
 
 struct IconFile {
-    QSize size;   ///< the size of the picture in the file
-    QString path; ///< a file or resource path (":/suradnice.png")
+    QSize size;         ///< the size of the picture in the file
+    QString path;       ///< a file or resource path (":/suradnice.png")
+    bool listed = true; ///< among the icon's availableSizes()
 };
 
 /// The icon of those files, smallest first or in any order. A pixmap asked for is made
 /// from the smallest file at least as large (the largest when none is), scaled down to
-/// fit; a file that cannot be read gives a null pixmap.
+/// fit; a file that cannot be read gives a null pixmap. availableSizes() names the listed
+/// files only: Qt's X11 window hands a pixmap of every available size to the window
+/// manager as soon as the window is made, so a file left out of the list is read only
+/// when a pixmap that large is asked for.
 QIcon lazyIcon(const QList<IconFile>& files);
 
 } // namespace platform

@@ -285,7 +285,8 @@ void TestViewOptions::programIcon() {
     QFETCH(QString, file);
     const QIcon icon = THlavne::programIcon();
     QVERIFY(!icon.isNull());
-    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(48, 48), QSize(256, 256)}));
+    // What the window manager is handed with every window: the small one only.
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(48, 48)});
     QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(given, given));
     const QImage pixmap = icon.pixmap(QSize(asked, asked)).toImage();
     QCOMPARE(pixmap.size(), QSize(given, given));
