@@ -5,10 +5,8 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
-#include <QLocale>
-#include <QPixmap>
-
 #include <QLabel>
+#include <QLocale>
 #include <stdexcept>
 
 #include "app/ProtokolOkno.h"
@@ -107,8 +105,8 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     connect(ui->bt_rataj, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_ratajClick(); }); });
 
-    ui->Image2->hide();
-    setUpBackground();
+    registerStoredResources();
+    ui->Image2->hide(); // its picture is decoded when it is first shown
     setUpGuidance();
 
     // The creation handler: the selection of task 1. An error in it (a missing scheme
@@ -131,8 +129,15 @@ void THlavne::connectCommand(QAction* action, void (THlavne::*command)()) {
 }
 
 bool THlavne::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->Panel1 && event->type() == QEvent::Resize)
+    if (watched == ui->Panel1 && event->type() == QEvent::Resize) {
         ui->Image2->setGeometry(ui->Panel1->rect());
+        // Widened by hand or maximised: the scheme picture comes into view. Decoded after
+        // the resize, so that a failure's box does not open inside it.
+        if (!schemeData_.isEmpty() && schemeInView())
+            QMetaObject::invokeMethod(
+                this, [this] { platform::guarded([this] { decodeSchemePicture(); }); },
+                Qt::QueuedConnection);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -214,9 +219,14 @@ void THlavne::selectTask(int task) {
     st_.task = task;
     updateTitle();
     updateTooltips();
-    // 4. The scheme picture; a failure leaves the previous picture.
-    ui->Image1->setPixmap(
-        QPixmap::fromImage(platform::loadPicture(QString::fromUtf8(mode.picture))));
+    // 4. The scheme picture: found and its header read now, so that a missing or
+    // unreadable file is said at the selection; a failure leaves the previous picture. It
+    // is decoded when it is seen: now when the scheme is shown, else when it is turned on.
+    platform::PictureFile picture = platform::findPicture(QString::fromUtf8(mode.picture));
+    schemeFile_ = picture.fileName;
+    schemeData_ = std::move(picture.data);
+    if (schemeInView())
+        decodeSchemePicture();
 }
 
 void THlavne::mn_rajonClick() { selectTask(1); }

@@ -18,6 +18,7 @@
 #include "plan/plansource.h"
 
 class QAction;
+class QIcon;
 class QLineEdit;
 class TProtokol;
 class HelpWindow;
@@ -76,6 +77,10 @@ public:
     bool isStale(const char* objectName) const;
     /// The help window, once "Pomocník" has opened it.
     QWidget* helpWindow() const;
+
+    /// The program's icon (48 and 256 pixels, stored in the program), each size read when
+    /// it is first asked for; the window manager is given the 48.
+    static QIcon programIcon();
 
     /// The light colours the window is designed in (light grey face, white fields, black
     /// writing); it keeps them under any desktop theme.
@@ -167,8 +172,17 @@ private:
 
     void setUpClasswork();
 
-    /// Puts the stored background picture into Image2 (hidden until switched on).
-    void setUpBackground();
+    /// Registers the pictures and texts stored in the program (the background, the icon,
+    /// the help text).
+    static void registerStoredResources();
+    // Pictures that are not seen at start are decoded when first seen (app/viewoptions.cpp).
+    /// Puts the stored background picture into Image2, once, before it is first shown.
+    void decodeBackground();
+    /// Whether the window is wide enough for the scheme picture to be seen.
+    bool schemeInView() const;
+    /// Decodes the scheme picture of the selected task into Image1 when it has not been
+    /// yet; a failure (a picture damaged past its header) leaves the picture before.
+    void decodeSchemePicture();
 
     /// Connects a menu item to its command, run through the default error display.
     /// A checkable item's own toggling is undone first: its command sets the mark.
@@ -202,4 +216,9 @@ private:
     TKontrola* check_ = nullptr;
     TNoveCvicenia* generate_ = nullptr;
     std::map<std::string, std::string> studentValues_;
+    bool backgroundDecoded_ = false;
+    /// The scheme picture of the selected task, found and its header checked at the
+    /// selection, while it waits to be seen; empty once it is in Image1.
+    QString schemeFile_;
+    QByteArray schemeData_;
 };

@@ -7,6 +7,7 @@
 #include "app/picturecheck.h"
 #include "platform/numtext.h"
 #include "platform/qt/application.h"
+#include "platform/qt/benchstart.h"
 #include "platform/qt/messages.h"
 
 #include <cstdio>
@@ -32,7 +33,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     Q_INIT_RESOURCE(resources); // the icon and the background, stored in the program
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/suradnice.png")));
+    QApplication::setWindowIcon(THlavne::programIcon());
     // QApplication has set the C library's locale to the user's; the decimal separator
     // of the fields follows it.
     numtext::setDecimalSeparator(numtext::localeDecimalSeparator());
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
         hlavne.show();
         if (!options.positionalArguments().isEmpty())
             hlavne.openFile(options.positionalArguments().first());
+        platform::quitAtFirstTurnIfAsked(); // scripts/bench.sh
         rc = app.exec();
     });
     return rc;

@@ -24,6 +24,9 @@ int run() {
     });
     platform::guarded([&boxes] {
         THlavne window; // its creation selects task 1
+        // With the scheme shown each selection decodes its picture at once, so that a
+        // picture damaged past its header is found too.
+        window.findChild<QAction*>(QStringLiteral("mn_schema"))->trigger();
         for (const char* name :
              {"mn_zorient", "mn_zuhlov", "mn_zdlzok", "mn_nazad", "mn_hansenova", "mn_rajon"}) {
             QAction* action = window.findChild<QAction*>(QString::fromLatin1(name));

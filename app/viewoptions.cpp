@@ -3,10 +3,12 @@
 #include "app/HlavneOkno.h"
 
 #include <QFile>
+#include <QIcon>
 #include <QPixmap>
 #include <QStringList>
 
 #include "platform/fpu.h"
+#include "platform/qt/lazyicon.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
 #include "ui_HlavneOkno.h"
@@ -15,21 +17,51 @@
 // dropping them. (Q_INIT_RESOURCE must be used outside any namespace.)
 static void registerResources() { Q_INIT_RESOURCE(resources); }
 
-void THlavne::setUpBackground() {
-    // The background is stored inside the program and decoded like every other picture.
-    // Image2 is the first child of Panel1, so everything else on the panel (the edit
-    // fields and the button, and also the labels and the scheme picture) is drawn in
-    // front of it.
+void THlavne::registerStoredResources() { registerResources(); }
+
+QIcon THlavne::programIcon() {
     registerResources();
+    // The window's own icon, in the title bar, the task bar and the window list, is the
+    // 48-pixel one; a desktop showing a larger one takes it from the installed icon theme
+    // (the menu entry's icon). The 256-pixel picture is read only when a pixmap that large
+    // is asked for, not handed to the window manager with every window.
+    return platform::lazyIcon({{QSize(48, 48), QStringLiteral(":/suradnice-48.png")},
+                               {QSize(256, 256), QStringLiteral(":/suradnice.png"), false}});
+}
+
+void THlavne::decodeBackground() {
+    // The background is stored inside the program and decoded like every other picture,
+    // when it is first shown. Image2 is the first child of Panel1, so everything else on
+    // the panel (the edit fields and the button, and also the labels and the scheme
+    // picture) is drawn in front of it.
+    if (backgroundDecoded_)
+        return;
     QFile file(QStringLiteral(":/background.jpg"));
     if (!file.open(QIODevice::ReadOnly))
         throw fpu::PlatformError("Cannot open file background.jpg");
     ui->Image2->setPixmap(
         QPixmap::fromImage(platform::decodeJpeg(file.readAll(), QStringLiteral("background.jpg"))));
+    backgroundDecoded_ = true;
+}
+
+bool THlavne::schemeInView() const {
+    // The panel spans the window's width; at the narrow width the picture lies just
+    // beyond its right edge.
+    return ui->Image1->x() < width();
+}
+
+void THlavne::decodeSchemePicture() {
+    if (schemeData_.isEmpty())
+        return;
+    // Taken out first: a picture that fails is said once, not at every resize.
+    const QByteArray bytes = std::move(schemeData_);
+    schemeData_.clear();
+    ui->Image1->setPixmap(QPixmap::fromImage(platform::decodeJpeg(bytes, schemeFile_)));
 }
 
 void THlavne::mn_pozadieClick() {
     if (!ui->mn_pozadie->isChecked()) {
+        decodeBackground();
         ui->Image2->show();
         ui->mn_pozadie->setChecked(true);
     } else {
@@ -51,6 +83,9 @@ void THlavne::mn_schemaClick() {
         const int top = frameGeometry().top();
         resize(718, 383);
         move(50, top);
+        // The window is wide whatever the picture: a damaged one is said now, and the
+        // picture before stays.
+        decodeSchemePicture();
     } else {
         ui->mn_schema->setChecked(false);
         resize(455, height());

@@ -56,9 +56,11 @@ enum class Decoded { Ok, Damaged, TooLarge, NoMemory };
 
 // Decodes to packed RGB rows (malloc'ed, released by the caller with free). The size is
 // known from the header on: TooLarge and NoMemory come with it. Damaged comes with
-// libjpeg's message in `message`.
-Decoded decodeRgb(const unsigned char* data, unsigned long size, unsigned char** pixels, int* width,
-                  int* height, char* message, std::size_t messageSize) {
+// libjpeg's message in `message`. With headerOnly it stops after the header and its size
+// check: Ok then means a header libjpeg reads, of a size within the limit.
+Decoded decodeRgb(const unsigned char* data, unsigned long size, bool headerOnly,
+                  unsigned char** pixels, int* width, int* height, char* message,
+                  std::size_t messageSize) {
     jpeg_decompress_struct info;
     JpegError err;
     unsigned char* volatile buffer = nullptr;
@@ -82,6 +84,10 @@ Decoded decodeRgb(const unsigned char* data, unsigned long size, unsigned char**
     if (*width > kMaxPictureSide || *height > kMaxPictureSide) {
         jpeg_destroy_decompress(&info);
         return Decoded::TooLarge;
+    }
+    if (headerOnly) {
+        jpeg_destroy_decompress(&info);
+        return Decoded::Ok;
     }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
@@ -125,20 +131,12 @@ QStringList& folders() {
     return list;
 }
 
-} // namespace
-
-QImage decodeJpeg(const QByteArray& data, const QString& fileName) {
-    unsigned char* pixels = nullptr;
-    int width = 0, height = 0;
-    char message[JMSG_LENGTH_MAX + 1];
-    const Decoded result = decodeRgb(reinterpret_cast<const unsigned char*>(data.constData()),
-                                     static_cast<unsigned long>(data.size()), &pixels, &width,
-                                     &height, message, sizeof message);
+// Throws what a result other than Ok means for the picture of that name.
+void throwFor(Decoded result, const char* message, int width, int height, const QString& fileName) {
     const std::string cannotOpen = "Cannot open file " + fileName.toStdString();
-    const QString noMemory = QStringLiteral("Na obrázok nie je dosť pamäte.");
     switch (result) {
     case Decoded::Ok:
-        break;
+        return;
     case Decoded::Damaged:
         throw fpu::PlatformError(message);
     case Decoded::TooLarge:
@@ -149,12 +147,24 @@ QImage decodeJpeg(const QByteArray& data, const QString& fileName) {
                                 .arg(height)
                                 .arg(kMaxPictureSide));
     case Decoded::NoMemory:
-        throw DetailedError(cannotOpen, noMemory);
+        throw DetailedError(cannotOpen, QStringLiteral("Na obrázok nie je dosť pamäte."));
     }
+}
+
+} // namespace
+
+QImage decodeJpeg(const QByteArray& data, const QString& fileName) {
+    unsigned char* pixels = nullptr;
+    int width = 0, height = 0;
+    char message[JMSG_LENGTH_MAX + 1];
+    const Decoded result = decodeRgb(reinterpret_cast<const unsigned char*>(data.constData()),
+                                     static_cast<unsigned long>(data.size()), false, &pixels,
+                                     &width, &height, message, sizeof message);
+    throwFor(result, message, width, height, fileName);
     QImage image(width, height, QImage::Format_RGB888);
     if (image.isNull()) { // no memory for it: scanLine() would be null
         std::free(pixels);
-        throw DetailedError(cannotOpen, noMemory);
+        throwFor(Decoded::NoMemory, message, width, height, fileName);
     }
     const std::size_t stride = static_cast<std::size_t>(width) * 3u;
     for (int y = 0; y < height; ++y)
@@ -163,20 +173,38 @@ QImage decodeJpeg(const QByteArray& data, const QString& fileName) {
     return image;
 }
 
+QSize checkJpegHeader(const QByteArray& data, const QString& fileName) {
+    int width = 0, height = 0;
+    char message[JMSG_LENGTH_MAX + 1];
+    const Decoded result = decodeRgb(reinterpret_cast<const unsigned char*>(data.constData()),
+                                     static_cast<unsigned long>(data.size()), true, nullptr, &width,
+                                     &height, message, sizeof message);
+    throwFor(result, message, width, height, fileName);
+    return QSize(width, height);
+}
+
 QStringList pictureFolders() { return folders(); }
 
 void setPictureFolders(const QStringList& list) { folders() = list; }
 
-QImage loadPicture(const QString& fileName) {
+PictureFile findPicture(const QString& fileName) {
     QStringList candidates{fileName};
     for (const QString& folder : folders())
         candidates << QDir(folder).filePath(fileName);
     for (const QString& path : candidates) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            return decodeJpeg(file.readAll(), fileName);
+        if (file.open(QIODevice::ReadOnly)) {
+            PictureFile picture{fileName, file.readAll()};
+            checkJpegHeader(picture.data, fileName);
+            return picture;
+        }
     }
     throw fpu::PlatformError("Cannot open file " + fileName.toStdString());
+}
+
+QImage loadPicture(const QString& fileName) {
+    const PictureFile picture = findPicture(fileName);
+    return decodeJpeg(picture.data, picture.fileName);
 }
 
 } // namespace platform

@@ -18,6 +18,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,11 @@ namespace platform {
 
 /// The largest width and height of a picture the program reads, in points.
 inline constexpr int kMaxPictureSide = 4096;
+
+/// Reads only the header of a JPEG image held in memory: its size, refused beyond
+/// kMaxPictureSide. Throws as decodeJpeg does for what the header shows (no JPEG data,
+/// a damaged header, too large); damage further on is found only by decoding.
+QSize checkJpegHeader(const QByteArray& data, const QString& fileName);
 
 /// Decodes a JPEG image held in memory to an RGB image. Throws fpu::PlatformError with
 /// libjpeg's message when the data cannot be read, and platform::DetailedError
@@ -36,6 +42,18 @@ QImage decodeJpeg(const QByteArray& data, const QString& fileName);
 QStringList pictureFolders();
 /// Replaces the folders searched after the current directory (tests, installs).
 void setPictureFolders(const QStringList& folders);
+
+/// A picture file that was found and whose header was read, to be decoded when it is
+/// shown (decodeJpeg(data, fileName)).
+struct PictureFile {
+    QString fileName; ///< the bare name
+    QByteArray data;  ///< the whole file
+};
+
+/// Finds the picture of that bare file name and checks its header (checkJpegHeader):
+/// the errors of a missing file, of data that is no JPEG and of a picture too large come
+/// here already, as loadPicture gives them.
+PictureFile findPicture(const QString& fileName);
 
 /// Loads and decodes the picture of that bare file name, as described above.
 QImage loadPicture(const QString& fileName);

@@ -42,6 +42,7 @@ private slots:
     void resectionBadAngleKeepsEarlierFields();
     void accuracyOnWithoutReselection();
     void missingPicture();
+    void corruptPicture_data();
     void corruptPicture();
     void errorBoxLooksRight();
     void pointNamesForThePlan();
@@ -92,7 +93,7 @@ void TestMainWindow::startState() {
     QCOMPARE(ui->text("EditV10"), QStringLiteral("4"));
     QCOMPARE(ui->find<QLabel>("Label31")->text(), QStringLiteral("dĺžka"));
     QCOMPARE(ui->find<QLabel>("Label41")->text(), QStringLiteral("uhol"));
-    QVERIFY(!ui->find<QLabel>("Image1")->pixmap().isNull());
+    // The scheme picture is decoded when the scheme is first shown (tst_viewoptions).
     // One font of 11 pixels for every control, the coloured ones too; 12 for the caption.
     for (const char* name :
          {"Edit01", "Label10", "LabelVysledky", "EditV10", "EditV11", "EditV23", "bt_rataj"})
@@ -445,6 +446,7 @@ void TestMainWindow::accuracyOnWithoutReselection() {
 void TestMainWindow::missingPicture() {
     // The picture is in neither place: the box names the file; labels and caption of
     // the task are already set and the previous picture stays.
+    ui->trigger("mn_schema");
     const QImage before = ui->find<QLabel>("Image1")->pixmap().toImage();
     QVERIFY(!before.isNull());
     QTemporaryDir folder;
@@ -461,6 +463,15 @@ void TestMainWindow::missingPicture() {
     QCOMPARE(ui->find<QLabel>("Image1")->pixmap().toImage(), before);
     // Compute follows the screen: task 6.
     QCOMPARE(ui->window().taskState().task, 6);
+    // With the scheme hidden, where no picture is decoded, the box comes at the
+    // selection all the same.
+    ui->clearBoxes();
+    ui->trigger("mn_schema");
+    ui->trigger("mn_hansenova");
+    QCOMPARE(ui->boxTexts(), QStringList{"Cannot open file Hansen.jpg."});
+    ui->trigger("mn_schema");
+    QCOMPARE(ui->boxTexts(), QStringList{"Cannot open file Hansen.jpg."});
+    QCOMPARE(ui->find<QLabel>("Image1")->pixmap().toImage(), before);
 
     // A picture in the current directory is taken first.
     ui->clearBoxes();
@@ -478,8 +489,17 @@ void TestMainWindow::missingPicture() {
     QVERIFY(ui->find<QLabel>("Image1")->pixmap().isNull());
 }
 
+void TestMainWindow::corruptPicture_data() {
+    QTest::addColumn<bool>("schemeShown");
+    QTest::newRow("scheme shown") << true;
+    QTest::newRow("scheme hidden") << false;
+}
+
 void TestMainWindow::corruptPicture() {
-    // A truncated JPEG and a file that is no JPEG at all: libjpeg's message.
+    // A truncated JPEG and a file that is no JPEG at all: libjpeg's message, the picture
+    // before stays. The selection reads only the header: with the scheme hidden the
+    // truncated picture is said when the scheme is shown.
+    QFETCH(bool, schemeShown);
     QFile good(pictureFolder() + "/PretNazad.jpg");
     QVERIFY(good.open(QIODevice::ReadOnly));
     const QByteArray bytes = good.readAll();
@@ -493,16 +513,40 @@ void TestMainWindow::corruptPicture() {
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("GIF89a not a jpeg");
     }
+    ui->trigger("mn_schema"); // the picture of task 1, decoded
+    if (!schemeShown)
+        ui->trigger("mn_schema");
     const QImage before = ui->find<QLabel>("Image1")->pixmap().toImage();
+    QVERIFY(!before.isNull());
     ui->trigger("mn_nazad");
+    QCOMPARE(ui->boxes().size(), schemeShown ? 1 : 0);
     ui->trigger("mn_hansenova");
-    QCOMPARE(ui->boxes().size(), 2);
-    QVERIFY2(ui->boxes()[0].text.contains(QStringLiteral("Premature end of JPEG file")),
-             qPrintable(ui->boxes()[0].text));
-    QVERIFY2(ui->boxes()[1].text.startsWith(QStringLiteral("Not a JPEG file")),
-             qPrintable(ui->boxes()[1].text));
-    QCOMPARE(ui->boxes()[1].icon, QMessageBox::Critical);
+    if (!schemeShown) {
+        QCOMPARE(ui->boxes().size(), 1);
+        QVERIFY2(ui->boxes()[0].text.startsWith(QStringLiteral("Not a JPEG file")),
+                 qPrintable(ui->boxes()[0].text));
+        // Hansen.jpg was refused at its selection: the picture waiting is still the
+        // truncated one of task 5.
+        ui->trigger("mn_schema");
+        QCOMPARE(ui->boxes().size(), 2);
+        QVERIFY2(ui->boxes()[1].text.contains(QStringLiteral("Premature end of JPEG file")),
+                 qPrintable(ui->boxes()[1].text));
+        QCOMPARE(ui->boxes()[1].icon, QMessageBox::Critical);
+        QCOMPARE(ui->boxes()[1].title, platform::applicationTitle());
+    } else {
+        QCOMPARE(ui->boxes().size(), 2);
+        QVERIFY2(ui->boxes()[0].text.contains(QStringLiteral("Premature end of JPEG file")),
+                 qPrintable(ui->boxes()[0].text));
+        QVERIFY2(ui->boxes()[1].text.startsWith(QStringLiteral("Not a JPEG file")),
+                 qPrintable(ui->boxes()[1].text));
+        QCOMPARE(ui->boxes()[1].icon, QMessageBox::Critical);
+    }
     QCOMPARE(ui->find<QLabel>("Image1")->pixmap().toImage(), before);
+    // Said once: widening the window again decodes nothing more.
+    ui->clearBoxes();
+    ui->trigger("mn_schema");
+    ui->trigger("mn_schema");
+    QVERIFY(ui->boxes().isEmpty());
     QFile::remove(QDir::current().filePath("PretNazad.jpg"));
     QFile::remove(QDir::current().filePath("Hansen.jpg"));
 }

@@ -113,13 +113,16 @@ void TestPictureLimits::refusesLargerPictures() {
 
 void TestPictureLimits::windowShowsTheRefusal() {
     // The real box: "Cannot open file" with the reason as its informative text; the
-    // task's picture before stays.
+    // task's picture before stays. The refusal comes from the header, at the selection,
+    // also while the scheme is hidden and nothing is decoded.
     QTemporaryDir current;
     QVERIFY(current.isValid());
     QDir::setCurrent(current.path());
     platform::setPictureFolders(
         {qEnvironmentVariable("SURADNICE_SOURCE_DIR") + QStringLiteral("/resources/pictures")});
     THlavne win;
+    win.findChild<QAction*>("mn_schema")->trigger(); // decodes the picture of task 1
+    win.findChild<QAction*>("mn_schema")->trigger();
     const QImage before = win.findChild<QLabel*>("Image1")->pixmap().toImage();
     QVERIFY(!before.isNull());
     QVERIFY(writeFile(current.filePath("Hansen.jpg"), uniformJpeg(30000, 30000)));

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -50,6 +51,9 @@ private slots:
     void aboutBox();
     void backgroundStaysBehindEverything();
     void storedPictures();
+    void programIcon_data();
+    void programIcon();
+    void picturesDecodedWhenFirstSeen();
 
 private:
     template <class T = QWidget> T* w(const char* name) const {
@@ -255,11 +259,79 @@ void TestViewOptions::storedPictures() {
     QCOMPARE(QSize(h.width, h.height), QSize(768, 512));
     QVERIFY2(data.size() > 45000 && data.size() < 65000, qPrintable(QString::number(data.size())));
 
-    // And it is the picture of Image2.
-    QCOMPARE(w<QLabel>("Image2")->pixmap().size(), QSize(768, 512));
+    // And it is the picture of Image2, once shown.
+    action("mn_pozadie")->trigger();
+    QCOMPARE(w<QLabel>("Image2")->pixmap().toImage().convertToFormat(QImage::Format_RGB888), image);
 
-    // The window icon is stored beside it.
+    // The window icon is stored beside it, in two sizes.
     QCOMPARE(QImage(QStringLiteral(":/suradnice.png")).size(), QSize(256, 256));
+    QCOMPARE(QImage(QStringLiteral(":/suradnice-48.png")).size(), QSize(48, 48));
+}
+
+void TestViewOptions::programIcon_data() {
+    // The size asked for, the size given and the file it comes from.
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("given");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("16, from the small one") << 16 << 16 << ":/suradnice-48.png";
+    QTest::newRow("48, the small one") << 48 << 48 << ":/suradnice-48.png";
+    QTest::newRow("64, from the large one") << 64 << 64 << ":/suradnice.png";
+    QTest::newRow("256, the large one") << 256 << 256 << ":/suradnice.png";
+    QTest::newRow("512, the large one") << 512 << 256 << ":/suradnice.png";
+}
+
+void TestViewOptions::programIcon() {
+    QFETCH(int, asked);
+    QFETCH(int, given);
+    QFETCH(QString, file);
+    const QIcon icon = THlavne::programIcon();
+    QVERIFY(!icon.isNull());
+    // What the window manager is handed with every window: the small one only.
+    QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(48, 48)});
+    QCOMPARE(icon.actualSize(QSize(asked, asked)), QSize(given, given));
+    const QImage pixmap = icon.pixmap(QSize(asked, asked)).toImage();
+    QCOMPARE(pixmap.size(), QSize(given, given));
+    const QImage source = QImage(file).convertToFormat(pixmap.format());
+    if (given == source.width())
+        QCOMPARE(pixmap, source);
+    else // scaled down: the same picture, smaller
+        QCOMPARE(pixmap.pixelColor(given / 2, given / 2),
+                 source.scaled(given, given, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                     .pixelColor(given / 2, given / 2));
+}
+
+// What is not seen at start is decoded when it is first seen: the background when it is
+// switched on, the scheme picture when the window is wide enough for it. A selection
+// while the scheme is hidden reads only the header of its picture.
+void TestViewOptions::picturesDecodedWhenFirstSeen() {
+    const auto scheme = [this] { return w<QLabel>("Image1")->pixmap().toImage(); };
+    const auto picture = [](const char* name) {
+        return QPixmap::fromImage(platform::loadPicture(QString::fromLatin1(name))).toImage();
+    };
+    QVERIFY(w<QLabel>("Image2")->pixmap().isNull());
+    QVERIFY(scheme().isNull());
+
+    action("mn_pozadie")->trigger();
+    QCOMPARE(w<QLabel>("Image2")->pixmap().size(), QSize(768, 512));
+    turnSchemeOn();
+    QCOMPARE(scheme(), picture("Rajon.jpg"));
+    // Shown: a selection decodes its picture at once.
+    action("mn_zorient")->trigger();
+    QCOMPARE(scheme(), picture("PretNsmerov.jpg"));
+    // Hidden: not before the scheme is turned on again.
+    action("mn_schema")->trigger();
+    action("mn_hansenova")->trigger();
+    QCOMPARE(scheme(), picture("PretNsmerov.jpg"));
+    turnSchemeOn();
+    QCOMPARE(scheme(), picture("Hansen.jpg"));
+
+    // Widened by hand instead: the picture follows once the resize is through.
+    action("mn_schema")->trigger();
+    action("mn_nazad")->trigger();
+    QCOMPARE(scheme(), picture("Hansen.jpg"));
+    win->resize(kWideWidth, kHeight);
+    QTRY_COMPARE(scheme(), picture("PretNazad.jpg"));
+    QVERIFY(boxes.isEmpty());
 }
 
 QTEST_MAIN(TestViewOptions)

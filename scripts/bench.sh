@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The benchmarks, run on request (never by ctest's timed tests): builds a Release tree in
+# build-bench/ (or $BENCH_BUILD_DIR) and, pinned to one core with taskset -c 0,
+#  - starts the bare reference window (tools/bench/barewindow.cpp) and the program in
+#    turn, BENCH_RUNS (21) times each, and prints the median time to the first turn of
+#    the event loop and the median peak memory of each, and the program's ratios to the
+#    bare window (tools/bench/benchrun.cpp);
+#  - runs the QBENCHMARK programs of the plan refresh and of one Compute per worked
+#    example (tests/gui/tst_plan_bench, tests/core/tst_compute_bench), median of 9;
+#  - the batch tool's own benchmark (tests/batch/tst_batch_bench: exercises per second
+#    beside the core's time per exercise, peak memory at two file sizes), and BENCH_BATCH
+#    (by default this build's suradnice-batch), a command that takes exercise files, timed over BENCH_BATCH_COPIES (50) copies of examples/*.sur and prints
+#    exercises per second.
+# Without a display (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM all unset) it starts a
+# private Xvfb for the start-up runs when there is one, else uses the offscreen platform.
+#
+#   ./scripts/bench.sh
+#   BENCH_RUNS=51 ./scripts/bench.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+BUILD_DIR="${BENCH_BUILD_DIR:-$ROOT/build-bench}"
+RUNS="${BENCH_RUNS:-21}"
+JOBS="${JOBS:-4}"
+
+install_packages build bench
+cmake -S "$ROOT" -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=Release -DSURADNICE_TESTS=ON
+cmake --build "$BUILD_DIR" -j"$JOBS" --target suradnice suradnice_bare suradnice_benchrun \
+    tst_plan_bench tst_compute_bench suradnice-batch tst_batch_bench
+
+WORK="$(mktemp -d)"
+XVFB_PID=""
+cleanup() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    if command -v Xvfb >/dev/null 2>&1; then
+        for n in $(seq 90 120); do
+            [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
+        done
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 50); do
+            [ -e "/tmp/.X11-unix/X$n" ] && break
+            sleep 0.1
+        done
+        export DISPLAY=":$n"
+    else
+        export QT_QPA_PLATFORM=offscreen
+    fi
+fi
+echo "Platform: ${QT_QPA_PLATFORM:-${WAYLAND_DISPLAY:+wayland}}${DISPLAY:+ X display $DISPLAY}"
+
+# The same empty settings and current directory for both programs: no recent files, no
+# pictures but the program's own.
+export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cd "$WORK"
+
+echo
+echo "== Start-up to the first event-loop turn, and peak memory"
+taskset -c 0 "$BUILD_DIR/tools/bench/suradnice_benchrun" "$RUNS" \
+    "$BUILD_DIR/tools/bench/suradnice_bare" "$BUILD_DIR/suradnice"
+
+echo
+echo "== Plan refresh (tst_plan_bench)"
+QT_QPA_PLATFORM=offscreen taskset -c 0 "$BUILD_DIR/tests/tst_plan_bench" -median 9 |
+    grep -E "RESULT|msecs|FAIL" | paste - -
+
+echo
+echo "== Compute per worked example (tst_compute_bench)"
+taskset -c 0 "$BUILD_DIR/tests/tst_compute_bench" -median 9 |
+    grep -E "RESULT|msecs|FAIL" | paste - -
+
+# The batch tool of this build unless another command is named.
+BENCH_BATCH="${BENCH_BATCH:-$BUILD_DIR/tools/batch/suradnice-batch}"
+echo
+echo "== Batch tool over 1 000 and 100 000 generated exercises (tst_batch_bench)"
+SURADNICE_SOURCE_DIR="$ROOT" taskset -c 0 "$BUILD_DIR/tests/tst_batch_bench" |
+    grep -vE "^(PASS|Config|\*\*\*|Totals)"
+if [ -n "${BENCH_BATCH:-}" ]; then
+    echo
+    echo "== Batch tool: $BENCH_BATCH"
+    copies="${BENCH_BATCH_COPIES:-50}"
+    mkdir -p "$WORK/batch"
+    for i in $(seq "$copies"); do
+        for f in "$ROOT"/examples/*.sur; do
+            cp "$f" "$WORK/batch/$i-$(basename "$f")"
+        done
+    done
+    files=("$WORK"/batch/*.sur)
+    start=$(date +%s%N)
+    # shellcheck disable=SC2086 # the command may carry its own options
+    taskset -c 0 $BENCH_BATCH "${files[@]}" >/dev/null
+    end=$(date +%s%N)
+    awk -v n="${#files[@]}" -v ns="$((end - start))" \
+        'BEGIN { printf "%d exercises in %.1f ms: %.0f exercises per second\n", n, ns / 1e6, n / (ns / 1e9) }'
+fi
