@@ -9,8 +9,8 @@
 #    example (tests/gui/tst_plan_bench, tests/core/tst_compute_bench), median of 9;
 #  - the batch tool's own benchmark (tests/batch/tst_batch_bench: exercises per second
 #    beside the core's time per exercise, peak memory at two file sizes), and BENCH_BATCH
-#    (by default this build's suradnice-batch), a command that takes exercise files, timed over BENCH_BATCH_COPIES (50) copies of examples/*.sur and prints
-#    exercises per second.
+#    (by default this build's suradnice-batch), a command that takes exercise files,
+#    timed over BENCH_BATCH_COPIES (50) copies of examples/*.sur, in exercises per second.
 # Without a display (DISPLAY, WAYLAND_DISPLAY, QT_QPA_PLATFORM all unset) it starts a
 # private Xvfb for the start-up runs when there is one, else uses the offscreen platform.
 #
