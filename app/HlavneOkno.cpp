@@ -15,6 +15,7 @@
 #include "model/diagnostics.h"
 #include "model/explain.h"
 #include "model/tasks.h"
+#include "plan/ObservacnyPlan.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
 #include "ui_HlavneOkno.h"
@@ -98,6 +99,7 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     connectCommand(ui->mn_pozadie, &THlavne::mn_pozadieClick);
     connectCommand(ui->mn_schema, &THlavne::mn_schemaClick);
     connectCommand(ui->mn_plan, &THlavne::mn_planClick);
+    connectCommand(ui->mn_exportplan, &THlavne::mn_exportplanClick);
     connectCommand(ui->mn_protokol, &THlavne::mn_protokolClick);
     connectCommand(ui->Oprograme1, &THlavne::Oprograme1Click);
     connectCommand(ui->mn_kopiruj, &THlavne::mn_kopirujClick);
@@ -275,6 +277,15 @@ void THlavne::mn_planClick() {
     plan_->show();
     plan_->raise();
     plan_->activateWindow();
+}
+
+void THlavne::mn_exportplanClick() {
+    if (auto* plan = qobject_cast<TObsPlan*>(plan_))
+        plan->mm_exportClick();
+}
+
+QString THlavne::planFileName() const {
+    return filePath_.isEmpty() ? QString() : QFileInfo(filePath_).fileName();
 }
 
 // ---- Compute ----------------------------------------------------------------------

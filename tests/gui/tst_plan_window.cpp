@@ -92,8 +92,18 @@ void TestPlanWindow::popupMenuAndShortcut() {
     TObsPlan plan(source);
     auto* menu = plan.findChild<QMenu*>(QStringLiteral("MiestneMenu1"));
     auto* print = plan.findChild<QAction*>(QStringLiteral("mm_tlac"));
-    QVERIFY(menu && print);
-    QCOMPARE(menu->actions(), QList<QAction*>{print});
+    auto* exportPlan = plan.findChild<QAction*>(QStringLiteral("mm_export"));
+    auto* printSheet = plan.findChild<QAction*>(QStringLiteral("mm_tlacPlan"));
+    QVERIFY(menu && print && exportPlan && printSheet);
+    // The print command first, as it ever was; the export and the sheet's print after it.
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.size(), 4);
+    QCOMPARE(items[0], print);
+    QVERIFY(items[1]->isSeparator());
+    QCOMPARE(items[2], exportPlan);
+    QCOMPARE(items[3], printSheet);
+    QCOMPARE(exportPlan->text(), QStringLiteral("Exportovať plán…"));
+    QCOMPARE(printSheet->text(), QStringLiteral("Tlačiť plán…"));
     QCOMPARE(print->text(), QStringLiteral("Tlač  "));
     QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 

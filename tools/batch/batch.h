@@ -40,6 +40,7 @@
 #include "geodesy/taskstate.h"
 #include "model/compute.h"
 #include "model/exercise.h"
+#include "render/planexport.h"
 
 namespace batch {
 
@@ -51,7 +52,14 @@ struct Options {
     QStringList files;    ///< "-" is the standard input
     QString protocolDir;  ///< --protocol: a calculation protocol per exercise
     QString planDir;      ///< --plan: a situation plan per exercise
+    /// --plan-format, --plan-paper, --plan-landscape, --plan-scale, --plan-ellipse-factor,
+    /// --plan-dpi, --plan-plain-axes: the plan's file.
+    planexport::Options plan;
 };
+
+/// Whether the command line asks for plans (--plan): the run then needs a
+/// QGuiApplication (fonts), on the offscreen platform when there is no display.
+bool wantsPlans(int argc, char* argv[]);
 
 /// What the command line asks for.
 struct Command {
@@ -80,7 +88,10 @@ struct Computed {
 Computed compute(const exercise::Exercise& e);
 
 /// Reads and computes every exercise of the files in order, writing to `out` and `err`;
-/// "-" reads `input`. Returns the exit status (0, 1 or 2).
+/// "-" reads `input`. Returns the exit status (0, 1 or 2). With --plan, each computed
+/// exercise's plan goes to DIR/NAME-N.EXT (NAME: the file's name without its extension,
+/// "stdin" for -; N from 1), written atomically; a plan that cannot be made or written
+/// is an ERROR line of its exercise ("plán: " and the reason), which counts as failed.
 int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err);
 
 } // namespace batch

@@ -1,15 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // suradnice-batch: the exercises of exercise files computed without a window
-// (tools/batch/batch.h). Plain QtCore; exporting plans, once the program can, is the
-// one thing that would need a GUI application on the offscreen platform.
+// (tools/batch/batch.h). Plain QtCore; exporting plans (--plan) is the one thing that
+// needs a GUI application, for the fonts of the sheet, on the offscreen platform unless
+// a platform is asked for.
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <cstdio>
+#include <memory>
 
 #include "tools/batch/batch.h"
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> app;
+    if (batch::wantsPlans(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("suradnice-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SURADNICE_VERSION));
 
