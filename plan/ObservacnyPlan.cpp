@@ -317,6 +317,10 @@ bool TObsPlan::exportTo(const QString& path, TExportPlanu::Choice choice,
         } else {
             refreshPlan();
             planexport::Options o = options;
+            o.format = choice == TExportPlanu::Choice::SvgSheet   ? planexport::Format::Svg
+                       : choice == TExportPlanu::Choice::PngSheet ? planexport::Format::Png
+                       : choice == TExportPlanu::Choice::Dxf      ? planexport::Format::Dxf
+                                                                  : planexport::Format::Pdf;
             fillHeading(o.sheet);
             planexport::save(path, plan_, o);
         }

@@ -59,7 +59,7 @@ public:
 
     /// Writes the plan to the file: the window's picture (PngWindow), or the sheet or
     /// drawing of a fresh refresh with a heading of today's date, the exercise file and
-    /// the author. An error box when it fails; false then.
+    /// the author; the choice says the format. An error box when it fails; false then.
     bool exportTo(const QString& path, TExportPlanu::Choice choice,
                   const planexport::Options& options);
     /// Prints the sheet on the printer's paper (A3, else A4) in its orientation, at the
