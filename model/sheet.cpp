@@ -293,6 +293,7 @@ Sheet layout(const plan::Ground& g, const Options& o) {
         s.rings.push_back(Ring{s.points[i], kRingRadius, kDotRadius});
         text(s, s.points[i].x - kLabelOffset, s.points[i].y - kLabelOffset, g.points[i].name,
              kLabelSize, Align::Right);
+        s.texts.back().opaque = true;
     }
 
     // The coordinate table.

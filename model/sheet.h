@@ -97,6 +97,7 @@ struct Text {
     std::string text;
     Align align = Align::Left;
     bool bold = false;
+    bool opaque = false; ///< over a white box of its size, hiding the strokes beneath
 };
 
 struct Sheet {

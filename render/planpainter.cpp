@@ -185,11 +185,16 @@ void paint(QPainter& page, const sheet::Sheet& sheet, double unitsPerMm) {
         page.setFont(font);
         const QString s = QString::fromStdString(text.text);
         QPointF base = at(text.at, unitsPerMm);
-        const qreal advance = QFontMetricsF(font, page.device()).horizontalAdvance(s);
+        const QFontMetricsF metrics(font, page.device());
+        const qreal advance = metrics.horizontalAdvance(s);
         if (text.align == sheet::Align::Right)
             base.rx() -= advance;
         else if (text.align == sheet::Align::Centre)
             base.rx() -= advance / 2;
+        if (text.opaque)
+            page.fillRect(QRectF(base.x(), base.y() - metrics.ascent(), advance,
+                                 metrics.ascent() + metrics.descent()),
+                          Qt::white);
         page.drawText(base, s);
     }
     page.restore();

@@ -11,12 +11,27 @@
 
 #include "tools/batch/batch.h"
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+/// While the GUI application starts: its notes on the session (no runtime folder, no
+/// display) are no concern of a batch run and would stand among the ERROR lines.
+void quietStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg || type == QtCriticalMsg)
+        qtHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     std::unique_ptr<QCoreApplication> app;
     if (batch::wantsPlans(argc, argv)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtHandler = qInstallMessageHandler(quietStart);
         app = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(qtHandler);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
