@@ -97,6 +97,7 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     connectCommand(ui->mn_pozadie, &THlavne::mn_pozadieClick);
     connectCommand(ui->mn_schema, &THlavne::mn_schemaClick);
     connectCommand(ui->mn_plan, &THlavne::mn_planClick);
+    connectCommand(ui->mn_exportplan, &THlavne::mn_exportplanClick);
     connectCommand(ui->mn_protokol, &THlavne::mn_protokolClick);
     connectCommand(ui->mn_mapa, &THlavne::mn_mapaClick);
     connectCommand(ui->Oprograme1, &THlavne::Oprograme1Click);
@@ -311,6 +312,15 @@ void THlavne::mn_planClick() {
     plan_->show();
     plan_->raise();
     plan_->activateWindow();
+}
+
+void THlavne::mn_exportplanClick() {
+    if (auto* plan = qobject_cast<TObsPlan*>(plan_))
+        plan->mm_exportClick();
+}
+
+QString THlavne::planFileName() const {
+    return filePath_.isEmpty() ? QString() : QFileInfo(filePath_).fileName();
 }
 
 // ---- Compute ----------------------------------------------------------------------

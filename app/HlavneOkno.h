@@ -55,6 +55,7 @@ public:
     // PlanSource
     const TaskState& planState() const override { return st_; }
     QString planPointName(int index) const override;
+    QString planFileName() const override;
 
     // Menu commands and the Compute button; each is what its control runs.
     void mn_rajonClick();
@@ -65,6 +66,8 @@ public:
     void mn_hansenovaClick();
     void mn_presnostClick();
     void mn_planClick();
+    /// "Exportovať plán…": the plan window's export.
+    void mn_exportplanClick();
     void mn_pozadieClick();
     void mn_schemaClick();
     void Oprograme1Click();

@@ -8,7 +8,9 @@ namespace files {
 void saveAtomically(const QString& path, const QByteArray& data) {
     const QString name = QFileInfo(path).fileName();
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a write the disk cannot take fails here. Through the buffer, a small
+    // file cut short by a full disk was committed as if whole.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw FileError(
             QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.").arg(name, file.errorString()));
     if (file.write(data) != data.size()) {

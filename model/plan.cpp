@@ -354,6 +354,33 @@ void Plan::displayList(DisplayList& out, const Area& outlineArea) const {
              s_.pointNames[task.planSlots[slot].name]});
 }
 
+Ground Plan::ground() const {
+    Ground g;
+    if (figure_ != Figure::Scaled)
+        return g;
+    const tasks::Task& task = planTask(s_.planTask);
+    g.taskName = task.name;
+    for (std::size_t slot = 0; slot < task.planSlots.size(); ++slot) {
+        const int name = task.planSlots[slot].name;
+        g.points.push_back({s_.planY[slot], s_.planX[slot], s_.pointNames[name], name >= 3});
+    }
+    g.lines = task.planLines;
+    if (s_.planAccuracy != 0)
+        for (const tasks::PlanEllipse& ellipse : task.planEllipses) {
+            const double* e = s_.plotEllipses + 3 * ellipse.newPoint;
+            g.ellipses.push_back({ellipse.slot, e[0], e[1], e[2]});
+        }
+    g.minY = g.maxY = g.points.front().y;
+    g.minX = g.maxX = g.points.front().x;
+    for (const GroundPoint& p : g.points) {
+        g.minY = std::min(g.minY, p.y);
+        g.maxY = std::max(g.maxY, p.y);
+        g.minX = std::min(g.minX, p.x);
+        g.maxX = std::max(g.maxX, p.x);
+    }
+    return g;
+}
+
 void traceEllipse(DisplayList& out, double c, double d, double a, double b, double rot,
                   const Area& canvas) {
     // A semi-axis a of 0 leaves no ellipse to draw (its eccentricity would divide by it).

@@ -117,6 +117,31 @@ extern const char* const kNoExtentCaption;
 /// The scale line of a figure no scale can take.
 extern const char* const kUnscalableCaption;
 
+/// A plan point in metres, as the task state holds it: its slot's point number, and
+/// whether it is one of the task's new points (the point-number fields of points 4, 5).
+struct GroundPoint {
+    double y = 0, x = 0;
+    std::string name;
+    bool isNew = false;
+};
+
+/// A mean error ellipse of the plan in metres (semi-axes) and gon (the bearing of the
+/// major semi-axis), at the point of that slot; not magnified.
+struct GroundEllipse {
+    int slot = 0;
+    double a = 0, b = 0, rot = 0;
+};
+
+/// The plan's figure in real coordinates, for drawings at a true scale: the points in
+/// slot order, the lines between slots in drawing order, and (accuracy on) the ellipses.
+struct Ground {
+    std::string taskName;
+    std::vector<GroundPoint> points;
+    std::vector<tasks::PlanLine> lines;
+    std::vector<GroundEllipse> ellipses;
+    double minY = 0, maxY = 0, minX = 0, maxX = 0; ///< the points' extent
+};
+
 /// The plan: its state and the refresh that takes the data and scales them.
 class Plan {
 public:
@@ -148,6 +173,9 @@ public:
     /// The same, with the ellipse outlines traced for the area given instead of the
     /// canvas.
     void displayList(DisplayList& out, const Area& outlineArea) const;
+
+    /// The figure of the last refresh in metres; empty (no points) unless Scaled.
+    Ground ground() const;
 
 private:
     void capture(const TaskState& st, const PointNames& names);

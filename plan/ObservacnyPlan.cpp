@@ -3,15 +3,23 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QResizeEvent>
+#include <QSettings>
+#include <QStandardPaths>
 #include <cmath>
 
+#include "files/fileerror.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/printjob.h"
@@ -22,6 +30,20 @@ namespace {
 
 // The screen resolution the plan is drawn for, in pixels per inch.
 constexpr double kScreenDpi = 96;
+constexpr double kMmPerInch = 25.4;
+
+// The folder of the last export.
+const QString kExportFolder = QStringLiteral("planExport/folder");
+
+void showFailure(QWidget* parent, const QString& text, const QString& reason) {
+    platform::MessageRequest box;
+    box.parent = parent;
+    box.title = platform::applicationTitle();
+    box.text = text;
+    box.informativeText = reason;
+    box.icon = QMessageBox::Critical;
+    platform::showMessage(box);
+}
 
 } // namespace
 
@@ -60,6 +82,10 @@ TObsPlan::TObsPlan(PlanSource& source, QWidget* centreOver, QWidget* parent)
     });
     connect(ui->mm_tlac, &QAction::triggered, this,
             [this] { platform::guarded([this] { mm_tlacClick(); }); });
+    connect(ui->mm_export, &QAction::triggered, this,
+            [this] { platform::guarded([this] { mm_exportClick(); }); });
+    connect(ui->mm_tlacPlan, &QAction::triggered, this,
+            [this] { platform::guarded([this] { mm_tlacPlanClick(); }); });
 }
 
 TObsPlan::~TObsPlan() = default;
@@ -270,4 +296,99 @@ QImage TObsPlan::formImage() {
     render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     ui->MemoText->setCursorWidth(cursorWidth);
     return image;
+}
+
+// ---- Export ---------------------------------------------------------------------
+
+int TObsPlan::runDialog(QDialog& dialog) { return runDialog_ ? runDialog_(dialog) : dialog.exec(); }
+
+void TObsPlan::fillHeading(sheet::Options& options) const {
+    options.date = QLocale(QLocale::Slovak)
+                       .toString(QDate::currentDate(), QStringLiteral("d. M. yyyy"))
+                       .toStdString();
+    options.file = source_.planFileName().toStdString();
+}
+
+void TObsPlan::mm_exportClick() {
+    TExportPlanu dialog(this);
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    const TExportPlanu::Choice choice = dialog.choice();
+    QSettings settings;
+    QString folder = settings.value(kExportFolder).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = folder + QStringLiteral("/plan") + TExportPlanu::extension(choice);
+    const QString filter = TExportPlanu::filter(choice);
+    const QString path = chooseFile_
+                             ? chooseFile_(suggested, filter)
+                             : QFileDialog::getSaveFileName(this, QStringLiteral("Exportovať plán"),
+                                                            suggested, filter);
+    if (path.isEmpty())
+        return;
+    if (exportTo(path, choice, dialog.options()))
+        settings.setValue(kExportFolder, QFileInfo(path).absolutePath());
+}
+
+bool TObsPlan::exportTo(const QString& path, TExportPlanu::Choice choice,
+                        const planexport::Options& options) {
+    try {
+        if (choice == TExportPlanu::Choice::PngWindow) {
+            planexport::saveWindowPicture(path, formImage());
+        } else {
+            refreshPlan();
+            planexport::Options o = options;
+            o.format = choice == TExportPlanu::Choice::SvgSheet   ? planexport::Format::Svg
+                       : choice == TExportPlanu::Choice::PngSheet ? planexport::Format::Png
+                       : choice == TExportPlanu::Choice::Dxf      ? planexport::Format::Dxf
+                                                                  : planexport::Format::Pdf;
+            fillHeading(o.sheet);
+            planexport::save(path, plan_, o);
+        }
+    } catch (const files::FileError& e) {
+        showFailure(this, QStringLiteral("Plán sa nepodarilo exportovať."), e.problem());
+        return false;
+    }
+    return true;
+}
+
+void TObsPlan::mm_tlacPlanClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    const planexport::Options stored = TExportPlanu::storedOptions();
+    printer.setPageSize(
+        QPageSize(stored.sheet.paper == sheet::Paper::A3 ? QPageSize::A3 : QPageSize::A4));
+    printer.setPageOrientation(stored.sheet.landscape ? QPageLayout::Landscape
+                                                      : QPageLayout::Portrait);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Tlačiť plán"));
+    if (runDialog(dialog) != QDialog::Accepted)
+        return;
+    printSheet(printer);
+}
+
+bool TObsPlan::printSheet(QPrinter& printer) {
+    sheet::Options options = TExportPlanu::storedOptions().sheet;
+    const QPageLayout layout = printer.pageLayout();
+    options.paper = layout.pageSize().id() == QPageSize::A3 ? sheet::Paper::A3 : sheet::Paper::A4;
+    options.landscape = layout.orientation() == QPageLayout::Landscape;
+    fillHeading(options);
+    sheet::Sheet page;
+    try {
+        refreshPlan();
+        page = sheet::layout(plan_, options);
+    } catch (const sheet::Error& e) {
+        showFailure(this, QStringLiteral("Plán sa nedá vytlačiť."),
+                    QString::fromUtf8(e.what()) + QLatin1Char('.'));
+        return false;
+    }
+    // The sheet's millimetres from the paper's corner: the whole page is the printer's.
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        platform::showError(QStringLiteral("Tlač sa nepodarilo spustiť"));
+        return false;
+    }
+    planpaint::paint(painter, page, printer.resolution() / kMmPerInch);
+    painter.end();
+    return platform::confirmPrintJob(printer);
 }

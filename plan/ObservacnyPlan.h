@@ -11,10 +11,12 @@
 #include <QFont>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "model/accuracymap.h"
 #include "model/plan.h"
+#include "plan/ExportPlanu.h"
 #include "plan/plansource.h"
 #include "render/planpainter.h"
 
@@ -49,6 +51,31 @@ public:
     void FormResize();
     /// "Tlač  " (Ctrl+T): asks, then prints on the system's default printer.
     void mm_tlacClick();
+
+    /// "Exportovať plán…": the export dialog, the file dialog, then exportTo.
+    void mm_exportClick();
+    /// "Tlačiť plán…": the sheet of the exported PDF through the print dialog (printer,
+    /// paper, copies, printing to a file), then printSheet.
+    void mm_tlacPlanClick();
+
+    /// Writes the plan to the file: the window's picture (PngWindow), or the sheet or
+    /// drawing of a fresh refresh with a heading of today's date, the exercise file and
+    /// the author; the choice says the format. An error box when it fails; false then.
+    bool exportTo(const QString& path, TExportPlanu::Choice choice,
+                  const planexport::Options& options);
+    /// Prints the sheet on the printer's paper (A3, else A4) in its orientation, at the
+    /// scale and the magnification last chosen for the export. An error box when the
+    /// sheet cannot be laid out or the job not started; false then.
+    bool printSheet(QPrinter& printer);
+
+    /// Replaces the file dialog of the export (tests): the suggested path and the
+    /// filter in, the chosen path out (empty: cancelled).
+    using FileChooser = std::function<QString(const QString& suggested, const QString& filter)>;
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    /// Replaces the export dialog's exec (tests): gets the dialog, answers Accepted or
+    /// Rejected.
+    using DialogRunner = std::function<int(QDialog&)>;
+    void setDialogRunner(DialogRunner runner) { runDialog_ = std::move(runner); }
 
     /// The one refresh of the plan: takes the data from the source; once drawing is
     /// enabled, scales and writes the listing (not while printing) and the scale line;
@@ -90,6 +117,9 @@ private:
     /// The listing and the scale line take the font of the point numbers once the plan
     /// is drawn; inside a paint the change waits for the paint to end.
     void useLabelFont();
+    /// The heading's texts of the sheet: today's date, the exercise file.
+    void fillHeading(sheet::Options& options) const;
+    int runDialog(QDialog& dialog);
 
     std::unique_ptr<Ui::TObsPlan> ui;
     PlanSource& source_;
@@ -100,6 +130,8 @@ private:
     bool placed_ = false;
     bool painting_ = false;
     bool fontPending_ = false;
+    FileChooser chooseFile_;
+    DialogRunner runDialog_;
     bool mapOn_ = false;
     accuracymap::Cache mapCache_;
     const accuracymap::Map* drawnMap_ = nullptr;

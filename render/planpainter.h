@@ -3,12 +3,16 @@
 //
 // The list holds whole pixels; the strokes are drawn without antialiasing, black and red,
 // the rings and the label cells filled with the window colour.
+//
+// It draws the plan's sheet at a true scale (model/sheet.h) too, in millimetres on the
+// page, on whatever device the sheet goes to: a PDF, an SVG, an image or a printer.
 #pragma once
 
 #include <QColor>
 #include <QFont>
 
 #include "model/plan.h"
+#include "model/sheet.h"
 
 class QPainter;
 
@@ -27,5 +31,12 @@ QFont cellHeightFont(const QFont& base, int cellHeight);
 /// Draws the display list; the painter's pen, brush, font and background are left as the
 /// drawing set them.
 void paint(QPainter& canvas, const plan::DisplayList& list, const Look& look);
+
+/// The font family of the sheet's texts.
+QString sheetFontFamily();
+
+/// Draws the sheet with antialiasing; unitsPerMm painter units make a millimetre of the
+/// page, the page's top-left corner at the painter's origin.
+void paint(QPainter& page, const sheet::Sheet& sheet, double unitsPerMm);
 
 } // namespace planpaint

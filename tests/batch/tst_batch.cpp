@@ -449,8 +449,20 @@ void TestBatch::exitStatusesAndStandardInput_data() {
     QTest::newRow("unknown protocol format")
         << QStringList{"--protocol", dir_.path(), "--protocol-format", "doc", rajon} << QByteArray()
         << 2 << 0 << QStringLiteral("Unknown protocol format 'doc'");
-    QTest::newRow("plan") << QStringList{"--plan", dir_.path(), rajon} << QByteArray() << 2 << 0
-                          << QStringLiteral("--plan: not available yet");
+    QTest::newRow("plan format") << QStringList{"--plan", dir_.path(), "--plan-format", "jpg",
+                                                rajon}
+                                 << QByteArray() << 2 << 0 << QStringLiteral("'jpg'");
+    QTest::newRow("plan options without --plan")
+        << QStringList{"--plan-scale", "1000", rajon} << QByteArray() << 2 << 0
+        << QStringLiteral("need --plan");
+    QTest::newRow("plan scale") << QStringList{"--plan", dir_.path(), "--plan-scale", "0", rajon}
+                                << QByteArray() << 2 << 0 << QStringLiteral("'0'");
+    QTest::newRow("plan resolution")
+        << QStringList{"--plan", dir_.path(), "--plan-dpi", "72", rajon} << QByteArray() << 2 << 0
+        << QStringLiteral("'72'");
+    QTest::newRow("plan folder under a file")
+        << QStringList{"--plan", rajon + QStringLiteral("/plany"), rajon} << QByteArray() << 2 << 0
+        << QStringLiteral("Priečinok sa nedá vytvoriť");
     QTest::newRow("help") << QStringList{"--help"} << QByteArray() << 0 << -1 << QString();
     QTest::newRow("version") << QStringList{"--version"} << QByteArray() << 0 << 1 << QString();
 }

@@ -1,17 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Printing the plan for real: a private CUPS server of the test's own (its own
-// configuration folder and socket; the client is pointed at it with CUPS_SERVER, so the
-// system's queues are never touched) with a cups-pdf queue as its default. The printed
-// PDF is rasterised with pdftoppm and compared with the window's picture.
-//
-// Needs root (cups-pdf's backend runs only under a root cupsd), cupsd, lpadmin, the
-// cups-pdf backend and its PPD, and pdftoppm; the tests that print skip without them.
-// With the server up, lpstat (cups-client) must answer too.
-//
-// cups-pdf reads the configuration of its queue from /etc/cups/cups-pdf-<queue>.conf, a
-// folder built into it. That file is the one thing the test leaves outside its temporary
-// folder: a watcher process removes it when the test ends, also by a crash, and a new run
-// removes those that earlier runs left behind.
+// Printing the plan for real through a private CUPS server with a cups-pdf queue as its
+// default (cups_fixture.h). The printed PDF is rasterised with pdftoppm and compared with
+// the window's picture; the tests that print skip without the server.
 #include <QtTest>
 
 #include <QDir>
@@ -22,53 +12,15 @@
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
-#include <csignal>
-#include <sys/prctl.h>
-#include <unistd.h>
 
+#include "cups_fixture.h"
 #include "platform/qt/messages.h"
 #include "tst_plan_fixture.h"
 
 using namespace plantest;
+using cupstest::run;
 
 namespace {
-
-const char* const kBackend = "/usr/lib/cups/backend/cups-pdf";
-const char* const kPpd = "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd";
-const char* const kCupsConfig = "/etc/cups";
-const char* const kQueuePrefix = "suradnice-test-";
-
-/// Removes the cups-pdf configurations of the test queues whose test process is gone.
-void removeStaleQueueConfigs() {
-    const QDir config(QString::fromLatin1(kCupsConfig));
-    const QString prefix = QStringLiteral("cups-pdf-") + QLatin1String(kQueuePrefix);
-    for (const QString& name : config.entryList({prefix + QStringLiteral("*.conf")}, QDir::Files)) {
-        bool isNumber = false;
-        const qint64 pid = name.mid(prefix.size()).chopped(5).toLongLong(&isNumber);
-        if (isNumber && !QFile::exists(QStringLiteral("/proc/%1").arg(pid)))
-            QFile::remove(config.filePath(name));
-    }
-}
-
-/// Runs a tool to its end, its output dropped; its exit code.
-int run(const QString& program, const QStringList& arguments) {
-    QProcess tool;
-    tool.setStandardOutputFile(QProcess::nullDevice());
-    tool.setStandardErrorFile(QProcess::nullDevice());
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
-        return -1;
-    return tool.exitCode();
-}
-
-bool writeFile(const QString& path, const QString& text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    file.write(text.toUtf8());
-    return true;
-}
 
 /// The dark pixels of an image (the drawing and the writing), as a mask.
 QImage darkMask(const QImage& image) {
@@ -106,17 +58,11 @@ private slots:
     void refusedJobShowsError();
 
 private:
-    /// Starts the server and its queue once; skips the test when it cannot.
-    bool startServer(QString* whyNot);
-    /// The jobs of the queue, finished ones too; -1 when lpstat cannot list them.
-    int jobCount();
-    QStringList printedFiles() const;
+    bool startServer(QString* whyNot) { return cups_.start(whyNot); }
+    int jobCount() { return cups_.jobCount(); }
+    QStringList printedFiles() const { return cups_.printedFiles(); }
 
-    QTemporaryDir dir_;
-    QString instance_;
-    QString instanceConf_;
-    QProcess cupsd_;
-    bool serverUp_ = false;
+    cupstest::PrivateCups cups_;
 
     QVector<platform::MessageRequest> boxes_;
     QMessageBox::StandardButton answer_ = QMessageBox::Yes;
@@ -125,15 +71,10 @@ private:
 };
 
 void TestPlanPrint::initTestCase() {
-    QVERIFY(dir_.isValid());
     // Before Qt's print support first asks for a printer: every CUPS request of this
     // process (and of the lpadmin it runs) goes to the private server, which is not
     // running yet.
-    qputenv("CUPS_SERVER", QFile::encodeName(dir_.filePath(QStringLiteral("cups.sock"))));
-    instance_ = QLatin1String(kQueuePrefix) + QString::number(QCoreApplication::applicationPid());
-    instanceConf_ =
-        QStringLiteral("%1/cups-pdf-%2.conf").arg(QLatin1String(kCupsConfig), instance_);
-    removeStaleQueueConfigs();
+    QVERIFY(cups_.prepare());
 }
 
 void TestPlanPrint::init() {
@@ -163,147 +104,7 @@ void TestPlanPrint::cleanup() {
     platform::setMessageInterceptor({});
 }
 
-void TestPlanPrint::cleanupTestCase() {
-    if (cupsd_.state() != QProcess::NotRunning) {
-        cupsd_.terminate();
-        if (!cupsd_.waitForFinished(10000)) {
-            cupsd_.kill();
-            cupsd_.waitForFinished(5000);
-        }
-    }
-    if (!instanceConf_.isEmpty())
-        QFile::remove(instanceConf_);
-}
-
-bool TestPlanPrint::startServer(QString* whyNot) {
-    if (serverUp_)
-        return true;
-    const QString cupsdPath =
-        QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin")});
-    const QString lpadmin =
-        QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")});
-    if (cupsdPath.isEmpty() || lpadmin.isEmpty()) {
-        *whyNot = QStringLiteral("CUPS (cupsd, lpadmin) is not installed");
-        return false;
-    }
-    if (!QFile::exists(QString::fromLatin1(kBackend)) ||
-        !QFile::exists(QString::fromLatin1(kPpd))) {
-        *whyNot = QStringLiteral("cups-pdf (printer-driver-cups-pdf) is not installed");
-        return false;
-    }
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {
-        *whyNot = QStringLiteral("pdftoppm (poppler-utils) is not installed");
-        return false;
-    }
-    if (geteuid() != 0) {
-        *whyNot = QStringLiteral("printing through cups-pdf needs root (its backend runs only "
-                                 "under a root cupsd)");
-        return false;
-    }
-
-    // The server's own folders; its filters run as lp and must reach them.
-    const QString root = dir_.path();
-    QFile::setPermissions(root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                    QFile::ExeOther);
-    for (const char* sub : {"state", "cache", "spool", "tmp", "log", "out", "pdfspool"})
-        QDir(root).mkpath(QString::fromLatin1(sub));
-    const auto path = [&](const char* sub) { return root + QLatin1Char('/') + QLatin1String(sub); };
-    run(QStringLiteral("chgrp"),
-        {QStringLiteral("lp"), path("state"), path("cache"), path("spool"), path("tmp")});
-    run(QStringLiteral("chmod"), {QStringLiteral("0770"), path("cache"), path("spool")});
-    run(QStringLiteral("chmod"), {QStringLiteral("1770"), path("tmp")});
-    run(QStringLiteral("chmod"), {QStringLiteral("0755"), path("state")});
-    run(QStringLiteral("chmod"), {QStringLiteral("0777"), path("out"), path("pdfspool")});
-
-    const QString socket = path("cups.sock");
-    bool written = writeFile(
-        path("cupsd.conf"),
-        QStringLiteral("Listen %1\nLogLevel info\nBrowsing No\nBrowseLocalProtocols none\n"
-                       "WebInterface No\nDefaultAuthType None\n"
-                       "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                       "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
-                       "    Allow all\n  </Limit>\n</Policy>\n")
-            .arg(socket));
-    written = written &&
-              writeFile(path("cups-files.conf"),
-                        QStringLiteral("ServerRoot %1\nStateDir %1/state\nCacheDir %1/cache\n"
-                                       "RequestRoot %1/spool\nTempDir %1/tmp\n"
-                                       "ErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
-                                       "PageLog %1/log/page_log\nPrintcap %1/printcap\n"
-                                       "User lp\nGroup lp\nSystemGroup root\nFileDevice No\n")
-                            .arg(root));
-    // The watcher, in a session of its own so that nothing that ends this process's group
-    // ends it too: it removes the queue's configuration once this process is gone.
-    if (!QProcess::startDetached(
-            QStringLiteral("setsid"),
-            {QStringLiteral("sh"), QStringLiteral("-c"),
-             QStringLiteral("while kill -0 \"$0\" 2>/dev/null; do sleep 1; done; rm -f -- \"$1\""),
-             QString::number(QCoreApplication::applicationPid()), instanceConf_})) {
-        *whyNot = QStringLiteral("cannot start the watcher that removes %1").arg(instanceConf_);
-        return false;
-    }
-    // cups-pdf reads the configuration of the queue's instance: the test's own folders.
-    written =
-        written && writeFile(instanceConf_,
-                             QStringLiteral("Out %1/out\nAnonDirName %1/out\nSpool %1/pdfspool\n"
-                                            "Log %1/log\nGrp lp\n")
-                                 .arg(root));
-    if (!written) {
-        *whyNot =
-            QStringLiteral("cannot write the server's configuration (or %1)").arg(instanceConf_);
-        return false;
-    }
-
-    cupsd_.setProcessChannelMode(QProcess::MergedChannels);
-    // The server ends with the test, also when the test crashes.
-    cupsd_.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    cupsd_.setStandardOutputFile(path("log/cupsd.out"));
-    cupsd_.start(cupsdPath, {QStringLiteral("-f"), QStringLiteral("-c"), path("cupsd.conf"),
-                             QStringLiteral("-s"), path("cups-files.conf")});
-    if (!cupsd_.waitForStarted(10000)) {
-        *whyNot = QStringLiteral("cupsd does not start");
-        return false;
-    }
-    QElapsedTimer waited;
-    waited.start();
-    while (!QFile::exists(socket) && waited.elapsed() < 20000 &&
-           cupsd_.state() == QProcess::Running)
-        QTest::qWait(100);
-    if (!QFile::exists(socket)) {
-        *whyNot = QStringLiteral("cupsd does not listen on its socket");
-        return false;
-    }
-    // Queues are not kept across restarts of the server: add it each time.
-    const int added =
-        run(lpadmin, {QStringLiteral("-p"), instance_, QStringLiteral("-v"),
-                      QStringLiteral("cups-pdf:/") + instance_, QStringLiteral("-m"),
-                      QStringLiteral("lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"), QStringLiteral("-E")});
-    const int madeDefault = run(lpadmin, {QStringLiteral("-d"), instance_});
-    if (added != 0 || madeDefault != 0) {
-        *whyNot = QStringLiteral("lpadmin cannot add the cups-pdf queue");
-        return false;
-    }
-    serverUp_ = true;
-    return true;
-}
-
-int TestPlanPrint::jobCount() {
-    QProcess lpstat;
-    lpstat.start(QStringLiteral("lpstat"),
-                 {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o"), instance_});
-    if (!lpstat.waitForFinished(10000) || lpstat.exitStatus() != QProcess::NormalExit ||
-        lpstat.exitCode() != 0)
-        return -1;
-    return static_cast<int>(QString::fromLocal8Bit(lpstat.readAllStandardOutput())
-                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                .size());
-}
-
-QStringList TestPlanPrint::printedFiles() const {
-    return QDir(dir_.filePath(QStringLiteral("out")))
-        .entryList({QStringLiteral("*.pdf")}, QDir::Files);
-}
+void TestPlanPrint::cleanupTestCase() { cups_.stop(); }
 
 void TestPlanPrint::noPrinterShowsError() {
     // No server answers yet: there is no printer at all.
@@ -333,7 +134,7 @@ void TestPlanPrint::jobThatCannotStartShowsError() {
 
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir_.filePath(QStringLiteral("no/such/folder/plan.pdf")));
+    printer.setOutputFileName(cups_.filePath(QStringLiteral("no/such/folder/plan.pdf")));
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     plan->printWindow(printer);
 
@@ -350,7 +151,7 @@ void TestPlanPrint::printsThePlanAtItsSize() {
     if (!startServer(&whyNot))
         QSKIP(qPrintable(QStringLiteral("no private CUPS server: ") + whyNot));
     QVERIFY(!QPrinterInfo::defaultPrinter().isNull());
-    QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), instance_);
+    QCOMPARE(QPrinterInfo::defaultPrinter().printerName(), cups_.queue());
 
     plan->refreshPlan();
     QPlainTextEdit* memo = plan->findChild<QPlainTextEdit*>("MemoText");
@@ -370,29 +171,20 @@ void TestPlanPrint::printsThePlanAtItsSize() {
     memo->setCursorWidth(0);
     memo->render(&expected, memo->pos());
 
-    QString pdf;
-    QElapsedTimer waited;
-    waited.start();
-    while (pdf.isEmpty() && waited.elapsed() < 90000) {
-        for (const QString& name : printedFiles())
-            if (!before.contains(name))
-                pdf = dir_.filePath(QStringLiteral("out/") + name);
-        QTest::qWait(200);
-    }
+    const QString pdf = cups_.waitForNewPdf(before);
     QVERIFY2(!pdf.isEmpty(), "no PDF from the cups-pdf queue");
-    // cups-pdf renames the file into place when it is complete; give it a moment.
-    QTest::qWait(500);
 
     // At 96 pixels per inch, a page that keeps the plan's size shows it pixel for pixel.
-    const QString prefix = dir_.filePath(QStringLiteral("page"));
+    const QString prefix = cups_.filePath(QStringLiteral("page"));
     QCOMPARE(run(QStringLiteral("pdftoppm"),
                  {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
                   QStringLiteral("-singlefile"), pdf, prefix}),
              0);
     const QImage page(prefix + QStringLiteral(".png"));
     QVERIFY(!page.isNull());
-    QCOMPARE(QDir(dir_.filePath(QStringLiteral("out"))).entryList({QStringLiteral("*.pdf")}).size(),
-             before.size() + 1);
+    QCOMPARE(
+        QDir(cups_.filePath(QStringLiteral("out"))).entryList({QStringLiteral("*.pdf")}).size(),
+        before.size() + 1);
 
     const QImage printed = darkMask(page);
     const QImage wanted = darkMask(expected);
@@ -476,8 +268,8 @@ void TestPlanPrint::refusedJobShowsError() {
         QSKIP("cupsreject and cupsaccept are not installed");
     // The queue is there and idle, but refuses new jobs; only the submission finds out.
     const QString why = QStringLiteral("Údržba tlačiarne");
-    QCOMPARE(run(reject, {QStringLiteral("-r"), why, instance_}), 0);
-    auto acceptAgain = qScopeGuard([&] { run(accept, {instance_}); });
+    QCOMPARE(run(reject, {QStringLiteral("-r"), why, cups_.queue()}), 0);
+    auto acceptAgain = qScopeGuard([&] { run(accept, {cups_.queue()}); });
     QVERIFY(!QPrinterInfo::defaultPrinter().isNull());
 
     plan->refreshPlan();
@@ -489,14 +281,14 @@ void TestPlanPrint::refusedJobShowsError() {
     QCOMPARE(boxes_[1].title, platform::applicationTitle());
     // CUPS' message names the queue; the reason the queue was given follows it.
     const QString reason = boxes_[1].informativeText;
-    QVERIFY2(reason.contains(instance_), qPrintable(reason));
+    QVERIFY2(reason.contains(cups_.queue()), qPrintable(reason));
     QVERIFY2(reason.endsWith(QLatin1Char('\n') + why), qPrintable(reason));
     QCOMPARE(plan->planState().printing, 0);
     QCOMPARE(printedFiles(), before);
 
     // Taken again, the next job is printed without a word.
     acceptAgain.dismiss();
-    QCOMPARE(run(accept, {instance_}), 0);
+    QCOMPARE(run(accept, {cups_.queue()}), 0);
     boxes_.clear();
     plan->mm_tlacClick();
     QCOMPARE(boxes_.size(), 1); // the question only

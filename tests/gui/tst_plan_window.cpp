@@ -93,12 +93,22 @@ void TestPlanWindow::popupMenuAndShortcut() {
     TObsPlan plan(source);
     auto* menu = plan.findChild<QMenu*>(QStringLiteral("MiestneMenu1"));
     auto* print = plan.findChild<QAction*>(QStringLiteral("mm_tlac"));
-    QVERIFY(menu && print);
-    // The print command comes first; the commands added to the plan follow it.
-    QCOMPARE(menu->actions().first(), print);
+    auto* exportPlan = plan.findChild<QAction*>(QStringLiteral("mm_export"));
+    auto* printSheet = plan.findChild<QAction*>(QStringLiteral("mm_tlacPlan"));
     auto* map = plan.findChild<QAction*>(QStringLiteral("mm_mapa"));
-    QVERIFY(map && menu->actions().contains(map));
+    QVERIFY(menu && print && exportPlan && printSheet && map);
+    // The print command first, as it ever was; the export and the sheet's print after it.
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.size(), 6);
+    QCOMPARE(items[0], print);
+    QVERIFY(items[1]->isSeparator());
+    QCOMPARE(items[2], exportPlan);
+    QCOMPARE(items[3], printSheet);
+    QVERIFY(items[4]->isSeparator());
+    QCOMPARE(items[5], map);
     QVERIFY(map->isCheckable() && !map->isChecked());
+    QCOMPARE(exportPlan->text(), QStringLiteral("Exportovať plán…"));
+    QCOMPARE(printSheet->text(), QStringLiteral("Tlačiť plán…"));
     QCOMPARE(print->text(), QStringLiteral("Tlač  "));
     QCOMPARE(print->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
 

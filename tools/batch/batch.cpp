@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "files/exercisestream.h"
 #include "files/fileerror.h"
@@ -325,7 +327,38 @@ Command parseArguments(const QStringList& arguments) {
         QStringLiteral("plan"),
         QStringLiteral("Export the situation plan of each exercise into the folder dir."),
         QStringLiteral("dir"));
-    parser.addOptions({format, separator, protocol, protocolFormat, protocolDate, plan});
+    const QCommandLineOption planFormat(
+        QStringLiteral("plan-format"),
+        QStringLiteral("The plan's file: pdf (default; a sheet at a true scale), svg (the same "
+                       "sheet), png (the sheet as a picture) or dxf (a drawing in real "
+                       "coordinates)."),
+        QStringLiteral("format"), QStringLiteral("pdf"));
+    const QCommandLineOption planPaper(QStringLiteral("plan-paper"),
+                                       QStringLiteral("The sheet's paper: A4 (default) or A3."),
+                                       QStringLiteral("paper"), QStringLiteral("A4"));
+    const QCommandLineOption planLandscape(QStringLiteral("plan-landscape"),
+                                           QStringLiteral("The sheet in landscape."));
+    const QCommandLineOption planScale(
+        QStringLiteral("plan-scale"),
+        QStringLiteral("The scale's denominator (200 … 50000); default: the largest scale of "
+                       "the series at which the figure fits the sheet. The DXF's texts take "
+                       "their size from it."),
+        QStringLiteral("n"));
+    const QCommandLineOption planFactor(
+        QStringLiteral("plan-ellipse-factor"),
+        QStringLiteral("The error ellipses' magnification; default: a round factor that makes "
+                       "the largest about 15 mm on paper."),
+        QStringLiteral("f"));
+    const QCommandLineOption planDpi(
+        QStringLiteral("plan-dpi"),
+        QStringLiteral("The resolution of a png plan: 150, 300 (default) or 600."),
+        QStringLiteral("dpi"), QStringLiteral("300"));
+    const QCommandLineOption planPlainAxes(
+        QStringLiteral("plan-plain-axes"),
+        QStringLiteral("DXF: CAD x = Y and y = X instead of x = -Y and y = -X (the plan "
+                       "window's turn)."));
+    parser.addOptions({format, separator, protocol, protocolFormat, protocolDate, plan, planFormat,
+                       planPaper, planLandscape, planScale, planFactor, planDpi, planPlainAxes});
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("Exercise files; - reads standard input."),
                                  QStringLiteral("FILE…"));
@@ -384,6 +417,44 @@ Command parseArguments(const QStringList& arguments) {
     if ((parser.isSet(protocol) && o.protocolDir.isEmpty()) ||
         (parser.isSet(plan) && o.planDir.isEmpty()))
         return usageError(QStringLiteral("--protocol and --plan need a folder."));
+    planexport::Options& p = o.plan;
+    if (!planexport::formatFromName(parser.value(planFormat), p.format))
+        return usageError(QStringLiteral("Unknown plan format '%1' (pdf, svg, png or dxf).")
+                              .arg(parser.value(planFormat)));
+    const QString paper = parser.value(planPaper).toUpper();
+    if (paper != QLatin1String("A4") && paper != QLatin1String("A3"))
+        return usageError(
+            QStringLiteral("The paper is A4 or A3 (not '%1').").arg(parser.value(planPaper)));
+    p.sheet.paper = paper == QLatin1String("A3") ? sheet::Paper::A3 : sheet::Paper::A4;
+    p.sheet.landscape = parser.isSet(planLandscape);
+    if (parser.isSet(planScale)) {
+        bool ok = false;
+        p.sheet.scale = parser.value(planScale).toInt(&ok);
+        if (!ok || p.sheet.scale <= 0)
+            return usageError(QStringLiteral("The scale is a whole denominator, as 1000 (not "
+                                             "'%1').")
+                                  .arg(parser.value(planScale)));
+    }
+    if (parser.isSet(planFactor)) {
+        bool ok = false;
+        p.sheet.ellipseFactor = parser.value(planFactor).toDouble(&ok);
+        if (!ok || !(p.sheet.ellipseFactor > 0) || !std::isfinite(p.sheet.ellipseFactor))
+            return usageError(QStringLiteral("The ellipse factor is a positive number (not "
+                                             "'%1').")
+                                  .arg(parser.value(planFactor)));
+    }
+    bool dpiOk = false;
+    p.dpi = parser.value(planDpi).toInt(&dpiOk);
+    if (!dpiOk || (p.dpi != 150 && p.dpi != 300 && p.dpi != 600))
+        return usageError(QStringLiteral("The resolution is 150, 300 or 600 (not '%1').")
+                              .arg(parser.value(planDpi)));
+    p.plainAxes = parser.isSet(planPlainAxes);
+    const bool planOptions = parser.isSet(planFormat) || parser.isSet(planPaper) ||
+                             parser.isSet(planLandscape) || parser.isSet(planScale) ||
+                             parser.isSet(planFactor) || parser.isSet(planDpi) ||
+                             parser.isSet(planPlainAxes);
+    if (planOptions && !parser.isSet(plan))
+        return usageError(QStringLiteral("The --plan-... options need --plan."));
     o.files = parser.positionalArguments();
     if (o.files.isEmpty())
         return usageError(QStringLiteral("No exercise file given (- reads standard input)."));
@@ -453,18 +524,69 @@ Computed compute(const exercise::Exercise& e) {
     return c;
 }
 
-int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err) {
-    // The plan: parsed, not yet in this build.
-    if (!options.planDir.isEmpty()) {
-        err.write("suradnice-batch: --plan: not available yet: this build does not write "
-                  "situation plans.\n");
-        return 2;
+bool needsFonts(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const char* a = argv[i];
+        if (std::strcmp(a, "--") == 0)
+            return false;
+        if (std::strcmp(a, "--plan") == 0 || std::strncmp(a, "--plan=", 7) == 0 ||
+            std::strcmp(a, "--protocol-format=pdf") == 0 ||
+            (std::strcmp(a, "--protocol-format") == 0 && i + 1 < argc &&
+             std::strcmp(argv[i + 1], "pdf") == 0))
+            return true;
     }
+    return false;
+}
+
+namespace {
+
+/// Exports the plan of a computed exercise; the problem, or an empty text.
+std::string writePlan(const Options& options, const QString& file, int number,
+                      const exercise::Exercise& e, const Computed& c) {
+    plan::PointNames names;
+    const std::vector<const char*>& fields = tasks::pointNameFields();
+    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i)
+        names[i] = e.text(fields[i]);
+    // The plan window's designed client area: the figure as the window would scale it.
+    plan::Plan plan;
+    plan.refresh(c.state, names, 538, 348);
+    const bool stdinFile = file == QLatin1String("-");
+    const QString base = stdinFile ? QStringLiteral("stdin") : QFileInfo(file).completeBaseName();
+    planexport::Options o = options.plan;
+    o.sheet.date = QDate::currentDate().toString(QStringLiteral("d. M. yyyy")).toStdString();
+    if (!stdinFile)
+        o.sheet.file = QFileInfo(file).fileName().toStdString();
+    const QString path = QDir(options.planDir)
+                             .filePath(QStringLiteral("%1-%2%3").arg(base).arg(number).arg(
+                                 planexport::extension(o.format)));
+    try {
+        planexport::save(path, plan, o);
+    } catch (const files::FileError& error) {
+        return error.problem().toStdString();
+    }
+    return std::string();
+}
+
+} // namespace
+
+int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err) {
     if (!options.protocolDir.isEmpty() && !QDir().mkpath(options.protocolDir)) {
         err.write(QStringLiteral("ERROR: %1: priečinok sa nedá vytvoriť.\n")
                       .arg(options.protocolDir)
                       .toUtf8());
         return 2;
+    }
+    if (!options.planDir.isEmpty()) {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+            err.write("suradnice-batch: --plan: plans need a GUI application (fonts).\n");
+            return 2;
+        }
+        if (!QDir().mkpath(options.planDir)) {
+            err.write(QStringLiteral("ERROR: %1: Priečinok sa nedá vytvoriť.\n")
+                          .arg(options.planDir)
+                          .toUtf8());
+            return 2;
+        }
     }
 
     // The texts of a file and the computation: a point for the decimal separator.
@@ -507,6 +629,14 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
                     unreadable = true;
                 if (c.outcome.ok()) {
                     writer.result(label, number, *item.exercise, c);
+                    if (!options.planDir.isEmpty()) {
+                        const std::string problem =
+                            writePlan(options, name, number, *item.exercise, c);
+                        if (!problem.empty()) {
+                            writer.error(label, number, {"plán: " + problem});
+                            failed = true;
+                        }
+                    }
                 } else {
                     writer.error(label, number, c.messageTexts());
                     failed = true;

@@ -44,6 +44,7 @@
 #include "geodesy/taskstate.h"
 #include "model/compute.h"
 #include "model/exercise.h"
+#include "render/planexport.h"
 #include "render/protocolwriter.h"
 
 namespace batch {
@@ -60,7 +61,15 @@ struct Options {
     protocolwriter::Format protocolFormat = protocolwriter::Format::Text;
     QString protocolDate; ///< --protocol-date: the date the protocols state
     QString planDir;      ///< --plan: a situation plan per exercise
+    /// --plan-format, --plan-paper, --plan-landscape, --plan-scale, --plan-ellipse-factor,
+    /// --plan-dpi, --plan-plain-axes: the plan's file.
+    planexport::Options plan;
 };
+
+/// Whether the command line asks for anything laid out with fonts (--plan, or PDF
+/// protocols): the run then needs a QGuiApplication, on the offscreen platform unless
+/// a platform is asked for.
+bool needsFonts(int argc, char* argv[]);
 
 /// What the command line asks for.
 struct Command {
@@ -89,7 +98,10 @@ struct Computed {
 Computed compute(const exercise::Exercise& e);
 
 /// Reads and computes every exercise of the files in order, writing to `out` and `err`;
-/// "-" reads `input`. Returns the exit status (0, 1 or 2).
+/// "-" reads `input`. Returns the exit status (0, 1 or 2). With --plan, each computed
+/// exercise's plan goes to DIR/NAME-N.EXT (NAME: the file's name without its extension,
+/// "stdin" for -; N from 1), written atomically; a plan that cannot be made or written
+/// is an ERROR line of its exercise ("plán: " and the reason), which counts as failed.
 int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err);
 
 } // namespace batch

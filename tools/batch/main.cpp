@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // suradnice-batch: the exercises of exercise files computed without a window
-// (tools/batch/batch.h). Plain QtCore, but for PDF protocols and plans, which are laid
-// out with fonts: those runs are a GUI application on the offscreen platform.
+// (tools/batch/batch.h). Plain QtCore, but for what is laid out with fonts (plans, PDF
+// protocols, the exercise sheets of `generate`): those runs are a GUI application, on the
+// offscreen platform unless a platform is asked for.
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -16,21 +17,6 @@
 
 namespace {
 
-/// Whether the command line asks for anything laid out with fonts.
-bool needsFonts(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        if (std::strcmp(a, "--") == 0)
-            return false;
-        if (std::strcmp(a, "--plan") == 0 || std::strncmp(a, "--plan=", 7) == 0 ||
-            std::strcmp(a, "--protocol-format=pdf") == 0 ||
-            (std::strcmp(a, "--protocol-format") == 0 && i + 1 < argc &&
-             std::strcmp(argv[i + 1], "pdf") == 0))
-            return true;
-    }
-    return false;
-}
-
 /// `suradnice-batch generate …` and `suradnice-batch check …`: the class's exercises
 /// (render/classsheets.h) and the check of students' files against a key
 /// (files/classcheck.h).
@@ -43,31 +29,34 @@ int subcommand(const char* name, const QStringList& args) {
     return status;
 }
 
+QtMessageHandler qtHandler = nullptr;
+
+/// While the GUI application starts: its notes on the session (no runtime folder, no
+/// display) are no concern of a batch run and would stand among the ERROR lines.
+void quietStart(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtFatalMsg || type == QtCriticalMsg)
+        qtHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     std::unique_ptr<QCoreApplication> app;
-    if (argc > 1 && (std::strcmp(argv[1], "generate") == 0 || std::strcmp(argv[1], "check") == 0)) {
-        // The exercise sheets are PDFs laid out with fonts.
-        const bool sheets = std::strcmp(argv[1], "generate") == 0;
-        if (sheets) {
+    const bool generate = argc > 1 && std::strcmp(argv[1], "generate") == 0;
+    const bool check = argc > 1 && std::strcmp(argv[1], "check") == 0;
+    if (generate || batch::needsFonts(argc, argv)) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
-            app = std::make_unique<QGuiApplication>(argc, argv);
-        } else {
-            app = std::make_unique<QCoreApplication>(argc, argv);
-        }
-        QCoreApplication::setApplicationName(QStringLiteral("suradnice-batch"));
-        QCoreApplication::setApplicationVersion(QStringLiteral(SURADNICE_VERSION));
-        return subcommand(argv[1], QCoreApplication::arguments().mid(2));
-    }
-    if (needsFonts(argc, argv)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qtHandler = qInstallMessageHandler(quietStart);
         app = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(qtHandler);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("suradnice-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SURADNICE_VERSION));
+    if (generate || check)
+        return subcommand(argv[1], QCoreApplication::arguments().mid(2));
 
     const batch::Command command = batch::parseArguments(QCoreApplication::arguments());
     switch (command.kind) {
