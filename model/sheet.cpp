@@ -277,6 +277,10 @@ Sheet layout(const plan::Ground& g, const Options& o) {
     const double k = 1000.0 / scale;
     const double midY = (g.minY + g.maxY) / 2, midX = (g.minX + g.maxX) / 2;
     const Point centre{f.area.left + f.area.width / 2, f.area.top + f.area.height / 2};
+    s.mmPerMetre = k;
+    s.midY = midY;
+    s.midX = midX;
+    s.centre = centre;
     for (const plan::GroundPoint& p : g.points)
         s.points.push_back(Point{centre.x - (p.y - midY) * k, centre.y + (p.x - midX) * k});
     for (const tasks::PlanLine& l : g.lines)

@@ -116,6 +116,10 @@ struct Sheet {
     double barLength = 0;      ///< mm
     double barMetres = 0;      ///< the ground length it stands for
     Box drawingArea;           ///< the frame of the drawing
+    /// The drawing's mapping from the ground: a point (Y, X) lies at
+    /// x = centre.x − (Y − midY)·mmPerMetre, y = centre.y + (X − midX)·mmPerMetre.
+    double mmPerMetre = 0, midY = 0, midX = 0;
+    Point centre;
 };
 
 /// The sheet of the plan's last refresh. Throws Error when the figure is not drawn to

@@ -343,6 +343,8 @@ bool TObsPlan::exportTo(const QString& path, TExportPlanu::Choice choice,
                        : choice == TExportPlanu::Choice::Dxf      ? planexport::Format::Dxf
                                                                   : planexport::Format::Pdf;
             fillHeading(o.sheet);
+            if (mapOn_)
+                o.accuracyMap = &source_.planState();
             planexport::save(path, plan_, o);
         }
     } catch (const files::FileError& e) {
@@ -388,6 +390,8 @@ bool TObsPlan::printSheet(QPrinter& printer) {
         platform::showError(QStringLiteral("Tlač sa nepodarilo spustiť"));
         return false;
     }
+    if (mapOn_)
+        planmap::drawOnSheet(painter, source_.planState(), page, printer.resolution() / kMmPerInch);
     planpaint::paint(painter, page, printer.resolution() / kMmPerInch);
     painter.end();
     return platform::confirmPrintJob(printer);

@@ -18,6 +18,7 @@ namespace {
 constexpr int kIsolineGrey = 90;
 constexpr int kCircleGrey = 40;
 constexpr double kSwatchWidth = 18, kSwatchHeight = 11, kGap = 4;
+constexpr double kSwatchWidthPixels = kSwatchWidth, kSwatchHeightPixels = kSwatchHeight;
 
 QPointF pixel(const accuracymap::PlanTransform& t, const accuracymap::Point& p) {
     return {t.col(p.Y), t.row(p.X)};
@@ -31,7 +32,7 @@ QBrush bandBrush(const accuracymap::Band& band) {
 } // namespace
 
 void drawBands(QPainter& painter, const accuracymap::Contours& contours,
-               const accuracymap::PlanTransform& t) {
+               const accuracymap::PlanTransform& t, double unit) {
     painter.save();
     // The pieces of a band meet edge to edge; without smoothing they tile exactly.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -54,7 +55,7 @@ void drawBands(QPainter& painter, const accuracymap::Contours& contours,
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPen pen(QColor(kIsolineGrey, kIsolineGrey, kIsolineGrey));
-    pen.setWidthF(1.0);
+    pen.setWidthF(unit);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
     QPolygonF line;
@@ -70,7 +71,8 @@ void drawBands(QPainter& painter, const accuracymap::Contours& contours,
 }
 
 void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,
-                      const accuracymap::PlanTransform& t) {
+                      const accuracymap::PlanTransform& t, double unit) {
+    const double gap = kGapPixels * unit;
     if (!map.circle.present)
         return;
     const QPointF centre = pixel(t, {map.circle.centreY, map.circle.centreX});
@@ -79,7 +81,7 @@ void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QColor(kCircleGrey, kCircleGrey, kCircleGrey), 1.0));
+    painter.setPen(QPen(QColor(kCircleGrey, kCircleGrey, kCircleGrey), unit));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(centre, r, r);
     // The name at the first of eight points of the circle, from the top clockwise, that
@@ -92,9 +94,9 @@ void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,
         const QPointF at(centre.x() + r * std::sin(a), centre.y() - r * std::cos(a));
         if (!region.contains(at))
             continue;
-        const QPointF text(std::sin(a) >= 0 ? at.x() + kGap
-                                            : at.x() - kGap - metrics.horizontalAdvance(name),
-                           std::cos(a) >= 0 ? at.y() - kGap : at.y() + kGap + metrics.ascent());
+        const QPointF text(std::sin(a) >= 0 ? at.x() + gap
+                                            : at.x() - gap - metrics.horizontalAdvance(name),
+                           std::cos(a) >= 0 ? at.y() - gap : at.y() + gap + metrics.ascent());
         painter.drawText(text, name);
         break;
     }
@@ -137,29 +139,31 @@ void drawLegend(QPainter& painter, const accuracymap::Contours& contours, QPoint
     painter.restore();
 }
 
-void drawLegendRow(QPainter& painter, const accuracymap::Contours& contours, QPointF topLeft) {
+void drawLegendRow(QPainter& painter, const accuracymap::Contours& contours, QPointF topLeft,
+                   double unit) {
     if (contours.bands.empty())
         return;
+    const double swatchWidth = kSwatchWidthPixels * unit, swatchHeight = kSwatchHeightPixels * unit,
+                 gap = kGapPixels * unit;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     const QFontMetricsF metrics(painter.font());
-    const double row = std::max(metrics.height(), kSwatchHeight + 2);
+    const double row = std::max(metrics.height(), swatchHeight + 2 * unit);
     const double baseline = topLeft.y() + (row - metrics.height()) / 2 + metrics.ascent();
     const QString title = QString::fromUtf8(kLegendTitle) + QLatin1Char(':');
     painter.setPen(Qt::black);
     painter.drawText(QPointF(topLeft.x(), baseline), title);
-    double x = topLeft.x() + metrics.horizontalAdvance(title) + 2 * kGap;
+    double x = topLeft.x() + metrics.horizontalAdvance(title) + 2 * gap;
     for (const accuracymap::Band& band : contours.bands) {
-        const QRectF swatch(x, topLeft.y() + (row - kSwatchHeight) / 2, kSwatchWidth,
-                            kSwatchHeight);
+        const QRectF swatch(x, topLeft.y() + (row - swatchHeight) / 2, swatchWidth, swatchHeight);
         painter.fillRect(swatch, Qt::white);
         painter.fillRect(swatch, bandBrush(band));
-        painter.setPen(QColor(kIsolineGrey, kIsolineGrey, kIsolineGrey));
+        painter.setPen(QPen(QColor(kIsolineGrey, kIsolineGrey, kIsolineGrey), unit));
         painter.drawRect(swatch);
         painter.setPen(Qt::black);
         const QString text = QString::fromUtf8(band.legend);
-        painter.drawText(QPointF(x + kSwatchWidth + kGap, baseline), text);
-        x += kSwatchWidth + kGap + metrics.horizontalAdvance(text) + 2 * kGap;
+        painter.drawText(QPointF(x + swatchWidth + gap, baseline), text);
+        x += swatchWidth + gap + metrics.horizontalAdvance(text) + 2 * gap;
     }
     painter.restore();
 }

@@ -19,12 +19,17 @@ class QFontMetricsF;
 namespace accuracymappainter {
 
 /// The filled bands (the saturated one hatched) and then the isolines.
+/// `unit` is the size of a window pixel in the painter's units (a sheet in millimetres
+/// takes about 0.25): the isolines' width and the legend's swatches follow it.
 void drawBands(QPainter& painter, const accuracymap::Contours& contours,
-               const accuracymap::PlanTransform& t);
+               const accuracymap::PlanTransform& t, double unit = 1);
 
 /// The danger circle as a thin line with its name, when the map has one.
 void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,
-                      const accuracymap::PlanTransform& t);
+                      const accuracymap::PlanTransform& t, double unit = 1);
+
+/// The gap between a swatch and its text, in window pixels.
+inline constexpr double kGapPixels = 4;
 
 /// The legend's caption.
 inline constexpr const char* kLegendTitle = "Mapa presnosti mXY";
@@ -40,6 +45,7 @@ void drawLegend(QPainter& painter, const accuracymap::Contours& contours, QPoint
 
 /// The legend in one line from `topLeft`: the caption, then each band's swatch and range,
 /// for the margin above a plan's drawing region.
-void drawLegendRow(QPainter& painter, const accuracymap::Contours& contours, QPointF topLeft);
+void drawLegendRow(QPainter& painter, const accuracymap::Contours& contours, QPointF topLeft,
+                   double unit = 1);
 
 } // namespace accuracymappainter

@@ -12,6 +12,7 @@
 
 #include "files/dxfwriter.h"
 #include "files/fileerror.h"
+#include "render/planmap.h"
 #include "render/planpainter.h"
 
 namespace planexport {
@@ -51,7 +52,7 @@ bool formatFromName(const QString& name, Format& format) {
 
 QString extension(Format format) { return QLatin1Char('.') + formatName(format); }
 
-QByteArray pdfBytes(const sheet::Sheet& sheet, const QString& title) {
+QByteArray pdfBytes(const sheet::Sheet& sheet, const QString& title, const TaskState* map) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     {
@@ -63,12 +64,14 @@ QByteArray pdfBytes(const sheet::Sheet& sheet, const QString& title) {
         pdf.setTitle(title);
         pdf.setCreator(QStringLiteral("Súradnice"));
         QPainter page(&pdf);
+        if (map)
+            planmap::drawOnSheet(page, *map, sheet, kPdfResolution / kMmPerInch);
         planpaint::paint(page, sheet, kPdfResolution / kMmPerInch);
     }
     return buffer.data();
 }
 
-QByteArray svgBytes(const sheet::Sheet& sheet, const QString& title) {
+QByteArray svgBytes(const sheet::Sheet& sheet, const QString& title, const TaskState* map) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
@@ -83,12 +86,14 @@ QByteArray svgBytes(const sheet::Sheet& sheet, const QString& title) {
     svg.setViewBox(QRectF(0, 0, sheet.width, sheet.height));
     QPainter page(&svg);
     page.scale(1 / kSvgUnitsPerMm, 1 / kSvgUnitsPerMm);
+    if (map)
+        planmap::drawOnSheet(page, *map, sheet, kSvgUnitsPerMm);
     planpaint::paint(page, sheet, kSvgUnitsPerMm);
     page.end();
     return buffer.data();
 }
 
-QImage sheetImage(const sheet::Sheet& sheet, int dpi) {
+QImage sheetImage(const sheet::Sheet& sheet, int dpi, const TaskState* map) {
     const double unitsPerMm = dpi / kMmPerInch;
     QImage image(static_cast<int>(std::lround(sheet.width * unitsPerMm)),
                  static_cast<int>(std::lround(sheet.height * unitsPerMm)), QImage::Format_RGB32);
@@ -101,6 +106,8 @@ QImage sheetImage(const sheet::Sheet& sheet, int dpi) {
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
     QPainter page(&image);
+    if (map)
+        planmap::drawOnSheet(page, *map, sheet, unitsPerMm);
     planpaint::paint(page, sheet, unitsPerMm);
     page.end();
     return image;
@@ -119,14 +126,16 @@ void save(const QString& path, const plan::Plan& plan, const Options& options) {
         QStringLiteral("Polohopisný plán – ") + QString::fromUtf8(plan.ground().taskName.c_str());
     switch (options.format) {
     case Format::Pdf:
-        files::saveAtomically(path, pdfBytes(layoutOrRefuse(plan, options.sheet), title));
+        files::saveAtomically(
+            path, pdfBytes(layoutOrRefuse(plan, options.sheet), title, options.accuracyMap));
         return;
     case Format::Svg:
-        files::saveAtomically(path, svgBytes(layoutOrRefuse(plan, options.sheet), title));
+        files::saveAtomically(
+            path, svgBytes(layoutOrRefuse(plan, options.sheet), title, options.accuracyMap));
         return;
     case Format::Png:
-        files::saveAtomically(
-            path, pngBytes(sheetImage(layoutOrRefuse(plan, options.sheet), options.dpi)));
+        files::saveAtomically(path, pngBytes(sheetImage(layoutOrRefuse(plan, options.sheet),
+                                                        options.dpi, options.accuracyMap)));
         return;
     case Format::Dxf:
         break;

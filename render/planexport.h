@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QString>
 
+#include "geodesy/taskstate.h"
 #include "model/plan.h"
 #include "model/sheet.h"
 
@@ -33,15 +34,22 @@ struct Options {
     sheet::Options sheet;
     int dpi = 300;          ///< the sheet as a PNG
     bool plainAxes = false; ///< DXF: CAD x = Y, y = X instead of x = −Y, y = −X
+    /// The figure whose accuracy map lies under the sheet's drawing (PDF, SVG, PNG), or
+    /// nullptr for none: the plan's map switch.
+    const TaskState* accuracyMap = nullptr;
 };
 
 /// The resolution of the PDF's coordinates, dots per inch.
 constexpr int kPdfResolution = 1200;
 
-QByteArray pdfBytes(const sheet::Sheet& sheet, const QString& title);
-QByteArray svgBytes(const sheet::Sheet& sheet, const QString& title);
+/// The sheet as a file or a picture; with `map`, the accuracy map of that figure under
+/// the drawing.
+QByteArray pdfBytes(const sheet::Sheet& sheet, const QString& title,
+                    const TaskState* map = nullptr);
+QByteArray svgBytes(const sheet::Sheet& sheet, const QString& title,
+                    const TaskState* map = nullptr);
 /// The sheet painted on white at that resolution.
-QImage sheetImage(const sheet::Sheet& sheet, int dpi);
+QImage sheetImage(const sheet::Sheet& sheet, int dpi, const TaskState* map = nullptr);
 /// The PNG file's bytes of an image.
 QByteArray pngBytes(const QImage& image);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/planmap.h"
 
+#include <QFont>
 #include <QPainter>
 
 #include "model/accuracybands.h"
@@ -40,6 +41,41 @@ const accuracymap::Map* draw(QPainter& painter, accuracymap::Cache& cache, const
     painter.restore();
     accuracymappainter::drawLegendRow(painter, contours, legendAt);
     return &map;
+}
+
+void drawOnSheet(QPainter& painter, const TaskState& state, const sheet::Sheet& sheet,
+                 double unitsPerMm) {
+    if (!(sheet.mmPerMetre > 0))
+        return;
+    accuracymap::PlanTransform t;
+    t.metresPerPixel = 1 / sheet.mmPerMetre; // here a "pixel" is a millimetre
+    t.minY = sheet.midY;
+    t.minX = sheet.midX;
+    t.marginLeft = sheet.centre.x;
+    t.marginTop = sheet.centre.y;
+    const sheet::Box& a = sheet.drawingArea;
+    const QRectF region(a.left, a.top, a.width, a.height);
+    accuracymap::Cache cache;
+    const accuracymap::Grid grid = accuracymap::gridForRegion(t, region.left(), region.top(),
+                                                              region.width(), region.height(), 1.5);
+    if (!accuracymap::supported(state.task))
+        return;
+    const accuracymap::Map& map = cache.get(state, grid);
+    const accuracymap::Contours contours = accuracymap::contour(map);
+    painter.save();
+    painter.scale(unitsPerMm, unitsPerMm);
+    painter.save();
+    painter.setClipRect(region);
+    // A window pixel is about a quarter of a millimetre on the paper.
+    constexpr double kPixel = 0.25;
+    accuracymappainter::drawBands(painter, contours, t, kPixel);
+    accuracymappainter::drawDangerCircle(painter, map, t, kPixel);
+    painter.restore();
+    QFont font = painter.font();
+    font.setPixelSize(3); // 3 mm on the paper
+    painter.setFont(font);
+    accuracymappainter::drawLegendRow(painter, contours, QPointF(a.left + 2, a.top + 1.5), kPixel);
+    painter.restore();
 }
 
 } // namespace planmap

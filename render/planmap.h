@@ -11,6 +11,7 @@
 #include "geodesy/taskstate.h"
 #include "model/accuracymap.h"
 #include "model/plan.h"
+#include "model/sheet.h"
 
 class QPainter;
 
@@ -31,5 +32,11 @@ QRectF drawingRegion(const plan::PlanState& s);
 const accuracymap::Map* draw(QPainter& painter, accuracymap::Cache& cache, const TaskState& state,
                              const accuracymap::PlanTransform& t, const QRectF& region,
                              QPointF legendAt);
+
+/// The map under a sheet's drawing (model/sheet.h), on a painter whose units are
+/// `unitsPerMm` to the millimetre: its frame shaded with a node every 1.5 mm, the legend
+/// in one line in the frame's top-left corner.
+void drawOnSheet(QPainter& painter, const TaskState& state, const sheet::Sheet& sheet,
+                 double unitsPerMm);
 
 } // namespace planmap

@@ -11,7 +11,9 @@
 
 #include "app/HlavneOkno.h"
 #include "model/accuracymap.h"
+#include "model/sheet.h"
 #include "platform/qt/messages.h"
+#include "render/planexport.h"
 #include "tst_plan_fixture.h"
 
 using namespace plantest;
@@ -53,6 +55,7 @@ private slots:
     void onShadesTheRegionWithTheFiguresMap();
     void switchedFromBothMenus();
     void protocolStatesTheMap();
+    void exportsDrawTheMapWhenItIsOn();
 };
 
 void TestPlanAccuracyMap::offLeavesThePlanAsItWas() {
@@ -161,6 +164,36 @@ void TestPlanAccuracyMap::protocolStatesTheMap() {
     QVERIFY(text.find("Mapa presnosti") != std::string::npos);
     QVERIFY(text.find("najmenšia mXY na mape") != std::string::npos);
     platform::setMessageInterceptor({});
+}
+
+void TestPlanAccuracyMap::exportsDrawTheMapWhenItIsOn() {
+    FakeSource source;
+    intersection(source);
+    TObsPlan plan(source);
+    plan.resize(538, 348);
+    paintPlan(plan); // the refresh the sheet is laid out from
+    const sheet::Sheet page = sheet::layout(plan.planModel(), sheet::Options{});
+    const QImage without = planexport::sheetImage(page, 150);
+    const QImage with = planexport::sheetImage(page, 150, &source.st);
+    if (!qEnvironmentVariableIsEmpty("SURADNICE_WRITE_MAP_IMAGE"))
+        with.save(qEnvironmentVariable("SURADNICE_WRITE_MAP_IMAGE") + QStringLiteral(".sheet.png"));
+    const double perMm = 150 / 25.4;
+    const sheet::Box& a = page.drawingArea;
+    const QRect frame(int(a.left * perMm) + 3, int(a.top * perMm) + 3, int(a.width * perMm) - 6,
+                      int(a.height * perMm) - 6);
+    // The drawing's strokes and texts have grey edges of their own; the map shades the frame.
+    QVERIFY2(
+        greys(with, frame) > greys(without, frame) + frame.width() * frame.height() / 4,
+        qPrintable(
+            QStringLiteral("%1 against %2").arg(greys(with, frame)).arg(greys(without, frame))));
+    // Outside the frame the sheet is the same.
+    const QRect heading(0, 0, with.width(), frame.top() - 6);
+    QCOMPARE(with.copy(heading), without.copy(heading));
+    // The vector sheets carry it too.
+    QVERIFY(planexport::svgBytes(page, "plan", &source.st).size() >
+            planexport::svgBytes(page, "plan").size() + 1000);
+    QVERIFY(planexport::pdfBytes(page, "plan", &source.st).size() >
+            planexport::pdfBytes(page, "plan").size());
 }
 
 QTEST_MAIN(TestPlanAccuracyMap)
