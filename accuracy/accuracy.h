@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /**
  * \file accuracy.h
  * \brief First-order propagation of mean errors for the six tasks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /**
  * \file ellipse.h
  * \brief The mean error ellipse of one computed point.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /**
  * \file matrix.h
  * \brief Small dense matrices for the accuracy estimation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Skontrolovať výpočet": a table with one row per quantity of the current task's
 // protocol (model/check.h), where a student types their own values and sees each judged
 // against the program's, the tolerance of its kind stated, the first wrong row marked as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Nové cvičenia…": the teacher's dialog for a class's exercises, with the options of
 // `suradnice-batch generate`: the tasks and how many of each, the coordinate range
 // (local or national-grid sized), the distances, accuracy with the mean errors, the

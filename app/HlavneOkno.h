@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: the input grid of the given points and the measured values, the
 // result grid, the Compute button, the scheme picture of the current task and the
 // menu. It owns the task state.

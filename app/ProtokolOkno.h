@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation protocol window: the protocol of the main window's last Compute, shown,
 // saved as PDF, HTML or text, printed and copied. A Compute while the window is open
 // updates it. The limit for mXY of the tolerance verdict is kept in the settings.

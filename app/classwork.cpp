@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Class work in the main window: "Nové cvičenia…" in the menu "Súbor" opens the
 // teacher's dialog, "Skontrolovať výpočet" in the menu "Výstup" the check of a student's
 // values; the student's values live with the exercise (saved, printed in the protocol).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "Súbor": new, open, save, save as, the recent files, the worked examples and
 // the end of the program; and the exercise files dropped on the window.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What helps the user read the main window: its fixed light colours, Enter as Compute,
 // the tooltips of the fields, the marking of results that belong to earlier inputs,
 // copying the results and the help window. None of it touches the task state.

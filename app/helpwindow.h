@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window ("Pomocník"): the program's conventions, what each task needs and
 // gives, how to read the situation plan and the accuracy model, in Slovak. The text is
 // stored in the program (resources/help/pomocnik.html).

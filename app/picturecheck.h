@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A check of an installation, for the install test: with the environment variable
 // SURADNICE_CHECK_PICTURES set, the program creates its main window without showing it,
 // turns the scheme panel on and selects the six tasks one after the other, so that each

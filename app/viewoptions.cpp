@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that change only what is seen: the background picture, the scheme
 // panel and the About box. None of them touches the task state.
 #include "app/HlavneOkno.h"

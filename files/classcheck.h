@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking a class: the students' exercise files against the teacher's key, one line per
 // student and quantity (CSV) and a summary per student. What `suradnice-batch check`
 // runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The error of every file the program reads or writes: a Slovak description of what went
 // wrong, ready for a message box or a line on standard error.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the exercise file's reader on any bytes. It either gives exercises
 // that the writer writes and the reader reads back to the same texts, or refuses the
 // document with a message; it never crashes, hangs or leaks.

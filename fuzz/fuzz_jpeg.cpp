@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: platform::decodeJpeg on any bytes. It returns a picture within the
 // size limit or raises one of its two errors, and does nothing the sanitizers object to.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: the number texts. The first byte picks the decimal separator ('.' or
 // ',') and the number of decimals of the pattern (0 to 20); the rest is the text. Checks:
 //   - StrToFloat gives a finite value, or ConvertError whose message quotes the text

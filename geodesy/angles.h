@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Angles, bearings and distances: the conventions of every computation.
 //
 // Plane rectangular coordinates in metres, Y first, X second. A bearing σAB is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six tasks: the polar point, the three forward intersections, the resection and
 // Hansen's problem.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The task state: the one record of numbers that the main window owns and that the
 // solutions, the accuracy estimation and the plan read and write.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accuracy map drawn as filled bands and isolines of mXY at round values.
 //
 // Levels. The levels are the round values 1, 2, 5 · 10ⁿ mm. The first is the largest

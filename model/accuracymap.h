@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accuracy map: the mean coordinate error mXY the new point would have at every
 // node of a grid over the plan, for the current task, given points and mean errors.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checking a student's computation: one row per quantity of the task's protocol, in the
 // protocol's order (the intermediate values of the solution, the new points, and with
 // accuracy on the elements of the propagation and the ellipse), each with the value the

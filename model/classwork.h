@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exercises for a class: true figures drawn at random, their measured values computed
 // from the truth, rounded as a field book would have them and, when asked, perturbed
 // by random errors of the stated mean errors.

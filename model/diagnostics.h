@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of a computed figure: the measured values computed back from the result, and
 // the diagnostics that say whether the figure determines the new point well.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Explanations for people: what a field of the main window is, and what a message of
 // the Compute command means in the user's terms.
 //

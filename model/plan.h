@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The situation plan without a window: the plan's own state, taken from the task state
 // and the five point numbers at each refresh; the scale and the window positions of the
 // points; the listing and the scale-line texts; and the display list, everything the

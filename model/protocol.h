@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation protocol: the whole computation of one Compute laid out like a
 // computation form — the given values, every intermediate quantity in the order of the
 // computation, the result, a check computed back from the result, the matrices of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own random numbers: the same seed gives the same numbers with every
 // compiler and standard library, which the distributions of <random> do not promise.
 //

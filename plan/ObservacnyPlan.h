@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The situation plan window: shows the plan of the current task (model/plan.h) drawn by
 // the plan painter (render/planpainter.h), the listing of coordinates and ellipse
 // elements, the scale line, and prints itself.

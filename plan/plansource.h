@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the situation plan reads from the main window: the task state and the texts of
 // the five point-number fields. The plan never writes back.
 #pragma once

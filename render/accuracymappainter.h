@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the accuracy map on a QPainter: the bands and isolines of mXY (under the
 // figure and the ellipses), the danger circle of resection, and the legend.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A class's exercises as files: one exercise file per student (or one file with all),
 // without results; the key, as an exercise file with the results (what `check` reads)
 // and as a text with the true points, the results and the protocols; a PDF assignment

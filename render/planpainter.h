@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the plan's display list (model/plan.h) on any QPainter: the window's paint, the
 // picture that printing puts on the page, or any other paint device of the list's size.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation protocol as files: plain UTF-8 text, an HTML page, and an A4 PDF with
 // page numbers, each written atomically (a failure leaves no half file and the old file
 // whole) and ending in files::FileError with the reason.

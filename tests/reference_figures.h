@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worked examples of the six tasks, in one table for every test that checks them:
 // the inputs as a user types them, and the published results and intermediate values,
 // each with the tolerance it is published to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For scripts/bench.sh: with SURADNICE_BENCH_QUIT_AT_START=1 in the environment the
 // program prints, at the first turn of its event loop, the monotonic clock
 // (CLOCK_MONOTONIC, in nanoseconds) as "first-turn <ns>" on the standard output and

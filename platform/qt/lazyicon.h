@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An icon made of picture files of given sizes, each read only when a pixmap of about its
 // size is first asked for. (QIcon::addFile reads every file at once, to check its size.)
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the print service (CUPS) took a print job.
 //
 // Qt hands the finished printout to CUPS when the painter on the printer ends, and says

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a worked example of the reference table through the program's own steps and
 // compares what they recorded and wrote with the published figures.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accuracy map: its values are the accuracy step's, the geometry puts its best and
 // worst places where surveying says they are, the bands and isolines follow the field,
 // the levels follow their rule, and the protocol's lines state the map's numbers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accuracy map's refresh: the grid of mXY and its bands and isolines, at a small and
 // a full-screen plan with one node every 4 pixels, on one thread and on all of them.
 // Goals: 30 ms at 538 × 348, 150 ms at 1920 × 1080.

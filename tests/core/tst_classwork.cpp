@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exercises for a class and the check of a student's computation: every generated
 // figure passes the diagnostics and its rounded measured values solve back to its true
 // points within what the rounding can move them; the same seed draws the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one Compute command (reading the field texts, the solution, the accuracy
 // estimation when on, the result texts) for each worked example of the reference table.
 // Run with -median 9 (or similar) for a steady figure; scripts/bench.sh does.

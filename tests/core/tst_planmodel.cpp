@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan model without a window: the figure a refresh makes of data it cannot scale,
 // the display list of each task, and the ellipse outlines it traces (their shape, and
 // that leaving out what cannot reach the canvas loses nothing that can).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation protocol: its intermediate values and results are the published ones,
 // the back computation closes on exact data, the diagnostics fire at their thresholds,
 // a failed Compute shows no result, and the text is the same for the same record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A student's values in the exercise file: written under "student" with a decimal
 // point, read back to the user's separator, texts that are no number kept as typed, and
 // a "student" of the wrong shape refused like any other wrong key.

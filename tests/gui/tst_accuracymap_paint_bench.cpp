@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The accuracy map's whole refresh as the plan would do it: the grid of mXY, its bands
 // and isolines, and their drawing with the legend on an image of the window's size, with
 // one node every 4 pixels, on one thread and on all of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the accuracy map: bands land where the plan's mapping puts their metres
 // (columns toward −Y, rows toward +X), in their shades, the saturated band hatched,
 // blank cells left alone; the danger circle is drawn through its points.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A class's files and the checks: the same seed writes byte-identical exercise and key
 // files; the PDF sheets have a page per student; `check` of a small class with one wrong
 // student flags that student's row and sums up each student; the check window judges

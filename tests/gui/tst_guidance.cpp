@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window tells the user beyond the bare computation: the informative text
 // of every kind of failure box and the field it puts the focus in, results marked as
 // belonging to earlier inputs, the plan following a Compute, Enter as Compute, readable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window's fields take from a paste: texts longer than Qt's default
 // limit of 32 767 characters and texts with a NUL, all judged whole by Compute.
 #include <QtTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures beyond the size the program reads: refused from the header, before anything
 // of their size is allocated, with the picture's own "Cannot open file" box and the
 // reason under it. The fixtures are complete, valid JPEG files of uniform grey.

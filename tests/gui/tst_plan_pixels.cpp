@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The plan's drawing, pixel for pixel, against pictures of the same figures that the
 // plan window drew before its drawing was moved into the plan model and the painter
 // (tests/gui/data/plan-*.png). The point numbers are left empty, so that the pictures

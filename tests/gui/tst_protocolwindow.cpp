@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The protocol in the window: "Protokol výpočtu" opens it for the last Compute and a
 // Compute updates it; a failed Compute shows no result; a weak figure is said beside the
 // results; the PDF has numbered A4 pages that poppler reads back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference of the start-up benchmark: a bare Qt window of the main window's shape,
 // with nothing of the program in it. A QMainWindow of 455 x 383 at 189, 90 with a menu
 // bar of the same six menus and as many items, and a panel holding 36 edit fields of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs programs one after the other, RUNS rounds of each, and reports for each its median
 // time from the start of the process to the first turn of its event loop, and its median
 // peak resident memory, and both as ratios to the first program's:
