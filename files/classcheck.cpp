@@ -12,11 +12,6 @@ namespace classcheck {
 
 namespace {
 
-struct Quiet : computation::Sink {
-    void show(const char*, const std::string&) override {}
-    void message(const computation::Message&) override {}
-};
-
 /// The same exercise as handed out: task and field texts, whatever the view.
 bool sameTask(const exercise::Exercise& a, const exercise::Exercise& b) {
     if (a.task != b.task)
@@ -97,16 +92,11 @@ std::vector<StudentReport> checkFiles(const QString& keyPath, const QStringList&
                 continue;
             }
             const exercise::Exercise& k = key[static_cast<std::size_t>(r.keyNumber - 1)];
-            TaskState state;
-            state.task = k.task;
-            state.accuracyOn = k.accuracy ? 1 : 0;
-            const exercise::Reader reader(k);
-            Quiet quiet;
-            const computation::Outcome outcome = computation::run(state, reader, quiet);
-            if (!outcome.ok())
+            const exercise::Computed c = exercise::compute(k);
+            if (!c.outcome.ok())
                 r.problem = QStringLiteral("Cvičenie kľúča sa nedá vypočítať.");
             else
-                r.result = check::evaluate(state, outcome, k, e.studentValues);
+                r.result = check::evaluate(c.state, c.outcome, k, e.studentValues);
             reports.push_back(r);
         }
         if (!any) {

@@ -352,21 +352,6 @@ Category categoryOf(trace::Kind kind, bool propagation) {
     return propagation ? Category::Accuracy : Category::Number;
 }
 
-std::string unitOf(trace::Kind kind) {
-    switch (kind) {
-    case trace::Kind::Angle:
-        return "gon";
-    case trace::Kind::Length:
-    case trace::Kind::Coordinate:
-        return "m";
-    case trace::Kind::Variance:
-        return "mm²";
-    case trace::Kind::Number:
-        break;
-    }
-    return "";
-}
-
 /// The scale from a quantity's own unit to the row's.
 double scaleOf(const Row& row) { return row.unit == "mm²" ? kVarianceScale : 1.0; }
 
@@ -569,7 +554,7 @@ std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outc
             const protocol::Quantity q = protocol::quantity(task, v.id);
             r.symbol = q.symbol;
             r.description = q.description;
-            r.unit = unitOf(v.kind);
+            r.unit = protocol::unitOf(v.kind);
             r.category = categoryOf(v.kind, propagation);
             r.expected = v.value * scaleOf(r);
             if (propagation) {

@@ -173,11 +173,6 @@ private:
     rng::Generator random_;
 };
 
-struct Quiet : computation::Sink {
-    void show(const char*, const std::string&) override {}
-    void message(const computation::Message&) override {}
-};
-
 } // namespace
 
 std::string angleText(double gon, int decimals) {
@@ -231,17 +226,12 @@ Generated generateOne(const Settings& settings, int task, int number) {
     Drawing drawing(settings, task, number);
     Generated g;
     g.number = number;
-    Quiet quiet;
     for (g.draws = 1; g.draws <= kMaxDraws; ++g.draws) {
         if (!drawing.draw(g.truth) || !drawing.solvesBack(g.truth))
             continue;
         g.exercise = drawing.exerciseOf(g.truth);
-        TaskState computed;
-        computed.task = task;
-        computed.accuracyOn = settings.accuracy ? 1 : 0;
-        const exercise::Reader reader(g.exercise);
-        const computation::Outcome outcome = computation::run(computed, reader, quiet);
-        if (outcome.ok() && !diagnostics::assess(computed).weak())
+        const exercise::Computed c = exercise::compute(g.exercise);
+        if (c.outcome.ok() && !diagnostics::assess(c.state).weak())
             return g;
     }
     throw SettingsError("V daných rozsahoch súradníc a dĺžok sa pre úlohu „" +

@@ -72,4 +72,23 @@ std::vector<PointResult> resultsOf(const TaskState& s, const Exercise& inputs) {
     return results;
 }
 
+namespace {
+
+struct Silent : computation::Sink {
+    void show(const char*, const std::string&) override {}
+    void message(const computation::Message&) override {}
+};
+
+} // namespace
+
+Computed compute(const Exercise& e) {
+    Computed c;
+    c.state.task = e.task;
+    c.state.accuracyOn = e.accuracy ? 1 : 0;
+    const Reader reader(e);
+    Silent sink;
+    c.outcome = computation::run(c.state, reader, sink);
+    return c;
+}
+
 } // namespace exercise

@@ -59,6 +59,16 @@ std::vector<std::string> taskFields(int task);
 /// The results of a state after a successful Compute of its task, for the file.
 std::vector<PointResult> resultsOf(const TaskState& state, const Exercise& inputs);
 
+/// An exercise computed as a freshly started window computes it when the exercise is
+/// opened: a zeroed task state with the exercise's task and accuracy switch, its texts,
+/// and the Compute command; the messages go nowhere but into the outcome. The thread's
+/// decimal separator must be that of the texts.
+struct Computed {
+    TaskState state;
+    computation::Outcome outcome;
+};
+Computed compute(const Exercise& e);
+
 /// Reads an exercise's texts for the Compute command.
 class Reader : public computation::FieldReader {
 public:

@@ -100,21 +100,6 @@ std::string scientific(double value) {
     return s;
 }
 
-std::string unitOf(trace::Kind kind) {
-    switch (kind) {
-    case trace::Kind::Angle:
-        return "gon";
-    case trace::Kind::Length:
-    case trace::Kind::Coordinate:
-        return "m";
-    case trace::Kind::Variance:
-        return "mm²";
-    case trace::Kind::Number:
-        break;
-    }
-    return "";
-}
-
 std::string valueText(const trace::Value& v) {
     switch (v.kind) {
     case trace::Kind::Angle:
@@ -447,6 +432,21 @@ const Text* findText(int task, const std::string& id) {
 }
 
 } // namespace
+
+std::string unitOf(trace::Kind kind) {
+    switch (kind) {
+    case trace::Kind::Angle:
+        return "gon";
+    case trace::Kind::Length:
+    case trace::Kind::Coordinate:
+        return "m";
+    case trace::Kind::Variance:
+        return "mm²";
+    case trace::Kind::Number:
+        break;
+    }
+    return "";
+}
 
 Quantity quantity(int task, const std::string& id) {
     if (const Text* t = findText(task, id))

@@ -83,4 +83,8 @@ struct Quantity {
 };
 Quantity quantity(int task, const std::string& id);
 
+/// The unit the protocol writes a traced value in ("gon", "m", "mm²" for a variance,
+/// nothing for a number).
+std::string unitOf(trace::Kind kind);
+
 } // namespace protocol

@@ -24,25 +24,8 @@ namespace classsheets {
 
 namespace {
 
-struct Quiet : computation::Sink {
-    void show(const char*, const std::string&) override {}
-    void message(const computation::Message&) override {}
-};
-
-struct Computed {
-    TaskState state;
-    computation::Outcome outcome;
-};
-
-Computed compute(const exercise::Exercise& e) {
-    Computed c;
-    c.state.task = e.task;
-    c.state.accuracyOn = e.accuracy ? 1 : 0;
-    const exercise::Reader reader(e);
-    Quiet quiet;
-    c.outcome = computation::run(c.state, reader, quiet);
-    return c;
-}
+using exercise::compute;
+using exercise::Computed;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(const char* s) { return QString::fromUtf8(s); }

@@ -17,11 +17,6 @@
 
 namespace {
 
-struct Collect : computation::Sink {
-    void show(const char*, const std::string&) override {}
-    void message(const computation::Message&) override {}
-};
-
 exercise::Exercise exerciseOf(const reference::Example& example) {
     exercise::Exercise e;
     e.task = example.task;
@@ -32,13 +27,8 @@ exercise::Exercise exerciseOf(const reference::Example& example) {
 }
 
 protocol::Record recordOf(const exercise::Exercise& e) {
-    TaskState s;
-    s.task = e.task;
-    s.accuracyOn = e.accuracy ? 1 : 0;
-    exercise::Reader reader(e);
-    Collect sink;
-    const computation::Outcome out = computation::run(s, reader, sink);
-    protocol::Record r = protocol::makeRecord(e, s, out);
+    const exercise::Computed c = exercise::compute(e);
+    protocol::Record r = protocol::makeRecord(e, c.state, c.outcome);
     r.program = "Súradnice test";
     r.dateTime = "1. 1. 2027 12:00";
     return r;

@@ -43,21 +43,11 @@ int generate(const QStringList& args, QString* output = nullptr) {
     return rc;
 }
 
-struct Quiet : computation::Sink {
-    void show(const char*, const std::string&) override {}
-    void message(const computation::Message&) override {}
-};
-
 /// Every row's value of the exercise as the program computes it.
 std::map<std::string, std::string> exactValues(const exercise::Exercise& e) {
-    TaskState s;
-    s.task = e.task;
-    s.accuracyOn = e.accuracy ? 1 : 0;
-    const exercise::Reader reader(e);
-    Quiet quiet;
-    const computation::Outcome out = computation::run(s, reader, quiet);
+    const exercise::Computed c = exercise::compute(e);
     std::map<std::string, std::string> values;
-    for (const check::Row& r : check::rowsOf(s, out, e))
+    for (const check::Row& r : check::rowsOf(c.state, c.outcome, e))
         values[r.id] = check::valueText(r, r.expected);
     return values;
 }

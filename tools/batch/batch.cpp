@@ -623,7 +623,7 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
                     failed = true;
                     continue;
                 }
-                const Computed c = compute(*item.exercise);
+                const Computed c = batch::compute(*item.exercise);
                 if (!options.protocolDir.isEmpty() &&
                     !writeProtocol(options, name, number, *item.exercise, c, err))
                     unreadable = true;
