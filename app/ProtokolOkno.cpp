@@ -93,13 +93,7 @@ bool TProtokol::saveTo(const QString& path) {
     try {
         protocolwriter::save(path, document_, protocolwriter::formatOf(path));
     } catch (const files::FileError& e) {
-        platform::MessageRequest box;
-        box.parent = this;
-        box.title = platform::applicationTitle();
-        box.text = QStringLiteral("Protokol sa nepodarilo uložiť.");
-        box.informativeText = e.problem();
-        box.icon = QMessageBox::Critical;
-        platform::showMessage(box);
+        platform::showErrorBox(QStringLiteral("Protokol sa nepodarilo uložiť."), e.problem(), this);
         return false;
     }
     return true;

@@ -41,17 +41,6 @@ QString withExtension(const QString& path) {
     return path;
 }
 
-void showFileProblem(QWidget* parent, const QString& text, const QString& problem) {
-    platform::MessageRequest box;
-    box.parent = parent;
-    box.title = platform::applicationTitle();
-    box.text = text;
-    box.informativeText = problem;
-    box.icon = QMessageBox::Critical;
-    box.buttons = QMessageBox::Ok;
-    platform::showMessage(box);
-}
-
 } // namespace
 
 void THlavne::setUpFileMenu() {
@@ -189,10 +178,9 @@ bool THlavne::openFile(const QString& path) {
     try {
         exercises = exercisefile::load(path);
     } catch (const exercisefile::FileError& error) {
-        showFileProblem(
-            this,
+        platform::showErrorBox(
             QStringLiteral("Súbor „%1“ sa nepodarilo otvoriť.").arg(QFileInfo(path).fileName()),
-            error.problem());
+            error.problem(), this);
         return false;
     }
     applyExercise(exercises.front());
@@ -232,11 +220,12 @@ bool THlavne::saveFile(const QString& path) {
     try {
         exercisefile::save(path, {e});
     } catch (const exercisefile::FileError& error) {
-        showFileProblem(this,
-                        QStringLiteral("Cvičenie sa nepodarilo uložiť do súboru „%1“.")
-                            .arg(QFileInfo(path).fileName()),
-                        error.problem() + QStringLiteral(" Predchádzajúci obsah súboru ostal "
-                                                         "nezmenený."));
+        platform::showErrorBox(QStringLiteral("Cvičenie sa nepodarilo uložiť do súboru „%1“.")
+                                   .arg(QFileInfo(path).fileName()),
+                               error.problem() +
+                                   QStringLiteral(" Predchádzajúci obsah súboru ostal "
+                                                  "nezmenený."),
+                               this);
         return false;
     }
     setCurrentFile(QFileInfo(path).absoluteFilePath());

@@ -532,13 +532,7 @@ std::string valueText(const Row& row, double value) {
     }
     if (std::fabs(value) >= 1e-3 && std::fabs(value) < 1e6)
         return fixed(value, 8);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6E", value);
-    std::string s = text;
-    for (char& c : s)
-        if (c == '.')
-            c = numtext::decimalSeparator();
-    return s;
+    return protocol::exponentText(value);
 }
 
 std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outcome,

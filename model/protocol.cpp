@@ -87,19 +87,6 @@ std::string fixed(double value, int decimals) {
     return numtext::FormatFloat(kZeros.substr(0, static_cast<std::size_t>(decimals + 2)), value);
 }
 
-/// A number in exponent form with seven significant digits, the user's separator.
-std::string scientific(double value) {
-    if (value == 0)
-        return fixed(0, 0);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6E", value);
-    std::string s = text;
-    for (char& c : s)
-        if (c == '.')
-            c = numtext::decimalSeparator();
-    return s;
-}
-
 std::string valueText(const trace::Value& v) {
     switch (v.kind) {
     case trace::Kind::Angle:
@@ -113,7 +100,7 @@ std::string valueText(const trace::Value& v) {
         break;
     }
     return std::fabs(v.value) >= 1e-3 && std::fabs(v.value) < 1e6 ? fixed(v.value, 8)
-                                                                  : scientific(v.value);
+                                                                  : exponentText(v.value);
 }
 
 std::string unitText(tasks::Quantity q) { return q == tasks::Quantity::Angle ? "gon" : "m"; }
@@ -165,7 +152,7 @@ Table matrixTable(const trace::MatrixValue& m, const std::vector<std::string>& r
                                          ? rows[static_cast<std::size_t>(i)]
                                          : std::to_string(i + 1)};
         for (int j = 0; j < m.cols; ++j)
-            row.push_back(scientific(m.m[i][j]));
+            row.push_back(exponentText(m.m[i][j]));
         t.rows.push_back(row);
     }
     return t;
@@ -446,6 +433,18 @@ std::string unitOf(trace::Kind kind) {
         break;
     }
     return "";
+}
+
+std::string exponentText(double value) {
+    if (value == 0)
+        return fixed(0, 0);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6E", value);
+    std::string s = text;
+    for (char& c : s)
+        if (c == '.')
+            c = numtext::decimalSeparator();
+    return s;
 }
 
 Quantity quantity(int task, const std::string& id) {

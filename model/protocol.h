@@ -83,6 +83,10 @@ struct Quantity {
 };
 Quantity quantity(int task, const std::string& id);
 
+/// A number in exponent form with seven significant digits ("1,234568E-04") in the
+/// thread's decimal separator; 0 as "0".
+std::string exponentText(double value);
+
 /// The unit the protocol writes a traced value in ("gon", "m", "mm²" for a variance,
 /// nothing for a number).
 std::string unitOf(trace::Kind kind);

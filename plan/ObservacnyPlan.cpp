@@ -36,16 +36,6 @@ constexpr double kMmPerInch = 25.4;
 // The folder of the last export.
 const QString kExportFolder = QStringLiteral("planExport/folder");
 
-void showFailure(QWidget* parent, const QString& text, const QString& reason) {
-    platform::MessageRequest box;
-    box.parent = parent;
-    box.title = platform::applicationTitle();
-    box.text = text;
-    box.informativeText = reason;
-    box.icon = QMessageBox::Critical;
-    platform::showMessage(box);
-}
-
 } // namespace
 
 TObsPlan::TObsPlan(PlanSource& source, QWidget* centreOver, QWidget* parent)
@@ -349,7 +339,7 @@ bool TObsPlan::exportTo(const QString& path, TExportPlanu::Choice choice,
             planexport::save(path, plan_, o);
         }
     } catch (const files::FileError& e) {
-        showFailure(this, QStringLiteral("Plán sa nepodarilo exportovať."), e.problem());
+        platform::showErrorBox(QStringLiteral("Plán sa nepodarilo exportovať."), e.problem(), this);
         return false;
     }
     return true;
@@ -380,8 +370,8 @@ bool TObsPlan::printSheet(QPrinter& printer) {
         refreshPlan();
         page = sheet::layout(plan_, options);
     } catch (const sheet::Error& e) {
-        showFailure(this, QStringLiteral("Plán sa nedá vytlačiť."),
-                    QString::fromUtf8(e.what()) + QLatin1Char('.'));
+        platform::showErrorBox(QStringLiteral("Plán sa nedá vytlačiť."),
+                               QString::fromUtf8(e.what()) + QLatin1Char('.'), this);
         return false;
     }
     // The sheet's millimetres from the paper's corner: the whole page is the printer's.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/classsheets.h"
 
+#include "render/planpainter.h"
+
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -97,20 +99,6 @@ private:
     double mm_;
 };
 
-Qt::PenStyle penStyle(tasks::LineStyle s) {
-    switch (s) {
-    case tasks::LineStyle::Dash:
-        return Qt::DashLine;
-    case tasks::LineStyle::Dot:
-        return Qt::DotLine;
-    case tasks::LineStyle::DashDot:
-        return Qt::DashDotLine;
-    case tasks::LineStyle::Solid:
-        break;
-    }
-    return Qt::SolidLine;
-}
-
 /// The sketch of the figure in the box: the plan's lines and points, X up, Y right.
 void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
     const tasks::Task& t = tasks::task(g.exercise.task);
@@ -135,7 +123,7 @@ void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
         at.emplace_back(centre.x() + (g.truth.*s.y - midY) * scale,
                         centre.y() - (g.truth.*s.x - midX) * scale);
     for (const tasks::PlanLine& l : t.planLines) {
-        p.setPen(QPen(Qt::black, page.mm(0.25 * l.width), penStyle(l.style)));
+        p.setPen(QPen(Qt::black, page.mm(0.25 * l.width), planpaint::penStyle(l.style)));
         p.drawLine(at[static_cast<std::size_t>(l.from)], at[static_cast<std::size_t>(l.to)]);
     }
     page.font(10, true);

@@ -25,20 +25,6 @@ QPen plainPen(const QColor& colour, Qt::PenStyle style, int width) {
     return pen;
 }
 
-Qt::PenStyle penStyle(tasks::LineStyle style) {
-    switch (style) {
-    case tasks::LineStyle::Dash:
-        return Qt::DashLine;
-    case tasks::LineStyle::Dot:
-        return Qt::DotLine;
-    case tasks::LineStyle::DashDot:
-        return Qt::DashDotLine;
-    case tasks::LineStyle::Solid:
-        break;
-    }
-    return Qt::SolidLine;
-}
-
 QPoint point(plan::Vertex v) { return QPoint(v.x, v.y); }
 
 // The sheet's dash patterns in millimetres of the page: on, off, on, off.
@@ -79,6 +65,20 @@ QPointF at(const sheet::Point& p, double unitsPerMm) {
 }
 
 } // namespace
+
+Qt::PenStyle penStyle(tasks::LineStyle style) {
+    switch (style) {
+    case tasks::LineStyle::Dash:
+        return Qt::DashLine;
+    case tasks::LineStyle::Dot:
+        return Qt::DotLine;
+    case tasks::LineStyle::DashDot:
+        return Qt::DashDotLine;
+    case tasks::LineStyle::Solid:
+        break;
+    }
+    return Qt::SolidLine;
+}
 
 QFont cellHeightFont(const QFont& base, int cellHeight) {
     QFont f = base;

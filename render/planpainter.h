@@ -14,6 +14,7 @@
 
 #include "model/plan.h"
 #include "model/sheet.h"
+#include "model/tasks.h"
 
 class QPainter;
 
@@ -28,6 +29,9 @@ struct Look {
 /// The face of the font given at the largest pixel size whose cell height (character
 /// height plus internal leading) does not exceed the height given.
 QFont cellHeightFont(const QFont& base, int cellHeight);
+
+/// Qt's pen style of a plan line style.
+Qt::PenStyle penStyle(tasks::LineStyle style);
 
 /// Draws the display list; the painter's pen, brush, font and background are left as the
 /// drawing set them.

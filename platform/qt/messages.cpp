@@ -42,9 +42,9 @@ QString applicationTitle() {
 DetailedError::DetailedError(const std::string& message, const QString& detail)
     : PlatformError(message), detail_(detail) {}
 
-void showErrorBox(const QString& text, const QString& informativeText) {
+void showErrorBox(const QString& text, const QString& informativeText, QWidget* parent) {
     MessageRequest request;
-    request.parent = QApplication::activeWindow();
+    request.parent = parent ? parent : QApplication::activeWindow();
     request.title = applicationTitle();
     request.text = text;
     request.informativeText = informativeText;

@@ -60,7 +60,9 @@ private:
 void showError(const QString& message, const QString& informativeText = QString());
 
 /// An error box with the text exactly as given (a domain report has no full stop).
-void showErrorBox(const QString& text, const QString& informativeText = QString());
+/// Over `parent`, or the active window when none is given.
+void showErrorBox(const QString& text, const QString& informativeText = QString(),
+                  QWidget* parent = nullptr);
 
 /// Connects the computations' domain reports ("acos: DOMAIN error") to a box.
 void installDomainErrorBox();
