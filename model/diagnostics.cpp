@@ -212,11 +212,29 @@ Report assess(const TaskState& s) {
                 "vzdialenosť bodu 4 od nebezpečnej kružnice cez body 1, 2, 3 (podiel polomeru)",
                 "4", rho));
     } else if (s.task == 6) {
-        const double rho = circleDistance(p1, p2, p4, p5);
-        if (rho >= 0)
-            report.findings.push_back(circleFinding(
-                "hansenCircle", "vzdialenosť bodu 5 od kružnice cez body 1, 2, 4 (podiel polomeru)",
-                "5", rho));
+        // Seen from a new point under a small angle, the base 1–2 fixes it poorly: its mean
+        // error grows about as the inverse square of that angle.
+        for (const auto& [point, name] : {std::pair{p4, "4"}, std::pair{p5, "5"}}) {
+            if (same(point, p1) || same(point, p2))
+                continue;
+            double gamma = angle(point, p1, p2);
+            if (gamma > 200)
+                gamma = 400 - gamma;
+            Finding f;
+            f.id = std::string("baseAngle") + name;
+            f.description = std::string("uhol, pod ktorým vidieť základňu 1–2 z bodu ") + name;
+            f.value = gamma;
+            f.unit = "gon";
+            f.limits = "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
+                       number(kMaxIntersectionAngle, 0) + " gon";
+            f.weak = gamma < kMinIntersectionAngle || gamma > kMaxIntersectionAngle;
+            if (f.weak)
+                f.warning = std::string("Slabý útvar: z bodu ") + name +
+                            " vidieť základňu 1–2 pod uhlom " + number(gamma, 1) + " gon (mimo " +
+                            number(kMinIntersectionAngle, 0) + "–" +
+                            number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
+            report.findings.push_back(f);
+        }
     }
     return report;
 }

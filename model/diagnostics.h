@@ -32,7 +32,8 @@ std::vector<BackValue> backComputation(const TaskState& s);
 
 /// A diagnostic quantity with the limits it is judged against.
 struct Finding {
-    std::string id;          ///< "intersectionAngle", "dangerCircle", "hansenCircle"
+    std::string
+        id; ///< "intersectionAngle", "lineAngle", "dangerCircle", "baseAngle4", "baseAngle5"
     std::string description; ///< what it is, in Slovak
     double value = 0;
     std::string unit;   ///< "gon" or "" for a ratio
@@ -48,9 +49,10 @@ struct Report {
     std::string warnings() const;
 };
 
-/// Thresholds: the intersection angle at the new point (tasks 2 to 4) should lie
-/// between 30 and 170 gon; in resection point 4, and in Hansen's problem point 5, should
-/// lie farther than a tenth of the radius from the circle through the other three points.
+/// Thresholds: the intersection angle at the new point (tasks 2 to 4), and in Hansen's
+/// problem the angle under which each new point sees the base 1–2, should lie between 30
+/// and 170 gon; in resection point 4 should lie farther than a tenth of the radius from
+/// the circle through the given points.
 inline constexpr double kMinIntersectionAngle = 30;
 inline constexpr double kMaxIntersectionAngle = 170;
 inline constexpr double kMinCircleDistance = 0.1;

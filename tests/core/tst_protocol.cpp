@@ -214,18 +214,21 @@ void TestProtocol::diagnostics_data() {
     QTest::newRow("resection, omega 1 = 399.9995")
         << resection(50, 399.9995) << "lineAngle" << true;
     QTest::newRow("resection, omega 1 = 200 exactly") << resection(50, 200) << "lineAngle" << false;
-    // Hansen: 1, 2 and 4 on the unit-100 circle, 5 near it or not.
-    const auto hansen = [](double distance) {
+    // Hansen: the base from (−100, 0) to (100, 0), point 4 at (0, 100) seeing it under
+    // 100 gon, point 5 on the other side at a distance that makes the angle at 5.
+    const auto hansen = [](double gamma5) {
         TaskState s;
         s.task = 6;
         s.Y1 = -100;
         s.Y2 = 100;
         s.X4 = 100;
-        s.X5 = -distance;
+        s.X5 = -100 / std::tan(gamma5 / 2 * M_PI / 200);
         return s;
     };
-    QTest::newRow("hansen, 5 at 0.05 r") << hansen(95) << "hansenCircle" << true;
-    QTest::newRow("hansen, 5 at 0.5 r") << hansen(50) << "hansenCircle" << false;
+    QTest::newRow("hansen, base seen from 5 at 29.9 gon") << hansen(29.9) << "baseAngle5" << true;
+    QTest::newRow("hansen, base seen from 5 at 30.1 gon") << hansen(30.1) << "baseAngle5" << false;
+    QTest::newRow("hansen, base seen from 4 at 100 gon") << hansen(29.9) << "baseAngle4" << false;
+    QTest::newRow("hansen, base seen from 5 at 170.1 gon") << hansen(170.1) << "baseAngle5" << true;
 }
 
 void TestProtocol::diagnostics() {
