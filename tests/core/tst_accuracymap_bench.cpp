@@ -6,47 +6,16 @@
 
 #include <thread>
 
+#include "accuracymap_figures.h"
 #include "model/accuracybands.h"
 #include "model/accuracymap.h"
+
+using mapbench::figure;
+using mapbench::transformFor;
 
 namespace {
 
 constexpr double kPixelStep = 4;
-
-/// A worked figure of the task, point 4 (and 5) computed, typical mean errors.
-TaskState figure(int task) {
-    TaskState s;
-    s.task = task;
-    s.Y1 = 1000;
-    s.X1 = 2000;
-    s.Y2 = 1400;
-    s.X2 = 2300;
-    s.Y3 = 1900;
-    s.X3 = 1950;
-    s.Y4 = 1300;
-    s.X4 = 1700;
-    s.Y5 = 1600;
-    s.X5 = 1800;
-    s.mXY1 = s.mXY2 = s.mXY3 = 0.02;
-    s.m31 = s.m32 = s.m41 = s.m42 = task == 1 || task == 4 ? 0.01 : 0.002;
-    if (task == 1 || task == 4)
-        s.m41 = task == 1 ? 0.002 : 0.01;
-    return s;
-}
-
-/// The plan's mapping for a window of width × height pixels, the figure's points filling
-/// it as the plan scales them (a 50-pixel margin, the listing's 250 pixels not counted).
-accuracymap::PlanTransform transformFor(double width, double height) {
-    accuracymap::PlanTransform t;
-    t.marginLeft = t.marginTop = 0;
-    t.drawWidth = width;
-    t.drawHeight = height;
-    // Y 900 … 2000 and X 1600 … 2400 fitted into the region.
-    t.metresPerPixel = std::max(1100 / width, 800 / height);
-    t.minY = 900;
-    t.minX = 1600;
-    return t;
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include <thread>
 
+#include "accuracymap_figures.h"
 #include "model/accuracybands.h"
 #include "model/accuracymap.h"
 #include "render/accuracymappainter.h"
@@ -39,24 +40,8 @@ void TestAccuracyMapPaintBench::refresh() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(unsigned, threads);
-    TaskState s;
-    s.task = 5;
-    s.Y1 = 1000;
-    s.X1 = 2000;
-    s.Y2 = 1400;
-    s.X2 = 2300;
-    s.Y3 = 1900;
-    s.X3 = 1950;
-    s.Y4 = 1300;
-    s.X4 = 1700;
-    s.mXY1 = s.mXY2 = s.mXY3 = 0.02;
-    s.m31 = s.m41 = 0.002;
-    accuracymap::PlanTransform t;
-    t.drawWidth = width;
-    t.drawHeight = height;
-    t.metresPerPixel = std::max(1100.0 / width, 800.0 / height);
-    t.minY = 900;
-    t.minX = 1600;
+    const TaskState s = mapbench::figure(5);
+    const accuracymap::PlanTransform t = mapbench::transformFor(width, height);
     const accuracymap::Grid grid = accuracymap::gridForRegion(t, 0, 0, width, height, 4);
     QImage image(width, height, QImage::Format_RGB32);
     QBENCHMARK {

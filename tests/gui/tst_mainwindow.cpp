@@ -17,6 +17,10 @@
 
 using guitest::pictureFolder;
 
+// The worked example of the polar point, as typed: it gives 1110.29, 1944.54.
+const QStringList kPolarExample{"Edit01=1000", "Edit02=2000",   "Edit11=1250",
+                                "Edit12=2300", "Edit31=123.45", "Edit41=85.4321"};
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 
@@ -247,12 +251,7 @@ void TestMainWindow::functionKeys() {
     QCOMPARE(ui->window().taskState().accuracyOn, 0);
 
     // Alt+R presses "Rataj".
-    ui->set("Edit01", "1000");
-    ui->set("Edit02", "2000");
-    ui->set("Edit11", "1250");
-    ui->set("Edit12", "2300");
-    ui->set("Edit31", "123.45");
-    ui->set("Edit41", "85.4321");
+    ui->type(kPolarExample);
     ui->find("Edit01")->setFocus();
     QTest::keyClick(ui->find("Edit01"), Qt::Key_R, Qt::AltModifier);
     QTRY_COMPARE(ui->text("EditV11"), QStringLiteral("1110.29")); // the button animates its click
@@ -297,12 +296,7 @@ void TestMainWindow::tabOrder() {
 }
 
 void TestMainWindow::computePolarExample() {
-    ui->set("Edit01", "1000");
-    ui->set("Edit02", "2000");
-    ui->set("Edit11", "1250");
-    ui->set("Edit12", "2300");
-    ui->set("Edit31", "123.45");
-    ui->set("Edit41", "85.4321");
+    ui->type(kPolarExample);
     ui->compute();
     QVERIFY2(ui->boxes().isEmpty(), qPrintable(ui->boxTexts().join('|')));
     QCOMPARE(ui->text("EditV11"), QStringLiteral("1110.29"));
@@ -353,12 +347,7 @@ void TestMainWindow::parseErrors() {
     QFETCH(QString, input);
     QFETCH(QString, message);
     // A first good computation, then new inputs with a bad X of point 2.
-    ui->set("Edit01", "1000");
-    ui->set("Edit02", "2000");
-    ui->set("Edit11", "1250");
-    ui->set("Edit12", "2300");
-    ui->set("Edit31", "123.45");
-    ui->set("Edit41", "85.4321");
+    ui->type(kPolarExample);
     ui->compute();
     const TaskState before = ui->window().taskState();
     ui->set("Edit01", "10");
@@ -428,12 +417,7 @@ void TestMainWindow::resectionBadAngleKeepsEarlierFields() {
 void TestMainWindow::accuracyOnWithoutReselection() {
     // F9 then Compute: the error fields stay hidden, yet the accuracy step reads them.
     ui->trigger("mn_presnost");
-    ui->set("Edit01", "1000");
-    ui->set("Edit02", "2000");
-    ui->set("Edit11", "1250");
-    ui->set("Edit12", "2300");
-    ui->set("Edit31", "123.45");
-    ui->set("Edit41", "85.4321");
+    ui->type(kPolarExample);
     ui->set("Edit23", "0.5");
     ui->set("Edit42m", "oops");
     ui->compute();

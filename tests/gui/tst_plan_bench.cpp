@@ -32,18 +32,7 @@ void TestPlanBench::hansenRefresh() {
     QFETCH(double, factor);
     QFETCH(bool, reachesWindow);
     FakeSource source;
-    source.st.task = 6;
-    source.st.accuracyOn = 1;
-    source.point(1, 1000, 2000);
-    source.point(2, 1600, 2100);
-    source.point(4, 1150, 1400);
-    source.point(5, 1500, 1450);
-    source.st.ellA4 = 0.117987 * factor;
-    source.st.ellB4 = 0.027187 * factor;
-    source.st.ellRot4 = 116.7695;
-    source.st.ellA5 = 0.118782 * factor;
-    source.st.ellB5 = 0.027208 * factor;
-    source.st.ellRot5 = 86.0772;
+    hansenExample(source, factor);
 
     TObsPlan plan(source);
     plan.resize(538, 348);

@@ -162,4 +162,21 @@ inline QString strokeBetween(const QImage& image, QPoint from, QPoint to, int en
     return QStringLiteral("dashdot");
 }
 
+/// Hansen's problem of the worked example, accuracy on; the ellipse elements are those
+/// of four angle errors of 0.002 gon, times the factor.
+inline void hansenExample(FakeSource& s, double factor) {
+    s.st.task = 6;
+    s.st.accuracyOn = 1;
+    s.point(1, 1000, 2000);
+    s.point(2, 1600, 2100);
+    s.point(4, 1150, 1400);
+    s.point(5, 1500, 1450);
+    s.st.ellA4 = 0.117987 * factor;
+    s.st.ellB4 = 0.027187 * factor;
+    s.st.ellRot4 = 116.7695;
+    s.st.ellA5 = 0.118782 * factor;
+    s.st.ellB5 = 0.027208 * factor;
+    s.st.ellRot5 = 86.0772;
+}
+
 } // namespace plantest

@@ -20,23 +20,6 @@ struct Ellipses {
     double a4, b4, rot4, a5, b5, rot5;
 };
 
-/// Hansen's problem of the worked example, accuracy on; the ellipse elements are those
-/// of four angle errors of 0.002 gon, times the factor.
-void hansenExample(FakeSource& s, double factor) {
-    s.st.task = 6;
-    s.st.accuracyOn = 1;
-    s.point(1, 1000, 2000);
-    s.point(2, 1600, 2100);
-    s.point(4, 1150, 1400);
-    s.point(5, 1500, 1450);
-    s.st.ellA4 = 0.117987 * factor;
-    s.st.ellB4 = 0.027187 * factor;
-    s.st.ellRot4 = 116.7695;
-    s.st.ellA5 = 0.118782 * factor;
-    s.st.ellB5 = 0.027208 * factor;
-    s.st.ellRot5 = 86.0772;
-}
-
 void setEllipses(FakeSource& s, const Ellipses& e) {
     s.st.accuracyOn = 1;
     s.st.ellA4 = e.a4;
