@@ -5,8 +5,6 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTextDocument>
@@ -14,6 +12,7 @@
 #include "files/fileerror.h"
 #include "platform/numtext.h"
 #include "platform/qt/messages.h"
+#include "platform/qt/printing.h"
 #include "render/protocolwriter.h"
 #include "ui_ProtokolOkno.h"
 
@@ -77,16 +76,17 @@ void TProtokol::bt_kopirovatClick() {
     QApplication::clipboard()->setText(QString::fromStdString(protocol::toText(document_)));
 }
 
-void TProtokol::printOn(QPrinter& printer) {
+void TProtokol::printOn(QPagedPaintDevice& printer) {
     protocolwriter::textDocument(document_)->print(&printer);
 }
 
 void TProtokol::bt_tlacitClick() {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Tlačiť protokol"));
-    if (dialog.exec() == QDialog::Accepted)
-        printOn(printer);
+    try {
+        if (const auto printer = printing::choosePrinter(this, QStringLiteral("Tlačiť protokol")))
+            printOn(*printer);
+    } catch (const printing::Unavailable& e) {
+        printing::showUnavailable(e, this);
+    }
 }
 
 bool TProtokol::saveTo(const QString& path) {

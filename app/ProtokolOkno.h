@@ -11,7 +11,7 @@
 
 #include "model/protocol.h"
 
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace Ui {
 class TProtokol;
@@ -37,7 +37,7 @@ public:
     /// Saves in the format of the file name's extension; false after a failure box.
     bool saveTo(const QString& path);
     /// Prints the protocol on that printer.
-    void printOn(QPrinter& printer);
+    void printOn(QPagedPaintDevice& printer);
 
     /// The save dialog; tests replace it (an empty text is a cancel).
     void setFileChooser(std::function<QString(const QString& suggested)> chooser) {

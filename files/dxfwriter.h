@@ -25,15 +25,17 @@ struct Options {
 };
 
 /// The layers, in the order they are written.
-extern const char* const kGivenPointsLayer;
-extern const char* const kNewPointsLayer;
-extern const char* const kBaseLinesLayer;
-extern const char* const kSightLinesLayer;
-extern const char* const kLabelsLayer;
+inline constexpr char kGivenPointsLayer[] = "BODY_DANE";
+inline constexpr char kNewPointsLayer[] = "BODY_URCOVANE";
+inline constexpr char kBaseLinesLayer[] = "ZAKLADNICE";
+inline constexpr char kSightLinesLayer[] = "ZAMERY";
+inline constexpr char kLabelsLayer[] = "CISLA_BODOV";
 /// "ELIPSY_x5000": the layer of the ellipses magnified by that factor.
 std::string ellipseLayer(double factor);
 
-/// The drawing file's bytes. Throws files::FileError when they cannot be made.
+/// The drawing file's bytes, written by the program's DXF part (modules/dxfdrawing.h),
+/// which is opened on the first drawing. Throws files::FileError when they cannot be
+/// made, that part missing included.
 QByteArray bytes(const plan::Ground& ground, const Options& options);
 
 /// Writes the drawing atomically; throws files::FileError with the reason.

@@ -12,9 +12,6 @@
 #include <QPageLayout>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QResizeEvent>
 #include <QSettings>
 #include <QStandardPaths>
@@ -23,7 +20,7 @@
 #include "files/fileerror.h"
 #include "platform/qt/colours.h"
 #include "platform/qt/messages.h"
-#include "platform/qt/printjob.h"
+#include "platform/qt/printing.h"
 #include "render/planmap.h"
 #include "ui_ObservacnyPlan.h"
 
@@ -238,16 +235,21 @@ void TObsPlan::mm_tlacClick() {
     if (platform::showMessage(question) != QMessageBox::Yes)
         return;
 
-    const QPrinterInfo printerInfo = QPrinterInfo::defaultPrinter();
-    if (printerInfo.isNull()) {
+    std::unique_ptr<QPagedPaintDevice> printer;
+    try {
+        printer = printing::defaultPrinter();
+    } catch (const printing::Unavailable& e) {
+        printing::showUnavailable(e, this);
+        return;
+    }
+    if (!printer) {
         platform::showError(QStringLiteral("Nie je nainštalovaná žiadna tlačiareň"));
         return;
     }
-    QPrinter printer(printerInfo, QPrinter::HighResolution);
-    printWindow(printer);
+    printWindow(*printer);
 }
 
-void TObsPlan::printWindow(QPrinter& printer) {
+void TObsPlan::printWindow(QPagedPaintDevice& printer) {
     // Qt delivers the resize of a window never shown before its first paint, and that
     // refresh would clear the flag before the printout is painted: deliver it first.
     if (testAttribute(Qt::WA_PendingResizeEvent)) {
@@ -275,7 +277,11 @@ void TObsPlan::printWindow(QPrinter& printer) {
     page.end();
     plan_.setPrinting(false); // the refresh of the picture has cleared it already
     // CUPS takes or refuses the job only now that the painter has ended.
-    platform::confirmPrintJob(printer);
+    try {
+        printing::confirmJob(printer);
+    } catch (const printing::Unavailable& e) {
+        printing::showUnavailable(e, this);
+    }
 }
 
 QImage TObsPlan::formImage() {
@@ -346,20 +352,23 @@ bool TObsPlan::exportTo(const QString& path, TExportPlanu::Choice choice,
 }
 
 void TObsPlan::mm_tlacPlanClick() {
-    QPrinter printer(QPrinter::HighResolution);
     const planexport::Options stored = TExportPlanu::storedOptions();
-    printer.setPageSize(
-        QPageSize(stored.sheet.paper == sheet::Paper::A3 ? QPageSize::A3 : QPageSize::A4));
-    printer.setPageOrientation(stored.sheet.landscape ? QPageLayout::Landscape
-                                                      : QPageLayout::Portrait);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Tlačiť plán"));
-    if (runDialog(dialog) != QDialog::Accepted)
+    printing::PageSetup page;
+    page.paper = stored.sheet.paper == sheet::Paper::A3 ? QPageSize::A3 : QPageSize::A4;
+    page.orientation = stored.sheet.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    std::unique_ptr<QPagedPaintDevice> printer;
+    try {
+        printer = printing::choosePrinter(this, QStringLiteral("Tlačiť plán"), &page,
+                                          [this](QDialog& dialog) { return runDialog(dialog); });
+    } catch (const printing::Unavailable& e) {
+        printing::showUnavailable(e, this);
         return;
-    printSheet(printer);
+    }
+    if (printer)
+        printSheet(*printer);
 }
 
-bool TObsPlan::printSheet(QPrinter& printer) {
+bool TObsPlan::printSheet(QPagedPaintDevice& printer) {
     sheet::Options options = TExportPlanu::storedOptions().sheet;
     const QPageLayout layout = printer.pageLayout();
     options.paper = layout.pageSize().id() == QPageSize::A3 ? sheet::Paper::A3 : sheet::Paper::A4;
@@ -374,16 +383,22 @@ bool TObsPlan::printSheet(QPrinter& printer) {
                                QString::fromUtf8(e.what()) + QLatin1Char('.'), this);
         return false;
     }
-    // The sheet's millimetres from the paper's corner: the whole page is the printer's.
-    printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        platform::showError(QStringLiteral("Tlač sa nepodarilo spustiť"));
+    try {
+        // The sheet's millimetres from the paper's corner: the whole page is the printer's.
+        printing::setFullPage(printer);
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            platform::showError(QStringLiteral("Tlač sa nepodarilo spustiť"));
+            return false;
+        }
+        const double pixelsPerMm = printer.logicalDpiX() / kMmPerInch;
+        if (mapOn_)
+            planmap::drawOnSheet(painter, source_.planState(), page, pixelsPerMm);
+        planpaint::paint(painter, page, pixelsPerMm);
+        painter.end();
+        return printing::confirmJob(printer);
+    } catch (const printing::Unavailable& e) {
+        printing::showUnavailable(e, this);
         return false;
     }
-    if (mapOn_)
-        planmap::drawOnSheet(painter, source_.planState(), page, printer.resolution() / kMmPerInch);
-    planpaint::paint(painter, page, printer.resolution() / kMmPerInch);
-    painter.end();
-    return platform::confirmPrintJob(printer);
 }

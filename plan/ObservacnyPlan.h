@@ -22,7 +22,7 @@
 #include "render/planpainter.h"
 
 class QPainter;
-class QPrinter;
+class QPagedPaintDevice;
 
 namespace Ui {
 class TObsPlan;
@@ -67,7 +67,7 @@ public:
     /// Prints the sheet on the printer's paper (A3, else A4) in its orientation, at the
     /// scale and the magnification last chosen for the export. An error box when the
     /// sheet cannot be laid out or the job not started; false then.
-    bool printSheet(QPrinter& printer);
+    bool printSheet(QPagedPaintDevice& printer);
 
     /// Replaces the file dialog of the export (tests): the suggested path and the
     /// filter in, the chosen path out (empty: cancelled).
@@ -87,7 +87,7 @@ public:
     /// painted into an image (formImage) and copied to the page's top-left corner, scaled
     /// by the printer's resolution over the screen's. An error box when the job cannot be
     /// started.
-    void printWindow(QPrinter& printer);
+    void printWindow(QPagedPaintDevice& printer);
 
     /// The client area painted into an image as on the screen: the window's own paint,
     /// then the scale line and the listing over it.

@@ -4,6 +4,7 @@
 // and the installed program, started from another folder, finds its pictures.
 #include <QtTest>
 
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -82,6 +83,7 @@ private slots:
     void commandLine();
     void metainfoValidates();
     void batchToolComputesTheInstalledExamples();
+    void installedPartsAreFound();
     void findsPicturesFromAnotherFolder_data();
     void findsPicturesFromAnotherFolder();
     void missingInstalledPictureIsReported();
@@ -258,6 +260,44 @@ void TestInstall::batchToolComputesTheInstalledExamples() {
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardOutput().count('\n'), 6);
+}
+
+void TestInstall::installedPartsAreFound() {
+    // The parts opened when first used lie together in the program's own library folder.
+    QStringList parts;
+    QDirIterator it(prefix.path(), {QStringLiteral("libsuradnice-*.so")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        parts << QDir(prefix.path()).relativeFilePath(it.next());
+    parts.sort();
+    QCOMPARE(parts.size(), 2);
+    QVERIFY2(parts[0].endsWith(QStringLiteral("/suradnice/libsuradnice-dxf.so")),
+             qPrintable(parts[0]));
+    QVERIFY2(parts[1].endsWith(QStringLiteral("/suradnice/libsuradnice-print.so")),
+             qPrintable(parts[1]));
+
+    // The installed batch tool, started from another folder, opens its DXF part: a drawing
+    // for every example.
+    const QDir examples(installed(QStringLiteral("share/suradnice/examples")));
+    QStringList arguments{QStringLiteral("--plan"), elsewhere.path(),
+                          QStringLiteral("--plan-format"), QStringLiteral("dxf")};
+    for (const QString& name : examples.entryList({QStringLiteral("*.sur")}))
+        arguments << examples.filePath(name);
+    QProcess process;
+    process.setWorkingDirectory(elsewhere.path());
+    process.start(installed(QStringLiteral("bin/suradnice-batch")), arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    const QStringList drawings = QDir(elsewhere.path()).entryList({QStringLiteral("*.dxf")});
+    QCOMPARE(drawings.size(), 6);
+    for (const QString& name : drawings) {
+        QFile drawing(QDir(elsewhere.path()).filePath(name));
+        QVERIFY(drawing.open(QIODevice::ReadOnly));
+        const QByteArray data = drawing.readAll();
+        QVERIFY2(data.contains("BODY_DANE") && data.trimmed().endsWith("EOF"), qPrintable(name));
+        drawing.remove();
+    }
 }
 
 void TestInstall::commandLine() {

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/qt/printjob.h"
+// The printing part (libsuradnice-print.so): Qt's printers and print dialog, and whether
+// the print service (CUPS) took a job.
+//
+// Qt hands the finished printout to CUPS when the painter on the printer ends, and says
+// nothing when CUPS refuses it: a queue that rejects jobs (cupsreject) or a print server
+// that has gone leaves the user waiting for a page that never comes. CUPS keeps the
+// answer to the last request of each thread, which here is the job's submission, so the
+// thread that painted can ask right after the painter has ended.
+#include "modules/printsupport.h"
 
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <cups/cups.h>
 #include <dlfcn.h>
-
-#include "platform/qt/messages.h"
-
-namespace platform {
+#include <memory>
 
 namespace {
 
@@ -84,13 +91,14 @@ QString queueMessage(const Cups& c, const QByteArray& queue) {
     return message;
 }
 
-} // namespace
-
-QString printJobRefusal(const QPrinter& printer) {
+QString jobRefusal(const QPagedPaintDevice& device) {
+    const auto* printer = dynamic_cast<const QPrinter*>(&device);
+    if (!printer)
+        return QString();
     // Qt's CUPS engine submits the job when the painter ends, to the queue named before
     // the instance ("queue/instance"); with an output file it writes the file instead.
-    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty() ||
-        printer.printerName().isEmpty())
+    if (printer->outputFormat() != QPrinter::NativeFormat || !printer->outputFileName().isEmpty() ||
+        printer->printerName().isEmpty())
         return QString();
     const Cups* c = cups();
     if (!c) // no print service: Qt's engine could not have given the job to one
@@ -101,18 +109,40 @@ QString printJobRefusal(const QPrinter& printer) {
     if (reason.isEmpty())
         reason = QString::fromUtf8(c->errorString(c->lastError()));
     const QString queueReason =
-        queueMessage(*c, printer.printerName().section(QLatin1Char('/'), 0, 0).toUtf8());
+        queueMessage(*c, printer->printerName().section(QLatin1Char('/'), 0, 0).toUtf8());
     if (!queueReason.isEmpty() && !reason.contains(queueReason))
         reason += QLatin1Char('\n') + queueReason;
     return reason;
 }
 
-bool confirmPrintJob(const QPrinter& printer) {
-    const QString refusal = printJobRefusal(printer);
-    if (refusal.isEmpty())
-        return true;
-    showError(QStringLiteral("Tlač sa nepodarilo spustiť"), refusal);
-    return false;
+QPagedPaintDevice* defaultPrinter() {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    return info.isNull() ? nullptr : new QPrinter(info, QPrinter::HighResolution);
 }
 
-} // namespace platform
+QPagedPaintDevice* choosePrinter(QWidget* parent, const QString& title,
+                                 const printing::PageSetup* page,
+                                 const std::function<int(QDialog&)>* run) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (page) {
+        printer->setPageSize(QPageSize(page->paper));
+        printer->setPageOrientation(page->orientation);
+    }
+    QPrintDialog dialog(printer.get(), parent);
+    dialog.setWindowTitle(title);
+    const int answer = run && *run ? (*run)(dialog) : dialog.exec();
+    return answer == QDialog::Accepted ? printer.release() : nullptr;
+}
+
+void setFullPage(QPagedPaintDevice& device) {
+    if (auto* printer = dynamic_cast<QPrinter*>(&device))
+        printer->setFullPage(true);
+}
+
+const printing::PrintModule kModule{defaultPrinter, choosePrinter, setFullPage, jobRefusal};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const void* suradnice_print_module() {
+    return &kModule;
+}

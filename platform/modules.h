@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's parts that are opened when first used, not at every start: shared
+// modules of the program's own (DXF drawings with dxflib, printing with Qt's print
+// support), each with one entry function that returns its table of functions.
+//
+// Linked, each part and the libraries it needs were loaded, relocated and initialised at
+// every start (dxflib's stream set-up alone pages in a third of a megabyte of the C++
+// library), for work that most sessions never do. A part is looked for by its file name
+// along the executable's run path: the build tree's module folder when built, the
+// installed one ($ORIGIN/../lib/…/suradnice) when installed (CMakeLists.txt,
+// suradnice_opens_modules). It is opened once and stays open.
+//
+// Nothing here knows about Qt.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+/// What opening a part gives: its entry function's result, or why there is none.
+struct ModuleEntry {
+    const void* table = nullptr; ///< what the entry function returned; null on failure
+    std::string error;           ///< the loader's reason when table is null
+};
+
+/// Opens the part `fileName` ("libsuradnice-dxf.so") on the first call and calls its
+/// entry function `entry` (extern "C", no arguments, returning a pointer to a table that
+/// lives as long as the part); later calls give the same result, the failure included.
+/// Thread-safe.
+ModuleEntry openModule(const char* fileName, const char* entry);
+
+} // namespace platform
