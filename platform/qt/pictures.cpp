@@ -15,6 +15,7 @@
 #include <jerror.h>
 
 #include "platform/fpu.h"
+#include "platform/jpegheader.h"
 #include "platform/qt/messages.h"
 
 // The installed data folder, as configured, and the same folder seen from the folder of
@@ -174,6 +175,16 @@ QImage decodeJpeg(const QByteArray& data, const QString& fileName) {
 }
 
 QSize checkJpegHeader(const QByteArray& data, const QString& fileName) {
+    // A plain header is read without calling into libjpeg (platform/jpegheader.h);
+    // libjpeg reads every other, and gives its message for one it cannot.
+    if (const std::optional<JpegSize> plain =
+            plainJpegSize(reinterpret_cast<const unsigned char*>(data.constData()),
+                          static_cast<std::size_t>(data.size()))) {
+        const bool tooLarge = plain->width > kMaxPictureSide || plain->height > kMaxPictureSide;
+        throwFor(tooLarge ? Decoded::TooLarge : Decoded::Ok, "", plain->width, plain->height,
+                 fileName);
+        return QSize(plain->width, plain->height);
+    }
     int width = 0, height = 0;
     char message[JMSG_LENGTH_MAX + 1];
     const Decoded result = decodeRgb(reinterpret_cast<const unsigned char*>(data.constData()),

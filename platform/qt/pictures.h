@@ -29,7 +29,9 @@ inline constexpr int kMaxPictureSide = 4096;
 
 /// Reads only the header of a JPEG image held in memory: its size, refused beyond
 /// kMaxPictureSide. Throws as decodeJpeg does for what the header shows (no JPEG data,
-/// a damaged header, too large); damage further on is found only by decoding.
+/// a damaged header, too large); damage further on is found only by decoding. A plain
+/// header (platform/jpegheader.h: the program's own pictures have one) is read without
+/// calling into libjpeg, with the same result; libjpeg reads every other.
 QSize checkJpegHeader(const QByteArray& data, const QString& fileName);
 
 /// Decodes a JPEG image held in memory to an RGB image. Throws fpu::PlatformError with

@@ -1,10 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the header facts of a JPEG file that the program's pictures are made to: the
 // JFIF version, the coding process of the frame and the number of components. Makes
-// valid JPEG files of any size cheaply: uniform grey ones.
+// valid JPEG files of any size cheaply: uniform grey ones. Reads a header through
+// libjpeg alone, as the program did before it read plain headers itself: what the
+// program's own header reader is held to (the picture tests and fuzz/fuzz_jpegheader).
 #pragma once
 
 #include <QByteArray>
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+#include <jpeglib.h>
+#include <string>
 
 struct JpegHeader {
     int jfifMajor = -1;
@@ -91,4 +99,62 @@ inline QByteArray uniformJpeg(int width, int height) {
     f.append(QByteArray((2 * blocks + 7) / 8, '\0'));
     u16(0xFFD9); // EOI
     return f;
+}
+
+/// What libjpeg's jpeg_read_header(&info, TRUE) makes of the data with the program's
+/// error handling: an error, and any warning too, ends the read with libjpeg's message.
+struct LibjpegHeader {
+    bool ok = false;
+    int width = 0;
+    int height = 0;
+    std::string message; ///< when not ok
+};
+
+namespace libjpegheader_detail {
+
+struct Error {
+    jpeg_error_mgr mgr;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+inline void onError(j_common_ptr info) {
+    auto* err = reinterpret_cast<Error*>(info->err);
+    (*info->err->format_message)(info, err->message);
+    std::longjmp(err->jump, 1);
+}
+
+inline void onMessage(j_common_ptr info, int level) {
+    if (level < 0) // a warning; trace messages (0 and up) are not
+        onError(info);
+}
+
+} // namespace libjpegheader_detail
+
+inline LibjpegHeader libjpegHeader(const unsigned char* data, std::size_t size) {
+    jpeg_decompress_struct info;
+    libjpegheader_detail::Error err;
+    info.err = jpeg_std_error(&err.mgr);
+    err.mgr.error_exit = libjpegheader_detail::onError;
+    err.mgr.emit_message = libjpegheader_detail::onMessage;
+    err.message[0] = '\0';
+    LibjpegHeader result;
+    if (setjmp(err.jump)) {
+        jpeg_destroy_decompress(&info);
+        result.message = err.message;
+        return result;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    result.ok = true;
+    result.width = static_cast<int>(info.image_width);
+    result.height = static_cast<int>(info.image_height);
+    jpeg_destroy_decompress(&info);
+    return result;
+}
+
+inline LibjpegHeader libjpegHeader(const QByteArray& data) {
+    return libjpegHeader(reinterpret_cast<const unsigned char*>(data.constData()),
+                         static_cast<std::size_t>(data.size()));
 }
