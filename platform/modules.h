@@ -6,9 +6,10 @@
 // Linked, each part and the libraries it needs were loaded, relocated and initialised at
 // every start (dxflib's stream set-up alone pages in a third of a megabyte of the C++
 // library), for work that most sessions never do. A part is looked for by its file name
-// along the executable's run path: the build tree's module folder when built, the
-// installed one ($ORIGIN/../lib/…/suradnice) when installed (CMakeLists.txt,
-// suradnice_opens_modules). It is opened once and stays open.
+// where the dynamic linker looks for the executable's libraries, its run path included:
+// the build tree's module folder when built, the installed one ($ORIGIN/../lib/…/
+// suradnice) when installed (CMakeLists.txt, suradnice_opens_modules). It is opened once
+// and stays open.
 //
 // Nothing here knows about Qt.
 #pragma once
