@@ -15,10 +15,13 @@ struct Run {
     QByteArray out, err;
 };
 
-/// The program without a display or a platform asked for, as from a cron job.
-Run runProgram(const QStringList& arguments) {
+/// The program without a display or a platform asked for, as from a cron job; with
+/// `libraryPath`, the dynamic linker looks there first.
+Run runProgram(const QStringList& arguments, const QString& libraryPath = QString()) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!libraryPath.isEmpty())
+        env.insert(QStringLiteral("LD_LIBRARY_PATH"), libraryPath);
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -50,6 +53,7 @@ private slots:
     void aPlanPerExercise_data();
     void aPlanPerExercise();
     void aPlanThatCannotBeMadeIsAnError();
+    void aBrokenDrawingPartIsAnError();
 };
 
 void TestBatchPlan::aPlanPerExercise_data() {
@@ -124,6 +128,30 @@ void TestBatchPlan::aPlanThatCannotBeMadeIsAnError() {
              r.err.constData());
     QCOMPARE(r.err.count('\n'), 2);
     QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestBatchPlan::aBrokenDrawingPartIsAnError() {
+    // A damaged installation: the DXF part found first is no library. Each exercise is
+    // computed and listed, its drawing is an ERROR line with the loader's reason, and
+    // nothing is written.
+    QTemporaryDir parts, out;
+    QFile broken(parts.filePath(QStringLiteral("libsuradnice-dxf.so")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a library\n");
+    broken.close();
+    const QString hansen = source(QStringLiteral("examples/hansen.sur"));
+    const QString rajon = source(QStringLiteral("examples/rajon.sur"));
+    const Run r =
+        runProgram({"--plan", out.path(), "--plan-format", "dxf", hansen, rajon}, parts.path());
+    QCOMPARE(r.status, 1);
+    QCOMPARE(r.out.count('\n'), 2);
+    const QList<QByteArray> errors = r.err.trimmed().split('\n');
+    QCOMPARE(errors.size(), 2);
+    for (const QByteArray& line : errors)
+        QVERIFY2(line.contains("plán: Chýba súčasť programu, ktorá píše výkresy DXF: ") &&
+                     line.contains(broken.fileName().toUtf8()),
+                 line.constData());
+    QVERIFY(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestBatchPlan)
