@@ -91,14 +91,14 @@ bool plainFrame(int marker, Body b, Frame* frame) {
         b.size != 6 + 3 * static_cast<std::size_t>(components))
         return false;
     for (int c = 0; c < components; ++c) {
-        const unsigned char* spec = b.data + 6 + 3 * c;
-        const unsigned h = spec[1] >> 4, v = spec[1] & 15u;
-        if (h < 1 || h > 4 || v < 1 || v > 4 || spec[2] > 3)
+        const unsigned char* entry = b.data + 6 + 3 * c;
+        const unsigned h = entry[1] >> 4, v = entry[1] & 15u;
+        if (h < 1 || h > 4 || v < 1 || v > 4 || entry[2] > 3)
             return false;
         for (int other = 0; other < c; ++other)
-            if (frame->ids[other] == spec[0])
+            if (frame->ids[other] == entry[0])
                 return false;
-        frame->ids[c] = spec[0];
+        frame->ids[c] = entry[0];
     }
     frame->seen = true;
     frame->progressive = marker == kSof2;
@@ -120,11 +120,11 @@ bool plainScan(Body b, const Frame& frame) {
         return false;
     int next = 0; // the first frame component the scan may still name
     for (int i = 0; i < n; ++i) {
-        const unsigned char* spec = b.data + 1 + 2 * i;
+        const unsigned char* entry = b.data + 1 + 2 * i;
         int c = next;
-        while (c < frame.components && frame.ids[c] != spec[0])
+        while (c < frame.components && frame.ids[c] != entry[0])
             ++c;
-        if (c == frame.components || (spec[1] >> 4) > 3 || (spec[1] & 15u) > 3)
+        if (c == frame.components || (entry[1] >> 4) > 3 || (entry[1] & 15u) > 3)
             return false;
         next = c + 1;
     }
