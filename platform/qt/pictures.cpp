@@ -194,6 +194,17 @@ QSize checkJpegHeader(const QByteArray& data, const QString& fileName) {
     return QSize(width, height);
 }
 
+QSize readJpegHeaderWithLibjpeg(const QByteArray& data) {
+    int width = 0, height = 0;
+    char message[JMSG_LENGTH_MAX + 1];
+    const Decoded result = decodeRgb(reinterpret_cast<const unsigned char*>(data.constData()),
+                                     static_cast<unsigned long>(data.size()), true, nullptr, &width,
+                                     &height, message, sizeof message);
+    if (result == Decoded::Damaged || result == Decoded::NoMemory)
+        throw fpu::PlatformError(message);
+    return QSize(width, height); // Ok, or TooLarge: read, beyond the limit
+}
+
 QStringList pictureFolders() { return folders(); }
 
 void setPictureFolders(const QStringList& list) { folders() = list; }

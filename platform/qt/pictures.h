@@ -34,6 +34,12 @@ inline constexpr int kMaxPictureSide = 4096;
 /// calling into libjpeg, with the same result; libjpeg reads every other.
 QSize checkJpegHeader(const QByteArray& data, const QString& fileName);
 
+/// The size in a JPEG header as libjpeg alone reads it, the way checkJpegHeader reads a
+/// header that is not plain, before the size limit: what the plain reader is held to.
+/// Throws fpu::PlatformError with libjpeg's message when libjpeg cannot read the header
+/// (its warnings count as failure).
+QSize readJpegHeaderWithLibjpeg(const QByteArray& data);
+
 /// Decodes a JPEG image held in memory to an RGB image. Throws fpu::PlatformError with
 /// libjpeg's message when the data cannot be read, and platform::DetailedError
 /// ("Cannot open file <fileName>" with the reason) for a picture beyond kMaxPictureSide

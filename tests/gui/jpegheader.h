@@ -8,11 +8,11 @@
 
 #include <QByteArray>
 
-#include <csetjmp>
-#include <cstddef>
-#include <cstdio>
-#include <jpeglib.h>
+#include <QSize>
 #include <string>
+
+#include "platform/fpu.h"
+#include "platform/qt/pictures.h"
 
 struct JpegHeader {
     int jfifMajor = -1;
@@ -101,8 +101,9 @@ inline QByteArray uniformJpeg(int width, int height) {
     return f;
 }
 
-/// What libjpeg's jpeg_read_header(&info, TRUE) makes of the data with the program's
-/// error handling: an error, and any warning too, ends the read with libjpeg's message.
+/// What libjpeg alone makes of a header, the way the program read every header before
+/// it read plain ones itself (platform::readJpegHeaderWithLibjpeg): the size, or
+/// libjpeg's message.
 struct LibjpegHeader {
     bool ok = false;
     int width = 0;
@@ -110,51 +111,15 @@ struct LibjpegHeader {
     std::string message; ///< when not ok
 };
 
-namespace libjpegheader_detail {
-
-struct Error {
-    jpeg_error_mgr mgr;
-    std::jmp_buf jump;
-    char message[JMSG_LENGTH_MAX];
-};
-
-inline void onError(j_common_ptr info) {
-    auto* err = reinterpret_cast<Error*>(info->err);
-    (*info->err->format_message)(info, err->message);
-    std::longjmp(err->jump, 1);
-}
-
-inline void onMessage(j_common_ptr info, int level) {
-    if (level < 0) // a warning; trace messages (0 and up) are not
-        onError(info);
-}
-
-} // namespace libjpegheader_detail
-
-inline LibjpegHeader libjpegHeader(const unsigned char* data, std::size_t size) {
-    jpeg_decompress_struct info;
-    libjpegheader_detail::Error err;
-    info.err = jpeg_std_error(&err.mgr);
-    err.mgr.error_exit = libjpegheader_detail::onError;
-    err.mgr.emit_message = libjpegheader_detail::onMessage;
-    err.message[0] = '\0';
-    LibjpegHeader result;
-    if (setjmp(err.jump)) {
-        jpeg_destroy_decompress(&info);
-        result.message = err.message;
-        return result;
-    }
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
-    jpeg_read_header(&info, TRUE);
-    result.ok = true;
-    result.width = static_cast<int>(info.image_width);
-    result.height = static_cast<int>(info.image_height);
-    jpeg_destroy_decompress(&info);
-    return result;
-}
-
 inline LibjpegHeader libjpegHeader(const QByteArray& data) {
-    return libjpegHeader(reinterpret_cast<const unsigned char*>(data.constData()),
-                         static_cast<std::size_t>(data.size()));
+    LibjpegHeader result;
+    try {
+        const QSize size = platform::readJpegHeaderWithLibjpeg(data);
+        result.ok = true;
+        result.width = size.width();
+        result.height = size.height();
+    } catch (const fpu::PlatformError& e) {
+        result.message = e.what();
+    }
+    return result;
 }
