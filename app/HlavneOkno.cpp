@@ -99,6 +99,7 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     connectCommand(ui->mn_schema, &THlavne::mn_schemaClick);
     connectCommand(ui->mn_plan, &THlavne::mn_planClick);
     connectCommand(ui->mn_exportplan, &THlavne::mn_exportplanClick);
+    connectCommand(ui->mn_tlacplan, &THlavne::mn_tlacplanClick);
     connectCommand(ui->mn_protokol, &THlavne::mn_protokolClick);
     connectCommand(ui->mn_mapa, &THlavne::mn_mapaClick);
     connectCommand(ui->Oprograme1, &THlavne::Oprograme1Click);
@@ -316,8 +317,17 @@ void THlavne::mn_planClick() {
 }
 
 void THlavne::mn_exportplanClick() {
+    if (!plan_)
+        mn_planClick();
     if (auto* plan = qobject_cast<TObsPlan*>(plan_))
         plan->mm_exportClick();
+}
+
+void THlavne::mn_tlacplanClick() {
+    if (!plan_)
+        mn_planClick();
+    if (auto* plan = qobject_cast<TObsPlan*>(plan_))
+        plan->mm_tlacPlanClick();
 }
 
 QString THlavne::planFileName() const {

@@ -67,8 +67,10 @@ public:
     void mn_hansenovaClick();
     void mn_presnostClick();
     void mn_planClick();
-    /// "Exportovať plán…": the plan window's export.
+    /// "Exportovať plán…" and "Tlačiť plán…": the plan window's export and its printed
+    /// sheet; the plan window opens first when it is not open yet.
     void mn_exportplanClick();
+    void mn_tlacplanClick();
     void mn_pozadieClick();
     void mn_schemaClick();
     void Oprograme1Click();

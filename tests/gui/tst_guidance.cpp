@@ -109,6 +109,7 @@ private slots:
     void tooltips();
     void copyResults();
     void helpWindow();
+    void helpSaysHowAResectionNearItsCircleIsWarnedOf();
     void helpWorkedFigureIsTheProgramsResult();
 
 private:
@@ -599,6 +600,31 @@ void TestGuidance::helpWindow() {
                               "alfa 1", "beta 2", "uhol 1", "Q = A⁻¹"})
         QVERIFY2(text.contains(QString::fromUtf8(piece)), piece);
     QVERIFY(boxes.isEmpty());
+}
+
+void TestGuidance::helpSaysHowAResectionNearItsCircleIsWarnedOf() {
+    // Points 1, 2, 3 on the circle of radius 100 m about (0, 0); the station 5 m outside
+    // it, where the program must warn. The help must describe that warning as shown.
+    const double gon = 200 / M_PI;
+    const auto bearing = [&](double dy, double dx) { return std::atan2(dy, dx) * gon; };
+    const double s41 = bearing(105, 100), s42 = bearing(205, 0), s43 = bearing(105, -100);
+    selectTask(5);
+    type({"Edit01=0", "Edit02=100", "Edit11=100", "Edit12=0", "Edit21=0", "Edit22=-100",
+          QStringLiteral("Edit31=%1").arg(s42 - s41, 0, 'f', 6),
+          QStringLiteral("Edit41=%1").arg(s43 - s42, 0, 'f', 6)});
+    compute();
+    QVERIFY2(boxes.isEmpty(),
+             boxes.isEmpty() ? "" : qPrintable(boxes[0].text + boxes[0].informative));
+    QCOMPARE(edit("EditV11")->text(), QStringLiteral("-105.00"));
+    auto* label = w<QLabel>("LabelVarovanie");
+    QVERIFY(label->isVisible());
+    const QString said = label->toolTip().section(QStringLiteral(" ("), 0, 0);
+    QVERIFY2(said.contains(QStringLiteral("kružnice")), qPrintable(said));
+
+    const QString help = HelpWindow(win.data()).plainText();
+    QVERIFY2(help.contains(label->text()), qPrintable(label->text()));
+    QVERIFY2(help.contains(said), qPrintable(said));
+    QVERIFY(!help.contains(QStringLiteral("bez varovania")));
 }
 
 void TestGuidance::helpWorkedFigureIsTheProgramsResult() {

@@ -708,6 +708,33 @@ void TestPlanExport::menusOpenTheExport() {
     QCOMPARE(suggested.size(), 2);
     QCOMPARE(suggested.at(1), dir_.filePath(QStringLiteral("plan.svg")));
     QCOMPARE(QDir(dir_.path()).entryList(QDir::Files), before);
+
+    // "Tlačiť plán…" stands in "Výstup" too and opens the plan's print dialog.
+    auto* print = hlavne.findChild<QAction*>(QStringLiteral("mn_tlacplan"));
+    QVERIFY(print);
+    QVERIFY(hlavne.findChild<QMenu*>(QStringLiteral("vystup"))->actions().contains(print));
+    QCOMPARE(print->text(), QStringLiteral("&Tlačiť plán…"));
+    QString dialogTitle;
+    plan->setDialogRunner([&](QDialog& dialog) {
+        if (qobject_cast<QPrintDialog*>(&dialog))
+            dialogTitle = dialog.windowTitle();
+        return static_cast<int>(QDialog::Rejected);
+    });
+    boxes_.clear();
+    print->trigger();
+    QCOMPARE(dialogTitle, QStringLiteral("Tlačiť plán"));
+    QVERIFY(boxes_.isEmpty());
+
+    // Without a plan window, both commands open it first instead of doing nothing.
+    THlavne alone;
+    QVERIFY(!alone.planWindow());
+    QTimer::singleShot(0, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    alone.findChild<QAction*>(QStringLiteral("mn_tlacplan"))->trigger();
+    QVERIFY(alone.planWindow());
+    QVERIFY(alone.planWindow()->isVisible());
 }
 
 void TestPlanExport::printsTheSheetThroughThePrintDialog() {
