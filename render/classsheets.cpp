@@ -99,7 +99,8 @@ private:
     double mm_;
 };
 
-/// The sketch of the figure in the box: the plan's lines and points, X up, Y right.
+/// The sketch of the figure in the box: the plan's lines and points, turned as the plan
+/// window shows them (+X downward, +Y to the left), with the axis sign.
 void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
     const tasks::Task& t = tasks::task(g.exercise.task);
     QPainter& p = page.painter();
@@ -120,8 +121,8 @@ void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
     const double midY = (minY + maxY) / 2, midX = (minX + maxX) / 2;
     std::vector<QPointF> at;
     for (const tasks::PlanSlot& s : t.planSlots)
-        at.emplace_back(centre.x() + (g.truth.*s.y - midY) * scale,
-                        centre.y() - (g.truth.*s.x - midX) * scale);
+        at.emplace_back(centre.x() - (g.truth.*s.y - midY) * scale,
+                        centre.y() + (g.truth.*s.x - midX) * scale);
     for (const tasks::PlanLine& l : t.planLines) {
         p.setPen(QPen(Qt::black, page.mm(0.25 * l.width), planpaint::penStyle(l.style)));
         p.drawLine(at[static_cast<std::size_t>(l.from)], at[static_cast<std::size_t>(l.to)]);
@@ -157,15 +158,23 @@ void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
         p.drawText(label, Qt::AlignCenter,
                    q(g.exercise.text(names[static_cast<std::size_t>(name)])));
     }
-    // North: the X axis.
-    const QPointF arrow(box.right() - page.mm(8), box.top() + page.mm(6));
+    // The axis sign in the top right corner, as on the plan's sheet: +Y to the left, +X
+    // downward.
+    const QPointF origin(box.right() - page.mm(5), box.top() + page.mm(5));
+    const double length = page.mm(10), head = page.mm(2), half = page.mm(0.8);
     p.setPen(QPen(Qt::black, page.mm(0.3)));
-    p.drawLine(arrow + QPointF(0, page.mm(10)), arrow);
-    p.drawLine(arrow, arrow + QPointF(-page.mm(1.5), page.mm(2.5)));
-    p.drawLine(arrow, arrow + QPointF(page.mm(1.5), page.mm(2.5)));
+    const QPointF yEnd = origin - QPointF(length, 0), xEnd = origin + QPointF(0, length);
+    p.drawLine(origin, yEnd);
+    p.drawLine(yEnd, yEnd + QPointF(head, -half));
+    p.drawLine(yEnd, yEnd + QPointF(head, half));
+    p.drawLine(origin, xEnd);
+    p.drawLine(xEnd, xEnd + QPointF(-half, -head));
+    p.drawLine(xEnd, xEnd + QPointF(half, -head));
     page.font(9, true);
-    p.drawText(QRectF(arrow.x() - page.mm(2), arrow.y() + page.mm(10), page.mm(4), page.mm(4)),
-               Qt::AlignCenter, QStringLiteral("X"));
+    p.drawText(QRectF(yEnd.x() - page.mm(7), yEnd.y() - page.mm(2), page.mm(6), page.mm(4)),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("+Y"));
+    p.drawText(QRectF(xEnd.x() - page.mm(3), xEnd.y() + page.mm(0.5), page.mm(6), page.mm(4)),
+               Qt::AlignCenter, QStringLiteral("+X"));
     page.font(8);
     p.drawText(box.adjusted(page.mm(2), 0, 0, -page.mm(1)), Qt::AlignLeft | Qt::AlignBottom,
                QStringLiteral("Náčrt, nie v mierke"));

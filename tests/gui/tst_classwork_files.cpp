@@ -156,6 +156,86 @@ private slots:
         }
     }
 
+    void sketchIsTurnedAsThePlan() {
+        // The assignment's sketch shows the figure as the plan window does: +X downward,
+        // +Y to the left, with the axis sign. Judged by where pdftotext finds the point
+        // numbers between the task line and the sketch's caption.
+        const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext (poppler-utils) is not installed");
+        QTemporaryDir dir;
+        QCOMPARE(
+            generate({"--out", dir.path(), "--task", "rajon=2,nazad=1,hansen=1", "--seed", "11"}),
+            0);
+        const QDir d(dir.path());
+        QProcess p;
+        p.start(pdftotext, {"-bbox", d.filePath("zadania.pdf"), "-"});
+        QVERIFY(p.waitForFinished(30000));
+        const QString xml = QString::fromUtf8(p.readAllStandardOutput());
+        const std::vector<exercise::Exercise> key = exercisefile::load(d.filePath("kluc.sur"));
+        const QStringList pages = xml.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1);
+        QCOMPARE(pages.size(), static_cast<qsizetype>(key.size()));
+        const QRegularExpression word(
+            QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                           "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+        for (qsizetype n = 0; n < pages.size(); ++n) {
+            struct Word {
+                QRectF box;
+                QString text;
+            };
+            std::vector<Word> words;
+            for (auto it = word.globalMatch(pages[n]); it.hasNext();) {
+                const auto m = it.next();
+                words.push_back(
+                    {QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                            QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                     m.captured(5)});
+            }
+            const auto find = [&](const QString& text) {
+                for (const Word& w : words)
+                    if (w.text == text)
+                        return w.box;
+                return QRectF();
+            };
+            const double top = find(QStringLiteral("Úloha:")).bottom();
+            // The caption "Náčrt, nie v mierke" in the box's bottom left corner.
+            const QRectF caption =
+                find(QStringLiteral("Náčrt,")).united(find(QStringLiteral("mierke")));
+            QVERIFY(top > 0 && caption.top() > top);
+            std::map<QString, QPointF> label;
+            for (const Word& w : words)
+                if (w.box.top() > top && w.box.center().y() < caption.bottom() &&
+                    !caption.intersects(w.box))
+                    label[w.text] = w.box.center();
+            // The axis sign: +Y to the left of +X's arrow, +X below +Y's.
+            QVERIFY2(label.count("+Y") && label.count("+X"), "no axis sign in the sketch");
+            QVERIFY(label["+Y"].x() < label["+X"].x());
+            QVERIFY(label["+X"].y() > label["+Y"].y());
+
+            const exercise::Computed c = exercise::compute(key[static_cast<std::size_t>(n)]);
+            const tasks::Task& t = tasks::task(c.state.task);
+            std::vector<std::pair<QPointF, QPointF>> points; // (Y, X), on the page
+            double span = 0;
+            for (const tasks::PlanSlot& slot : t.planSlots) {
+                const QString name = QString::fromStdString(key[static_cast<std::size_t>(n)].text(
+                    tasks::pointNameFields()[static_cast<std::size_t>(slot.name)]));
+                QVERIFY2(label.count(name), qPrintable(name));
+                points.push_back({QPointF(c.state.*slot.y, c.state.*slot.x), label[name]});
+            }
+            for (const auto& a : points)
+                for (const auto& b : points)
+                    span = std::max({span, std::abs(a.first.x() - b.first.x()),
+                                     std::abs(a.first.y() - b.first.y())});
+            for (const auto& a : points)
+                for (const auto& b : points) {
+                    const QPointF plan = b.first - a.first, page = b.second - a.second;
+                    if (std::abs(plan.x()) > span / 4) // +Y to the left
+                        QVERIFY2((plan.x() > 0) == (page.x() < 0), qPrintable(QString::number(n)));
+                    if (std::abs(plan.y()) > span / 4) // +X downward
+                        QVERIFY2((plan.y() > 0) == (page.y() > 0), qPrintable(QString::number(n)));
+                }
+        }
+    }
+
     void checkOfAClass() {
         // Three students: one exact, one with a wrong σ12, one with a file that is not
         // from the key; the CSV flags the wrong row and sums each student up.
