@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "geodesy/angles.h"
+
 namespace diagnostics {
 
 namespace {
@@ -38,13 +40,7 @@ double angle(P s, P a, P b) {
 }
 
 /// An angle difference brought into (−200, 200].
-double reducedDifference(double d) {
-    while (d > 200)
-        d -= 400;
-    while (d <= -200)
-        d += 400;
-    return d;
-}
+double reducedDifference(double d) { return reducedGon(d); }
 
 std::string number(double v, int decimals) {
     char text[64];

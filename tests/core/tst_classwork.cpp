@@ -441,6 +441,39 @@ private slots:
         QCOMPARE(row(r, "X4").status, check::Status::Right);
     }
 
+    void anglesOfAnySize_data() {
+        // Whole turns off an angle are no fault; a number too large to hold an angle to
+        // its tolerance is a wrong value, judged at once.
+        QTest::addColumn<QString>("typed"); // %1: the program's σ12
+        QTest::addColumn<double>("turns");  // added to it, ×400 gon
+        QTest::addColumn<int>("status");
+        QTest::addRow("the value") << "%1" << 0.0 << int(check::Status::Right);
+        QTest::addRow("a turn above") << "%1" << 1.0 << int(check::Status::Right);
+        QTest::addRow("ten thousand turns below") << "%1" << -1e4 << int(check::Status::Right);
+        QTest::addRow("1e12 gon") << "1e12" << 0.0 << int(check::Status::Wrong);
+        QTest::addRow("1e300 gon") << "1e300" << 0.0 << int(check::Status::Wrong);
+        QTest::addRow("-1e300 gon") << "-1e300" << 0.0 << int(check::Status::Wrong);
+    }
+    void anglesOfAnySize() {
+        QFETCH(QString, typed);
+        QFETCH(double, turns);
+        QFETCH(int, status);
+        classwork::Settings s;
+        s.counts = {{1, 1}};
+        const classwork::Generated g = classwork::generate(s).front();
+        const Computed c = compute(g.exercise);
+        std::map<std::string, std::string> student = programValues(c, g.exercise);
+        const double sigma12 =
+            row(check::evaluate(c.state, c.outcome, g.exercise, {}), "sigma12").expected;
+        student["sigma12"] = QString(typed)
+                                 .replace(QStringLiteral("%1"),
+                                          QString::fromStdString(text(sigma12 + 400 * turns, 6)))
+                                 .toStdString();
+        const check::Result r = check::evaluate(c.state, c.outcome, g.exercise, student);
+        QCOMPARE(int(row(r, "sigma12").status), status);
+        QCOMPARE(row(r, "sigma12").firstFault, status == int(check::Status::Wrong));
+    }
+
     void failedComputeHasNoRows() {
         exercise::Exercise e;
         e.task = 2; // bearings 0 and 0: parallel rays
