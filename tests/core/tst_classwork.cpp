@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -223,6 +224,11 @@ private slots:
         QTest::addRow("distances longer than the range") << 1;
         QTest::addRow("accuracy without mean errors") << 2;
         QTest::addRow("angles to 10 mgon") << 3;
+        QTest::addRow("counts whose sum overflows") << 4;
+        QTest::addRow("one count past the limit") << 5;
+        QTest::addRow("coordinates of 1e300 m") << 6;
+        QTest::addRow("distances of a millimetre") << 7;
+        QTest::addRow("a mean error of 1e300 m") << 8;
     }
     void impossibleSettings() {
         QFETCH(int, what);
@@ -240,8 +246,25 @@ private slots:
             s.accuracy = true;
             s.angleError = 0;
             break;
-        default:
+        case 3:
             s.angleDecimals = 2;
+            break;
+        case 4:
+            s.counts = {{1, 1}, {2, std::numeric_limits<int>::max()}};
+            break;
+        case 5:
+            s.counts = {{1, classwork::kMaxExercises + 1}};
+            break;
+        case 6:
+            s.Y = {-1e300, 1e300};
+            break;
+        case 7:
+            s.distances = {0.001, 0.002};
+            s.Y = s.X = {0, 1};
+            break;
+        default:
+            s.perturb = true;
+            s.pointError = 1e300;
         }
         QVERIFY(!classwork::problem(s).empty());
         QVERIFY_THROWS_EXCEPTION(classwork::SettingsError, classwork::generate(s));
