@@ -298,8 +298,16 @@ void TestBatch::windowsResultsAndMessages() {
     } else {
         QCOMPARE(r.status, 1);
         QCOMPARE(r.out, QByteArray());
-        QCOMPARE(QString::fromUtf8(r.err),
-                 QStringLiteral("ERROR: %1#1: %2\n").arg(file, boxes.join(QStringLiteral("; "))));
+        // Each box's message and, on the same line, the informative text under it.
+        QStringList explained;
+        for (const guitest::Box& box : ui.boxes()) {
+            QString informative = box.informativeText;
+            informative.replace(QStringLiteral("\n\n"), QStringLiteral(" "));
+            explained << box.text + (informative.isEmpty() ? QString() : " – " + informative);
+        }
+        QCOMPARE(
+            QString::fromUtf8(r.err),
+            QStringLiteral("ERROR: %1#1: %2\n").arg(file, explained.join(QStringLiteral("; "))));
     }
 }
 
@@ -439,7 +447,7 @@ void TestBatch::exitStatusesAndStandardInput_data() {
                .replace("\n}\n", ", \"version\": 1, \"format\": \"suradnice-cvicenia\"}\n")
         << 0 << 2 << QString();
     QTest::newRow("no file") << QStringList{} << QByteArray() << 2 << 0
-                             << QStringLiteral("No exercise file");
+                             << QStringLiteral("Nie je zadaný žiadny súbor cvičení");
     QTest::newRow("unknown option")
         << QStringList{"--fast", rajon} << QByteArray() << 2 << 0 << QStringLiteral("fast");
     QTest::newRow("unknown format")
@@ -448,18 +456,18 @@ void TestBatch::exitStatusesAndStandardInput_data() {
                                << QStringLiteral("separator");
     QTest::newRow("unknown protocol format")
         << QStringList{"--protocol", dir_.path(), "--protocol-format", "doc", rajon} << QByteArray()
-        << 2 << 0 << QStringLiteral("Unknown protocol format 'doc'");
+        << 2 << 0 << QStringLiteral("Neznámy formát protokolu „doc“");
     QTest::newRow("plan format") << QStringList{"--plan", dir_.path(), "--plan-format", "jpg",
                                                 rajon}
-                                 << QByteArray() << 2 << 0 << QStringLiteral("'jpg'");
+                                 << QByteArray() << 2 << 0 << QStringLiteral("„jpg“");
     QTest::newRow("plan options without --plan")
         << QStringList{"--plan-scale", "1000", rajon} << QByteArray() << 2 << 0
-        << QStringLiteral("need --plan");
+        << QStringLiteral("potrebujú --plan");
     QTest::newRow("plan scale") << QStringList{"--plan", dir_.path(), "--plan-scale", "0", rajon}
-                                << QByteArray() << 2 << 0 << QStringLiteral("'0'");
+                                << QByteArray() << 2 << 0 << QStringLiteral("„0“");
     QTest::newRow("plan resolution")
         << QStringList{"--plan", dir_.path(), "--plan-dpi", "72", rajon} << QByteArray() << 2 << 0
-        << QStringLiteral("'72'");
+        << QStringLiteral("„72“");
     QTest::newRow("plan folder under a file")
         << QStringList{"--plan", rajon + QStringLiteral("/plany"), rajon} << QByteArray() << 2 << 0
         << QStringLiteral("Priečinok sa nedá vytvoriť");

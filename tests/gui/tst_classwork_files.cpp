@@ -22,6 +22,8 @@
 #include "gui/mainwindow_driver.h"
 #include "platform/numtext.h"
 #include "render/classsheets.h"
+#include "tools/batch/check.h"
+#include "tools/batch/generate.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ QByteArray bytesOf(const QString& path) {
 int generate(const QStringList& args, QString* output = nullptr) {
     QString out, err;
     QTextStream o(&out), e(&err);
-    const int rc = classsheets::runGenerate(args, o, e);
+    const int rc = batch::generate(args, o, e);
     o.flush();
     e.flush();
     if (output)
@@ -124,7 +126,7 @@ private slots:
         QCOMPARE(generate({"--out", dir.path(), "--task", "dlzky=1", "--distances", "100:50",
                            "--no-pdf"},
                           &said),
-                 1);
+                 2);
         QVERIFY(said.contains("Rozsah dĺžok"));
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }
@@ -179,7 +181,7 @@ private slots:
 
         QString out, err;
         QTextStream o(&out), e(&err);
-        QCOMPARE(classcheck::runCheck(QStringList{d.filePath("kluc.sur")} + files, o, e), 1);
+        QCOMPARE(batch::check(QStringList{d.filePath("kluc.sur")} + files, o, e), 1);
         o.flush();
         e.flush();
         QVERIFY(err.contains("cyril.sur"));
@@ -214,8 +216,8 @@ private slots:
         QString out2, err2;
         QTextStream o2(&out2), e2(&err2);
         QCOMPARE(
-            classcheck::runCheck(
-                {d.filePath("kluc.sur"), files[0], "--summary", d.filePath("suhrn.csv")}, o2, e2),
+            batch::check({d.filePath("kluc.sur"), files[0], "--summary", d.filePath("suhrn.csv")},
+                         o2, e2),
             0);
         QVERIFY(bytesOf(d.filePath("suhrn.csv")).startsWith("subor,cvicenie,uloha,spravne"));
     }
