@@ -430,7 +430,7 @@ void TestBatch::exitStatusesAndStandardInput_data() {
                                   << QString();
     QTest::newRow("one failed") << QStringList{failing, rajon} << QByteArray() << 1 << 1
                                 << QStringLiteral("ERROR: %1#1: Floating point division by "
-                                                  "zero.\n")
+                                                  "zero. – Smerníky 1")
                                        .arg(failing);
     QTest::newRow("a file that is not there, the next one computed")
         << QStringList{dir_.filePath("nie.sur"), failing, rajon} << QByteArray() << 2 << 1
@@ -543,7 +543,12 @@ void TestBatch::thousandsOfExercisesWithBrokenOnes() {
     QCOMPARE(QString::fromUtf8(errors[0]),
              QStringLiteral("ERROR: %1#1235: Cvičenie nie je platný JSON: %2")
                  .arg(file, whole.mid(whole.indexOf(QLatin1String("riadok")))));
-    QCOMPARE(errors[1], "ERROR: " + label + "#2500: Floating point division by zero.");
+    // The failed exercise's line is the one it has in a file of its own.
+    const Run alone = runLibrary(
+        {write(QStringLiteral("zle2500.sur"), document({failingExercises().at(1).second}))});
+    const QByteArray message = alone.err.mid(alone.err.indexOf("#1: ") + 4).trimmed();
+    QVERIFY2(message.startsWith("Floating point division by zero. – "), alone.err.constData());
+    QCOMPARE(errors[1], "ERROR: " + label + "#2500: " + message);
     QVERIFY2(errors[2].startsWith("ERROR: " + label + "#2999: „cvicenia[2998].uloha“"),
              errors[2].constData());
     const QList<QByteArray> lines = r.outLines();
