@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <charconv>
 #include <cmath>
+#include <map>
+#include <set>
 
 #include "files/exercisestream.h"
 #include "files/fileerror.h"
@@ -18,6 +20,7 @@
 #include "model/protocol.h"
 #include "model/tasks.h"
 #include "platform/context.h"
+#include "platform/numtext.h"
 #include "tools/batch/commandline.h"
 
 namespace batch {
@@ -117,9 +120,14 @@ public:
         const std::vector<exercise::PointResult> points = exercise::resultsOf(c.state, e);
         // The domain reports of a computed exercise, then the diagnostics' weak figures.
         std::vector<std::string> warnings = c.messageTexts();
-        for (const diagnostics::Finding& f : diagnostics::assess(c.state).findings)
-            if (f.weak)
-                warnings.push_back(f.warning);
+        platform::Context context = platform::currentContext(); // their numbers as the line's
+        context.decimalSeparator = format_ == Format::JsonLines ? '.' : separator_;
+        {
+            const platform::ScopedContext scope(context);
+            for (const diagnostics::Finding& f : diagnostics::assess(c.state).findings)
+                if (f.weak)
+                    warnings.push_back(f.warning);
+        }
         switch (format_) {
         case Format::Text:
             text(file, index, e, c, points, warnings);
@@ -540,19 +548,76 @@ std::vector<std::string> Computed::messageTexts() const {
     return texts;
 }
 
+namespace {
+
+/// The name the outputs of an input file begin with.
+QString outputBase(const QString& file) {
+    return file == QLatin1String("-") ? QStringLiteral("stdin")
+                                      : QFileInfo(file).completeBaseName();
+}
+
+QString protocolExtension(const Options& options) {
+    return QLatin1String(options.protocolFormat == protocolwriter::Format::Pdf    ? ".pdf"
+                         : options.protocolFormat == protocolwriter::Format::Html ? ".html"
+                                                                                  : ".txt");
+}
+
+/// The exercise as the outputs show it: its numbers with the output's separator (the
+/// thread's separator is a point, that of the files).
+exercise::Exercise shownWith(exercise::Exercise e, char separator) {
+    if (separator == '.')
+        return e;
+    for (auto& [field, text] : e.texts) {
+        try {
+            numtext::StrToFloat(text);
+        } catch (const fpu::PlatformError&) {
+            continue; // not a number: as it is
+        }
+        for (char& ch : text)
+            if (ch == '.')
+                ch = separator;
+    }
+    return e;
+}
+
+/// The thread's context with the output's decimal separator.
+platform::Context withSeparator(char separator) {
+    platform::Context c = platform::currentContext();
+    c.decimalSeparator = separator;
+    return c;
+}
+
+/// Whether an output file would be one of the inputs.
+bool isInput(const std::set<QString>& inputs, const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && inputs.count(info.canonicalFilePath()) > 0;
+}
+
+} // namespace
+
 QString protocolPath(const Options& options, const QString& file, int number) {
-    const QString base =
-        file == QLatin1String("-") ? QStringLiteral("stdin") : QFileInfo(file).completeBaseName();
-    const char* extension = options.protocolFormat == protocolwriter::Format::Pdf    ? "pdf"
-                            : options.protocolFormat == protocolwriter::Format::Html ? "html"
-                                                                                     : "txt";
     return QDir(options.protocolDir)
-        .filePath(QStringLiteral("%1-%2.%3").arg(base).arg(number).arg(QLatin1String(extension)));
+        .filePath(QStringLiteral("%1-%2%3")
+                      .arg(outputBase(file))
+                      .arg(number)
+                      .arg(protocolExtension(options)));
 }
 
 bool writeProtocol(const Options& options, const QString& file, int number,
-                   const exercise::Exercise& e, const Computed& c, QIODevice& err) {
-    protocol::Record r = protocol::makeRecord(e, c.state, c.outcome);
+                   const exercise::Exercise& e, const Computed& c, QIODevice& err,
+                   const std::set<QString>& inputs) {
+    const QString path = protocolPath(options, file, number);
+    if (isInput(inputs, path)) {
+        err.write(QStringLiteral("ERROR: %1#%2: protokol %3 by prepísal vstupný súbor.\n")
+                      .arg(file)
+                      .arg(number)
+                      .arg(cli::quoted(path))
+                      .toUtf8());
+        return false;
+    }
+    const exercise::Exercise shown = shownWith(e, options.separator);
+    const platform::ScopedContext scope(withSeparator(options.separator));
+    protocol::Record r = protocol::makeRecord(shown, c.state, c.outcome);
     r.program = (QStringLiteral("Súradnice ") + QCoreApplication::applicationVersion())
                     .trimmed()
                     .toStdString();
@@ -562,8 +627,7 @@ bool writeProtocol(const Options& options, const QString& file, int number,
     r.fileName =
         file == QLatin1String("-") ? std::string("-") : QFileInfo(file).fileName().toStdString();
     try {
-        protocolwriter::save(protocolPath(options, file, number), protocol::build(r),
-                             options.protocolFormat);
+        protocolwriter::save(path, protocol::build(r), options.protocolFormat);
     } catch (const files::FileError& error) {
         err.write(QStringLiteral("ERROR: %1#%2: %3\n")
                       .arg(file)
@@ -589,7 +653,9 @@ namespace {
 
 /// Exports the plan of a computed exercise; the problem, or an empty text.
 std::string writePlan(const Options& options, const QString& file, int number,
-                      const exercise::Exercise& e, const Computed& c) {
+                      const exercise::Exercise& e, const Computed& c,
+                      const std::set<QString>& inputs) {
+    const platform::ScopedContext scope(withSeparator(options.separator));
     plan::PointNames names;
     const std::vector<const char*>& fields = tasks::pointNameFields();
     for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i)
@@ -598,7 +664,7 @@ std::string writePlan(const Options& options, const QString& file, int number,
     plan::Plan plan;
     plan.refresh(c.state, names, 538, 348);
     const bool stdinFile = file == QLatin1String("-");
-    const QString base = stdinFile ? QStringLiteral("stdin") : QFileInfo(file).completeBaseName();
+    const QString base = outputBase(file);
     planexport::Options o = options.plan;
     o.sheet.date = QDate::currentDate().toString(QStringLiteral("d. M. yyyy")).toStdString();
     if (!stdinFile)
@@ -606,6 +672,10 @@ std::string writePlan(const Options& options, const QString& file, int number,
     const QString path = QDir(options.planDir)
                              .filePath(QStringLiteral("%1-%2%3").arg(base).arg(number).arg(
                                  planexport::extension(o.format)));
+    if (isInput(inputs, path))
+        return QStringLiteral("súbor %1 by prepísal vstupný súbor.")
+            .arg(cli::quoted(path))
+            .toStdString();
     try {
         planexport::save(path, plan, o);
     } catch (const files::FileError& error) {
@@ -617,6 +687,38 @@ std::string writePlan(const Options& options, const QString& file, int number,
 } // namespace
 
 int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err) {
+    // Every output file has a name of its own, or nothing is written.
+    if (!options.protocolDir.isEmpty() || !options.planDir.isEmpty()) {
+        std::map<QString, QString> bases; // a base name and the first input that gives it
+        for (const QString& file : options.files) {
+            const auto [at, added] = bases.emplace(outputBase(file), file);
+            if (!added) {
+                err.write(QStringLiteral("ERROR: %1 a %2 by zapísali tie isté súbory %3-N; "
+                                         "premenujte jeden z nich. Nič sa nezapísalo.\n")
+                              .arg(cli::quoted(at->second), cli::quoted(file), at->first)
+                              .toUtf8());
+                return 2;
+            }
+        }
+        const auto clean = [](const QString& dir) {
+            return QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+        };
+        if (!options.protocolDir.isEmpty() && !options.planDir.isEmpty() &&
+            clean(options.protocolDir) == clean(options.planDir) &&
+            protocolExtension(options) == planexport::extension(options.plan.format)) {
+            err.write(QStringLiteral("ERROR: %1: protokoly a plány by mali tie isté mená "
+                                     "(SÚBOR-N%2); zvoľte pre ne rôzne priečinky. Nič sa "
+                                     "nezapísalo.\n")
+                          .arg(options.protocolDir, protocolExtension(options))
+                          .toUtf8());
+            return 2;
+        }
+    }
+    std::set<QString> inputs;
+    for (const QString& file : options.files)
+        if (file != QLatin1String("-") && QFileInfo::exists(file))
+            inputs.insert(QFileInfo(file).canonicalFilePath());
+
     if (!options.protocolDir.isEmpty() && !QDir().mkpath(options.protocolDir)) {
         err.write(QStringLiteral("ERROR: %1: priečinok sa nedá vytvoriť.\n")
                       .arg(options.protocolDir)
@@ -672,13 +774,13 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
                 }
                 const Computed c = batch::compute(*item.exercise);
                 if (!options.protocolDir.isEmpty() &&
-                    !writeProtocol(options, name, number, *item.exercise, c, err))
+                    !writeProtocol(options, name, number, *item.exercise, c, err, inputs))
                     unreadable = true;
                 if (c.outcome.ok()) {
                     writer.result(label, number, *item.exercise, c);
                     if (!options.planDir.isEmpty()) {
                         const std::string problem =
-                            writePlan(options, name, number, *item.exercise, c);
+                            writePlan(options, name, number, *item.exercise, c, inputs);
                         if (!problem.empty()) {
                             writer.error(label, number, {"plán: " + problem});
                             failed = true;
