@@ -435,6 +435,47 @@ private slots:
         QCOMPARE(bytesOf(QDir(again.path()).filePath("kluc.sur")),
                  bytesOf(QDir(dir.path()).filePath("kluc.sur")));
     }
+
+    void generateDialogAsksBeforeReplacingAClass() {
+        // A folder with a class of three and a note: the dialog asks; "Zrušiť" leaves the
+        // folder as it was, "Nahradiť" writes the class of two and leaves no file of the
+        // first class behind, the note stays.
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        QCOMPARE(generate({"--out", dir.path(), "--task", "rajon=3", "--no-pdf"}), 0);
+        QFile note(d.filePath("poznamky.txt"));
+        QVERIFY(note.open(QIODevice::WriteOnly) && note.write("moje") == 4);
+        note.close();
+        const QByteArray firstKey = bytesOf(d.filePath("kluc.sur"));
+        guitest::MainWindowDriver ui;
+        QVERIFY(ui.open());
+        ui.trigger("mn_novecvicenia");
+        TNoveCvicenia* dialog = ui.window().generateDialog();
+        dialog->findChild<QSpinBox*>("sb_pocet1")->setValue(2);
+        dialog->findChild<QLineEdit*>("EditPriecinok")->setText(dir.path());
+        dialog->findChild<QLineEdit*>("EditSemeno")->setText("12");
+        QList<platform::MessageRequest> asked;
+        for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
+            platform::setMessageInterceptor([&](const platform::MessageRequest& r) {
+                asked << r;
+                return answer;
+            });
+            QTest::mouseClick(dialog->findChild<QPushButton*>("bt_vytvorit"), Qt::LeftButton);
+            platform::setMessageInterceptor({});
+            QCOMPARE(asked.size(), answer == QMessageBox::Cancel ? 1 : 2);
+            QCOMPARE(asked.back().icon, QMessageBox::Question);
+            QVERIFY(asked.back().text.contains("skoršej triedy"));
+            QVERIFY(asked.back().informativeText.contains("cvicenie-03.sur"));
+            if (answer == QMessageBox::Cancel) {
+                QCOMPARE(bytesOf(d.filePath("kluc.sur")), firstKey);
+                QVERIFY(QFile::exists(d.filePath("cvicenie-03.sur")));
+            }
+        }
+        QCOMPARE(d.entryList(QDir::Files, QDir::Name),
+                 (QStringList{"cvicenie-01.sur", "cvicenie-02.sur", "kluc.pdf", "kluc.sur",
+                              "kluc.txt", "poznamky.txt", "zadania.pdf"}));
+        QVERIFY(bytesOf(d.filePath("kluc.sur")) != firstKey);
+    }
 };
 
 QTEST_MAIN(TestClassworkOutput)
