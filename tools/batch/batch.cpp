@@ -352,9 +352,8 @@ Command parseArguments(const QStringList& arguments) {
                         "okna), csv alebo jsonl (JSON Lines), oba v plnej presnosti."),
          QStringLiteral("text")});
     const QCommandLineOption separator = parser.add(cli::separatorOption(
-        QStringLiteral("Desatinný oddeľovač výstupu, protokolov a plánov: . (predvolený) alebo "
-                       ","
-                       "; CSV potom oddeľuje polia znakom ;.")));
+        QStringLiteral("Desatinný oddeľovač výstupu, protokolov a plánov: . (predvolený) alebo ,; "
+                       "CSV potom oddeľuje polia znakom ;.")));
     const QCommandLineOption protocol =
         parser.add({{QStringLiteral("protocol")},
                     QStringLiteral("priečinok"),

@@ -27,8 +27,8 @@ CheckCommand parseCheck(const QStringList& arguments) {
     const QCommandLineOption summary =
         parser.add({{QStringLiteral("summary")},
                     QStringLiteral("súbor"),
-                    QStringLiteral("Súhrn za každého študenta do súboru (CSV) namiesto za "
-                                   "riadky veličín; nesmie to byť žiadny zo vstupov."),
+                    QStringLiteral("Súhrn za každého študenta do tohto súboru (CSV) namiesto "
+                                   "na koniec výstupu; nesmie to byť žiadny zo vstupov."),
                     {}});
     const QCommandLineOption separator = parser.add(cli::separatorOption(
         QStringLiteral("Desatinný oddeľovač čísel CSV: . (predvolený) alebo ,; polia potom "
