@@ -356,9 +356,10 @@ Section studentSection(const Record& r) {
         std::string verdict = check::statusText(row.status);
         if (row.firstFault)
             verdict += " – tu sa výpočet pokazil";
-        t.rows.push_back({std::to_string(i + 1), row.symbol, row.typed,
-                          check::valueText(row, row.expected),
-                          judged ? check::valueText(row, row.difference) : "", row.unit, verdict});
+        t.rows.push_back(
+            {std::to_string(i + 1), row.symbol, row.typed, check::valueText(row, row.expected),
+             judged && std::isfinite(row.difference) ? check::valueText(row, row.difference) : "",
+             row.unit, verdict});
     }
     s.blocks.push_back(table("", t));
     if (c.firstFault >= 0)

@@ -726,7 +726,7 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
     }
     if (!options.planDir.isEmpty()) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            err.write("suradnice-batch: --plan: plans need a GUI application (fonts).\n");
+            err.write("suradnice-batch: --plan: plány potrebujú QGuiApplication (písma).\n");
             return 2;
         }
         if (!QDir().mkpath(options.planDir)) {

@@ -97,7 +97,7 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
             QStringLiteral(
                 "Vytvorí cvičenia pre triedu zo semena: súbor cvičenia pre každého študenta "
                 "(alebo jeden so všetkými), kľúč s výsledkami a protokolmi (kluc.sur, "
-                "kluc.txt) a listy PDF so zadaniami a s kľúčom. Čísla voľieb sa píšu s "
+                "kluc.txt) a listy PDF so zadaniami a s kľúčom. Čísla volieb sa píšu s "
                 "desatinnou bodkou."),
             {QStringLiteral("Každý počet, rozsah a stredná chyba sa preverí skôr, než sa "
                             "čokoľvek vytvorí; hodnota mimo svojich hraníc skončí kódom 2."),
