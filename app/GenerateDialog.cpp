@@ -140,10 +140,34 @@ void TNoveCvicenia::bt_vytvoritClick() {
         platform::showMessage(box);
     };
     const classwork::Settings s = settings();
-    const classsheets::Output o = output();
+    classsheets::Output o = output();
     if (o.directory.trimmed().isEmpty()) {
         problem(QStringLiteral("Cvičenia sa nevytvorili."), QStringLiteral("Zvoľte priečinok."));
         return;
+    }
+    if (const std::string p = classwork::problem(s); !p.empty()) {
+        problem(QStringLiteral("Cvičenia sa nevytvorili."), QString::fromStdString(p));
+        return;
+    }
+    // A folder with an earlier class: its files go only when the teacher says so.
+    if (const QStringList earlier = classsheets::earlierClass(o.directory); !earlier.isEmpty()) {
+        platform::MessageRequest box;
+        box.parent = this;
+        box.title = platform::applicationTitle();
+        box.text = QStringLiteral("Priečinok už obsahuje súbory skoršej triedy. Nahradiť ich?");
+        box.informativeText =
+            QStringLiteral("Súbory %1 nahradí nová trieda; tie, ktoré neprepíše, sa odstránia, "
+                           "aby v priečinku nezostalo staré zadanie. Ostatné súbory priečinka "
+                           "zostanú.")
+                .arg(earlier.join(QStringLiteral(", ")));
+        box.icon = QMessageBox::Question;
+        box.buttons = QMessageBox::Yes | QMessageBox::Cancel;
+        box.defaultButton = QMessageBox::Cancel;
+        box.buttonTexts = {{QMessageBox::Yes, QStringLiteral("Nahradiť")},
+                           {QMessageBox::Cancel, QStringLiteral("Zrušiť")}};
+        if (platform::showMessage(box) != QMessageBox::Yes)
+            return;
+        o.replace = true;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {

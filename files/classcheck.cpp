@@ -2,11 +2,13 @@
 #include "files/classcheck.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <cmath>
 
 #include "files/exercisefile.h"
 #include "model/compute.h"
 #include "model/tasks.h"
-#include "platform/context.h"
+#include "platform/numtext.h"
 
 namespace classcheck {
 
@@ -22,20 +24,33 @@ bool sameTask(const exercise::Exercise& a, const exercise::Exercise& b) {
     return true;
 }
 
-QString csv(const QString& field) {
-    if (!field.contains(QLatin1Char(',')) && !field.contains(QLatin1Char('"')) &&
-        !field.contains(QLatin1Char('\n')))
-        return field;
-    QString quoted = field;
-    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + quoted + QLatin1Char('"');
+/// Whether a cell is a plain number ("-12.5", "1.031272E-05"), which a spreadsheet reads
+/// as a number and never as a formula.
+bool plainNumber(const QString& cell) {
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?[0-9]+([.,][0-9]+)?([eE][+-]?[0-9]+)?$"));
+    return number.match(cell).hasMatch();
 }
 
-void line(QTextStream& out, const QStringList& fields) {
+/// One cell: a text that a spreadsheet would run as a formula (it begins with = + - @,
+/// a tab or a carriage return and is not a plain number) gets a leading apostrophe; a
+/// cell with the field separator, a quote or a line break is quoted.
+QString csv(QString field, QChar separator) {
+    static const QString formula = QStringLiteral("=+-@\t\r");
+    if (!field.isEmpty() && formula.contains(field.front()) && !plainNumber(field))
+        field.prepend(QLatin1Char('\''));
+    if (!field.contains(separator) && !field.contains(QLatin1Char('"')) &&
+        !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
+        return field;
+    field.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + field + QLatin1Char('"');
+}
+
+void line(QTextStream& out, const QStringList& fields, QChar separator) {
     QStringList quoted;
     for (const QString& f : fields)
-        quoted << csv(f);
-    out << quoted.join(QLatin1Char(',')) << '\n';
+        quoted << csv(f, separator);
+    out << quoted.join(separator) << '\n';
 }
 
 QString taskKey(int task) {
@@ -52,11 +67,14 @@ QString firstFault(const check::Result& r) {
         .arg(r.firstFault + 1);
 }
 
-/// Numbers with a point, whatever the user's separator.
-platform::Context pointContext() {
-    platform::Context c = platform::currentContext();
-    c.decimalSeparator = '.';
-    return c;
+/// The student's text; a number's decimal separator, either of the two, as the output's.
+QString studentText(const check::Row& row) {
+    QString text = QString::fromStdString(row.typed);
+    if (row.status != check::Status::Empty && row.status != check::Status::Unreadable) {
+        const QChar separator = QLatin1Char(numtext::decimalSeparator());
+        text.replace(QLatin1Char('.'), separator).replace(QLatin1Char(','), separator);
+    }
+    return text;
 }
 
 } // namespace
@@ -97,6 +115,14 @@ std::vector<StudentReport> checkFiles(const QString& keyPath, const QStringList&
                 r.problem = QStringLiteral("Cvičenie kľúča sa nedá vypočítať.");
             else
                 r.result = check::evaluate(c.state, c.outcome, k, e.studentValues);
+            // What the student typed under an id that no row of the task has.
+            for (const auto& [id, text] : e.studentValues) {
+                bool known = false;
+                for (const check::Row& row : r.result.rows)
+                    known = known || row.id == id;
+                if (!known && r.problem.isEmpty())
+                    r.unknownIds << QString::fromStdString(id);
+            }
             reports.push_back(r);
         }
         if (!any) {
@@ -110,105 +136,56 @@ std::vector<StudentReport> checkFiles(const QString& keyPath, const QStringList&
     return reports;
 }
 
-void writeRows(const std::vector<StudentReport>& reports, QTextStream& out) {
-    const platform::ScopedContext point(pointContext());
-    line(out, {QStringLiteral("subor"), QStringLiteral("cvicenie"), QStringLiteral("uloha"),
-               QStringLiteral("krok"), QStringLiteral("id"), QStringLiteral("velicina"),
-               QStringLiteral("student"), QStringLiteral("program"), QStringLiteral("rozdiel"),
-               QStringLiteral("jednotka"), QStringLiteral("tolerancia"),
-               QStringLiteral("posudenie"), QStringLiteral("prva_chyba")});
+void writeRows(const std::vector<StudentReport>& reports, QTextStream& out, QChar separator) {
+    line(out,
+         {QStringLiteral("subor"), QStringLiteral("cvicenie"), QStringLiteral("uloha"),
+          QStringLiteral("krok"), QStringLiteral("id"), QStringLiteral("velicina"),
+          QStringLiteral("student"), QStringLiteral("program"), QStringLiteral("rozdiel"),
+          QStringLiteral("jednotka"), QStringLiteral("tolerancia"), QStringLiteral("posudenie"),
+          QStringLiteral("prva_chyba")},
+         separator);
     for (const StudentReport& r : reports)
         for (std::size_t i = 0; i < r.result.rows.size(); ++i) {
             const check::Row& row = r.result.rows[i];
             const bool judged =
                 row.status != check::Status::Empty && row.status != check::Status::Unreadable;
-            line(out, {r.file, QString::number(r.keyNumber), taskKey(r.task),
-                       QString::number(i + 1), QString::fromStdString(row.id),
-                       QString::fromStdString(row.symbol), QString::fromStdString(row.typed),
-                       QString::fromStdString(check::valueText(row, row.expected)),
-                       judged ? QString::fromStdString(check::valueText(row, row.difference))
-                              : QString(),
-                       QString::fromStdString(row.unit),
-                       QString::fromStdString(check::toleranceBrief(row.category)),
-                       QString::fromStdString(check::statusText(row.status)),
-                       row.firstFault ? QStringLiteral("áno") : QString()});
+            line(out,
+                 {r.file, QString::number(r.keyNumber), taskKey(r.task), QString::number(i + 1),
+                  QString::fromStdString(row.id), QString::fromStdString(row.symbol),
+                  studentText(row), QString::fromStdString(check::valueText(row, row.expected)),
+                  judged && std::isfinite(row.difference)
+                      ? QString::fromStdString(check::valueText(row, row.difference))
+                      : QString(),
+                  QString::fromStdString(row.unit),
+                  QString::fromStdString(check::toleranceBrief(row.category)),
+                  QString::fromStdString(check::statusText(row.status)),
+                  row.firstFault ? QStringLiteral("áno") : QString()},
+                 separator);
         }
 }
 
-void writeSummary(const std::vector<StudentReport>& reports, QTextStream& out) {
+void writeSummary(const std::vector<StudentReport>& reports, QTextStream& out, QChar separator) {
     line(out,
          {QStringLiteral("subor"), QStringLiteral("cvicenie"), QStringLiteral("uloha"),
           QStringLiteral("spravne"), QStringLiteral("chybne"), QStringLiteral("nasledky"),
-          QStringLiteral("nevyplnene"), QStringLiteral("prva_chyba"), QStringLiteral("problem")});
+          QStringLiteral("nevyplnene"), QStringLiteral("prva_chyba"), QStringLiteral("problem"),
+          QStringLiteral("nezname_id")},
+         separator);
     for (const StudentReport& r : reports) {
         const check::Result& c = r.result;
         const int wrong = c.count(check::Status::Wrong) + c.count(check::Status::Unreadable);
         const int consequences =
             c.count(check::Status::Consequence) + c.count(check::Status::Follows);
         const bool checked = r.problem.isEmpty();
-        line(out, {r.file, r.keyNumber ? QString::number(r.keyNumber) : QString(), taskKey(r.task),
-                   checked ? QString::number(c.count(check::Status::Right)) : QString(),
-                   checked ? QString::number(wrong) : QString(),
-                   checked ? QString::number(consequences) : QString(),
-                   checked ? QString::number(c.count(check::Status::Empty)) : QString(),
-                   firstFault(c), r.problem});
+        line(out,
+             {r.file, r.keyNumber ? QString::number(r.keyNumber) : QString(), taskKey(r.task),
+              checked ? QString::number(c.count(check::Status::Right)) : QString(),
+              checked ? QString::number(wrong) : QString(),
+              checked ? QString::number(consequences) : QString(),
+              checked ? QString::number(c.count(check::Status::Empty)) : QString(), firstFault(c),
+              r.problem, r.unknownIds.join(QLatin1Char(' '))},
+             separator);
     }
-}
-
-int runCheck(const QStringList& args, QTextStream& out, QTextStream& err) {
-    // The texts read and written with a decimal point, on every desktop.
-    const platform::ScopedContext point(pointContext());
-    QString summaryPath;
-    QStringList paths;
-    for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QLatin1String("--summary")) {
-            if (i + 1 >= args.size()) {
-                err << "check: --summary potrebuje názov súboru.\n";
-                return 2;
-            }
-            summaryPath = args[++i];
-        } else if (args[i].startsWith(QLatin1String("--"))) {
-            err << "check: neznáma voľba " << args[i] << ".\n";
-            return 2;
-        } else {
-            paths << args[i];
-        }
-    }
-    if (paths.size() < 2) {
-        err << "Použitie: check KLUC SUBOR… [--summary SUHRN.csv]\n";
-        return 2;
-    }
-    std::vector<StudentReport> reports;
-    try {
-        reports = checkFiles(paths.front(), paths.mid(1));
-    } catch (const files::FileError& e) {
-        err << "check: kľúč: " << e.problem() << '\n';
-        return 2;
-    }
-    writeRows(reports, out);
-    int status = 0;
-    for (const StudentReport& r : reports)
-        if (!r.problem.isEmpty()) {
-            err << r.file << ": " << r.problem << '\n';
-            status = 1;
-        }
-    if (summaryPath.isEmpty()) {
-        out << '\n';
-        writeSummary(reports, out);
-    } else {
-        QString text;
-        QTextStream summary(&text);
-        writeSummary(reports, summary);
-        summary.flush();
-        try {
-            files::saveAtomically(summaryPath, text.toUtf8());
-        } catch (const files::FileError& e) {
-            err << "check: " << e.problem() << '\n';
-            return 2;
-        }
-    }
-    out.flush();
-    return status;
 }
 
 } // namespace classcheck

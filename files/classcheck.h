@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Checking a class: the students' exercise files against the teacher's key, one line per
-// student and quantity (CSV) and a summary per student. What `suradnice-batch check`
-// runs.
+// student and quantity (CSV) and a summary per student: what `suradnice-batch check`
+// (tools/batch/check.h) writes.
 //
 // A student's exercise is found in the key by its inputs (the task and the texts of its
 // fields, not the view switches), so a student's file checks only against the exercise
 // that was handed out; the key's exercise is computed afresh and judged against the
 // student's values ("student" of the file) by model/check.h.
 //
-// The CSV is UTF-8 with commas, fields quoted where needed, numbers with a decimal point.
+// The CSV is UTF-8, fields quoted where needed; a cell that a spreadsheet would run as a
+// formula begins with an apostrophe.
 #pragma once
 
 #include <QString>
@@ -24,11 +25,12 @@ namespace classcheck {
 
 /// One exercise of one student's file.
 struct StudentReport {
-    QString file;         ///< as given on the command line
-    int keyNumber = 0;    ///< its number in the key (from 1), 0 when not found
-    int task = 0;         ///< its task code, 0 when the file could not be read
-    QString problem;      ///< why it could not be checked, or empty
-    check::Result result; ///< the judged rows
+    QString file;           ///< as given on the command line
+    int keyNumber = 0;      ///< its number in the key (from 1), 0 when not found
+    int task = 0;           ///< its task code, 0 when the file could not be read
+    QString problem;        ///< why it could not be checked, or empty
+    QStringList unknownIds; ///< the student's values under ids that no row of the task has
+    check::Result result;   ///< the judged rows
 };
 
 /// Checks the files against the exercises of the key (read with exercisefile::load);
@@ -36,15 +38,14 @@ struct StudentReport {
 /// key is reported with its problem. Throws FileError only for the key.
 std::vector<StudentReport> checkFiles(const QString& keyPath, const QStringList& files);
 
-/// The quantities' lines: a header, then one line per student and row.
-void writeRows(const std::vector<StudentReport>& reports, QTextStream& out);
-/// The summary: a header, then one line per student's exercise.
-void writeSummary(const std::vector<StudentReport>& reports, QTextStream& out);
-
-/// `check KEY FILE… [--summary FILE]`: the quantities' lines on `out`, followed after an
-/// empty line by the summary unless --summary names a file for it. Returns 0 when every
-/// file was checked, 1 when some could not be (each said on `err`), 2 for a wrong
-/// command line or a key that cannot be read.
-int runCheck(const QStringList& args, QTextStream& out, QTextStream& err);
+/// The quantities' lines: a header, then one line per student and row. Numbers have the
+/// thread's decimal separator (the student's too, as either separator is read), the
+/// fields are separated by `separator` (',' or ';').
+void writeRows(const std::vector<StudentReport>& reports, QTextStream& out,
+               QChar separator = QLatin1Char(','));
+/// The summary: a header, then one line per student's exercise, with the ids of the
+/// values that are no row of the task.
+void writeSummary(const std::vector<StudentReport>& reports, QTextStream& out,
+                  QChar separator = QLatin1Char(','));
 
 } // namespace classcheck

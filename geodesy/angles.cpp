@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geodesy/angles.h"
 
+#include <cmath>
+
 using fpu::Real;
 
 namespace geodesy {
@@ -51,6 +53,28 @@ double distance(double Ya, double Xa, double Yb, double Xb) {
 }
 
 double normalizeGon(double x) { return geodesy::normalizeGon(x).value(); }
+
+double gonInTurn(double x) {
+    if (!std::isfinite(x))
+        return std::nan("");
+    const double r = std::fmod(x, 400.0); // exact, in (−400, 400)
+    if (r >= 0)
+        return r;
+    const double t = r + 400.0; // a hair below 0 rounds to the full turn
+    return t < 400.0 ? t : 0.0;
+}
+
+double reducedGon(double difference, double period) {
+    if (!std::isfinite(difference))
+        return std::nan("");
+    // fmod is exact, and so is the one subtraction or addition of a period after it.
+    double r = std::fmod(difference, period);
+    if (r > period / 2)
+        r -= period;
+    else if (r <= -period / 2)
+        r += period;
+    return r;
+}
 
 void polarPoint(double Y, double X, double sigma, double d, double& Yout, double& Xout) {
     const Real y = Real(Y) + Real(d) * geodesy::sinGon(sigma);

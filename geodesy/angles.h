@@ -26,6 +26,16 @@ double distance(double Ya, double Xa, double Yb, double Xb);
 /// Comparing a NaN is an invalid operation.
 double normalizeGon(double x);
 
+/// An angle brought into [0, 400) however many turns away it is, in one step: the
+/// remainder of a division by the full turn is exact. An infinity or a NaN gives NaN.
+/// (normalizeGon, which the solutions use, reduces by one turn at most.)
+double gonInTurn(double x);
+
+/// An angle difference brought into (−period/2, period/2] in one step: a period of 400
+/// gives (−200, 200]; 200 (an axis, which points both ways) gives (−100, 100]. An
+/// infinity or a NaN gives NaN.
+double reducedGon(double difference, double period = 400);
+
 /// The point at bearing `sigma` (gon, not normalised) and length `d` (m; negative means
 /// the opposite bearing) from the station (Y, X). Writes Y' then X'.
 void polarPoint(double Y, double X, double sigma, double d, double& Yout, double& Xout);

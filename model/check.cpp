@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <optional>
 
+#include "geodesy/angles.h"
 #include "model/protocol.h"
 #include "model/tasks.h"
 #include "platform/numtext.h"
@@ -373,12 +375,13 @@ std::optional<double> parse(const std::string& typed) {
     }
 }
 
-double reduce(double d, double period) {
-    while (d > period / 2)
-        d -= period;
-    while (d <= -period / 2)
-        d += period;
-    return d;
+/// An angle's difference reduced by whole turns (ROT by half turns: an axis points both
+/// ways). A difference so large that a double does not hold it to the tolerance tells
+/// nothing about the angle: NaN, not judged.
+double reduce(const Row& row, double d, double period) {
+    if (std::fabs(d) * std::numeric_limits<double>::epsilon() > toleranceOf(row.category).absolute)
+        return std::nan("");
+    return reducedGon(d, period);
 }
 
 double differenceOf(const Row& row, double expected, double student) {
@@ -386,9 +389,9 @@ double differenceOf(const Row& row, double expected, double student) {
     if (!std::isfinite(d))
         return d;
     if (row.category == Category::Angle)
-        return reduce(d, 400);
+        return reduce(row, d, 400);
     if (row.category == Category::AccuracyAngle)
-        return elementOf(row.id) && elementOf(row.id)->base == "rot" ? reduce(d, 200) : d;
+        return elementOf(row.id) && elementOf(row.id)->base == "rot" ? reduce(row, d, 200) : d;
     return d;
 }
 
@@ -617,6 +620,11 @@ Result evaluate(const TaskState& state, const computation::Outcome& outcome,
         }
         r.student = *number;
         r.difference = differenceOf(r, r.expected, r.student);
+        if (!std::isfinite(r.difference)) {
+            // Too large to be compared (an angle of 1e300 gon): wrong in its own right.
+            r.status = Status::Wrong;
+            continue;
+        }
         if (within(r, r.expected, r.student)) {
             r.status = Status::Right;
             continue;

@@ -191,30 +191,38 @@ std::string distanceText(double metres, int decimals) {
 }
 
 std::string problem(const Settings& s) {
+    // Each count is bounded before it is added, so that no sum of counts can overflow.
     int total = 0;
     for (const auto& [task, count] : s.counts) {
         if (task < 1 || task > tasks::kTaskCount)
             return "Úloha s kódom " + std::to_string(task) + " neexistuje.";
         if (count < 0)
             return "Počet cvičení nemôže byť záporný.";
-        total += count;
-        if (total > kMaxExercises)
+        if (count > kMaxExercises - total)
             return "Naraz sa dá vytvoriť najviac " + std::to_string(kMaxExercises) + " cvičení.";
+        total += count;
     }
     if (total == 0)
         return "Zvoľte aspoň jedno cvičenie.";
-    const auto good = [](Range r) {
-        return std::isfinite(r.min) && std::isfinite(r.max) && r.min < r.max;
+    const auto good = [](Range r, double limit) {
+        return std::isfinite(r.min) && std::isfinite(r.max) && r.min < r.max &&
+               std::fabs(r.min) <= limit && std::fabs(r.max) <= limit;
     };
-    if (!good(s.Y) || !good(s.X))
-        return "Rozsah súradníc má mať dolnú hranicu menšiu ako hornú.";
-    if (!good(s.distances) || !(s.distances.min > 0))
-        return "Rozsah dĺžok má byť kladný, s dolnou hranicou menšou ako horná.";
+    if (!good(s.Y, kMaxCoordinate) || !good(s.X, kMaxCoordinate))
+        return "Rozsah súradníc má mať dolnú hranicu menšiu ako hornú, obe najviac " +
+               numtext::FormatFloat("0", kMaxCoordinate) + " m od nuly.";
+    if (!good(s.distances, kMaxDistance) || s.distances.min < kMinDistance)
+        return "Rozsah dĺžok má byť od " + numtext::FormatFloat("0", kMinDistance) + " do " +
+               numtext::FormatFloat("0", kMaxDistance) + " m, s dolnou hranicou menšou ako horná.";
     if (s.distances.min > std::hypot(s.Y.max - s.Y.min, s.X.max - s.X.min))
         return "Najkratšia dĺžka sa nezmestí do rozsahu súradníc.";
     for (const double m : {s.pointError, s.angleError, s.distanceError})
         if (!std::isfinite(m) || m < 0 || ((s.accuracy || s.perturb) && !(m > 0)))
             return "Stredné chyby majú byť kladné čísla.";
+    for (const double m : {s.pointError, s.angleError, s.distanceError})
+        if (m > kMaxMeanError)
+            return "Stredné chyby majú byť najviac " + numtext::FormatFloat("0", kMaxMeanError) +
+                   " (m alebo gon).";
     if (s.angleDecimals < 3 || s.angleDecimals > 4)
         return "Uhly sa zaokrúhľujú na 0,1 mgon alebo na 1 mgon.";
     if (s.distanceDecimals < 2 || s.distanceDecimals > 4)

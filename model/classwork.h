@@ -71,8 +71,14 @@ struct Generated {
 inline constexpr int kMaxDraws = 20000;
 /// The most exercises of one class.
 inline constexpr int kMaxExercises = 1000;
+/// The bounds of the ranges and mean errors: coordinates within 10 000 km of the origin,
+/// distances from 1 m to 1 000 km, mean errors up to 10 m or 10 gon.
+inline constexpr double kMaxCoordinate = 1e7;
+inline constexpr double kMinDistance = 1, kMaxDistance = 1e6;
+inline constexpr double kMaxMeanError = 10;
 
-/// The first problem of the settings, or an empty text.
+/// The first problem of the settings, or an empty text: a count or a range out of its
+/// bounds, before any figure is drawn.
 std::string problem(const Settings& settings);
 
 /// The class's exercises, numbered from 1 in the order of the counts. Throws

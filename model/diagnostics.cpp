@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/diagnostics.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
+
+#include "geodesy/angles.h"
+#include "platform/numtext.h"
 
 namespace diagnostics {
 
@@ -38,18 +41,19 @@ double angle(P s, P a, P b) {
 }
 
 /// An angle difference brought into (−200, 200].
-double reducedDifference(double d) {
-    while (d > 200)
-        d -= 400;
-    while (d <= -200)
-        d += 400;
-    return d;
-}
+double reducedDifference(double d) { return reducedGon(d); }
 
+/// A number with the thread's decimal separator (to_chars, not printf: the C library's
+/// locale is the user's under Qt).
 std::string number(double v, int decimals) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    return text;
+    const auto end =
+        std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, decimals).ptr;
+    std::string s(text, end);
+    for (char& c : s)
+        if (c == '.')
+            c = numtext::decimalSeparator();
+    return s;
 }
 
 /// The circle through a, b and c; false when the three lie on a line (no circle).

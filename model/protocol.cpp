@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/protocol.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -355,9 +356,10 @@ Section studentSection(const Record& r) {
         std::string verdict = check::statusText(row.status);
         if (row.firstFault)
             verdict += " – tu sa výpočet pokazil";
-        t.rows.push_back({std::to_string(i + 1), row.symbol, row.typed,
-                          check::valueText(row, row.expected),
-                          judged ? check::valueText(row, row.difference) : "", row.unit, verdict});
+        t.rows.push_back(
+            {std::to_string(i + 1), row.symbol, row.typed, check::valueText(row, row.expected),
+             judged && std::isfinite(row.difference) ? check::valueText(row, row.difference) : "",
+             row.unit, verdict});
     }
     s.blocks.push_back(table("", t));
     if (c.firstFault >= 0)
@@ -438,12 +440,17 @@ std::string unitOf(trace::Kind kind) {
 std::string exponentText(double value) {
     if (value == 0)
         return fixed(0, 0);
+    // to_chars, not printf: the C library's locale (the user's, under Qt) has a separator
+    // of its own.
     char text[64];
-    std::snprintf(text, sizeof text, "%.6E", value);
-    std::string s = text;
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6).ptr;
+    std::string s(text, end);
     for (char& c : s)
         if (c == '.')
             c = numtext::decimalSeparator();
+        else if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
     return s;
 }
 

@@ -6,12 +6,12 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextDocument>
 #include <cmath>
 
@@ -19,7 +19,6 @@
 #include "model/compute.h"
 #include "model/protocol.h"
 #include "model/tasks.h"
-#include "platform/context.h"
 #include "platform/numtext.h"
 
 namespace classsheets {
@@ -315,25 +314,6 @@ std::string escaped(const std::string& s) {
     return out;
 }
 
-// ---- The command line ------------------------------------------------------------------
-
-bool rangeOf(const QString& text, classwork::Range& r) {
-    const QStringList parts = text.split(QLatin1Char(':'));
-    if (parts.size() != 2)
-        return false;
-    bool ok1 = false, ok2 = false;
-    r.min = parts[0].toDouble(&ok1);
-    r.max = parts[1].toDouble(&ok2);
-    return ok1 && ok2;
-}
-
-int taskOfName(const QString& name) {
-    for (const tasks::Task& t : tasks::all())
-        if (name == QLatin1String(t.stateKey) || name == QString::number(t.code))
-            return t.code;
-    return 0;
-}
-
 } // namespace
 
 QString exerciseFileName(int number, int count) {
@@ -425,12 +405,28 @@ QByteArray keyPdf(const std::vector<classwork::Generated>& exercises, int count)
     });
 }
 
+QStringList earlierClass(const QString& directory) {
+    static const QRegularExpression names(
+        QStringLiteral("^(cvicenie-[0-9]+\\.sur|cvicenia\\.sur|kluc\\.sur|kluc\\.txt|"
+                       "zadania\\.pdf|kluc\\.pdf)$"));
+    QStringList found;
+    for (const QString& name :
+         QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
+        if (names.match(name).hasMatch())
+            found << name;
+    return found;
+}
+
 QStringList writeClass(const std::vector<classwork::Generated>& exercises,
                        const classwork::Settings& settings, const Output& output) {
     QDir dir(output.directory);
     if (!dir.exists() && !QDir().mkpath(output.directory))
         throw files::FileError(
             QStringLiteral("Priečinok „%1“ sa nedá vytvoriť.").arg(output.directory));
+    const QStringList earlier = earlierClass(output.directory);
+    if (!earlier.isEmpty() && !output.replace)
+        throw files::FileError(QStringLiteral("Priečinok „%1“ obsahuje súbory skoršej triedy: %2.")
+                                   .arg(output.directory, earlier.join(QStringLiteral(", "))));
     const int count = static_cast<int>(exercises.size());
     QStringList written;
     const auto put = [&](const QString& name, const QByteArray& data) {
@@ -452,132 +448,12 @@ QStringList writeClass(const std::vector<classwork::Generated>& exercises,
         put(QLatin1String(kAssignmentPdf), assignmentPdf(exercises, settings));
         put(QLatin1String(kKeyPdf), keyPdf(exercises, count));
     }
+    // The earlier class's files that no new file replaced: none of them stays behind.
+    for (const QString& name : earlier)
+        if (!written.contains(name) && !dir.remove(name))
+            throw files::FileError(QStringLiteral("Súbor skoršej triedy „%1“ sa nedá odstrániť.")
+                                       .arg(dir.filePath(name)));
     return written;
-}
-
-QString generateUsage() {
-    return QStringLiteral(
-        "Použitie: generate --out PRIECINOK --task ULOHA=POCET… [voľby]\n"
-        "  --task ULOHA=POCET    úloha (rajon, smery, uhly, dlzky, nazad, hansen alebo 1–6)\n"
-        "                        a počet cvičení; opakuje sa, alebo rajon=3,nazad=2\n"
-        "  --area local|national rozsah súradníc: miestny (Y, X 1000–9000 m) alebo\n"
-        "                        S-JTSK (Y 400000–600000, X 1100000–1300000 m)\n"
-        "  --y MIN:MAX, --x MIN:MAX   vlastný rozsah súradníc [m]\n"
-        "  --distances MIN:MAX   dĺžky zámer a základníc [m], predvolene 100:2000\n"
-        "  --accuracy            počítať aj presnosť\n"
-        "  --point-error M       mXY daných bodov [m], predvolene 0.02\n"
-        "  --angle-error M       stredná chyba uhla [gon], predvolene 0.001\n"
-        "  --distance-error M    stredná chyba dĺžky [m], predvolene 0.01\n"
-        "  --angles 0.1|1        uhly zaokrúhlené na 0.1 mgon (predvolene) alebo 1 mgon\n"
-        "  --perturb             pridať náhodné chyby podľa stredných chýb\n"
-        "  --seed N              semeno (predvolene 1); to isté semeno dá tie isté cvičenia\n"
-        "  --one-file            všetky cvičenia v jednom súbore cvicenia.sur\n"
-        "  --no-pdf              bez PDF zadaní a kľúča\n");
-}
-
-int runGenerate(const QStringList& args, QTextStream& out, QTextStream& err) {
-    classwork::Settings s;
-    Output output;
-    const auto value = [&](int& i) -> QString {
-        if (i + 1 >= args.size())
-            return QString();
-        return args[++i];
-    };
-    for (int i = 0; i < args.size(); ++i) {
-        const QString a = args[i];
-        bool ok = true;
-        if (a == QLatin1String("--help")) {
-            out << generateUsage();
-            return 0;
-        } else if (a == QLatin1String("--out")) {
-            output.directory = value(i);
-            ok = !output.directory.isEmpty();
-        } else if (a == QLatin1String("--task")) {
-            for (const QString& item : value(i).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                const QStringList kv = item.split(QLatin1Char('='));
-                bool number = false;
-                const int count = kv.size() == 2 ? kv[1].toInt(&number) : 0;
-                const int task = kv.size() == 2 ? taskOfName(kv[0]) : 0;
-                if (task == 0 || !number) {
-                    err << "generate: „" << item << "“ nie je ULOHA=POCET.\n";
-                    return 2;
-                }
-                s.counts.emplace_back(task, count);
-            }
-            ok = !s.counts.empty();
-        } else if (a == QLatin1String("--area")) {
-            const QString area = value(i);
-            if (area == QLatin1String("national")) {
-                s.Y = classwork::kNationalY;
-                s.X = classwork::kNationalX;
-            } else if (area == QLatin1String("local")) {
-                s.Y = classwork::kLocalY;
-                s.X = classwork::kLocalX;
-            } else {
-                ok = false;
-            }
-        } else if (a == QLatin1String("--y")) {
-            ok = rangeOf(value(i), s.Y);
-        } else if (a == QLatin1String("--x")) {
-            ok = rangeOf(value(i), s.X);
-        } else if (a == QLatin1String("--distances")) {
-            ok = rangeOf(value(i), s.distances);
-        } else if (a == QLatin1String("--accuracy")) {
-            s.accuracy = true;
-        } else if (a == QLatin1String("--point-error")) {
-            s.pointError = value(i).toDouble(&ok);
-        } else if (a == QLatin1String("--angle-error")) {
-            s.angleError = value(i).toDouble(&ok);
-        } else if (a == QLatin1String("--distance-error")) {
-            s.distanceError = value(i).toDouble(&ok);
-        } else if (a == QLatin1String("--angles")) {
-            const QString r = value(i);
-            ok = r == QLatin1String("0.1") || r == QLatin1String("1");
-            s.angleDecimals = r == QLatin1String("1") ? 3 : 4;
-        } else if (a == QLatin1String("--perturb")) {
-            s.perturb = true;
-        } else if (a == QLatin1String("--seed")) {
-            s.seed = value(i).toULongLong(&ok);
-        } else if (a == QLatin1String("--one-file")) {
-            output.oneFile = true;
-        } else if (a == QLatin1String("--no-pdf")) {
-            output.pdf = false;
-        } else {
-            err << "generate: neznáma voľba „" << a << "“.\n" << generateUsage();
-            return 2;
-        }
-        if (!ok) {
-            err << "generate: zlá hodnota voľby " << a << ".\n" << generateUsage();
-            return 2;
-        }
-    }
-    if (output.directory.isEmpty() || s.counts.empty()) {
-        err << generateUsage();
-        return 2;
-    }
-    if (output.pdf && !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        err << "generate: PDF potrebujú QGuiApplication (alebo použite --no-pdf).\n";
-        return 2;
-    }
-    // The texts with a decimal point, whatever the desktop's separator.
-    platform::Context point = platform::currentContext();
-    point.decimalSeparator = '.';
-    const platform::ScopedContext scope(point);
-    try {
-        const std::vector<classwork::Generated> exercises = classwork::generate(s);
-        const QStringList written = writeClass(exercises, s, output);
-        for (const QString& name : written)
-            out << QDir(output.directory).filePath(name) << '\n';
-        out << "Vytvorených " << exercises.size() << " cvičení (semeno " << s.seed << ").\n";
-    } catch (const classwork::SettingsError& e) {
-        err << "generate: " << e.what() << '\n';
-        return 1;
-    } catch (const files::FileError& e) {
-        err << "generate: " << e.problem() << '\n';
-        return 1;
-    }
-    out.flush();
-    return 0;
 }
 
 } // namespace classsheets

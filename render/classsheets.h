@@ -5,15 +5,15 @@
 // sheet, one page per student with the exercise's number, its data and a sketch of the
 // figure; and a PDF key sheet with the results and the protocols.
 //
-// runGenerate() is `suradnice-batch generate`; the window's "Nové cvičenia…" writes the
-// same files through writeClass(). The PDFs need a QGuiApplication (fonts); the
-// offscreen platform will do.
+// `suradnice-batch generate` (tools/batch/generate.h) and the window's "Nové cvičenia…"
+// write the files through writeClass(). The numbers of the key's text and of the sheets
+// have the thread's decimal separator; the exercise files always a point. The PDFs need a
+// QGuiApplication (fonts); the offscreen platform will do.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <QTextStream>
 #include <string>
 #include <vector>
 
@@ -27,6 +27,7 @@ struct Output {
     QString directory;    ///< created when missing
     bool oneFile = false; ///< all exercises in cvicenia.sur instead of one file each
     bool pdf = true;      ///< also the two PDF sheets
+    bool replace = false; ///< an earlier class's files in the folder give way
 };
 
 /// The file names written.
@@ -38,8 +39,15 @@ inline constexpr const char* kKeyPdf = "kluc.pdf";
 /// "cvicenie-07.sur": the exercise's number, with as many digits as the class's largest.
 QString exerciseFileName(int number, int count);
 
+/// The files of an earlier class in the folder: those of the names writeClass writes
+/// (cvicenie-N.sur with any number of digits, cvicenia.sur, kluc.sur, kluc.txt,
+/// zadania.pdf, kluc.pdf), sorted; nothing else of the folder counts.
+QStringList earlierClass(const QString& directory);
+
 /// Writes the class's files (each atomically) and returns their names in the order
-/// written. Throws files::FileError.
+/// written. A folder that holds files of an earlier class is refused (FileError) unless
+/// Output::replace is set; then the earlier files that the new class does not write
+/// over are removed once the new ones are written. Throws files::FileError.
 QStringList writeClass(const std::vector<classwork::Generated>& exercises,
                        const classwork::Settings& settings, const Output& output);
 
@@ -50,12 +58,5 @@ std::string keyText(const std::vector<classwork::Generated>& exercises, int coun
 QByteArray assignmentPdf(const std::vector<classwork::Generated>& exercises,
                          const classwork::Settings& settings);
 QByteArray keyPdf(const std::vector<classwork::Generated>& exercises, int count);
-
-/// `generate --out DIR [options]`, see usage(); writes the list of files on `out`.
-/// Returns 0 on success, 1 when the settings give no exercises or a file cannot be
-/// written, 2 for a wrong command line.
-int runGenerate(const QStringList& args, QTextStream& out, QTextStream& err);
-/// The options of `generate`, for --help.
-QString generateUsage();
 
 } // namespace classsheets

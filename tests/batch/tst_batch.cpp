@@ -234,6 +234,14 @@ private slots:
     void protocolsAreTheWindowsProtocols();
     void weakFigureIsAWarning();
     void generateAndCheckSubcommands();
+    void helpOfEveryCommand_data();
+    void helpOfEveryCommand();
+    void usageErrorsOfEveryCommand_data();
+    void usageErrorsOfEveryCommand();
+    void refusalsWriteNothing_data();
+    void refusalsWriteNothing();
+    void forceReplacesExactlyTheEarlierClass();
+    void separatorOfProtocolsAndWarnings();
 
 private:
     QTemporaryDir dir_;
@@ -298,8 +306,16 @@ void TestBatch::windowsResultsAndMessages() {
     } else {
         QCOMPARE(r.status, 1);
         QCOMPARE(r.out, QByteArray());
-        QCOMPARE(QString::fromUtf8(r.err),
-                 QStringLiteral("ERROR: %1#1: %2\n").arg(file, boxes.join(QStringLiteral("; "))));
+        // Each box's message and, on the same line, the informative text under it.
+        QStringList explained;
+        for (const guitest::Box& box : ui.boxes()) {
+            QString informative = box.informativeText;
+            informative.replace(QStringLiteral("\n\n"), QStringLiteral(" "));
+            explained << box.text + (informative.isEmpty() ? QString() : " – " + informative);
+        }
+        QCOMPARE(
+            QString::fromUtf8(r.err),
+            QStringLiteral("ERROR: %1#1: %2\n").arg(file, explained.join(QStringLiteral("; "))));
     }
 }
 
@@ -422,7 +438,7 @@ void TestBatch::exitStatusesAndStandardInput_data() {
                                   << QString();
     QTest::newRow("one failed") << QStringList{failing, rajon} << QByteArray() << 1 << 1
                                 << QStringLiteral("ERROR: %1#1: Floating point division by "
-                                                  "zero.\n")
+                                                  "zero. – Smerníky 1")
                                        .arg(failing);
     QTest::newRow("a file that is not there, the next one computed")
         << QStringList{dir_.filePath("nie.sur"), failing, rajon} << QByteArray() << 2 << 1
@@ -439,7 +455,7 @@ void TestBatch::exitStatusesAndStandardInput_data() {
                .replace("\n}\n", ", \"version\": 1, \"format\": \"suradnice-cvicenia\"}\n")
         << 0 << 2 << QString();
     QTest::newRow("no file") << QStringList{} << QByteArray() << 2 << 0
-                             << QStringLiteral("No exercise file");
+                             << QStringLiteral("Nie je zadaný žiadny súbor cvičení");
     QTest::newRow("unknown option")
         << QStringList{"--fast", rajon} << QByteArray() << 2 << 0 << QStringLiteral("fast");
     QTest::newRow("unknown format")
@@ -448,18 +464,18 @@ void TestBatch::exitStatusesAndStandardInput_data() {
                                << QStringLiteral("separator");
     QTest::newRow("unknown protocol format")
         << QStringList{"--protocol", dir_.path(), "--protocol-format", "doc", rajon} << QByteArray()
-        << 2 << 0 << QStringLiteral("Unknown protocol format 'doc'");
+        << 2 << 0 << QStringLiteral("Neznámy formát protokolu „doc“");
     QTest::newRow("plan format") << QStringList{"--plan", dir_.path(), "--plan-format", "jpg",
                                                 rajon}
-                                 << QByteArray() << 2 << 0 << QStringLiteral("'jpg'");
+                                 << QByteArray() << 2 << 0 << QStringLiteral("„jpg“");
     QTest::newRow("plan options without --plan")
         << QStringList{"--plan-scale", "1000", rajon} << QByteArray() << 2 << 0
-        << QStringLiteral("need --plan");
+        << QStringLiteral("potrebujú --plan");
     QTest::newRow("plan scale") << QStringList{"--plan", dir_.path(), "--plan-scale", "0", rajon}
-                                << QByteArray() << 2 << 0 << QStringLiteral("'0'");
+                                << QByteArray() << 2 << 0 << QStringLiteral("„0“");
     QTest::newRow("plan resolution")
         << QStringList{"--plan", dir_.path(), "--plan-dpi", "72", rajon} << QByteArray() << 2 << 0
-        << QStringLiteral("'72'");
+        << QStringLiteral("„72“");
     QTest::newRow("plan folder under a file")
         << QStringList{"--plan", rajon + QStringLiteral("/plany"), rajon} << QByteArray() << 2 << 0
         << QStringLiteral("Priečinok sa nedá vytvoriť");
@@ -535,7 +551,12 @@ void TestBatch::thousandsOfExercisesWithBrokenOnes() {
     QCOMPARE(QString::fromUtf8(errors[0]),
              QStringLiteral("ERROR: %1#1235: Cvičenie nie je platný JSON: %2")
                  .arg(file, whole.mid(whole.indexOf(QLatin1String("riadok")))));
-    QCOMPARE(errors[1], "ERROR: " + label + "#2500: Floating point division by zero.");
+    // The failed exercise's line is the one it has in a file of its own.
+    const Run alone = runLibrary(
+        {write(QStringLiteral("zle2500.sur"), document({failingExercises().at(1).second}))});
+    const QByteArray message = alone.err.mid(alone.err.indexOf("#1: ") + 4).trimmed();
+    QVERIFY2(message.startsWith("Floating point division by zero. – "), alone.err.constData());
+    QCOMPARE(errors[1], "ERROR: " + label + "#2500: " + message);
     QVERIFY2(errors[2].startsWith("ERROR: " + label + "#2999: „cvicenia[2998].uloha“"),
              errors[2].constData());
     const QList<QByteArray> lines = r.outLines();
@@ -637,6 +658,204 @@ void TestBatch::generateAndCheckSubcommands() {
     QVERIFY2(checked.out.contains("cvicenie-01.sur"), checked.out.constData());
     const Run wrong = runProgram({QStringLiteral("check")});
     QCOMPARE(wrong.status, 2);
+}
+
+void TestBatch::helpOfEveryCommand_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("usage");        // the first line after "Použitie: "
+    QTest::addColumn<QStringList>("mentions"); // options and subcommands it names
+    QTest::newRow("main, --help") << QStringList{"--help"} << "suradnice-batch [voľby] SÚBOR…"
+                                  << QStringList{"--format", "--separator", "--protocol",
+                                                 "--plan",   "generate",    "check"};
+    QTest::newRow("main, -h") << QStringList{"-h"} << "suradnice-batch [voľby] SÚBOR…"
+                              << QStringList{"--plan-dpi"};
+    QTest::newRow("generate --help")
+        << QStringList{"generate", "--help"} << "suradnice-batch generate --out PRIEČINOK"
+        << QStringList{"--task", "--force", "--separator", "--no-pdf", "--seed"};
+    QTest::newRow("check --help") << QStringList{"check", "--help"}
+                                  << "suradnice-batch check KĽÚČ SÚBOR…"
+                                  << QStringList{"--summary", "--separator"};
+    QTest::newRow("check -h") << QStringList{"check", "-h"} << "suradnice-batch check KĽÚČ"
+                              << QStringList{"--summary"};
+}
+
+void TestBatch::helpOfEveryCommand() {
+    // One language, one layout, and every --help answers with 0.
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, usage);
+    QFETCH(QStringList, mentions);
+    const Run r = runProgram(arguments);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QByteArray());
+    const QString help = QString::fromUtf8(r.out);
+    QVERIFY2(help.startsWith("Použitie: " + usage), qPrintable(help));
+    QVERIFY2(help.contains("\nVoľby:\n") && help.contains("Zobrazí túto pomoc."), qPrintable(help));
+    for (const char* english : {"Usage:", "Options:", "Displays"})
+        QVERIFY2(!help.contains(QLatin1String(english)), english);
+    for (const QString& m : mentions)
+        QVERIFY2(help.contains(m), qPrintable(m));
+}
+
+void TestBatch::usageErrorsOfEveryCommand_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message"); // the whole first line
+    QTest::newRow("main, unknown option")
+        << QStringList{"--fast", "x.sur"} << "suradnice-batch: Neznáma voľba „--fast“.";
+    QTest::newRow("main, a value missing") << QStringList{"x.sur", "--protocol"}
+                                           << "suradnice-batch: Voľbe „--protocol“ chýba hodnota.";
+    QTest::newRow("generate, unknown option")
+        << QStringList{"generate", "--fast"} << "suradnice-batch generate: Neznáma voľba „--fast“.";
+    QTest::newRow("generate, a switch with a value")
+        << QStringList{"generate", "--out", "x", "--task", "1=1", "--accuracy=1"}
+        << "suradnice-batch generate: Voľba „--accuracy“ nemá hodnotu.";
+    QTest::newRow("check, unknown option") << QStringList{"check", "k.sur", "s.sur", "--fast"}
+                                           << "suradnice-batch check: Neznáma voľba „--fast“.";
+    QTest::newRow("check, a value missing")
+        << QStringList{"check", "k.sur", "s.sur", "--summary"}
+        << "suradnice-batch check: Voľbe „--summary“ chýba hodnota.";
+    QTest::newRow("check, a separator")
+        << QStringList{"check", "k.sur", "s.sur", "-s", ";"}
+        << "suradnice-batch check: Desatinný oddeľovač (--separator) je . alebo , (nie „;“).";
+}
+
+void TestBatch::usageErrorsOfEveryCommand() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    const Run r = runProgram(arguments);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QByteArray());
+    const QStringList lines = QString::fromUtf8(r.err).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), message);
+    const QString command = message.left(message.indexOf(QLatin1Char(':')));
+    QCOMPARE(lines.value(1), "Pozri „" + command + " --help“.");
+}
+
+void TestBatch::refusalsWriteNothing_data() {
+    // Each run finds before it writes that it would lose data, and writes nothing.
+    // <d>: a fresh folder that holds copies of the polar example as a/x.sur, b/x.sur,
+    // stdin.sur, r.sur, r-1.txt, kluc.sur and stara/kluc.sur (an earlier class).
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("standardInput"); // the example on it
+    QTest::addColumn<QString>("errorText");
+    QTest::addColumn<QStringList>("absent"); // under <d>
+    QTest::newRow("protocols of two inputs of one name")
+        << QStringList{"--protocol", "<d>/p", "<d>/a/x.sur", "<d>/b/x.sur"} << false
+        << "by zapísali tie isté súbory x-N" << QStringList{"p"};
+    QTest::newRow("plans of two inputs of one name")
+        << QStringList{"--plan", "<d>/q", "--plan-format", "dxf", "<d>/a/x.sur", "<d>/b/x.sur"}
+        << false << "by zapísali tie isté súbory x-N" << QStringList{"q"};
+    QTest::newRow("stdin.sur and -")
+        << QStringList{"--protocol", "<d>/p", "<d>/stdin.sur", "-"} << true
+        << "by zapísali tie isté súbory stdin-N" << QStringList{"p"};
+    QTest::newRow("the PDF plan over the PDF protocol")
+        << QStringList{"--protocol", "<d>/o", "--protocol-format", "pdf",
+                       "--plan",     "<d>/o", "<d>/r.sur"}
+        << false << "protokoly a plány by mali tie isté mená" << QStringList{"o"};
+    QTest::newRow("a protocol over an input")
+        << QStringList{"--protocol", "<d>", "<d>/r.sur", "<d>/r-1.txt"} << false
+        << "by prepísal vstupný súbor" << QStringList{};
+    QTest::newRow("check, the summary over the key")
+        << QStringList{"check", "<d>/kluc.sur", "<d>/r.sur", "--summary", "<d>/kluc.sur"} << false
+        << "by prepísal vstupný súbor" << QStringList{};
+    QTest::newRow("check, the summary over a student's file")
+        << QStringList{"check", "<d>/kluc.sur", "<d>/r.sur", "--summary", "<d>/a/../r.sur"} << false
+        << "by prepísal vstupný súbor" << QStringList{};
+    QTest::newRow("generate, counts whose sum overflows")
+        << QStringList{"generate", "--out", "<d>/t", "--task", "rajon=1,smery=2147483647",
+                       "--no-pdf"}
+        << false << "najviac 1000 cvičení" << QStringList{"t"};
+    QTest::newRow("generate, one count past the limit")
+        << QStringList{"generate", "--out", "<d>/t", "--task", "rajon=1001", "--no-pdf"} << false
+        << "najviac 1000 cvičení" << QStringList{"t"};
+    QTest::newRow("generate, coordinates of 1e300 m")
+        << QStringList{"generate", "--out", "<d>/t",        "--task",
+                       "rajon=1",  "--y",   "-1e300:1e300", "--no-pdf"}
+        << false << "Rozsah súradníc" << QStringList{"t"};
+    QTest::newRow("generate, a folder with an earlier class")
+        << QStringList{"generate", "--out", "<d>/stara", "--task", "rajon=1", "--no-pdf"} << false
+        << "súbory skoršej triedy (kluc.sur)" << QStringList{"stara/cvicenie-01.sur"};
+}
+
+void TestBatch::refusalsWriteNothing() {
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, standardInput);
+    QFETCH(QString, errorText);
+    QFETCH(QStringList, absent);
+    QTemporaryDir d;
+    QFile example(source(QStringLiteral("examples/rajon.sur")));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    const QByteArray bytes = example.readAll();
+    const QStringList prepared{"a/x.sur", "b/x.sur",  "stdin.sur",     "r.sur",
+                               "r-1.txt", "kluc.sur", "stara/kluc.sur"};
+    for (const QString& name : prepared) {
+        QVERIFY(QDir(d.path()).mkpath(QFileInfo(d.filePath(name)).path()));
+        QFile f(d.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    }
+    arguments.replaceInStrings(QStringLiteral("<d>"), d.path());
+    const Run r = runProgram(arguments, standardInput ? bytes : QByteArray());
+    QCOMPARE(r.status, 2);
+    QVERIFY2(QString::fromUtf8(r.err).contains(errorText), r.err.constData());
+    for (const QString& name : prepared) {
+        QFile f(d.filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY2(f.readAll() == bytes, qPrintable(name));
+    }
+    for (const QString& name : absent)
+        QVERIFY2(!QFileInfo::exists(d.filePath(name)), qPrintable(name));
+}
+
+void TestBatch::forceReplacesExactlyTheEarlierClass() {
+    // A class of three with its PDFs, and a note of the teacher's; then a class of two
+    // with --force and without PDFs: no file of the first class stays behind, the note
+    // does.
+    QTemporaryDir d;
+    const QStringList first{"generate", "--out", d.path(), "--task", "rajon=3", "--seed", "5"};
+    QCOMPARE(runProgram(first).status, 0);
+    QFile note(d.filePath(QStringLiteral("poznamky.txt")));
+    QVERIFY(note.open(QIODevice::WriteOnly) && note.write("moje poznámky") > 0);
+    note.close();
+    QCOMPARE(runProgram({"generate", "--out", d.path(), "--task", "rajon=2", "--no-pdf"}).status,
+             2);
+    const Run second = runProgram(
+        {"generate", "--out", d.path(), "--task", "rajon=2", "--seed", "6", "--no-pdf", "--force"});
+    QCOMPARE(second.status, 0);
+    QCOMPARE(QDir(d.path()).entryList(QDir::Files, QDir::Name),
+             (QStringList{"cvicenie-01.sur", "cvicenie-02.sur", "kluc.sur", "kluc.txt",
+                          "poznamky.txt"}));
+    // The files are the second class's.
+    QCOMPARE(exercisefile::load(d.filePath(QStringLiteral("kluc.sur"))).size(), std::size_t(2));
+}
+
+void TestBatch::separatorOfProtocolsAndWarnings() {
+    // With -s , every number of the line, of its warnings and of the protocol has a
+    // comma; with the default, a point. The protocol of a comma is the protocol of a
+    // point with its separators exchanged.
+    const QString file =
+        write(QStringLiteral("slaby2.sur"),
+              document({element(
+                  "uhly", true, point("0", "0", "0.01") + ", " + point("0", "100", "0.01"),
+                  value("uhol1", "\"5\"", "0.001") + ", " + value("uhol2", "\"395\"", "0.001"))}));
+    QMap<QString, QByteArray> protocols, lines;
+    for (const QString& sep : {QStringLiteral("."), QStringLiteral(",")}) {
+        const QString folder = dir_.filePath("protokoly" + QString(sep == "." ? "P" : "C"));
+        const Run r = runProgram({"-s", sep, "--protocol", folder, "--protocol-date", "d", file});
+        QCOMPARE(r.status, 0);
+        lines[sep] = r.out;
+        QFile p(QDir(folder).filePath(QStringLiteral("slaby2-1.txt")));
+        QVERIFY(p.open(QIODevice::ReadOnly));
+        // Its numbers; the program's version is no number of the computation.
+        protocols[sep] = QString::fromUtf8(p.readAll())
+                             .remove(QRegularExpression(QStringLiteral("Program .*\n")))
+                             .toUtf8();
+    }
+    QVERIFY2(lines["."].contains("190.0 gon"), lines["."].constData());
+    QVERIFY2(lines[","].contains("190,0 gon"), lines[","].constData());
+    const QRegularExpression pointNumber(QStringLiteral("(\\d)\\.(\\d)"));
+    QVERIFY(protocols["."].contains("190.0 gon"));
+    QVERIFY(!QString::fromUtf8(protocols[","]).contains(pointNumber));
+    QCOMPARE(QString::fromUtf8(protocols[","]),
+             QString::fromUtf8(protocols["."]).replace(pointNumber, QStringLiteral("\\1,\\2")));
 }
 
 QTEST_MAIN(TestBatch)

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 
@@ -223,6 +224,11 @@ private slots:
         QTest::addRow("distances longer than the range") << 1;
         QTest::addRow("accuracy without mean errors") << 2;
         QTest::addRow("angles to 10 mgon") << 3;
+        QTest::addRow("counts whose sum overflows") << 4;
+        QTest::addRow("one count past the limit") << 5;
+        QTest::addRow("coordinates of 1e300 m") << 6;
+        QTest::addRow("distances of a millimetre") << 7;
+        QTest::addRow("a mean error of 1e300 m") << 8;
     }
     void impossibleSettings() {
         QFETCH(int, what);
@@ -240,8 +246,25 @@ private slots:
             s.accuracy = true;
             s.angleError = 0;
             break;
-        default:
+        case 3:
             s.angleDecimals = 2;
+            break;
+        case 4:
+            s.counts = {{1, 1}, {2, std::numeric_limits<int>::max()}};
+            break;
+        case 5:
+            s.counts = {{1, classwork::kMaxExercises + 1}};
+            break;
+        case 6:
+            s.Y = {-1e300, 1e300};
+            break;
+        case 7:
+            s.distances = {0.001, 0.002};
+            s.Y = s.X = {0, 1};
+            break;
+        default:
+            s.perturb = true;
+            s.pointError = 1e300;
         }
         QVERIFY(!classwork::problem(s).empty());
         QVERIFY_THROWS_EXCEPTION(classwork::SettingsError, classwork::generate(s));
@@ -439,6 +462,39 @@ private slots:
         QCOMPARE(row(r, "sigma14").status, check::Status::Empty);
         QCOMPARE(row(r, "Y4").status, check::Status::Right);
         QCOMPARE(row(r, "X4").status, check::Status::Right);
+    }
+
+    void anglesOfAnySize_data() {
+        // Whole turns off an angle are no fault; a number too large to hold an angle to
+        // its tolerance is a wrong value, judged at once.
+        QTest::addColumn<QString>("typed"); // %1: the program's σ12
+        QTest::addColumn<double>("turns");  // added to it, ×400 gon
+        QTest::addColumn<int>("status");
+        QTest::addRow("the value") << "%1" << 0.0 << int(check::Status::Right);
+        QTest::addRow("a turn above") << "%1" << 1.0 << int(check::Status::Right);
+        QTest::addRow("ten thousand turns below") << "%1" << -1e4 << int(check::Status::Right);
+        QTest::addRow("1e12 gon") << "1e12" << 0.0 << int(check::Status::Wrong);
+        QTest::addRow("1e300 gon") << "1e300" << 0.0 << int(check::Status::Wrong);
+        QTest::addRow("-1e300 gon") << "-1e300" << 0.0 << int(check::Status::Wrong);
+    }
+    void anglesOfAnySize() {
+        QFETCH(QString, typed);
+        QFETCH(double, turns);
+        QFETCH(int, status);
+        classwork::Settings s;
+        s.counts = {{1, 1}};
+        const classwork::Generated g = classwork::generate(s).front();
+        const Computed c = compute(g.exercise);
+        std::map<std::string, std::string> student = programValues(c, g.exercise);
+        const double sigma12 =
+            row(check::evaluate(c.state, c.outcome, g.exercise, {}), "sigma12").expected;
+        student["sigma12"] = QString(typed)
+                                 .replace(QStringLiteral("%1"),
+                                          QString::fromStdString(text(sigma12 + 400 * turns, 6)))
+                                 .toStdString();
+        const check::Result r = check::evaluate(c.state, c.outcome, g.exercise, student);
+        QCOMPARE(int(row(r, "sigma12").status), status);
+        QCOMPARE(row(r, "sigma12").firstFault, status == int(check::Status::Wrong));
     }
 
     void failedComputeHasNoRows() {

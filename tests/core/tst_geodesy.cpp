@@ -171,6 +171,8 @@ private slots:
     void bearingOfCoincidentPoints();
     void normalizeGonTable_data();
     void normalizeGonTable();
+    void reductionOfAnyAngle_data();
+    void reductionOfAnyAngle();
     void distances_data();
     void distances();
     void polarPoints_data();
@@ -273,6 +275,42 @@ void TestGeodesy::normalizeGonTable() {
     QFETCH(double, angle);
     QFETCH(double, expected);
     QCOMPARE(normalizeGon(angle), expected);
+}
+
+void TestGeodesy::reductionOfAnyAngle_data() {
+    // Any number of turns in one step, the full turn and the half-turn period alike.
+    QTest::addColumn<double>("angle");
+    QTest::addColumn<double>("period");
+    QTest::addColumn<double>("inTurn");  // gonInTurn
+    QTest::addColumn<double>("reduced"); // reducedGon with the period
+    QTest::newRow("in the turn") << 123.5 << 400.0 << 123.5 << 123.5;
+    QTest::newRow("half a turn stays") << 200.0 << 400.0 << 200.0 << 200.0;
+    QTest::newRow("minus half a turn") << -200.0 << 400.0 << 200.0 << 200.0;
+    QTest::newRow("just past half a turn") << 200.5 << 400.0 << 200.5 << -199.5;
+    QTest::newRow("three turns and a bit") << 1250.25 << 400.0 << 50.25 << 50.25;
+    QTest::newRow("a hair below zero") << -1e-20 << 400.0 << 0.0 << -1e-20;
+    QTest::newRow("a billion turns") << 4e11 + 12.5 << 400.0 << 12.5 << 12.5;
+    QTest::newRow("1e300: a whole number of turns")
+        << 1e300 << 400.0 << std::fmod(1e300, 400.0) << std::fmod(1e300, 400.0);
+    QTest::newRow("an axis, 150 gon") << 150.0 << 200.0 << 150.0 << -50.0;
+    QTest::newRow("an axis, -100 gon") << -100.0 << 200.0 << 300.0 << 100.0;
+    QTest::newRow("infinite") << HUGE_VAL << 400.0 << qQNaN() << qQNaN();
+}
+
+void TestGeodesy::reductionOfAnyAngle() {
+    QFETCH(double, angle);
+    QFETCH(double, period);
+    QFETCH(double, inTurn);
+    QFETCH(double, reduced);
+    const double t = gonInTurn(angle), r = reducedGon(angle, period);
+    if (std::isnan(inTurn)) {
+        QVERIFY(std::isnan(t) && std::isnan(r));
+        return;
+    }
+    QCOMPARE(t, inTurn);
+    QCOMPARE(r, reduced);
+    QVERIFY(t >= 0 && t < 400);
+    QVERIFY(r > -period / 2 && r <= period / 2);
 }
 
 void TestGeodesy::distances_data() {

@@ -4,6 +4,7 @@
 // a failed Compute shows no result, and the text is the same for the same record.
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
 #include <string>
 
@@ -75,6 +76,8 @@ private slots:
     void diagnostics_data();
     void diagnostics();
     void failedCompute();
+    void numbersHaveTheProgramsSeparator_data();
+    void numbersHaveTheProgramsSeparator();
     void textIsStable();
 };
 
@@ -245,6 +248,44 @@ void TestProtocol::diagnostics() {
     QCOMPARE(!f->warning.empty(), weak);
     QCOMPARE(report.warnings().find(f->warning) != std::string::npos || !weak, true);
     QVERIFY(!f->limits.empty());
+}
+
+void TestProtocol::numbersHaveTheProgramsSeparator_data() {
+    // Under a C library locale with a decimal comma (as Qt sets the user's), the numbers
+    // of the protocol and of the diagnostics keep the program's own separator.
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<int>("what"); // 0: a small exponent, 1: a large one, 2: a weak figure
+    for (const char sep : {'.', ','}) {
+        QTest::addRow("%c, matrix element 1.031272E-05", sep) << sep << 0;
+        QTest::addRow("%c, matrix element -2.5E+07", sep) << sep << 1;
+        QTest::addRow("%c, rays at 190 gon", sep) << sep << 2;
+    }
+}
+
+void TestProtocol::numbersHaveTheProgramsSeparator() {
+    QFETCH(char, separator);
+    QFETCH(int, what);
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "sk_SK.UTF-8"))
+        QSKIP("locale sk_SK.UTF-8 is not generated here");
+    numtext::setDecimalSeparator(separator);
+    std::string shown, expected;
+    const std::string sep(1, separator);
+    if (what == 0) {
+        shown = protocol::exponentText(1.031272e-05);
+        expected = "1" + sep + "031272E-05";
+    } else if (what == 1) {
+        shown = protocol::exponentText(-2.5e7);
+        expected = "-2" + sep + "500000E+07";
+    } else {
+        const std::string warning = diagnostics::assess(intersectionSeenUnder(2, 190)).warnings();
+        const std::size_t at = warning.find("190");
+        shown = at == std::string::npos ? warning : warning.substr(at, 9);
+        expected = "190" + sep + "0 gon";
+    }
+    std::setlocale(LC_ALL, saved.c_str());
+    numtext::setDecimalSeparator('.');
+    QCOMPARE(QString::fromStdString(shown), QString::fromStdString(expected));
 }
 
 void TestProtocol::failedCompute() {

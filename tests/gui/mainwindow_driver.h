@@ -25,6 +25,7 @@ struct Box {
     QString title;
     QString text;
     QMessageBox::Icon icon;
+    QString informativeText;
 };
 
 inline QStringList texts(const QList<Box>& boxes) {
@@ -56,7 +57,7 @@ public:
         platform::setPictureFolders({pictureFolder()});
         platform::installDomainErrorBox();
         platform::setMessageInterceptor([this](const platform::MessageRequest& request) {
-            boxes_ << Box{request.title, request.text, request.icon};
+            boxes_ << Box{request.title, request.text, request.icon, request.informativeText};
             return QMessageBox::Ok;
         });
     }

@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <clocale>
 
 #include "app/CheckWindow.h"
 #include "app/GenerateDialog.h"
@@ -22,6 +23,8 @@
 #include "gui/mainwindow_driver.h"
 #include "platform/numtext.h"
 #include "render/classsheets.h"
+#include "tools/batch/check.h"
+#include "tools/batch/generate.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ QByteArray bytesOf(const QString& path) {
 int generate(const QStringList& args, QString* output = nullptr) {
     QString out, err;
     QTextStream o(&out), e(&err);
-    const int rc = classsheets::runGenerate(args, o, e);
+    const int rc = batch::generate(args, o, e);
     o.flush();
     e.flush();
     if (output)
@@ -57,6 +60,52 @@ QList<QStringList> csvLines(const QString& text) {
     for (const QString& line : text.split(QLatin1Char('\n')))
         lines << line.split(QLatin1Char(','));
     return lines;
+}
+
+/// The cells of a CSV line: fields separated by `separator`, quoted ones unquoted.
+QStringList csvCells(const QString& line, QChar separator) {
+    QStringList cells{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted && c == QLatin1Char('"') && i + 1 < line.size() && line[i + 1] == c) {
+            cells.back() += c;
+            ++i;
+        } else if (c == QLatin1Char('"')) {
+            quoted = !quoted;
+        } else if (c == separator && !quoted) {
+            cells << QString();
+        } else {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+/// A class of one exercise with accuracy, written into `dir`, and a student's file with
+/// the program's own values and `changes` over them; the check's output and errors.
+struct Checked {
+    int status = -1;
+    QString out, err;
+};
+Checked checkOne(const QString& dir, const std::map<std::string, std::string>& changes,
+                 const QStringList& options = {}) {
+    const QDir d(dir);
+    if (!QFileInfo::exists(d.filePath("kluc.sur")) &&
+        generate({"--out", dir, "--task", "uhly=1", "--accuracy", "--seed", "8", "--no-pdf"}) != 0)
+        qFatal("no class");
+    exercise::Exercise e = exercisefile::load(d.filePath("cvicenie-01.sur")).front();
+    e.studentValues = exactValues(e);
+    for (const auto& [id, text] : changes)
+        e.studentValues[id] = text;
+    exercisefile::save(d.filePath("student.sur"), {e});
+    Checked c;
+    QTextStream o(&c.out), er(&c.err);
+    c.status = batch::check(
+        QStringList{d.filePath("kluc.sur"), d.filePath("student.sur")} + options, o, er);
+    o.flush();
+    er.flush();
+    return c;
 }
 
 } // namespace
@@ -124,7 +173,7 @@ private slots:
         QCOMPARE(generate({"--out", dir.path(), "--task", "dlzky=1", "--distances", "100:50",
                            "--no-pdf"},
                           &said),
-                 1);
+                 2);
         QVERIFY(said.contains("Rozsah dĺžok"));
         QVERIFY(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     }
@@ -259,7 +308,7 @@ private slots:
 
         QString out, err;
         QTextStream o(&out), e(&err);
-        QCOMPARE(classcheck::runCheck(QStringList{d.filePath("kluc.sur")} + files, o, e), 1);
+        QCOMPARE(batch::check(QStringList{d.filePath("kluc.sur")} + files, o, e), 1);
         o.flush();
         e.flush();
         QVERIFY(err.contains("cyril.sur"));
@@ -294,10 +343,104 @@ private slots:
         QString out2, err2;
         QTextStream o2(&out2), e2(&err2);
         QCOMPARE(
-            classcheck::runCheck(
-                {d.filePath("kluc.sur"), files[0], "--summary", d.filePath("suhrn.csv")}, o2, e2),
+            batch::check({d.filePath("kluc.sur"), files[0], "--summary", d.filePath("suhrn.csv")},
+                         o2, e2),
             0);
         QVERIFY(bytesOf(d.filePath("suhrn.csv")).startsWith("subor,cvicenie,uloha,spravne"));
+    }
+
+    void checkCsvCellsAreData_data() {
+        // A student's text is data in a spreadsheet: never a formula, never split.
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("cell"); // as the spreadsheet reads it back
+        QTest::addRow("a formula") << "=HYPERLINK(\"http://x\",\"y\")"
+                                   << "'=HYPERLINK(\"http://x\",\"y\")";
+        QTest::addRow("a plus") << "+1+2"
+                                << "'+1+2";
+        QTest::addRow("a minus and more") << "-2+3"
+                                          << "'-2+3";
+        QTest::addRow("an at") << "@SUM(A1)"
+                               << "'@SUM(A1)";
+        QTest::addRow("a negative number stays") << "-12.5"
+                                                 << "-12.5";
+        QTest::addRow("a carriage return") << "12\r5"
+                                           << "12\r5";
+    }
+    void checkCsvCellsAreData() {
+        QFETCH(QString, typed);
+        QFETCH(QString, cell);
+        QTemporaryDir dir;
+        const Checked c = checkOne(dir.path(), {{"sigma12", typed.toStdString()}});
+        // The quantities' lines, split as a spreadsheet splits them (a quoted CR is data).
+        QString rows = c.out.section(QStringLiteral("\n\n"), 0, 0);
+        QStringList lines;
+        QString current;
+        bool quoted = false;
+        for (const QChar ch : rows) {
+            if (ch == QLatin1Char('"'))
+                quoted = !quoted;
+            if ((ch == QLatin1Char('\n') || ch == QLatin1Char('\r')) && !quoted) {
+                lines << current;
+                current.clear();
+            } else {
+                current += ch;
+            }
+        }
+        lines << current;
+        int found = 0;
+        for (const QString& line : lines) {
+            const QStringList cells = csvCells(line, QLatin1Char(','));
+            QCOMPARE(cells.size(), 13);
+            if (cells[4] == "sigma12") {
+                QCOMPARE(cells[6], cell);
+                ++found;
+            }
+        }
+        QCOMPARE(found, 1);
+    }
+
+    void checkReportsUnknownIds() {
+        QTemporaryDir dir;
+        const Checked c = checkOne(dir.path(), {{"sigma99", "12.5"}, {"zzz", "1"}});
+        QCOMPARE(c.status, 1);
+        QVERIFY2(c.err.contains("sigma99, zzz"), qPrintable(c.err));
+        const QStringList summary = c.out.section(QStringLiteral("\n\n"), 1).trimmed().split('\n');
+        QCOMPARE(csvCells(summary[0], QLatin1Char(',')).last(), QString("nezname_id"));
+        QCOMPARE(csvCells(summary[1], QLatin1Char(',')).last(), QString("sigma99 zzz"));
+    }
+
+    void checkCsvHasOneSeparator_data() {
+        QTest::addColumn<QString>("separator");
+        QTest::addRow("point") << ".";
+        QTest::addRow("comma") << ",";
+    }
+    void checkCsvHasOneSeparator() {
+        // Under a C library locale with a decimal comma, as Qt sets the user's: every
+        // number of the CSV has the separator asked for, the exponents too, and a comma
+        // moves the fields to semicolons.
+        QFETCH(QString, separator);
+        const std::string saved = std::setlocale(LC_ALL, nullptr);
+        if (!std::setlocale(LC_ALL, "sk_SK.UTF-8"))
+            QSKIP("locale sk_SK.UTF-8 is not generated here");
+        QTemporaryDir dir;
+        const Checked c = checkOne(dir.path(), {}, {"-s", separator});
+        std::setlocale(LC_ALL, saved.c_str());
+        QCOMPARE(c.status, 0);
+        const QChar fields = separator == "," ? QLatin1Char(';') : QLatin1Char(',');
+        const QString other = separator == "," ? "." : ",";
+        const QRegularExpression number(
+            QStringLiteral("^-?[0-9]+(\\%1[0-9]+)?(E[+-][0-9]+)?$").arg(separator));
+        const QStringList lines = c.out.section(QStringLiteral("\n\n"), 0, 0).split('\n');
+        int exponents = 0;
+        for (const QString& line : lines.mid(1)) {
+            const QStringList cells = csvCells(line, fields);
+            QCOMPARE(cells.size(), 13);
+            for (const int column : {6, 7, 8}) { // student, program, difference
+                QVERIFY2(number.match(cells[column]).hasMatch(), qPrintable(line));
+                exponents += cells[column].contains('E') ? 1 : 0;
+            }
+        }
+        QVERIFY(exponents > 0); // the small elements of the propagation
     }
 
     void checkWindowJudgesTypedValues() {
@@ -371,6 +514,47 @@ private slots:
                  0);
         QCOMPARE(bytesOf(QDir(again.path()).filePath("kluc.sur")),
                  bytesOf(QDir(dir.path()).filePath("kluc.sur")));
+    }
+
+    void generateDialogAsksBeforeReplacingAClass() {
+        // A folder with a class of three and a note: the dialog asks; "Zrušiť" leaves the
+        // folder as it was, "Nahradiť" writes the class of two and leaves no file of the
+        // first class behind, the note stays.
+        QTemporaryDir dir;
+        const QDir d(dir.path());
+        QCOMPARE(generate({"--out", dir.path(), "--task", "rajon=3", "--no-pdf"}), 0);
+        QFile note(d.filePath("poznamky.txt"));
+        QVERIFY(note.open(QIODevice::WriteOnly) && note.write("moje") == 4);
+        note.close();
+        const QByteArray firstKey = bytesOf(d.filePath("kluc.sur"));
+        guitest::MainWindowDriver ui;
+        QVERIFY(ui.open());
+        ui.trigger("mn_novecvicenia");
+        TNoveCvicenia* dialog = ui.window().generateDialog();
+        dialog->findChild<QSpinBox*>("sb_pocet1")->setValue(2);
+        dialog->findChild<QLineEdit*>("EditPriecinok")->setText(dir.path());
+        dialog->findChild<QLineEdit*>("EditSemeno")->setText("12");
+        QList<platform::MessageRequest> asked;
+        for (const QMessageBox::StandardButton answer : {QMessageBox::Cancel, QMessageBox::Yes}) {
+            platform::setMessageInterceptor([&](const platform::MessageRequest& r) {
+                asked << r;
+                return answer;
+            });
+            QTest::mouseClick(dialog->findChild<QPushButton*>("bt_vytvorit"), Qt::LeftButton);
+            platform::setMessageInterceptor({});
+            QCOMPARE(asked.size(), answer == QMessageBox::Cancel ? 1 : 2);
+            QCOMPARE(asked.back().icon, QMessageBox::Question);
+            QVERIFY(asked.back().text.contains("skoršej triedy"));
+            QVERIFY(asked.back().informativeText.contains("cvicenie-03.sur"));
+            if (answer == QMessageBox::Cancel) {
+                QCOMPARE(bytesOf(d.filePath("kluc.sur")), firstKey);
+                QVERIFY(QFile::exists(d.filePath("cvicenie-03.sur")));
+            }
+        }
+        QCOMPARE(d.entryList(QDir::Files, QDir::Name),
+                 (QStringList{"cvicenie-01.sur", "cvicenie-02.sur", "kluc.pdf", "kluc.sur",
+                              "kluc.txt", "poznamky.txt", "zadania.pdf"}));
+        QVERIFY(bytesOf(d.filePath("kluc.sur")) != firstKey);
     }
 };
 

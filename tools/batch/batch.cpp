@@ -10,14 +10,18 @@
 #include <QGuiApplication>
 #include <charconv>
 #include <cmath>
-#include <cstring>
+#include <map>
+#include <set>
 
 #include "files/exercisestream.h"
 #include "files/fileerror.h"
 #include "model/diagnostics.h"
+#include "model/explain.h"
 #include "model/protocol.h"
 #include "model/tasks.h"
 #include "platform/context.h"
+#include "platform/numtext.h"
+#include "tools/batch/commandline.h"
 
 namespace batch {
 
@@ -29,17 +33,30 @@ const char* const kFormats[] = {"text", "csv", "jsonl"};
 
 // ---- The computation ------------------------------------------------------------------
 
-/// Collects what the command shows; the messages are in the outcome.
+/// Collects what the command shows, and for each message the informative text that the
+/// window's box shows under it (model/explain.h); the messages are in the outcome.
 class Shown : public computation::Sink {
 public:
-    explicit Shown(std::vector<std::pair<std::string, std::string>>& texts) : texts_(texts) {}
+    Shown(Computed& c, const exercise::Exercise& e) : c_(c), e_(e) {}
     void show(const char* field, const std::string& text) override {
-        texts_.emplace_back(field, text);
+        c_.shown.emplace_back(field, text);
     }
-    void message(const computation::Message&) override {}
+    void message(const computation::Message& m) override {
+        // As a freshly started window that opens the file: no earlier results, and the
+        // fields of the file's task and switches shown.
+        explain::Situation situation;
+        situation.state = &c_.state;
+        if (!m.field.empty())
+            situation.fieldText = e_.text(m.field);
+        if (m.kind == computation::Message::Kind::Domain)
+            situation.domainIndex = ++domainReports_;
+        c_.explanations.push_back(explain::explain(m, situation).text);
+    }
 
 private:
-    std::vector<std::pair<std::string, std::string>>& texts_;
+    Computed& c_;
+    const exercise::Exercise& e_;
+    int domainReports_ = 0;
 };
 
 // ---- Writing --------------------------------------------------------------------------
@@ -103,9 +120,14 @@ public:
         const std::vector<exercise::PointResult> points = exercise::resultsOf(c.state, e);
         // The domain reports of a computed exercise, then the diagnostics' weak figures.
         std::vector<std::string> warnings = c.messageTexts();
-        for (const diagnostics::Finding& f : diagnostics::assess(c.state).findings)
-            if (f.weak)
-                warnings.push_back(f.warning);
+        platform::Context context = platform::currentContext(); // their numbers as the line's
+        context.decimalSeparator = format_ == Format::JsonLines ? '.' : separator_;
+        {
+            const platform::ScopedContext scope(context);
+            for (const diagnostics::Finding& f : diagnostics::assess(c.state).findings)
+                if (f.weak)
+                    warnings.push_back(f.warning);
+        }
         switch (format_) {
         case Format::Text:
             text(file, index, e, c, points, warnings);
@@ -289,102 +311,128 @@ private:
 
 // ---- Command line ---------------------------------------------------------------------
 
+namespace {
+
+QString mainHelp(const cli::Parser& parser) {
+    return parser.help(
+        {QStringLiteral("suradnice-batch [voľby] SÚBOR…"),
+         QStringLiteral("suradnice-batch generate --out PRIEČINOK --task ÚLOHA=POČET… [voľby]"),
+         QStringLiteral("suradnice-batch check KĽÚČ SÚBOR… [voľby]")},
+        QStringLiteral(
+            "Vypočíta každé cvičenie súborov cvičení programu Súradnice (.sur) príkazom "
+            "Rataj okna programu, s presnosťou tam, kde ju má cvičenie zapnutú, a zapíše "
+            "jeden riadok na cvičenie. Cvičenie, ktoré sa vypočítať nedá, zapíše na "
+            "štandardný chybový výstup „ERROR: SÚBOR#N: “, hlásenia okna a ich "
+            "vysvetlenia; beh pokračuje ďalším cvičením."),
+        {QStringLiteral("Podpríkazy:\n"
+                        "  generate   cvičenia pre triedu zo semena: súbory študentov, kľúč\n"
+                        "             a listy PDF (suradnice-batch generate --help)\n"
+                        "  check      porovná hodnoty študentov s kľúčom (suradnice-batch "
+                        "check --help)"),
+         QStringLiteral("Desatinný oddeľovač: všetky čísla výstupu (text a CSV), protokolov a "
+                        "plánov majú oddeľovač voľby -s, predvolene bodku; JSON Lines a súbory "
+                        "cvičení majú vždy bodku."),
+         QStringLiteral("Súbory --protocol a --plan sú SÚBOR-N.prípona (SÚBOR bez prípony, "
+                        "stdin pre -, N od 1). Keby dva vstupy dali to isté meno (rovnaký "
+                        "názov v dvoch priečinkoch, stdin.sur a -, protokol a plán PDF v jednom "
+                        "priečinku), beh nič nezapíše a skončí kódom 2; vstupný súbor sa nikdy "
+                        "neprepíše."),
+         QStringLiteral("Návratový kód: 0 všetko vypočítané, 1 niektoré cvičenie zlyhalo, 2 chyba "
+                        "príkazového riadka alebo súbor, ktorý sa nedá čítať.")});
+}
+
+} // namespace
+
 Command parseArguments(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Computes every exercise of Súradnice exercise files (.sur) with the Compute command "
-        "of the program's window, accuracy included where the exercise has it on, and writes "
-        "one line per exercise. A failed exercise writes \"ERROR: FILE#N: \" and the "
-        "window's messages to standard error, and the run goes on.\n"
-        "Exit status: 0 all computed, 1 an exercise failed, 2 a usage error or a file that "
-        "could not be read."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption format(
-        {QStringLiteral("f"), QStringLiteral("format")},
-        QStringLiteral("Output format: text (default, tab-separated, the window's digits), "
-                       "csv or jsonl (JSON Lines), full precision."),
-        QStringLiteral("format"), QStringLiteral("text"));
-    const QCommandLineOption separator(
-        {QStringLiteral("s"), QStringLiteral("separator")},
-        QStringLiteral("Decimal separator of the text and CSV outputs: . (default) or ,; "
-                       "CSV then separates its fields with ;."),
-        QStringLiteral("char"), QStringLiteral("."));
-    const QCommandLineOption protocol(
-        QStringLiteral("protocol"),
-        QStringLiteral("Write the calculation protocol of each exercise into the folder dir."),
-        QStringLiteral("dir"));
-    const QCommandLineOption protocolFormat(
-        QStringLiteral("protocol-format"),
-        QStringLiteral("Format of the protocols: text (default), html or pdf."),
-        QStringLiteral("format"), QStringLiteral("text"));
-    const QCommandLineOption protocolDate(
-        QStringLiteral("protocol-date"),
-        QStringLiteral("The date and time the protocols state (default: now), e.g. to make "
-                       "a key whose files do not change from run to run."),
-        QStringLiteral("text"));
-    const QCommandLineOption plan(
-        QStringLiteral("plan"),
-        QStringLiteral("Export the situation plan of each exercise into the folder dir."),
-        QStringLiteral("dir"));
-    const QCommandLineOption planFormat(
-        QStringLiteral("plan-format"),
-        QStringLiteral("The plan's file: pdf (default; a sheet at a true scale), svg (the same "
-                       "sheet), png (the sheet as a picture) or dxf (a drawing in real "
-                       "coordinates)."),
-        QStringLiteral("format"), QStringLiteral("pdf"));
-    const QCommandLineOption planPaper(QStringLiteral("plan-paper"),
-                                       QStringLiteral("The sheet's paper: A4 (default) or A3."),
-                                       QStringLiteral("paper"), QStringLiteral("A4"));
-    const QCommandLineOption planLandscape(QStringLiteral("plan-landscape"),
-                                           QStringLiteral("The sheet in landscape."));
-    const QCommandLineOption planScale(
-        QStringLiteral("plan-scale"),
-        QStringLiteral("The scale's denominator (200 … 50000); default: the largest scale of "
-                       "the series at which the figure fits the sheet. The DXF's texts take "
-                       "their size from it."),
-        QStringLiteral("n"));
-    const QCommandLineOption planFactor(
-        QStringLiteral("plan-ellipse-factor"),
-        QStringLiteral("The error ellipses' magnification; default: a round factor that makes "
-                       "the largest about 15 mm on paper."),
-        QStringLiteral("f"));
-    const QCommandLineOption planDpi(
-        QStringLiteral("plan-dpi"),
-        QStringLiteral("The resolution of a png plan: 150, 300 (default) or 600."),
-        QStringLiteral("dpi"), QStringLiteral("300"));
-    const QCommandLineOption planPlainAxes(
-        QStringLiteral("plan-plain-axes"),
-        QStringLiteral("DXF: CAD x = Y and y = X instead of x = -Y and y = -X (the plan "
-                       "window's turn)."));
-    parser.addOptions({format, separator, protocol, protocolFormat, protocolDate, plan, planFormat,
-                       planPaper, planLandscape, planScale, planFactor, planDpi, planPlainAxes});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Exercise files; - reads standard input."),
-                                 QStringLiteral("FILE…"));
+    cli::Parser parser(QStringLiteral("suradnice-batch"));
+    const QCommandLineOption format = parser.add(
+        {{QStringLiteral("f"), QStringLiteral("format")},
+         QStringLiteral("formát"),
+         QStringLiteral("Formát výstupu: text (predvolený; polia oddelené tabulátorom, číslice "
+                        "okna), csv alebo jsonl (JSON Lines), oba v plnej presnosti."),
+         QStringLiteral("text")});
+    const QCommandLineOption separator = parser.add(cli::separatorOption(
+        QStringLiteral("Desatinný oddeľovač výstupu, protokolov a plánov: . (predvolený) alebo ,; "
+                       "CSV potom oddeľuje polia znakom ;.")));
+    const QCommandLineOption protocol =
+        parser.add({{QStringLiteral("protocol")},
+                    QStringLiteral("priečinok"),
+                    QStringLiteral("Protokol výpočtu každého cvičenia do priečinka."),
+                    {}});
+    const QCommandLineOption protocolFormat =
+        parser.add({{QStringLiteral("protocol-format")},
+                    QStringLiteral("formát"),
+                    QStringLiteral("Formát protokolov: text (predvolený), html alebo pdf."),
+                    QStringLiteral("text")});
+    const QCommandLineOption protocolDate = parser.add(
+        {{QStringLiteral("protocol-date")},
+         QStringLiteral("text"),
+         QStringLiteral("Dátum a čas, ktorý protokoly uvádzajú (predvolene teraz), napríklad "
+                        "pre kľúč, ktorého súbory sa od behu k behu nemenia."),
+         {}});
+    const QCommandLineOption plan =
+        parser.add({{QStringLiteral("plan")},
+                    QStringLiteral("priečinok"),
+                    QStringLiteral("Situačný plán každého vypočítaného cvičenia do priečinka."),
+                    {}});
+    const QCommandLineOption planFormat = parser.add(
+        {{QStringLiteral("plan-format")},
+         QStringLiteral("formát"),
+         QStringLiteral("Súbor plánu: pdf (predvolený; list v skutočnej mierke), svg (ten istý "
+                        "list), png (list ako obrázok) alebo dxf (výkres v skutočných "
+                        "súradniciach)."),
+         QStringLiteral("pdf")});
+    const QCommandLineOption planPaper =
+        parser.add({{QStringLiteral("plan-paper")},
+                    QStringLiteral("papier"),
+                    QStringLiteral("Papier listu: A4 (predvolený) alebo A3."),
+                    QStringLiteral("A4")});
+    const QCommandLineOption planLandscape =
+        parser.add({{QStringLiteral("plan-landscape")}, {}, QStringLiteral("List naležato."), {}});
+    const QCommandLineOption planScale = parser.add(
+        {{QStringLiteral("plan-scale")},
+         QStringLiteral("n"),
+         QStringLiteral("Menovateľ mierky (200 … 50000); predvolene najväčšia mierka radu, v "
+                        "ktorej sa útvar zmestí na list. Podľa nej majú veľkosť aj texty DXF."),
+         {}});
+    const QCommandLineOption planFactor =
+        parser.add({{QStringLiteral("plan-ellipse-factor")},
+                    QStringLiteral("f"),
+                    QStringLiteral("Zväčšenie elíps chýb; predvolene okrúhly násobok, s ktorým má "
+                                   "najväčšia na papieri asi 15 mm."),
+                    {}});
+    const QCommandLineOption planDpi =
+        parser.add({{QStringLiteral("plan-dpi")},
+                    QStringLiteral("dpi"),
+                    QStringLiteral("Rozlíšenie plánu png: 150, 300 (predvolené) alebo 600."),
+                    QStringLiteral("300")});
+    const QCommandLineOption planPlainAxes = parser.add(
+        {{QStringLiteral("plan-plain-axes")},
+         {},
+         QStringLiteral("DXF: x = Y a y = X namiesto x = -Y a y = -X (otočenie okna plánu)."),
+         {}});
+    parser.positional(QStringLiteral("SÚBOR…"),
+                      QStringLiteral("Súbory cvičení; - číta štandardný vstup."));
 
     Command command;
-    if (!parser.parse(arguments)) {
-        command.kind = Command::Kind::UsageError;
-        command.text = parser.errorText();
-        return command;
-    }
-    if (parser.isSet(help)) {
-        command.kind = Command::Kind::Help;
-        command.text = parser.helpText();
-        return command;
-    }
-    if (parser.isSet(version)) {
-        command.kind = Command::Kind::Version;
-        command.text = QCoreApplication::applicationName() + QLatin1Char(' ') +
-                       QCoreApplication::applicationVersion() + QLatin1Char('\n');
-        return command;
-    }
     const auto usageError = [&command](const QString& text) {
         command.kind = Command::Kind::UsageError;
         command.text = text;
         return command;
     };
+    switch (parser.parse(arguments.mid(1))) {
+    case cli::Kind::UsageError:
+        return usageError(parser.error());
+    case cli::Kind::Help:
+        command.kind = Command::Kind::Help;
+        command.text = mainHelp(parser);
+        return command;
+    case cli::Kind::Version:
+        command.kind = Command::Kind::Version;
+        return command;
+    case cli::Kind::Run:
+        break;
+    }
 
     Options& o = command.options;
     const QString f = parser.value(format);
@@ -395,12 +443,11 @@ Command parseArguments(const QStringList& arguments) {
     else if (f == QLatin1String(kFormats[2]))
         o.format = Format::JsonLines;
     else
-        return usageError(
-            QStringLiteral("Unknown output format '%1' (text, csv or jsonl).").arg(f));
-    const QString s = parser.value(separator);
-    if (s != QLatin1String(".") && s != QLatin1String(","))
-        return usageError(QStringLiteral("The decimal separator is . or , (not '%1').").arg(s));
-    o.separator = s.at(0).toLatin1();
+        return usageError(QStringLiteral("Neznámy formát výstupu %1 (text, csv alebo jsonl).")
+                              .arg(cli::quoted(f)));
+    QString error;
+    if (!cli::separatorOf(parser.value(separator), o.separator, error))
+        return usageError(error);
     o.protocolDir = parser.value(protocol);
     const QString pf = parser.value(protocolFormat);
     if (pf == QLatin1String("text"))
@@ -410,55 +457,59 @@ Command parseArguments(const QStringList& arguments) {
     else if (pf == QLatin1String("pdf"))
         o.protocolFormat = protocolwriter::Format::Pdf;
     else
-        return usageError(
-            QStringLiteral("Unknown protocol format '%1' (text, html or pdf).").arg(pf));
+        return usageError(QStringLiteral("Neznámy formát protokolu %1 (text, html alebo pdf).")
+                              .arg(cli::quoted(pf)));
     o.protocolDate = parser.value(protocolDate);
     o.planDir = parser.value(plan);
     if ((parser.isSet(protocol) && o.protocolDir.isEmpty()) ||
         (parser.isSet(plan) && o.planDir.isEmpty()))
-        return usageError(QStringLiteral("--protocol and --plan need a folder."));
+        return usageError(QStringLiteral("Voľby --protocol a --plan potrebujú priečinok."));
     planexport::Options& p = o.plan;
     if (!planexport::formatFromName(parser.value(planFormat), p.format))
-        return usageError(QStringLiteral("Unknown plan format '%1' (pdf, svg, png or dxf).")
-                              .arg(parser.value(planFormat)));
+        return usageError(QStringLiteral("Neznámy formát plánu %1 (pdf, svg, png alebo dxf).")
+                              .arg(cli::quoted(parser.value(planFormat))));
     const QString paper = parser.value(planPaper).toUpper();
     if (paper != QLatin1String("A4") && paper != QLatin1String("A3"))
-        return usageError(
-            QStringLiteral("The paper is A4 or A3 (not '%1').").arg(parser.value(planPaper)));
+        return usageError(QStringLiteral("Papier je A4 alebo A3 (nie %1).")
+                              .arg(cli::quoted(parser.value(planPaper))));
     p.sheet.paper = paper == QLatin1String("A3") ? sheet::Paper::A3 : sheet::Paper::A4;
     p.sheet.landscape = parser.isSet(planLandscape);
     if (parser.isSet(planScale)) {
         bool ok = false;
         p.sheet.scale = parser.value(planScale).toInt(&ok);
         if (!ok || p.sheet.scale <= 0)
-            return usageError(QStringLiteral("The scale is a whole denominator, as 1000 (not "
-                                             "'%1').")
-                                  .arg(parser.value(planScale)));
+            return usageError(QStringLiteral("Mierka je celý menovateľ, napríklad 1000 (nie %1).")
+                                  .arg(cli::quoted(parser.value(planScale))));
     }
     if (parser.isSet(planFactor)) {
         bool ok = false;
         p.sheet.ellipseFactor = parser.value(planFactor).toDouble(&ok);
         if (!ok || !(p.sheet.ellipseFactor > 0) || !std::isfinite(p.sheet.ellipseFactor))
-            return usageError(QStringLiteral("The ellipse factor is a positive number (not "
-                                             "'%1').")
-                                  .arg(parser.value(planFactor)));
+            return usageError(QStringLiteral("Zväčšenie elíps je kladné číslo (nie %1).")
+                                  .arg(cli::quoted(parser.value(planFactor))));
     }
     bool dpiOk = false;
     p.dpi = parser.value(planDpi).toInt(&dpiOk);
     if (!dpiOk || (p.dpi != 150 && p.dpi != 300 && p.dpi != 600))
-        return usageError(QStringLiteral("The resolution is 150, 300 or 600 (not '%1').")
-                              .arg(parser.value(planDpi)));
+        return usageError(QStringLiteral("Rozlíšenie je 150, 300 alebo 600 (nie %1).")
+                              .arg(cli::quoted(parser.value(planDpi))));
     p.plainAxes = parser.isSet(planPlainAxes);
     const bool planOptions = parser.isSet(planFormat) || parser.isSet(planPaper) ||
                              parser.isSet(planLandscape) || parser.isSet(planScale) ||
                              parser.isSet(planFactor) || parser.isSet(planDpi) ||
                              parser.isSet(planPlainAxes);
     if (planOptions && !parser.isSet(plan))
-        return usageError(QStringLiteral("The --plan-... options need --plan."));
+        return usageError(QStringLiteral("Voľby --plan-… potrebujú --plan."));
     o.files = parser.positionalArguments();
     if (o.files.isEmpty())
-        return usageError(QStringLiteral("No exercise file given (- reads standard input)."));
+        return usageError(
+            QStringLiteral("Nie je zadaný žiadny súbor cvičení (- číta štandardný vstup)."));
     return command;
+}
+
+bool needsFonts(const Options& options) {
+    return !options.planDir.isEmpty() || (!options.protocolDir.isEmpty() &&
+                                          options.protocolFormat == protocolwriter::Format::Pdf);
 }
 
 // ---- Computing ------------------------------------------------------------------------
@@ -471,6 +522,23 @@ const std::string& Computed::shownText(const char* field) const {
     return none;
 }
 
+std::vector<std::string> Computed::explainedMessages() const {
+    std::vector<std::string> texts = messageTexts();
+    for (std::size_t i = 0; i < texts.size() && i < explanations.size(); ++i) {
+        if (explanations[i].empty())
+            continue;
+        // One line: the paragraphs of the explanation joined.
+        std::string line;
+        for (const char ch : explanations[i])
+            if (ch != '\n')
+                line += ch;
+            else if (!line.empty() && line.back() != ' ')
+                line += ' ';
+        texts[i] += " – " + line;
+    }
+    return texts;
+}
+
 std::vector<std::string> Computed::messageTexts() const {
     std::vector<std::string> texts;
     texts.reserve(outcome.messages.size());
@@ -479,19 +547,76 @@ std::vector<std::string> Computed::messageTexts() const {
     return texts;
 }
 
+namespace {
+
+/// The name the outputs of an input file begin with.
+QString outputBase(const QString& file) {
+    return file == QLatin1String("-") ? QStringLiteral("stdin")
+                                      : QFileInfo(file).completeBaseName();
+}
+
+QString protocolExtension(const Options& options) {
+    return QLatin1String(options.protocolFormat == protocolwriter::Format::Pdf    ? ".pdf"
+                         : options.protocolFormat == protocolwriter::Format::Html ? ".html"
+                                                                                  : ".txt");
+}
+
+/// The exercise as the outputs show it: its numbers with the output's separator (the
+/// thread's separator is a point, that of the files).
+exercise::Exercise shownWith(exercise::Exercise e, char separator) {
+    if (separator == '.')
+        return e;
+    for (auto& [field, text] : e.texts) {
+        try {
+            numtext::StrToFloat(text);
+        } catch (const fpu::PlatformError&) {
+            continue; // not a number: as it is
+        }
+        for (char& ch : text)
+            if (ch == '.')
+                ch = separator;
+    }
+    return e;
+}
+
+/// The thread's context with the output's decimal separator.
+platform::Context withSeparator(char separator) {
+    platform::Context c = platform::currentContext();
+    c.decimalSeparator = separator;
+    return c;
+}
+
+/// Whether an output file would be one of the inputs.
+bool isInput(const std::set<QString>& inputs, const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() && inputs.count(info.canonicalFilePath()) > 0;
+}
+
+} // namespace
+
 QString protocolPath(const Options& options, const QString& file, int number) {
-    const QString base =
-        file == QLatin1String("-") ? QStringLiteral("stdin") : QFileInfo(file).completeBaseName();
-    const char* extension = options.protocolFormat == protocolwriter::Format::Pdf    ? "pdf"
-                            : options.protocolFormat == protocolwriter::Format::Html ? "html"
-                                                                                     : "txt";
     return QDir(options.protocolDir)
-        .filePath(QStringLiteral("%1-%2.%3").arg(base).arg(number).arg(QLatin1String(extension)));
+        .filePath(QStringLiteral("%1-%2%3")
+                      .arg(outputBase(file))
+                      .arg(number)
+                      .arg(protocolExtension(options)));
 }
 
 bool writeProtocol(const Options& options, const QString& file, int number,
-                   const exercise::Exercise& e, const Computed& c, QIODevice& err) {
-    protocol::Record r = protocol::makeRecord(e, c.state, c.outcome);
+                   const exercise::Exercise& e, const Computed& c, QIODevice& err,
+                   const std::set<QString>& inputs) {
+    const QString path = protocolPath(options, file, number);
+    if (isInput(inputs, path)) {
+        err.write(QStringLiteral("ERROR: %1#%2: protokol %3 by prepísal vstupný súbor.\n")
+                      .arg(file)
+                      .arg(number)
+                      .arg(cli::quoted(path))
+                      .toUtf8());
+        return false;
+    }
+    const exercise::Exercise shown = shownWith(e, options.separator);
+    const platform::ScopedContext scope(withSeparator(options.separator));
+    protocol::Record r = protocol::makeRecord(shown, c.state, c.outcome);
     r.program = (QStringLiteral("Súradnice ") + QCoreApplication::applicationVersion())
                     .trimmed()
                     .toStdString();
@@ -501,8 +626,7 @@ bool writeProtocol(const Options& options, const QString& file, int number,
     r.fileName =
         file == QLatin1String("-") ? std::string("-") : QFileInfo(file).fileName().toStdString();
     try {
-        protocolwriter::save(protocolPath(options, file, number), protocol::build(r),
-                             options.protocolFormat);
+        protocolwriter::save(path, protocol::build(r), options.protocolFormat);
     } catch (const files::FileError& error) {
         err.write(QStringLiteral("ERROR: %1#%2: %3\n")
                       .arg(file)
@@ -519,30 +643,18 @@ Computed compute(const exercise::Exercise& e) {
     c.state.task = e.task;
     c.state.accuracyOn = e.accuracy ? 1 : 0;
     const exercise::Reader reader(e);
-    Shown sink(c.shown);
+    Shown sink(c, e);
     c.outcome = computation::run(c.state, reader, sink);
     return c;
-}
-
-bool needsFonts(int argc, char* argv[]) {
-    for (int i = 1; i < argc; ++i) {
-        const char* a = argv[i];
-        if (std::strcmp(a, "--") == 0)
-            return false;
-        if (std::strcmp(a, "--plan") == 0 || std::strncmp(a, "--plan=", 7) == 0 ||
-            std::strcmp(a, "--protocol-format=pdf") == 0 ||
-            (std::strcmp(a, "--protocol-format") == 0 && i + 1 < argc &&
-             std::strcmp(argv[i + 1], "pdf") == 0))
-            return true;
-    }
-    return false;
 }
 
 namespace {
 
 /// Exports the plan of a computed exercise; the problem, or an empty text.
 std::string writePlan(const Options& options, const QString& file, int number,
-                      const exercise::Exercise& e, const Computed& c) {
+                      const exercise::Exercise& e, const Computed& c,
+                      const std::set<QString>& inputs) {
+    const platform::ScopedContext scope(withSeparator(options.separator));
     plan::PointNames names;
     const std::vector<const char*>& fields = tasks::pointNameFields();
     for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i)
@@ -551,7 +663,7 @@ std::string writePlan(const Options& options, const QString& file, int number,
     plan::Plan plan;
     plan.refresh(c.state, names, 538, 348);
     const bool stdinFile = file == QLatin1String("-");
-    const QString base = stdinFile ? QStringLiteral("stdin") : QFileInfo(file).completeBaseName();
+    const QString base = outputBase(file);
     planexport::Options o = options.plan;
     o.sheet.date = QDate::currentDate().toString(QStringLiteral("d. M. yyyy")).toStdString();
     if (!stdinFile)
@@ -559,6 +671,10 @@ std::string writePlan(const Options& options, const QString& file, int number,
     const QString path = QDir(options.planDir)
                              .filePath(QStringLiteral("%1-%2%3").arg(base).arg(number).arg(
                                  planexport::extension(o.format)));
+    if (isInput(inputs, path))
+        return QStringLiteral("súbor %1 by prepísal vstupný súbor.")
+            .arg(cli::quoted(path))
+            .toStdString();
     try {
         planexport::save(path, plan, o);
     } catch (const files::FileError& error) {
@@ -570,6 +686,38 @@ std::string writePlan(const Options& options, const QString& file, int number,
 } // namespace
 
 int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err) {
+    // Every output file has a name of its own, or nothing is written.
+    if (!options.protocolDir.isEmpty() || !options.planDir.isEmpty()) {
+        std::map<QString, QString> bases; // a base name and the first input that gives it
+        for (const QString& file : options.files) {
+            const auto [at, added] = bases.emplace(outputBase(file), file);
+            if (!added) {
+                err.write(QStringLiteral("ERROR: %1 a %2 by zapísali tie isté súbory %3-N; "
+                                         "premenujte jeden z nich. Nič sa nezapísalo.\n")
+                              .arg(cli::quoted(at->second), cli::quoted(file), at->first)
+                              .toUtf8());
+                return 2;
+            }
+        }
+        const auto clean = [](const QString& dir) {
+            return QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+        };
+        if (!options.protocolDir.isEmpty() && !options.planDir.isEmpty() &&
+            clean(options.protocolDir) == clean(options.planDir) &&
+            protocolExtension(options) == planexport::extension(options.plan.format)) {
+            err.write(QStringLiteral("ERROR: %1: protokoly a plány by mali tie isté mená "
+                                     "(SÚBOR-N%2); zvoľte pre ne rôzne priečinky. Nič sa "
+                                     "nezapísalo.\n")
+                          .arg(options.protocolDir, protocolExtension(options))
+                          .toUtf8());
+            return 2;
+        }
+    }
+    std::set<QString> inputs;
+    for (const QString& file : options.files)
+        if (file != QLatin1String("-") && QFileInfo::exists(file))
+            inputs.insert(QFileInfo(file).canonicalFilePath());
+
     if (!options.protocolDir.isEmpty() && !QDir().mkpath(options.protocolDir)) {
         err.write(QStringLiteral("ERROR: %1: priečinok sa nedá vytvoriť.\n")
                       .arg(options.protocolDir)
@@ -578,7 +726,7 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
     }
     if (!options.planDir.isEmpty()) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            err.write("suradnice-batch: --plan: plans need a GUI application (fonts).\n");
+            err.write("suradnice-batch: --plan: plány potrebujú QGuiApplication (písma).\n");
             return 2;
         }
         if (!QDir().mkpath(options.planDir)) {
@@ -625,20 +773,20 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
                 }
                 const Computed c = batch::compute(*item.exercise);
                 if (!options.protocolDir.isEmpty() &&
-                    !writeProtocol(options, name, number, *item.exercise, c, err))
+                    !writeProtocol(options, name, number, *item.exercise, c, err, inputs))
                     unreadable = true;
                 if (c.outcome.ok()) {
                     writer.result(label, number, *item.exercise, c);
                     if (!options.planDir.isEmpty()) {
                         const std::string problem =
-                            writePlan(options, name, number, *item.exercise, c);
+                            writePlan(options, name, number, *item.exercise, c, inputs);
                         if (!problem.empty()) {
                             writer.error(label, number, {"plán: " + problem});
                             failed = true;
                         }
                     }
                 } else {
-                    writer.error(label, number, c.messageTexts());
+                    writer.error(label, number, c.explainedMessages());
                     failed = true;
                 }
             }

@@ -10,12 +10,12 @@
 // whose separator is a point.
 //
 // One line goes to the output per computed exercise. A failed one writes
-//   ERROR: FILE#N: message; message; ...
+//   ERROR: FILE#N: message – explanation; message – explanation; ...
 // to the error output instead (N from 1), with every message the window would have shown
-// in its boxes, in their order; an exercise that cannot be read writes its problem the
-// same way, and a file that cannot be read or followed writes "ERROR: FILE: problem".
-// The run goes on after each. Exit status: 2 after a usage error or a file that could
-// not be read, else 1 when any exercise failed, else 0.
+// in its boxes, in their order, each with the informative text under it in the box; an exercise
+// that cannot be read writes its problem the same way, and a file that cannot be read or followed
+// writes "ERROR: FILE: problem". The run goes on after each. Exit status: 2 after a usage error or
+// a file that could not be read, else 1 when any exercise failed, else 0.
 //
 // Outputs (the numbers of a window with a point separator, the separator replaced):
 //   text  FILE#N, the task's key, then per new point its number, Y and X with two
@@ -66,20 +66,20 @@ struct Options {
     planexport::Options plan;
 };
 
-/// Whether the command line asks for anything laid out with fonts (--plan, or PDF
-/// protocols): the run then needs a QGuiApplication, on the offscreen platform unless
-/// a platform is asked for.
-bool needsFonts(int argc, char* argv[]);
+/// Whether the run lays anything out with fonts (--plan, or PDF protocols): it then
+/// needs a QGuiApplication, on the offscreen platform unless a platform is asked for.
+bool needsFonts(const Options& options);
 
 /// What the command line asks for.
 struct Command {
     enum class Kind { Run, Help, Version, UsageError };
     Kind kind = Kind::Run;
     Options options;
-    QString text; ///< the help or version text, or the usage error
+    QString text; ///< the help, or the usage error
 };
 
-/// Reads the command line (arguments[0] is the program). Needs a QCoreApplication.
+/// Reads the command line (arguments[0] is the program); the help and the usage errors
+/// are Slovak (tools/batch/commandline.h). Needs no application object.
 Command parseArguments(const QStringList& arguments);
 
 /// One exercise computed as the window computes it.
@@ -90,8 +90,14 @@ struct Computed {
     std::vector<std::pair<std::string, std::string>> shown;
 
     const std::string& shownText(const char* field) const;
+    /// The informative text of each message, as the window's box shows it under the
+    /// message; empty where it adds nothing.
+    std::vector<std::string> explanations;
+
     /// The messages of a computed exercise; of a failed one, all its messages.
     std::vector<std::string> messageTexts() const;
+    /// The messages each followed by " – " and its informative text on the same line.
+    std::vector<std::string> explainedMessages() const;
 };
 
 /// Computes one exercise. The thread's decimal separator must be that of its texts.

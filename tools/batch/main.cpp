@@ -1,33 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // suradnice-batch: the exercises of exercise files computed without a window
-// (tools/batch/batch.h). Plain QtCore, but for what is laid out with fonts (plans, PDF
-// protocols, the exercise sheets of `generate`): those runs are a GUI application, on the
-// offscreen platform unless a platform is asked for.
+// (tools/batch/batch.h), and its subcommands `generate` (tools/batch/generate.h) and
+// `check` (tools/batch/check.h). The command line is read first; then the program is a
+// plain QtCore one, but for what is laid out with fonts (plans, PDF protocols, the
+// sheets of `generate`): those runs are a GUI application, on the offscreen platform
+// unless a platform is asked for.
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
-#include "files/classcheck.h"
-#include "render/classsheets.h"
 #include "tools/batch/batch.h"
+#include "tools/batch/check.h"
+#include "tools/batch/generate.h"
 
 namespace {
-
-/// `suradnice-batch generate …` and `suradnice-batch check …`: the class's exercises
-/// (render/classsheets.h) and the check of students' files against a key
-/// (files/classcheck.h).
-int subcommand(const char* name, const QStringList& args) {
-    QTextStream out(stdout), err(stderr);
-    const int status = std::strcmp(name, "generate") == 0 ? classsheets::runGenerate(args, out, err)
-                                                          : classcheck::runCheck(args, out, err);
-    out.flush();
-    err.flush();
-    return status;
-}
 
 QtMessageHandler qtHandler = nullptr;
 
@@ -38,13 +27,79 @@ void quietStart(QtMsgType type, const QMessageLogContext& context, const QString
         qtHandler(type, context, message);
 }
 
+/// What the command line asks for, read before the application is made.
+struct Request {
+    QString command = QStringLiteral("suradnice-batch");
+    batch::cli::Kind kind = batch::cli::Kind::Run;
+    QString text; ///< the help or the usage error
+    bool fonts = false;
+    batch::Command main;
+    batch::GenerateCommand generate;
+    batch::CheckCommand check;
+    enum class Which { Main, Generate, Check } which = Which::Main;
+};
+
+Request read(const QStringList& arguments) {
+    Request r;
+    const QString first = arguments.value(1);
+    if (first == QLatin1String("generate")) {
+        r.which = Request::Which::Generate;
+        r.command += QStringLiteral(" generate");
+        r.generate = batch::parseGenerate(arguments.mid(2));
+        r.kind = r.generate.kind;
+        r.text = r.generate.text;
+        r.fonts = r.generate.output.pdf;
+    } else if (first == QLatin1String("check")) {
+        r.which = Request::Which::Check;
+        r.command += QStringLiteral(" check");
+        r.check = batch::parseCheck(arguments.mid(2));
+        r.kind = r.check.kind;
+        r.text = r.check.text;
+    } else {
+        r.main = batch::parseArguments(arguments);
+        r.text = r.main.text;
+        switch (r.main.kind) {
+        case batch::Command::Kind::Run:
+            r.kind = batch::cli::Kind::Run;
+            break;
+        case batch::Command::Kind::Help:
+            r.kind = batch::cli::Kind::Help;
+            break;
+        case batch::Command::Kind::Version:
+            r.kind = batch::cli::Kind::Version;
+            break;
+        case batch::Command::Kind::UsageError:
+            r.kind = batch::cli::Kind::UsageError;
+            break;
+        }
+        r.fonts = batch::needsFonts(r.main.options);
+    }
+    return r;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const Request request = read(arguments);
+    switch (request.kind) {
+    case batch::cli::Kind::Help:
+        std::fputs(request.text.toLocal8Bit().constData(), stdout);
+        return 0;
+    case batch::cli::Kind::Version:
+        std::fputs("suradnice-batch " SURADNICE_VERSION "\n", stdout);
+        return 0;
+    case batch::cli::Kind::UsageError:
+        std::fputs(batch::cli::usageErrorText(request.command, request.text).toLocal8Bit(), stderr);
+        return 2;
+    case batch::cli::Kind::Run:
+        break;
+    }
+
     std::unique_ptr<QCoreApplication> app;
-    const bool generate = argc > 1 && std::strcmp(argv[1], "generate") == 0;
-    const bool check = argc > 1 && std::strcmp(argv[1], "check") == 0;
-    if (generate || batch::needsFonts(argc, argv)) {
+    if (request.fonts) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         qtHandler = qInstallMessageHandler(quietStart);
@@ -55,30 +110,23 @@ int main(int argc, char* argv[]) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("suradnice-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SURADNICE_VERSION));
-    if (generate || check)
-        return subcommand(argv[1], QCoreApplication::arguments().mid(2));
 
-    const batch::Command command = batch::parseArguments(QCoreApplication::arguments());
-    switch (command.kind) {
-    case batch::Command::Kind::Help:
-    case batch::Command::Kind::Version:
-        std::fputs(command.text.toLocal8Bit().constData(), stdout);
-        return 0;
-    case batch::Command::Kind::UsageError:
-        std::fprintf(stderr, "suradnice-batch: %s\nTry 'suradnice-batch --help'.\n",
-                     command.text.toLocal8Bit().constData());
-        return 2;
-    case batch::Command::Kind::Run:
-        break;
+    if (request.which != Request::Which::Main) {
+        QTextStream out(stdout), err(stderr);
+        const int status = request.which == Request::Which::Generate
+                               ? batch::runGenerate(request.generate, out, err)
+                               : batch::runCheck(request.check, out, err);
+        out.flush();
+        err.flush();
+        return status;
     }
-
     QFile in, out, err;
     if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly) ||
         !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        std::fputs("suradnice-batch: the standard streams cannot be opened.\n", stderr);
+        std::fputs("suradnice-batch: štandardné prúdy sa nedajú otvoriť.\n", stderr);
         return 2;
     }
-    const int status = batch::run(command.options, in, out, err);
+    const int status = batch::run(request.main.options, in, out, err);
     out.flush();
     return status;
 }

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/batch/check.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "files/classcheck.h"
+#include "platform/context.h"
+
+namespace batch {
+
+namespace {
+
+const QString kCommand = QStringLiteral("suradnice-batch check");
+
+} // namespace
+
+bool sameFile(const QString& a, const QString& b) {
+    const QFileInfo x(a), y(b);
+    if (x.exists() && y.exists())
+        return x.canonicalFilePath() == y.canonicalFilePath();
+    return x.absoluteFilePath() == y.absoluteFilePath();
+}
+
+CheckCommand parseCheck(const QStringList& arguments) {
+    cli::Parser parser(kCommand);
+    const QCommandLineOption summary =
+        parser.add({{QStringLiteral("summary")},
+                    QStringLiteral("súbor"),
+                    QStringLiteral("Súhrn za každého študenta do tohto súboru (CSV) namiesto "
+                                   "na koniec výstupu; nesmie to byť žiadny zo vstupov."),
+                    {}});
+    const QCommandLineOption separator = parser.add(cli::separatorOption(
+        QStringLiteral("Desatinný oddeľovač čísel CSV: . (predvolený) alebo ,; polia potom "
+                       "oddeľuje ; namiesto ,.")));
+    parser.positional(QStringLiteral("KĽÚČ"),
+                      QStringLiteral("Kľúč, ktorý zapísal generate (kluc.sur)."));
+    parser.positional(QStringLiteral("SÚBOR…"),
+                      QStringLiteral("Súbory cvičení študentov s ich hodnotami."));
+
+    CheckCommand command;
+    command.kind = parser.parse(arguments);
+    if (command.kind == cli::Kind::UsageError) {
+        command.text = parser.error();
+        return command;
+    }
+    if (command.kind == cli::Kind::Help) {
+        command.text = parser.help(
+            {QStringLiteral("suradnice-batch check KĽÚČ SÚBOR… [voľby]")},
+            QStringLiteral(
+                "Porovná hodnoty, ktoré študenti zapísali do svojich súborov cvičení, s "
+                "kľúčom: riadok CSV za každého študenta a veličinu (subor, cvicenie, uloha, "
+                "krok, id, velicina, student, program, rozdiel, jednotka, tolerancia, "
+                "posudenie, prva_chyba), potom po prázdnom riadku súhrn za každého študenta "
+                "(subor, cvicenie, uloha, spravne, chybne, nasledky, nevyplnene, prva_chyba, "
+                "problem, nezname_id)."),
+            {QStringLiteral("Desatinný oddeľovač: všetky čísla CSV majú oddeľovač voľby -s, "
+                            "predvolene bodku, aj hodnoty študenta. Bunka, ktorú by tabuľkový "
+                            "procesor spustil ako vzorec (začína = + - @ a nie je číslom), "
+                            "začína apostrofom."),
+             QStringLiteral("Návratový kód: 0 každý súbor a hodnota skontrolované, 1 niektoré "
+                            "sa skontrolovať nedali (súbor, ktorý sa nedá čítať, nie je v kľúči "
+                            "alebo má hodnoty s neznámym id), 2 chyba príkazového riadka, kľúč, "
+                            "ktorý sa nedá čítať, alebo súhrn, ktorý by prepísal vstup.")});
+        return command;
+    }
+    if (command.kind == cli::Kind::Version)
+        return command;
+    const auto usageError = [&command](const QString& text) {
+        command.kind = cli::Kind::UsageError;
+        command.text = text;
+        return command;
+    };
+    QString error;
+    if (!cli::separatorOf(parser.value(separator), command.separator, error))
+        return usageError(error);
+    const QStringList paths = parser.positionalArguments();
+    if (paths.size() < 2)
+        return usageError(QStringLiteral("Treba kľúč a aspoň jeden súbor študenta."));
+    if (parser.isSet(summary) && parser.value(summary).isEmpty())
+        return usageError(QStringLiteral("Voľba --summary potrebuje názov súboru."));
+    command.key = paths.front();
+    command.files = paths.mid(1);
+    command.summary = parser.value(summary);
+    return command;
+}
+
+int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
+    if (!command.summary.isEmpty())
+        for (const QString& input : QStringList{command.key} + command.files)
+            if (sameFile(command.summary, input)) {
+                err << "check: súhrn " << cli::quoted(command.summary)
+                    << " by prepísal vstupný súbor " << cli::quoted(input) << ".\n";
+                err.flush();
+                return 2;
+            }
+    // The numbers read and written with the command's separator.
+    platform::Context context = platform::currentContext();
+    context.decimalSeparator = command.separator;
+    const platform::ScopedContext scope(context);
+    const QChar fields = QLatin1Char(command.separator == ',' ? ';' : ',');
+    std::vector<classcheck::StudentReport> reports;
+    try {
+        reports = classcheck::checkFiles(command.key, command.files);
+    } catch (const files::FileError& e) {
+        err << "check: kľúč: " << e.problem() << '\n';
+        err.flush();
+        return 2;
+    }
+    classcheck::writeRows(reports, out, fields);
+    int status = 0;
+    for (const classcheck::StudentReport& r : reports) {
+        if (!r.problem.isEmpty()) {
+            err << r.file << ": " << r.problem << '\n';
+            status = 1;
+        }
+        if (!r.unknownIds.isEmpty()) {
+            err << r.file << ": hodnoty s id, ktoré úloha nemá, sa neposúdili: "
+                << r.unknownIds.join(QStringLiteral(", ")) << '\n';
+            status = 1;
+        }
+    }
+    if (command.summary.isEmpty()) {
+        out << '\n';
+        classcheck::writeSummary(reports, out, fields);
+    } else {
+        QString text;
+        QTextStream summary(&text);
+        classcheck::writeSummary(reports, summary, fields);
+        summary.flush();
+        try {
+            files::saveAtomically(command.summary, text.toUtf8());
+        } catch (const files::FileError& e) {
+            err << "check: " << e.problem() << '\n';
+            err.flush();
+            return 2;
+        }
+    }
+    out.flush();
+    err.flush();
+    return status;
+}
+
+int check(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const CheckCommand command = parseCheck(arguments);
+    switch (command.kind) {
+    case cli::Kind::Help:
+        out << command.text;
+        out.flush();
+        return 0;
+    case cli::Kind::Version:
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << '\n';
+        out.flush();
+        return 0;
+    case cli::Kind::UsageError:
+        err << cli::usageErrorText(kCommand, command.text);
+        err.flush();
+        return 2;
+    case cli::Kind::Run:
+        break;
+    }
+    return runCheck(command, out, err);
+}
+
+} // namespace batch

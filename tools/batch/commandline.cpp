@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/batch/commandline.h"
+
+namespace batch::cli {
+
+namespace {
+
+constexpr int kWidth = 79;
+constexpr int kColumn = 30; ///< where the options' descriptions begin
+
+/// The text wrapped at word boundaries to the width, every line after the first
+/// indented by `indent` spaces; the first line has `first` columns already used.
+QString wrapped(const QString& text, int indent, int first) {
+    QString out;
+    int used = first;
+    bool lineStart = true;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!lineStart && used + 1 + word.size() > kWidth) {
+            out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            used = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += QLatin1Char(' ');
+            ++used;
+        }
+        out += word;
+        used += static_cast<int>(word.size());
+        lineStart = false;
+    }
+    return out;
+}
+
+/// A row of the options' or arguments' table.
+QString row(const QString& left, const QString& description) {
+    QString line = QStringLiteral("  ") + left;
+    if (line.size() + 2 > kColumn)
+        line += QLatin1Char('\n') + QString(kColumn, QLatin1Char(' '));
+    else
+        line += QString(kColumn - static_cast<int>(line.size()), QLatin1Char(' '));
+    return line + wrapped(description, kColumn, kColumn) + QLatin1Char('\n');
+}
+
+QString dashed(const QString& name) {
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+/// The option named in one of QCommandLineParser's messages ("Missing value after
+/// '--out'."): the text between its first and last apostrophe.
+QString namedIn(const QString& message) {
+    const qsizetype from = message.indexOf(QLatin1Char('\''));
+    const qsizetype to = message.lastIndexOf(QLatin1Char('\''));
+    return from >= 0 && to > from ? message.mid(from + 1, to - from - 1) : message;
+}
+
+} // namespace
+
+Parser::Parser(QString command)
+    : command_(std::move(command)),
+      help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zobrazí túto pomoc.")),
+      version_({QStringLiteral("v"), QStringLiteral("version")},
+               QStringLiteral("Zobrazí verziu.")) {
+    parser_.addOption(help_);
+    parser_.addOption(version_);
+}
+
+QCommandLineOption Parser::add(const Option& option) {
+    QCommandLineOption o(option.names, option.description, option.valueName, option.defaultValue);
+    parser_.addOption(o);
+    options_.push_back(option);
+    return o;
+}
+
+void Parser::positional(const QString& name, const QString& description) {
+    positional_.emplace_back(name, description);
+}
+
+Kind Parser::parse(const QStringList& arguments) {
+    if (!parser_.parse(QStringList{command_} + arguments)) {
+        const QStringList unknown = parser_.unknownOptionNames();
+        const QString qt = parser_.errorText();
+        if (!unknown.isEmpty())
+            error_ = QStringLiteral("Neznáma voľba %1.").arg(quoted(dashed(unknown.front())));
+        else if (qt.startsWith(QLatin1String("Missing value")))
+            error_ = QStringLiteral("Voľbe %1 chýba hodnota.").arg(quoted(namedIn(qt)));
+        else if (qt.startsWith(QLatin1String("Unexpected value")))
+            error_ = QStringLiteral("Voľba %1 nemá hodnotu.").arg(quoted(namedIn(qt)));
+        else
+            error_ = qt;
+        return Kind::UsageError;
+    }
+    if (parser_.isSet(help_))
+        return Kind::Help;
+    if (parser_.isSet(version_))
+        return Kind::Version;
+    return Kind::Run;
+}
+
+QString Parser::help(const QStringList& usage, const QString& description,
+                     const QStringList& closing) const {
+    QString out;
+    for (int i = 0; i < usage.size(); ++i)
+        out += (i == 0 ? QStringLiteral("Použitie: ") : QStringLiteral("          ")) + usage[i] +
+               QLatin1Char('\n');
+    out += QLatin1Char('\n') + wrapped(description, 0, 0) + QStringLiteral("\n\nVoľby:\n");
+    std::vector<Option> all = options_;
+    all.push_back({help_.names(), {}, help_.description(), {}});
+    all.push_back({version_.names(), {}, version_.description(), {}});
+    for (const Option& o : all) {
+        QStringList names;
+        for (const QString& n : o.names)
+            names << dashed(n);
+        QString left = names.join(QStringLiteral(", "));
+        if (!o.valueName.isEmpty())
+            left += QStringLiteral(" <%1>").arg(o.valueName);
+        out += row(left, o.description);
+    }
+    if (!positional_.empty()) {
+        out += QStringLiteral("\nArgumenty:\n");
+        for (const auto& [name, text] : positional_)
+            out += row(name, text);
+    }
+    for (const QString& paragraph : closing) {
+        out += QLatin1Char('\n');
+        for (const QString& line : paragraph.split(QLatin1Char('\n')))
+            out += (line.startsWith(QLatin1Char(' ')) ? line : wrapped(line, 0, 0)) +
+                   QLatin1Char('\n');
+    }
+    return out;
+}
+
+Option separatorOption(const QString& description) {
+    return {{QStringLiteral("s"), QStringLiteral("separator")},
+            QStringLiteral("znak"),
+            description,
+            QStringLiteral(".")};
+}
+
+bool separatorOf(const QString& text, char& separator, QString& error) {
+    if (text != QLatin1String(".") && text != QLatin1String(",")) {
+        error = QStringLiteral("Desatinný oddeľovač (--separator) je . alebo , (nie %1).")
+                    .arg(quoted(text));
+        return false;
+    }
+    separator = text.at(0).toLatin1();
+    return true;
+}
+
+QString usageErrorText(const QString& command, const QString& error) {
+    return QStringLiteral("%1: %2\nPozri „%1 --help“.\n").arg(command, error);
+}
+
+QString quoted(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }
+
+} // namespace batch::cli

@@ -1,0 +1,248 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/batch/generate.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+
+#include "model/tasks.h"
+#include "platform/context.h"
+
+namespace batch {
+
+namespace {
+
+const QString kCommand = QStringLiteral("suradnice-batch generate");
+
+bool rangeOf(const QString& text, classwork::Range& r) {
+    const QStringList parts = text.split(QLatin1Char(':'));
+    if (parts.size() != 2)
+        return false;
+    bool ok1 = false, ok2 = false;
+    r.min = parts[0].toDouble(&ok1);
+    r.max = parts[1].toDouble(&ok2);
+    return ok1 && ok2;
+}
+
+int taskOfName(const QString& name) {
+    for (const tasks::Task& t : tasks::all())
+        if (name == QLatin1String(t.stateKey) || name == QString::number(t.code))
+            return t.code;
+    return 0;
+}
+
+} // namespace
+
+GenerateCommand parseGenerate(const QStringList& arguments) {
+    cli::Parser parser(kCommand);
+    const auto option = [&parser](const char* name, const char* value, const char* text,
+                                  const char* defaultValue = "") {
+        return parser.add({{QString::fromUtf8(name)},
+                           QString::fromUtf8(value),
+                           QString::fromUtf8(text),
+                           QString::fromUtf8(defaultValue)});
+    };
+    const QCommandLineOption out = option("out", "priečinok", "Priečinok pre súbory triedy.");
+    const QCommandLineOption task =
+        option("task", "úloha=počet",
+               "Úloha (rajon, smery, uhly, dlzky, nazad, hansen alebo 1–6) a počet cvičení; "
+               "opakuje sa, alebo rajon=3,nazad=2. Najviac 1000 cvičení spolu.");
+    const QCommandLineOption area =
+        option("area", "local|national",
+               "Rozsah súradníc: miestny (Y, X 1000–9000 m) alebo veľkosti S-JTSK (Y "
+               "400000–600000, X 1100000–1300000 m).");
+    const QCommandLineOption y = option("y", "min:max", "Vlastný rozsah súradníc Y [m].");
+    const QCommandLineOption x = option("x", "min:max", "Vlastný rozsah súradníc X [m].");
+    const QCommandLineOption distances =
+        option("distances", "min:max",
+               "Dĺžky zámer a základníc [m], predvolene 100:2000, od 1 do 1000000.");
+    const QCommandLineOption accuracy = option("accuracy", "", "Počítať aj presnosť.");
+    const QCommandLineOption pointError =
+        option("point-error", "m", "mXY daných bodov [m], predvolene 0.02.");
+    const QCommandLineOption angleError =
+        option("angle-error", "m", "Stredná chyba uhla [gon], predvolene 0.001.");
+    const QCommandLineOption distanceError =
+        option("distance-error", "m", "Stredná chyba dĺžky [m], predvolene 0.01.");
+    const QCommandLineOption angles =
+        option("angles", "0.1|1", "Uhly zaokrúhlené na 0.1 mgon (predvolene) alebo 1 mgon.");
+    const QCommandLineOption perturb =
+        option("perturb", "", "Pridať náhodné chyby podľa stredných chýb.");
+    const QCommandLineOption seed =
+        option("seed", "n", "Semeno (predvolene 1); to isté semeno dá tie isté cvičenia.");
+    const QCommandLineOption oneFile =
+        option("one-file", "", "Všetky cvičenia v jednom súbore cvicenia.sur.");
+    const QCommandLineOption noPdf = option("no-pdf", "", "Bez PDF zadaní a kľúča.");
+    const QCommandLineOption force =
+        option("force", "",
+               "Priečinok so súbormi skoršej triedy (cvicenie-N.sur, cvicenia.sur, kluc.*, "
+               "zadania.pdf): nová trieda ich nahradí a tie, ktoré neprepíše, odstráni. "
+               "Bez tejto voľby sa takýto priečinok odmietne.");
+    const QCommandLineOption separator = parser.add(cli::separatorOption(
+        QStringLiteral("Desatinný oddeľovač čísel kľúča (kluc.txt) a listov PDF: . "
+                       "(predvolený) alebo ,. Súbory cvičení majú vždy bodku.")));
+
+    GenerateCommand command;
+    const auto usageError = [&command](const QString& text) {
+        command.kind = cli::Kind::UsageError;
+        command.text = text;
+        return command;
+    };
+    command.kind = parser.parse(arguments);
+    if (command.kind == cli::Kind::UsageError)
+        return usageError(parser.error());
+    if (command.kind == cli::Kind::Help) {
+        command.text = parser.help(
+            {QStringLiteral("suradnice-batch generate --out PRIEČINOK --task ÚLOHA=POČET… "
+                            "[voľby]")},
+            QStringLiteral(
+                "Vytvorí cvičenia pre triedu zo semena: súbor cvičenia pre každého študenta "
+                "(alebo jeden so všetkými), kľúč s výsledkami a protokolmi (kluc.sur, "
+                "kluc.txt) a listy PDF so zadaniami a s kľúčom. Čísla volieb sa píšu s "
+                "desatinnou bodkou."),
+            {QStringLiteral("Každý počet, rozsah a stredná chyba sa preverí skôr, než sa "
+                            "čokoľvek vytvorí; hodnota mimo svojich hraníc skončí kódom 2."),
+             QStringLiteral("Návratový kód: 0 trieda zapísaná, 1 v rozsahoch sa nenašiel "
+                            "dobrý útvar alebo sa súbor nedá zapísať, 2 chyba príkazového "
+                            "riadka, nastavenia mimo hraníc alebo priečinok so skoršou "
+                            "triedou bez --force.")});
+        return command;
+    }
+    if (command.kind == cli::Kind::Version)
+        return command;
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("Nečakaný argument %1.")
+                              .arg(cli::quoted(parser.positionalArguments().front())));
+
+    classwork::Settings& s = command.settings;
+    classsheets::Output& output = command.output;
+    const auto bad = [&](const QCommandLineOption& o) {
+        return usageError(QStringLiteral("Zlá hodnota voľby --%1: %2.")
+                              .arg(o.names().front(), cli::quoted(parser.value(o))));
+    };
+    output.directory = parser.value(out);
+    for (const QString& value : parser.values(task))
+        for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QStringList kv = item.split(QLatin1Char('='));
+            bool number = false;
+            const int count = kv.size() == 2 ? kv[1].toInt(&number) : 0;
+            const int code = kv.size() == 2 ? taskOfName(kv[0]) : 0;
+            if (code == 0 || !number)
+                return usageError(QStringLiteral("%1 nie je ÚLOHA=POČET.").arg(cli::quoted(item)));
+            s.counts.emplace_back(code, count);
+        }
+    if (parser.isSet(area)) {
+        const QString a = parser.value(area);
+        if (a == QLatin1String("national")) {
+            s.Y = classwork::kNationalY;
+            s.X = classwork::kNationalX;
+        } else if (a != QLatin1String("local")) {
+            return bad(area);
+        }
+    }
+    for (const auto& [o, range] :
+         {std::pair{&y, &s.Y}, std::pair{&x, &s.X}, std::pair{&distances, &s.distances}})
+        if (parser.isSet(*o) && !rangeOf(parser.value(*o), *range))
+            return bad(*o);
+    s.accuracy = parser.isSet(accuracy);
+    for (const auto& [o, value] :
+         {std::pair{&pointError, &s.pointError}, std::pair{&angleError, &s.angleError},
+          std::pair{&distanceError, &s.distanceError}}) {
+        bool ok = true;
+        if (parser.isSet(*o))
+            *value = parser.value(*o).toDouble(&ok);
+        if (!ok)
+            return bad(*o);
+    }
+    if (parser.isSet(angles)) {
+        const QString r = parser.value(angles);
+        if (r != QLatin1String("0.1") && r != QLatin1String("1"))
+            return bad(angles);
+        s.angleDecimals = r == QLatin1String("1") ? 3 : 4;
+    }
+    s.perturb = parser.isSet(perturb);
+    if (parser.isSet(seed)) {
+        bool ok = false;
+        s.seed = parser.value(seed).toULongLong(&ok);
+        if (!ok)
+            return bad(seed);
+    }
+    output.oneFile = parser.isSet(oneFile);
+    output.pdf = !parser.isSet(noPdf);
+    output.replace = parser.isSet(force);
+    QString error;
+    if (!cli::separatorOf(parser.value(separator), command.separator, error))
+        return usageError(error);
+    if (output.directory.isEmpty())
+        return usageError(QStringLiteral("Chýba --out PRIEČINOK."));
+    if (s.counts.empty())
+        return usageError(QStringLiteral("Chýba --task ÚLOHA=POČET."));
+    return command;
+}
+
+int runGenerate(const GenerateCommand& command, QTextStream& out, QTextStream& err) {
+    const classwork::Settings& s = command.settings;
+    const classsheets::Output& output = command.output;
+    const auto refuse = [&err](const QString& why) {
+        err << "generate: " << why << '\n';
+        err.flush();
+        return 2;
+    };
+    // Everything that can be known before any work is checked first.
+    if (const std::string problem = classwork::problem(s); !problem.empty())
+        return refuse(QString::fromStdString(problem));
+    if (output.pdf && !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return refuse(QStringLiteral("PDF potrebujú QGuiApplication (alebo použite --no-pdf)."));
+    if (const QStringList earlier = classsheets::earlierClass(output.directory);
+        !earlier.isEmpty() && !output.replace)
+        return refuse(QStringLiteral("Priečinok %1 obsahuje súbory skoršej triedy (%2). Nová "
+                                     "trieda ich nahradí s voľbou --force; inak zvoľte iný "
+                                     "priečinok.")
+                          .arg(cli::quoted(output.directory), earlier.join(QStringLiteral(", "))));
+
+    // The texts in memory and the sheets with the command's separator; the files get a
+    // point whatever it is.
+    platform::Context context = platform::currentContext();
+    context.decimalSeparator = command.separator;
+    const platform::ScopedContext scope(context);
+    try {
+        const std::vector<classwork::Generated> exercises = classwork::generate(s);
+        const QStringList written = classsheets::writeClass(exercises, s, output);
+        for (const QString& name : written)
+            out << QDir(output.directory).filePath(name) << '\n';
+        out << "Vytvorených " << exercises.size() << " cvičení (semeno " << s.seed << ").\n";
+    } catch (const classwork::SettingsError& e) {
+        err << "generate: " << e.what() << '\n';
+        err.flush();
+        return 1;
+    } catch (const files::FileError& e) {
+        err << "generate: " << e.problem() << '\n';
+        err.flush();
+        return 1;
+    }
+    out.flush();
+    return 0;
+}
+
+int generate(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    const GenerateCommand command = parseGenerate(arguments);
+    switch (command.kind) {
+    case cli::Kind::Help:
+        out << command.text;
+        out.flush();
+        return 0;
+    case cli::Kind::Version:
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << '\n';
+        out.flush();
+        return 0;
+    case cli::Kind::UsageError:
+        err << cli::usageErrorText(kCommand, command.text);
+        err.flush();
+        return 2;
+    case cli::Kind::Run:
+        break;
+    }
+    return runGenerate(command, out, err);
+}
+
+} // namespace batch
