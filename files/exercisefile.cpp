@@ -16,6 +16,7 @@
 #include "platform/context.h"
 #include "platform/numtext.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -343,11 +344,15 @@ QByteArray toJson(const std::vector<exercise::Exercise>& exercises) {
                                   {QStringLiteral("Y"), r.Y},
                                   {QStringLiteral("X"), r.X}};
                 if (r.hasAccuracy) {
-                    point.insert(QStringLiteral("mXY"), r.mXY);
+                    // A mean error that cannot be estimated (NaN) is written as null.
+                    const auto value = [](double v) {
+                        return std::isnan(v) ? QJsonValue(QJsonValue::Null) : QJsonValue(v);
+                    };
+                    point.insert(QStringLiteral("mXY"), value(r.mXY));
                     point.insert(QStringLiteral("elipsa"),
-                                 QJsonObject{{QStringLiteral("A"), r.ellA},
-                                             {QStringLiteral("B"), r.ellB},
-                                             {QStringLiteral("rot"), r.ellRot}});
+                                 QJsonObject{{QStringLiteral("A"), value(r.ellA)},
+                                             {QStringLiteral("B"), value(r.ellB)},
+                                             {QStringLiteral("rot"), value(r.ellRot)}});
                 }
                 results.append(point);
             }
