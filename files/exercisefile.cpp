@@ -16,7 +16,6 @@
 #include "platform/context.h"
 #include "platform/numtext.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -344,15 +343,11 @@ QByteArray toJson(const std::vector<exercise::Exercise>& exercises) {
                                   {QStringLiteral("Y"), r.Y},
                                   {QStringLiteral("X"), r.X}};
                 if (r.hasAccuracy) {
-                    // A mean error that cannot be estimated (NaN) is written as null.
-                    const auto value = [](double v) {
-                        return std::isnan(v) ? QJsonValue(QJsonValue::Null) : QJsonValue(v);
-                    };
-                    point.insert(QStringLiteral("mXY"), value(r.mXY));
+                    point.insert(QStringLiteral("mXY"), r.mXY);
                     point.insert(QStringLiteral("elipsa"),
-                                 QJsonObject{{QStringLiteral("A"), value(r.ellA)},
-                                             {QStringLiteral("B"), value(r.ellB)},
-                                             {QStringLiteral("rot"), value(r.ellRot)}});
+                                 QJsonObject{{QStringLiteral("A"), r.ellA},
+                                             {QStringLiteral("B"), r.ellB},
+                                             {QStringLiteral("rot"), r.ellRot}});
                 }
                 results.append(point);
             }
