@@ -587,7 +587,9 @@ std::string tooltip(int task, const std::string& field) {
         if (same(field, p.meanError.field))
             return "Stredná súradnicová chyba mXY nového bodu " + n +
                    ", v metroch: √((mY² + mX²) / 2).\nPočíta sa, keď je zapnuté Nastavenia → "
-                   "Počítaj presnosť (F9).";
+                   "Počítaj presnosť (F9); " +
+                   quoted(computation::kNoMeanError) +
+                   " znamená, že pri takom útvare sa odhadnúť nedá.";
     }
     return {};
 }
