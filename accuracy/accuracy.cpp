@@ -357,10 +357,12 @@ Figure figureOf(const TaskState& s) {
     return f;
 }
 
-/// Whether a lies within rounding of b. A NaN distance is no distance.
+/// Whether a lies within rounding of b. A NaN distance is no distance. Squares, so that a
+/// map's many nodes take no root.
 bool withinRounding(Pt a, Pt b, double magnitude) {
-    const double d = std::hypot(a.y - b.y, a.x - b.x);
-    return !(d > kRoundingFactor * std::numeric_limits<double>::epsilon() * magnitude);
+    const double dy = a.y - b.y, dx = a.x - b.x;
+    const double limit = kRoundingFactor * std::numeric_limits<double>::epsilon() * magnitude;
+    return !(dy * dy + dx * dx > limit * limit);
 }
 
 FigureCondition coincidence(const Figure& f) {
@@ -382,9 +384,16 @@ FigureCondition coincidence(const Figure& f) {
     return c;
 }
 
-/// |sin| of the angle between the vectors (ay, ax) and (by, bx).
-double sineBetween(double ay, double ax, double by, double bx) {
-    return std::fabs(ay * bx - ax * by) / (std::hypot(ay, ax) * std::hypot(by, bx));
+/// Whether the vectors (ay, ax) and (by, bx) are nearly parallel, |sin| of their angle
+/// below kParallelSine (a zero vector or a NaN counts as parallel); the |sin| into `sine`
+/// when they are.
+bool parallel(double ay, double ax, double by, double bx, double& sine) {
+    const double cross = ay * bx - ax * by;
+    const double lengths = (ay * ay + ax * ax) * (by * by + bx * bx);
+    if (lengths > 0 && cross * cross >= kParallelSine * kParallelSine * lengths)
+        return false;
+    sine = lengths > 0 ? std::fabs(cross) / std::sqrt(lengths) : 0.0;
+    return true;
 }
 
 /// Hansen's problem: the rays from 4 and 5 toward each given point.
@@ -392,12 +401,10 @@ FigureCondition rays(const Figure& f) {
     FigureCondition c;
     for (int i = 0; i < 2; ++i) {
         const Pt g = f.given[i];
-        const double sine = sineBetween(f.p4.y - g.y, f.p4.x - g.x, f.p5.y - g.y, f.p5.x - g.x);
-        if (!(sine >= kParallelSine)) {
+        if (parallel(f.p4.y - g.y, f.p4.x - g.x, f.p5.y - g.y, f.p5.x - g.x, c.sine)) {
             c.kind = Degeneracy::ParallelRays;
             c.point = 4;
             c.other = i + 1;
-            c.sine = sine;
             return c;
         }
     }
@@ -407,11 +414,9 @@ FigureCondition rays(const Figure& f) {
 FigureCondition rows(const Conditions& cs) {
     FigureCondition c;
     const Matrix& A = cs.A;
-    const double sine = sineBetween(A[0][0], A[0][1], A[1][0], A[1][1]);
-    if (!(sine >= kParallelSine)) {
+    if (parallel(A[0][0], A[0][1], A[1][0], A[1][1], c.sine)) {
         c.kind = Degeneracy::ParallelRows;
         c.point = 4;
-        c.sine = sine;
     }
     return c;
 }
