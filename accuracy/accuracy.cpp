@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accuracy/accuracy.h"
 
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "accuracy/ellipse.h"
@@ -313,4 +315,145 @@ void accuracyHansen(TaskState& s, trace::Record* trace) {
     const PointAccuracy p5 = pointAccuracy(Q, 0, trace, "5", "5");
     writePoint4(s, p4);
     writePoint5(s, p5);
+}
+
+// ---- The condition of the figure ------------------------------------------------------
+
+namespace {
+
+struct Pt {
+    double y, x;
+};
+
+/// The points of the figure: the given points that the task's rows hold, then the new
+/// points (4, and 5 in Hansen's problem).
+struct Figure {
+    Pt given[3];
+    int givenCount = 0;
+    Pt p4{}, p5{};
+    bool two = false;
+    double magnitude = 0; ///< the largest |coordinate|
+};
+
+Figure figureOf(const TaskState& s) {
+    Figure f;
+    f.given[0] = {s.Y1, s.X1};
+    f.given[1] = {s.Y2, s.X2};
+    f.given[2] = {s.Y3, s.X3};
+    // The polar point's rows hold no direction from point 2 to point 4.
+    f.givenCount = s.task == 1 ? 1 : s.task == 5 ? 3 : 2;
+    f.p4 = {s.Y4, s.X4};
+    f.p5 = {s.Y5, s.X5};
+    f.two = s.task == 6;
+    const int all = s.task == 5 ? 3 : 2;
+    double m = 0;
+    const auto take = [&m](Pt p) { m = std::fmax(m, std::fmax(std::fabs(p.y), std::fabs(p.x))); };
+    for (int i = 0; i < all; ++i)
+        take(f.given[i]);
+    take(f.p4);
+    if (f.two)
+        take(f.p5);
+    f.magnitude = m;
+    return f;
+}
+
+/// Whether a lies within rounding of b. A NaN distance is no distance. Squares, so that a
+/// map's many nodes take no root.
+bool withinRounding(Pt a, Pt b, double magnitude) {
+    const double dy = a.y - b.y, dx = a.x - b.x;
+    const double limit = kRoundingFactor * std::numeric_limits<double>::epsilon() * magnitude;
+    return !(dy * dy + dx * dx > limit * limit);
+}
+
+FigureCondition coincidence(const Figure& f) {
+    FigureCondition c;
+    const Pt* news[] = {&f.p4, &f.p5};
+    for (int k = 0; k < (f.two ? 2 : 1); ++k)
+        for (int i = 0; i < f.givenCount; ++i)
+            if (withinRounding(*news[k], f.given[i], f.magnitude)) {
+                c.kind = Degeneracy::OnGivenPoint;
+                c.point = 4 + k;
+                c.other = i + 1;
+                return c;
+            }
+    if (f.two && withinRounding(f.p5, f.p4, f.magnitude)) {
+        c.kind = Degeneracy::NewPointsCoincide;
+        c.point = 5;
+        c.other = 4;
+    }
+    return c;
+}
+
+/// Whether the vectors (ay, ax) and (by, bx) are nearly parallel, |sin| of their angle
+/// below kParallelSine (a zero vector or a NaN counts as parallel); the |sin| into `sine`
+/// when they are.
+bool parallel(double ay, double ax, double by, double bx, double& sine) {
+    const double cross = ay * bx - ax * by;
+    const double lengths = (ay * ay + ax * ax) * (by * by + bx * bx);
+    if (lengths > 0 && cross * cross >= kParallelSine * kParallelSine * lengths)
+        return false;
+    sine = lengths > 0 ? std::fabs(cross) / std::sqrt(lengths) : 0.0;
+    return true;
+}
+
+/// Hansen's problem: the rays from 4 and 5 toward each given point.
+FigureCondition rays(const Figure& f) {
+    FigureCondition c;
+    for (int i = 0; i < 2; ++i) {
+        const Pt g = f.given[i];
+        if (parallel(f.p4.y - g.y, f.p4.x - g.x, f.p5.y - g.y, f.p5.x - g.x, c.sine)) {
+            c.kind = Degeneracy::ParallelRays;
+            c.point = 4;
+            c.other = i + 1;
+            return c;
+        }
+    }
+    return c;
+}
+
+FigureCondition rows(const Conditions& cs) {
+    FigureCondition c;
+    const Matrix& A = cs.A;
+    if (parallel(A[0][0], A[0][1], A[1][0], A[1][1], c.sine)) {
+        c.kind = Degeneracy::ParallelRows;
+        c.point = 4;
+    }
+    return c;
+}
+
+} // namespace
+
+FigureCondition figureCondition(const TaskState& s, const Conditions& c) {
+    const Figure f = figureOf(s);
+    const FigureCondition close = coincidence(f);
+    if (close.degenerate())
+        return close;
+    return f.two ? rays(f) : rows(c);
+}
+
+FigureCondition figureCondition(const TaskState& s) {
+    const Figure f = figureOf(s);
+    const FigureCondition close = coincidence(f);
+    if (close.degenerate() || f.two)
+        return close.degenerate() ? close : rays(f);
+    // Away from the given points every bearing and distance of the rows exists.
+    Conditions c;
+    switch (s.task) {
+    case 1:
+        conditionsPolar(s, c);
+        break;
+    case 2:
+    case 3:
+        conditionsIntersection(s, c);
+        break;
+    case 4:
+        conditionsDistances(s, c);
+        break;
+    case 5:
+        conditionsResection(s, c);
+        break;
+    default:
+        return close;
+    }
+    return rows(c);
 }

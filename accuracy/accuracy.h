@@ -35,13 +35,17 @@
  *   task 6  rows: at 5 from 4 to 1 (β2, m42), at 5 from 4 to 2 (β1, m41), at 4 from 5 to 2
  *           (α1, m31), at 4 from 5 to 1 (α2, m32); A: X5 Y5 X4 Y4; B: X1 Y1 X2 Y2
  *
- * Degenerate cases. Nothing is tested beforehand. A⁻¹ is formed with row exchanges
+ * Degenerate cases. The steps themselves test nothing. A⁻¹ is formed with row exchanges
  * (accuracy/matrix.h), so A's leading element may be zero or tiny: tasks 2 and 3 with
  * the new point straight ±X of point 1 (a first bearing of 0, 200 or 400), task 5 with
  * s14/d14 = s24/d24, task 6 with s51/d51 = s54/d54 all come out right. A singular A (a
  * figure without a unique point) stops the step with "Floating point division by
- * zero" or "Invalid floating point operation". A computed point on top of a given one
- * fails in its bearing ("Invalid floating point operation").
+ * zero" or "Invalid floating point operation"; one that is singular only up to rounding
+ * gives a number that means nothing. A computed point on top of a given one fails in its
+ * bearing ("Invalid floating point operation"), and one within rounding of it gives a
+ * bearing made of rounding errors and a plausible but wrong mean error. figureCondition
+ * below tells these figures apart beforehand; the Compute command and the accuracy map
+ * run no step on them.
  *
  * Given a trace record, an accuracy step adds the matrices A (n × n), B (n × g), Ql
  * (n × n) and Qc (g × g) as they go into the propagation and the result Q (n × n), then
@@ -100,3 +104,54 @@ void accuracyIntersection(TaskState& s, trace::Record* trace = nullptr); ///< ta
 void accuracyDistances(TaskState& s, trace::Record* trace = nullptr);    ///< task 4
 void accuracyResection(TaskState& s, trace::Record* trace = nullptr);    ///< task 5
 void accuracyHansen(TaskState& s, trace::Record* trace = nullptr);       ///< task 6
+
+/**
+ * Whether the figure at the computed point(s) has a first-order mean error at all. The
+ * tests are relative, so they judge a figure alike at any scale and anywhere on the
+ * grid:
+ *
+ *  - a new point within rounding of a given point of the task, or in Hansen's problem of
+ *    the other new point: closer than kRoundingFactor · ε · M, with ε the double's
+ *    epsilon and M the largest magnitude of a coordinate of the figure. There the
+ *    direction between the two points is made of rounding errors (or does not exist),
+ *    and so is every row of A that holds it.
+ *  - tasks 1 to 5: the two rows of A (the gradients of the two measured values at the
+ *    new point) nearly parallel, |sin γ| = |det A| / (|a₁|·|a₂|) below kParallelSine:
+ *    the intersecting lines, the touching circles, the point on the danger circle of
+ *    the resection. A is then singular up to rounding.
+ *  - Hansen's problem: the rays from points 4 and 5 toward a given point nearly
+ *    parallel (|sin| of the angle under which 4–5 is seen from that point below
+ *    kParallelSine), as when α + β of the angles toward that point is 0 or 200 gon up to
+ *    rounding, or the point lies on the line 4–5. The triangle of 4, 5 and that point
+ *    has then no shape that the four angles fix.
+ *
+ * Plain double arithmetic, no fault is raised; a NaN coordinate counts as degenerate
+ * (OnGivenPoint). The tests run in the order above and the first that holds is
+ * reported.
+ */
+enum class Degeneracy {
+    None,
+    OnGivenPoint,      ///< new point `point` on given point `other` (1 to 3)
+    NewPointsCoincide, ///< points 4 and 5 of Hansen's problem on each other
+    ParallelRows,      ///< the two rows of A nearly parallel (tasks 1 to 5)
+    ParallelRays,      ///< Hansen: the rays from 4 and 5 toward given point `other`
+};
+
+struct FigureCondition {
+    Degeneracy kind = Degeneracy::None;
+    int point = 0;     ///< the new point concerned: 4 or 5
+    int other = 0;     ///< the given point (1 to 3), or the other new point
+    double sine = 1.0; ///< |sin γ| of ParallelRows and ParallelRays, else 1
+    bool degenerate() const { return kind != Degeneracy::None; }
+};
+
+/// A new point within kRoundingFactor · ε · M of a given point counts as on it.
+inline constexpr double kRoundingFactor = 16384;
+/// Rows or rays with |sin γ| below this count as parallel.
+inline constexpr double kParallelSine = 1e-8;
+
+/// The condition of the state's figure at its computed point(s).
+FigureCondition figureCondition(const TaskState& s);
+/// The same, with the rows of tasks 1 to 5 taken from conditions already formed at the
+/// state's point (c is not read in Hansen's problem).
+FigureCondition figureCondition(const TaskState& s, const Conditions& c);

@@ -55,7 +55,9 @@ public:
         request.title = platform::applicationTitle();
         request.text = QString::fromStdString(m.text);
         request.informativeText = QString::fromStdString(e.text);
-        request.icon = QMessageBox::Critical;
+        // A mean error that cannot be estimated ends no computation: a warning, no error.
+        request.icon = m.kind == computation::Message::Kind::Notice ? QMessageBox::Warning
+                                                                    : QMessageBox::Critical;
         request.buttons = QMessageBox::Ok;
         platform::showMessage(request);
     }

@@ -151,6 +151,9 @@ double nodeValue(const TaskState& state, double Y, double X) {
         default:
             return kNaN;
         }
+        // Where the Compute command would run no accuracy step, the node stays blank.
+        if (figureCondition(s, c).degenerate())
+            return kNaN;
         double qXX = 0, qYY = 0;
         pointVariances(c, k, qXX, qYY);
         // As the accuracy step forms mXY4.

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/compute.h"
 
+#include <cmath>
+#include <limits>
+
 #include "model/tasks.h"
 #include "platform/context.h"
 #include "platform/numtext.h"
@@ -63,6 +66,21 @@ public:
         for (const tasks::Input& input : tasks::errorInputs())
             read(input);
         out_.stage = Stage::Accuracy;
+        out_.condition = figureCondition(s_);
+        if (out_.condition.degenerate()) {
+            // No step runs: nothing of an earlier figure may pass for this one's accuracy.
+            const double none = std::numeric_limits<double>::quiet_NaN();
+            for (const tasks::NewPoint& p : task.newPoints) {
+                s_.*p.meanError.member = none;
+                s_.*p.ellA = none;
+                s_.*p.ellB = none;
+                s_.*p.ellRot = none;
+                sink_.show(p.meanError.field, kNoMeanError);
+            }
+            say(Message::Kind::Notice, noticeText(s_.task, out_.condition));
+            out_.stage = Stage::Done;
+            return;
+        }
         task.accuracy(s_, &out_.propagation);
         for (const tasks::NewPoint& p : task.newPoints)
             sink_.show(p.meanError.field, meanErrorText(s_.*p.meanError.member));
@@ -95,6 +113,38 @@ Outcome run(TaskState& state, const FieldReader& fields, Sink& sink) {
 }
 
 std::string coordinateText(double value) { return numtext::FormatFloat("0.00", value); }
-std::string meanErrorText(double value) { return numtext::FormatFloat("0.0000", value); }
+std::string meanErrorText(double value) {
+    return std::isnan(value) ? kNoMeanError : numtext::FormatFloat("0.0000", value);
+}
+
+std::string noticeText(int task, const FigureCondition& c) {
+    const std::string head = "Strednú chybu nemožno odhadnúť: ";
+    const std::string point = std::to_string(c.point), other = std::to_string(c.other);
+    switch (c.kind) {
+    case Degeneracy::None:
+        break;
+    case Degeneracy::OnGivenPoint:
+        return head + "vypočítaný bod " + point + " leží na danom bode " + other +
+               " (v rámci zaokrúhlenia).";
+    case Degeneracy::NewPointsCoincide:
+        return head + "vypočítané body 4 a 5 ležia na sebe (v rámci zaokrúhlenia).";
+    case Degeneracy::ParallelRays:
+        return head + "lúče z bodov 4 a 5 k bodu " + other +
+               " sú rovnobežné (súčet uhlov alfa a beta k nemu je 0 alebo 200 gon).";
+    case Degeneracy::ParallelRows:
+        switch (task) {
+        case 2:
+        case 3:
+            return head + "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon.";
+        case 4:
+            return head + "kružnice okolo bodov 1 a 2 sa v bode 4 dotýkajú.";
+        case 5:
+            return head + "bod 4 leží na nebezpečnej kružnici cez body 1, 2 a 3.";
+        default:
+            return head + "podmienky merania sú v bode 4 rovnobežné.";
+        }
+    }
+    return {};
+}
 
 } // namespace computation

@@ -6,7 +6,11 @@
 // with the fields before it already stored); runs the task's solve step; shows the new
 // point(s) with two decimals; and, with accuracy on, reads the seven mean-error fields
 // (hidden ones included), runs the accuracy step and shows the mean coordinate error(s)
-// with four decimals. Every message it gives goes to the sink in the order a user sees
+// with four decimals. A figure that has no first-order mean error at its computed point
+// (figureCondition, accuracy/accuracy.h: a new point within rounding of a given point,
+// touching circles, …) runs no accuracy step: its mean errors and ellipse elements become
+// NaN, the mean-error fields show the mark kNoMeanError and a notice says why; the command
+// ends as done. Every message it gives goes to the sink in the order a user sees
 // the boxes: the maths functions' domain reports while the solution runs ("acos: DOMAIN
 // error"), then the fault that ended the command, with a final full stop ("Invalid
 // floating point operation.", "'12,5' is not a valid floating point value.").
@@ -22,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "accuracy/accuracy.h"
 #include "geodesy/taskstate.h"
 #include "model/trace.h"
 
@@ -48,6 +53,7 @@ struct Message {
     enum class Kind {
         Domain,  ///< a domain report while computing; the command goes on
         Failure, ///< the fault that ended the command
+        Notice,  ///< the mean error cannot be estimated; the command ends as done
     };
     Kind kind = Kind::Failure;
     std::string text;
@@ -74,6 +80,9 @@ struct Outcome {
     std::vector<Message> messages; ///< every message, in order
     trace::Record solution;        ///< the solve step's intermediate values
     trace::Record propagation;     ///< the accuracy step's matrices and values
+    /// The figure's condition as judged before the accuracy step (with accuracy on); a
+    /// degenerate one ran no accuracy step.
+    FigureCondition condition;
 
     bool ok() const { return stage == Stage::Done; }
 };
@@ -83,9 +92,17 @@ struct Outcome {
 /// propagates.
 Outcome run(TaskState& state, const FieldReader& fields, Sink& sink);
 
+/// What a mean-error field shows for a mean error that cannot be estimated: a dash, which
+/// no one takes for a number and which fits the narrow field; the notice says why.
+inline constexpr const char* kNoMeanError = "—";
+
 /// The texts the command shows for a computed value: two decimals for coordinates,
-/// four for mean coordinate errors.
+/// four for mean coordinate errors (kNoMeanError for NaN, a mean error not estimated).
 std::string coordinateText(double value);
 std::string meanErrorText(double value);
+
+/// The notice of a figure without a first-order mean error, one sentence in Slovak
+/// naming the cause; empty for a sound figure.
+std::string noticeText(int task, const FigureCondition& condition);
 
 } // namespace computation

@@ -2,8 +2,10 @@
 #include "model/explain.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
+#include "accuracy/accuracy.h"
 #include "model/tasks.h"
 #include "platform/numtext.h"
 
@@ -343,6 +345,79 @@ Explanation accuracyFailure(const Message& m, const TaskState& st) {
     return e;
 }
 
+/// A small number in the exponent form, two digits, with the user's separator: "4,4E-12".
+std::string small(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1E", v);
+    std::string s = text;
+    for (char& c : s)
+        if (c == '.')
+            c = separator();
+    return s;
+}
+
+/// Why a figure has no first-order mean error, for the notice of the accuracy step.
+Explanation accuracyNotice(const TaskState& st) {
+    const FigureCondition c = figureCondition(st);
+    const std::string point = std::to_string(c.point), other = std::to_string(c.other);
+    const std::string sine =
+        "|sin" + kNb + "γ|" + kNb + "=" + kNb + small(c.sine) + ", hranica " + small(kParallelSine);
+    std::string cause;
+    switch (c.kind) {
+    case Degeneracy::None:
+        return {};
+    case Degeneracy::OnGivenPoint:
+    case Degeneracy::NewPointsCoincide: {
+        const bool given = c.kind == Degeneracy::OnGivenPoint;
+        const double y = c.point == 5 ? st.Y5 : st.Y4, x = c.point == 5 ? st.X5 : st.X4;
+        double oy = st.Y4, ox = st.X4;
+        if (given) {
+            const tasks::GivenPoint& g =
+                tasks::givenPoints()[static_cast<std::size_t>(c.other - 1)];
+            oy = st.*g.y.member;
+            ox = st.*g.x.member;
+        }
+        const double d = std::hypot(y - oy, x - ox);
+        cause =
+            std::string(given ? "Vypočítaný bod " + point + " leží na danom bode " + other
+                              : std::string("Vypočítané body 4 a 5 ležia na sebe")) +
+            ": " +
+            (d == 0 ? std::string("majú rovnaké súradnice")
+                    : "ich vzdialenosť " + small(d) + kNb + "m je v rámci zaokrúhlenia súradníc") +
+            ". Smer medzi nimi, z ktorého sa zostavuje riadok podmienky merania, preto "
+            "neexistuje alebo ho tvoria len zaokrúhľovacie chyby; z tak zostaveného riadku by "
+            "vyšla stredná chyba, ktorá vyzerá rozumne, ale je nesprávna.";
+        break;
+    }
+    case Degeneracy::ParallelRays:
+        cause = "Lúče z bodov 4 a 5 k bodu " + other + " sú rovnobežné (" + sine +
+                "): súčet uhlov alfa a beta k tomuto bodu je 0 alebo 200 gon, alebo bod " + other +
+                " leží na priamke 4–5. Tvar trojuholníka z bodov 4, 5 a " + other +
+                " potom uhly neurčujú a matica A sústavy podmienok je singulárna.";
+        break;
+    case Degeneracy::ParallelRows: {
+        std::string figure;
+        if (st.task == 4)
+            figure = "kružnice okolo bodov 1 a 2 sa v bode 4 dotýkajú";
+        else if (st.task == 5)
+            figure = "bod 4 leží na nebezpečnej kružnici, ktorá prechádza bodmi 1, 2 a 3";
+        else
+            figure = "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon";
+        cause = "Obe podmienky merania určujú bod 4 v tom istom smere (" + sine + "): " + figure +
+                ". Matica A je tak až na zaokrúhlenie singulárna a jej inverzia by dala "
+                "nezmyselné číslo.";
+        break;
+    }
+    }
+    Explanation e;
+    e.text = cause +
+             "\n\nOdhad presnosti šíri stredné chyby lineárne, cez podmienky merania "
+             "linearizované vo vypočítanom bode; pri takomto útvare sa stredná chyba prvého "
+             "rádu odhadnúť nedá. Súradnice sú vypočítané; stredná chyba mXY sa ukazuje ako " +
+             quoted(computation::kNoMeanError) + " a elipsa chýb sa nekreslí.";
+    return e;
+}
+
 // ---- Tooltips ---------------------------------------------------------------------
 
 /// The role of given point i (0-based) in a task.
@@ -456,6 +531,8 @@ Explanation explain(const Message& m, const Situation& s) {
     const int task = s.state->task;
     if (m.kind == Message::Kind::Domain)
         return domainReport(m, s);
+    if (m.kind == Message::Kind::Notice)
+        return accuracyNotice(*s.state);
     if (!m.field.empty())
         return badText(m, s, task);
     if (m.stage == Stage::Solve)
@@ -510,7 +587,9 @@ std::string tooltip(int task, const std::string& field) {
         if (same(field, p.meanError.field))
             return "Stredná súradnicová chyba mXY nového bodu " + n +
                    ", v metroch: √((mY² + mX²) / 2).\nPočíta sa, keď je zapnuté Nastavenia → "
-                   "Počítaj presnosť (F9).";
+                   "Počítaj presnosť (F9); " +
+                   quoted(computation::kNoMeanError) +
+                   " znamená, že pri takom útvare sa odhadnúť nedá.";
     }
     return {};
 }

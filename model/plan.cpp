@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/compute.h"
 #include "platform/fpu.h"
 #include "platform/numtext.h"
 
@@ -290,8 +291,13 @@ std::string Plan::listing() const {
                    "č.b. { A[mm]  B[mm]  ROT[grad] }" + kLineBreak;
         for (const tasks::EllipseRow& row : planTask(s_.planTask).ellipseRows) {
             const double* e = s_.plotEllipses + 3 * row.newPoint;
-            ellipses += s_.pointNames[s_.listName[row.slot]] + " { " + formatFixed(1, 1000 * e[0]) +
-                        "  " + formatFixed(1, 1000 * e[1]) + "  " + formatFixed(1, e[2]) + " }" +
+            // An ellipse that cannot be estimated (NaN) is listed with dashes.
+            const auto element = [](int decimals, double v) {
+                return std::isnan(v) ? std::string(computation::kNoMeanError)
+                                     : formatFixed(decimals, v);
+            };
+            ellipses += s_.pointNames[s_.listName[row.slot]] + " { " + element(1, 1000 * e[0]) +
+                        "  " + element(1, 1000 * e[1]) + "  " + element(1, e[2]) + " }" +
                         kLineBreak;
         }
     }
@@ -343,6 +349,8 @@ void Plan::displayList(DisplayList& out, const Area& outlineArea) const {
     if (s_.planAccuracy != 0) {
         for (const tasks::PlanEllipse& ellipse : task.planEllipses) {
             const double* e = s_.plotEllipses + 3 * ellipse.newPoint;
+            if (std::isnan(e[0]))
+                continue; // not estimated: nothing to draw
             traceEllipse(out, s_.pixCol[ellipse.slot], s_.pixRow[ellipse.slot],
                          kEllipseMagnification * e[0], kEllipseMagnification * e[1], e[2],
                          outlineArea);
@@ -369,7 +377,8 @@ Ground Plan::ground() const {
     if (s_.planAccuracy != 0)
         for (const tasks::PlanEllipse& ellipse : task.planEllipses) {
             const double* e = s_.plotEllipses + 3 * ellipse.newPoint;
-            g.ellipses.push_back({ellipse.slot, e[0], e[1], e[2]});
+            if (!std::isnan(e[0]))
+                g.ellipses.push_back({ellipse.slot, e[0], e[1], e[2]});
         }
     g.minY = g.maxY = g.points.front().y;
     g.minX = g.maxX = g.points.front().x;

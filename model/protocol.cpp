@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/protocol.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
 
 #include "model/check.h"
+#include "model/explain.h"
 #include "model/tasks.h"
 #include "platform/numtext.h"
 
@@ -237,7 +239,7 @@ Section result(const Record& r) {
         std::vector<std::string> row{r.inputs.text(p.nameField), fixed(r.state.*p.y.member, 4),
                                      fixed(r.state.*p.x.member, 4)};
         if (accuracy)
-            row.push_back(fixed(r.state.*p.meanError.member, 4));
+            row.push_back(computation::meanErrorText(r.state.*p.meanError.member));
         t.rows.push_back(row);
     }
     s.blocks.push_back(table("Nové body", t));
@@ -265,6 +267,22 @@ Section backCheck(const Record& r) {
 
 Section propagation(const Record& r) {
     Section s{"Presnosť", {}};
+    // A figure without a first-order mean error: the notice and why, no matrices.
+    if (r.outcome.condition.degenerate()) {
+        for (const computation::Message& m : r.outcome.messages)
+            if (m.kind == computation::Message::Kind::Notice) {
+                s.blocks.push_back(warning(m.text));
+                explain::Situation situation;
+                situation.state = &r.state;
+                const std::string why = explain::explain(m, situation).text;
+                for (std::size_t from = 0; from < why.size();) {
+                    const std::size_t end = std::min(why.find("\n\n", from), why.size());
+                    s.blocks.push_back(paragraph(why.substr(from, end - from)));
+                    from = end + 2;
+                }
+            }
+        return s;
+    }
     const MatrixLabels labels = matrixLabels(r.state.task);
     const trace::Record& p = r.outcome.propagation;
     struct M {
@@ -319,8 +337,11 @@ Section toleranceSection(const Record& r) {
     Table t{{"č. b.", "mXY [m]", "hranica [m]", "posúdenie"}, {}, {false, true, true, false}};
     for (const tasks::NewPoint& p : taskOf(r).newPoints) {
         const double m = r.state.*p.meanError.member;
-        t.rows.push_back({r.inputs.text(p.nameField), fixed(m, 4), fixed(r.tolerance, 4),
-                          m <= r.tolerance ? "vyhovuje" : "nevyhovuje"});
+        t.rows.push_back({r.inputs.text(p.nameField), computation::meanErrorText(m),
+                          fixed(r.tolerance, 4),
+                          std::isnan(m)      ? "nedá sa posúdiť"
+                          : m <= r.tolerance ? "vyhovuje"
+                                             : "nevyhovuje"});
     }
     s.blocks.push_back(table("", t));
     return s;

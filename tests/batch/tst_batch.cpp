@@ -233,6 +233,7 @@ private slots:
     void thousandsOfExercisesWithBrokenOnes();
     void protocolsAreTheWindowsProtocols();
     void weakFigureIsAWarning();
+    void meanErrorNotEstimatedIsAWarning();
     void generateAndCheckSubcommands();
     void helpOfEveryCommand_data();
     void helpOfEveryCommand();
@@ -633,6 +634,41 @@ void TestBatch::weakFigureIsAWarning() {
     QVERIFY2(r.out.contains("\twarning: Slabý útvar: zámery sa v novom bode pretínajú pod uhlom "
                             "190.0 gon"),
              r.out.constData());
+}
+
+// Circles that touch: the point is computed, its mean error has no first-order value.
+// The line is no ERROR: it has the point, the mark in place of mXY and the ellipse, and
+// the notice among its warnings; CSV leaves the cells empty and JSON writes null.
+void TestBatch::meanErrorNotEstimatedIsAWarning() {
+    const QString file = write(
+        QStringLiteral("dotyk.sur"),
+        document({element(
+            "dlzky", true, point("1000", "2000", "0.02") + ", " + point("1300", "2400", "0.03"),
+            value("dlzka1", "\"200\"", "0.01") + ", " + value("dlzka2", "\"300\"", "0.015"))}));
+    const QByteArray notice =
+        "Strednú chybu nemožno odhadnúť: kružnice okolo bodov 1 a 2 sa v bode 4 dotýkajú.";
+
+    const Run text = runLibrary({file});
+    QCOMPARE(text.status, 0);
+    QCOMPARE(text.err, QByteArray());
+    const QList<QByteArray> cells = text.out.trimmed().split('\t');
+    QVERIFY2(cells.size() >= 10, text.out.constData());
+    QCOMPARE(cells.mid(2, 3), (QList<QByteArray>{"4", "1120.00", "2160.00"}));
+    QCOMPARE(cells.mid(5, 4), (QList<QByteArray>{"—", "—", "—", "—"}));
+    QVERIFY2(cells.contains("warning: " + notice), text.out.constData());
+
+    const Run csv = runLibrary({file}, batch::Format::Csv);
+    QCOMPARE(csv.status, 0);
+    const QList<QByteArray> row = csv.outLines().value(1).split(',');
+    QVERIFY2(row.size() > 11, csv.out.constData());
+    QCOMPARE(row.mid(7, 4), (QList<QByteArray>{"", "", "", ""}));
+    QVERIFY2(csv.out.contains(notice), csv.out.constData());
+
+    const Run json = runLibrary({file}, batch::Format::JsonLines);
+    QCOMPARE(json.status, 0);
+    QVERIFY2(json.out.contains(R"("mXY": null, "elipsa": {"A": null, "B": null, "rot": null})"),
+             json.out.constData());
+    QVERIFY2(json.out.contains(notice), json.out.constData());
 }
 
 void TestBatch::generateAndCheckSubcommands() {

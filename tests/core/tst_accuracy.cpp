@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Accuracy of the six tasks: the worked figures, a zero or tiny leading pivot of A, and
-// the hand-written condition rows against a numerical Jacobian of each solution.
+// Accuracy of the six tasks: the worked figures, a zero or tiny leading pivot of A, the
+// hand-written condition rows against a numerical Jacobian of each solution, and the
+// figures without a first-order mean error told from the near-degenerate ones that have
+// one.
 #include <QtTest>
 
 #include <cmath>
@@ -12,6 +14,7 @@
 #include "geodesy/angles.h"
 #include "geodesy/solutions.h"
 #include "model/trace.h"
+#include "platform/context.h"
 #include "platform/numtext.h"
 #include "reference_figures.h"
 #include "taskstate_support.h"
@@ -228,7 +231,77 @@ std::vector<std::vector<double>> numericalCovariance(const TaskState& s) {
     return Q;
 }
 
+/// mXY4 to first order from the solution itself: central differences with `step` on
+/// every input (metres and gons alike), at the typed figure. The reference of figures
+/// too close to a degeneracy for the steps of numericalCovariance.
+double firstOrderMXY4(const TaskState& s, double step) {
+    double q = 0;
+    for (const Input& input : inputs(s)) {
+        TaskState plus = s, minus = s;
+        plus.*input.field += step;
+        minus.*input.field -= step;
+        solve(plus);
+        solve(minus);
+        const double jY = (plus.Y4 - minus.Y4) / (2 * step), jX = (plus.X4 - minus.X4) / (2 * step);
+        q += (jY * jY + jX * jX) * input.sigma * input.sigma;
+    }
+    return std::sqrt(q / 2);
+}
+
+/// The figure's mXY4 by the accuracy step alone, or NaN where the step faults.
+double stepMXY4(TaskState s) {
+    try {
+        switch (s.task) {
+        case 1:
+            accuracyPolar(s);
+            break;
+        case 2:
+        case 3:
+            accuracyIntersection(s);
+            break;
+        case 4:
+            accuracyDistances(s);
+            break;
+        case 5:
+            accuracyResection(s);
+            break;
+        default:
+            accuracyHansen(s);
+            break;
+        }
+    } catch (const fpu::FloatError&) {
+        return std::nan("");
+    }
+    return s.mXY4;
+}
+
+/// The same errors for every figure below: each different, so that none cancels.
+TaskState errors(TaskState s) {
+    return withErrors(s, 0.02, 0.03, 0.05, 0.001, 0.002, 0.003, 0.004);
+}
+
+/// Given points on the national grid, about 18 km apart, and the same 500 m base there.
+const TaskState kNational = given(487494.54, 1330970.47, 475741.45, 1318463.95);
+const TaskState kNationalBase = given(487494.54, 1330970.47, 487794.54, 1331370.47);
+/// A local figure and a base of exactly 500 m.
+const TaskState kLocal = given(1000, 2000, 1350, 2600);
+const TaskState kLocalBase = given(1000, 2000, 1300, 2400);
+
+/// Hansen's problem with the points 4 and 5 given: the four angles from the coordinates.
+TaskState hansenThrough(TaskState g, double Y4, double X4, double Y5, double X5) {
+    return hansenFigure(g, angleAt(Y4, X4, Y5, X5, g.Y2, g.X2), angleAt(Y4, X4, Y5, X5, g.Y1, g.X1),
+                        angleAt(Y5, X5, g.Y2, g.X2, Y4, X4), angleAt(Y5, X5, g.Y1, g.X1, Y4, X4));
+}
+
+/// Resection with point 4 given: the two angles from the coordinates.
+TaskState resectionFrom(TaskState g, double Y4, double X4) {
+    return resectionFigure(g, angleAt(Y4, X4, g.Y1, g.X1, g.Y2, g.X2),
+                           angleAt(Y4, X4, g.Y2, g.X2, g.Y3, g.X3));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Degeneracy)
 
 class TestAccuracy : public QObject {
     Q_OBJECT
@@ -242,6 +315,10 @@ private slots:
     void leadingPivot();
     void rowsAgreeWithSolution_data();
     void rowsAgreeWithSolution();
+    void degenerateFigures_data();
+    void degenerateFigures();
+    void soundNearDegenerateFigures_data();
+    void soundNearDegenerateFigures();
 };
 
 // Each worked example of the reference table with the accuracy estimation: the
@@ -448,6 +525,149 @@ void TestAccuracy::rowsAgreeWithSolution() {
                                     .arg(N[i][j], 0, 'e', 10)));
         }
     }
+}
+
+// Figures whose computed point has no first-order mean error to compute there, at a
+// local scale and on the national grid. `gap` says what the fixture is: the computed
+// point exactly on the other point (0), within rounding of it (> 0), or -1 where the
+// figure is degenerate otherwise. The accuracy step alone gives a plausible wrong value,
+// a huge one or a fault on each; the figure is judged degenerate beforehand.
+void TestAccuracy::degenerateFigures_data() {
+    QTest::addColumn<TaskState>("state");
+    QTest::addColumn<Degeneracy>("kind");
+    QTest::addColumn<int>("point");
+    QTest::addColumn<int>("other");
+    QTest::addColumn<int>("gap");
+    constexpr int exact = 0, rounding = 1, none = -1;
+    const Degeneracy on = Degeneracy::OnGivenPoint, rows = Degeneracy::ParallelRows;
+
+    // The ray from point 1 passes through point 2, so point 4 falls on it.
+    QTest::newRow("angles 400 and 37.3, local")
+        << errors(pair(3, kLocal, 400, 37.3)) << on << 4 << 2 << rounding;
+    QTest::newRow("angles 0 and 37.3, local")
+        << errors(pair(3, kLocal, 0, 37.3)) << on << 4 << 2 << exact;
+    QTest::newRow("angles 400 and 27, national grid")
+        << errors(pair(3, kNational, 400, 27)) << on << 4 << 2 << rounding;
+    QTest::newRow("angles 0 and 27, national grid")
+        << errors(pair(3, kNational, 0, 27)) << on << 4 << 2 << exact;
+    QTest::newRow("polar, distance 0") << errors(polar(kLocal, 0, 50)) << on << 4 << 1 << exact;
+    // The circles touch: the rows of A are the two unit vectors toward 4, (anti)parallel.
+    QTest::newRow("circles touching outside, local")
+        << errors(distances(kLocalBase, 200, 300)) << rows << 4 << 0 << none;
+    QTest::newRow("circles touching inside, local")
+        << errors(distances(kLocalBase, 700, 200)) << rows << 4 << 0 << none;
+    QTest::newRow("circles touching outside, national grid")
+        << errors(distances(kNationalBase, 200, 300)) << rows << 4 << 0 << none;
+    // Point 4 on the circle through 1, 2 and 3: the solution puts it on point 1.
+    QTest::newRow("resection on the circle")
+        << errors(resectionFrom(given(1000, 2000, 1500, 2500, 2000, 2000), 1500, 1500)) << on << 4
+        << 1 << exact;
+    // α1 + β1 ≡ 200: the rays toward point 2 are parallel, and 4 and 5 collapse on 1.
+    QTest::newRow("hansen, alfa 1 + beta 1 = 600, local")
+        << errors(hansenFigure(given(1000, 2000, 1600, 2100), 345.405921, 293.437621, 254.594079,
+                               337.937319))
+        << on << 4 << 1 << rounding;
+    QTest::newRow("hansen, alfa 1 + beta 1 = 200, local")
+        << errors(hansenFigure(given(1000, 2000, 1600, 2100), 45.405921, 293.437621, 154.594079,
+                               337.937319))
+        << on << 4 << 1 << rounding;
+    QTest::newRow("hansen, alfa 1 + beta 1 = 600, national grid")
+        << errors(hansenFigure(given(487494.54, 1330970.47, 488094.54, 1331070.47), 345.405921,
+                               293.437621, 254.594079, 337.937319))
+        << on << 4 << 1 << exact;
+    // Point 2 on the line 4–5 (alfa 1 = 400, beta 1 = 200): the rays from 4 and 5 to it
+    // are one line.
+    {
+        TaskState s = hansenThrough(given(1000, 2000, 1600, 2100), 1150, 1400, 1375, 1750);
+        s.obs3 = 400;
+        s.obs1 = 200;
+        QTest::newRow("hansen, point 2 on the line 4-5")
+            << errors(s) << Degeneracy::ParallelRays << 4 << 2 << none;
+    }
+}
+
+void TestAccuracy::degenerateFigures() {
+    QFETCH(TaskState, state);
+    QFETCH(Degeneracy, kind);
+    QFETCH(int, point);
+    QFETCH(int, other);
+    QFETCH(int, gap);
+    TaskState s = state;
+    solve(s);
+
+    // The fixture is what its name says.
+    if (gap >= 0) {
+        const double Yp = point == 5 ? s.Y5 : s.Y4, Xp = point == 5 ? s.X5 : s.X4;
+        const double Yo = other == 1 ? s.Y1 : s.Y2, Xo = other == 1 ? s.X1 : s.X2;
+        const double d = std::hypot(Yp - Yo, Xp - Xo);
+        QVERIFY2(gap == 0 ? d == 0 : d > 0 && d < 1e-9, qPrintable(QString::number(d)));
+    }
+    // The step alone gives no first-order value here: a fault, a number beyond any
+    // figure, or one that differs from the solution's own derivatives at the figure.
+    const double step = stepMXY4(s);
+    double reference = std::nan(""); // none where the solution fails beside the figure
+    {
+        const platform::ScopedDomainHandler quiet([](const char*, const char*) {});
+        try {
+            reference = firstOrderMXY4(s, 1e-6);
+        } catch (const fpu::FloatError&) {
+        }
+    }
+    QVERIFY2(!(std::fabs(step - reference) <= 0.01 * reference),
+             qPrintable(QStringLiteral("step %1, reference %2").arg(step).arg(reference)));
+
+    const FigureCondition c = figureCondition(s);
+    QCOMPARE(c.kind, kind);
+    QCOMPARE(c.point, point);
+    if (kind != Degeneracy::ParallelRows)
+        QCOMPARE(c.other, other);
+    if (kind == Degeneracy::ParallelRows || kind == Degeneracy::ParallelRays)
+        QVERIFY(c.sine < kParallelSine);
+}
+
+// Figures near the same degeneracies that still have a point: a ray, a circle or a line
+// 1 mm away, a sum of angles 1e-6 gon off. Their mean errors are large and right: the
+// figure is judged sound and the step agrees with the solution's own derivatives.
+void TestAccuracy::soundNearDegenerateFigures_data() {
+    QTest::addColumn<TaskState>("state");
+    const auto oneMillimetre = [](const TaskState& g) { // in gon, at point 1 toward point 2
+        return 1e-3 / std::hypot(g.Y2 - g.Y1, g.X2 - g.X1) * 200 / M_PI;
+    };
+    QTest::newRow("angles, ray 1 mm beside point 2, local")
+        << errors(pair(3, kLocal, oneMillimetre(kLocal), 37.3));
+    QTest::newRow("angles, ray 1 mm beside point 2, national grid")
+        << errors(pair(3, kNational, oneMillimetre(kNational), 27));
+    QTest::newRow("circles overlapping by 1 mm, local")
+        << errors(distances(kLocalBase, 200, 300.001));
+    QTest::newRow("circles overlapping by 1 mm, inside")
+        << errors(distances(kLocalBase, 700, 200.001));
+    QTest::newRow("circles overlapping by 1 mm, national grid")
+        << errors(distances(kNationalBase, 200, 300.001));
+    QTest::newRow("resection 1 mm off the circle")
+        << errors(resectionFrom(given(1000, 2000, 1500, 2500, 2000, 2000), 1500, 1499.999));
+    {
+        // Point 2 moved 1 mm off the line 4–5.
+        const double Y4 = 1150, X4 = 1400, Y5 = 1375, X5 = 1750;
+        const double dY = 1600 - Y4, dX = 2100 - X4, l = std::hypot(dY, dX);
+        QTest::newRow("hansen, point 2 1 mm off the line 4-5") << errors(hansenThrough(
+            given(1000, 2000, 1600 + 1e-3 * dX / l, 2100 - 1e-3 * dY / l), Y4, X4, Y5, X5));
+    }
+    QTest::newRow("hansen, alfa 1 + beta 1 = 600 + 1e-6") << errors(hansenFigure(
+        given(1000, 2000, 1600, 2100), 345.405921, 293.437621, 254.594080, 337.937319));
+}
+
+void TestAccuracy::soundNearDegenerateFigures() {
+    QFETCH(TaskState, state);
+    TaskState s = state;
+    solve(s);
+    const FigureCondition c = figureCondition(s);
+    QCOMPARE(c.kind, Degeneracy::None);
+    const double reference = firstOrderMXY4(s, 1e-7);
+    const double step = stepMXY4(s);
+    QVERIFY2(std::fabs(step - reference) <= 0.01 * reference,
+             qPrintable(QStringLiteral("step %1, reference %2")
+                            .arg(step, 0, 'g', 8)
+                            .arg(reference, 0, 'g', 8)));
 }
 
 QTEST_APPLESS_MAIN(TestAccuracy)

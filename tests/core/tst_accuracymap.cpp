@@ -124,6 +124,8 @@ private slots:
     void levelsFollowTheRoundValues_data();
     void levelsFollowTheRoundValues();
     void protocolLinesStateTheMap();
+    void degenerateNodesAreBlank_data();
+    void degenerateNodesAreBlank();
 };
 
 void TestAccuracyMap::nodeValueIsTheAccuracyStep_data() {
@@ -455,6 +457,60 @@ void TestAccuracyMap::protocolLinesStateTheMap() {
     // The best is the smallest value on the map.
     for (const double v : map.mXY)
         QVERIFY(std::isnan(v) || v >= map.bestMXY);
+}
+
+// Nodes where the figure has no first-order mean error are blank, as the Compute command
+// shows no mXY there; a node 1 mm away holds the accuracy step's value. Without the
+// judgement the step gives a number at each blank node (10⁹ m and more, or a plausible
+// one from a bearing of rounding errors).
+void TestAccuracyMap::degenerateNodesAreBlank_data() {
+    QTest::addColumn<TaskState>("state");
+    QTest::addColumn<double>("Y");
+    QTest::addColumn<double>("X");
+    QTest::addColumn<double>("nearY");
+    QTest::addColumn<double>("nearX");
+
+    TaskState circles = base(4);
+    circles.Y2 = 1300;
+    circles.X2 = 2400;
+    // On the base 500 m long, 200 m from point 1: the circles of 200 and 300 m touch.
+    QTest::newRow("distances, where the circles touch")
+        << circles << 1120.0 << 2160.0 << 1120.0008 << 2159.9994;
+    const TaskState angles = base(3);
+    QTest::newRow("angles, within rounding of point 2")
+        << angles << angles.Y2 + 1e-12 << angles.X2 << angles.Y2 + 1e-3 << angles.X2;
+    // Point 5 held at (1375, 1750): point 2 lies on the line through 4 and 5.
+    TaskState hansen = base(6);
+    hansen.Y2 = 1600;
+    hansen.X2 = 2100;
+    hansen.Y5 = 1375;
+    hansen.X5 = 1750;
+    QTest::newRow("hansen, point 2 on the line 4-5")
+        << hansen << 1150.0 << 1400.0 << 1150.001 << 1400.0;
+}
+
+void TestAccuracyMap::degenerateNodesAreBlank() {
+    QFETCH(TaskState, state);
+    QFETCH(double, Y);
+    QFETCH(double, X);
+    QFETCH(double, nearY);
+    QFETCH(double, nearX);
+    QVERIFY(std::isnan(accuracymap::nodeValue(state, Y, X)));
+
+    TaskState near = state;
+    near.Y4 = nearY;
+    near.X4 = nearX;
+    accuracyStep(near);
+    QCOMPARE(accuracymap::nodeValue(state, nearY, nearX), near.mXY4);
+
+    // At the computed point: no value, and the protocol says so.
+    TaskState at = state;
+    at.Y4 = Y;
+    at.X4 = X;
+    const accuracymap::Map map = accuracymap::compute(at, grid(nearY, nearX, 10, 2, 2), 1);
+    QVERIFY(std::isnan(map.computedMXY));
+    QCOMPARE(QString::fromStdString(accuracymap::protocolLines(map, "4").front()),
+             QStringLiteral("mXY v vypočítanom bode 4: nedá sa určiť"));
 }
 
 QTEST_APPLESS_MAIN(TestAccuracyMap)

@@ -85,6 +85,7 @@ private slots:
     void outlineOnTheEllipse();
     void outlineLeftOutOnlyWhereItCannotShow_data();
     void outlineLeftOutOnlyWhereItCannotShow();
+    void ellipseNotEstimated();
 };
 
 void TestPlanModel::figureWithoutExtent_data() {
@@ -386,6 +387,29 @@ void TestPlanModel::outlineLeftOutOnlyWhereItCannotShow() {
     QCOMPARE(reaching > 0, shows);
     if (skipped)
         QCOMPARE(onCanvas.outlineVertices.size(), std::size_t(0));
+}
+
+// A mean error that cannot be estimated leaves NaN in the ellipse's elements: the plan
+// draws no outline and exports no ellipse for it, and lists dashes. The same figure
+// with an ellipse of 5 and 2 cm draws and lists it.
+void TestPlanModel::ellipseNotEstimated() {
+    for (const bool estimated : {true, false}) {
+        TaskState st = figure(1);
+        st.accuracyOn = 1;
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        st.ellA4 = estimated ? 0.05 : none;
+        st.ellB4 = estimated ? 0.02 : none;
+        st.ellRot4 = estimated ? 30 : none;
+        plan::Plan p;
+        QCOMPARE(p.refresh(st, kNames, kWidth, kHeight), Figure::Scaled);
+        plan::DisplayList list;
+        p.displayList(list);
+        QCOMPARE(list.outlineRuns.empty(), !estimated);
+        QCOMPARE(p.ground().ellipses.size(), std::size_t(estimated ? 1 : 0));
+        const QString row =
+            estimated ? QStringLiteral("4 { 50.0  20.0  30.0 }") : QStringLiteral("4 { —  —  — }");
+        QVERIFY2(text(p.listing()).contains(row), qPrintable(text(p.listing())));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestPlanModel)

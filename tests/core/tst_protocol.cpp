@@ -78,6 +78,7 @@ private slots:
     void failedCompute();
     void numbersHaveTheProgramsSeparator_data();
     void numbersHaveTheProgramsSeparator();
+    void meanErrorNotEstimated();
     void textIsStable();
 };
 
@@ -304,6 +305,57 @@ void TestProtocol::failedCompute() {
     // The intermediate values before the fault are there; the result is not.
     QVERIFY(text.find("s12") != std::string::npos);
     QVERIFY(text.find("Nové body") == std::string::npos);
+}
+
+// Hansen's problem with alfa 1 + beta 1 = 600 gon: points 4 and 5 fall within rounding
+// of point 1. The protocol has the result with the mark for both mean errors, the notice
+// and its reasons in place of the matrices, and no verdict against the tolerance.
+void TestProtocol::meanErrorNotEstimated() {
+    exercise::Exercise e;
+    e.task = 6;
+    e.accuracy = true;
+    e.texts = {{"Edit01", "1000"},       {"Edit02", "2000"},       {"Edit11", "1600"},
+               {"Edit12", "2100"},       {"Edit31", "345.405921"}, {"Edit32", "293.437621"},
+               {"Edit41", "254.594079"}, {"Edit42", "337.937319"}, {"Edit31m", "0.002"},
+               {"Edit32m", "0.002"},     {"Edit41m", "0.002"},     {"Edit42m", "0.002"}};
+    protocol::Record r = recordOf(e);
+    r.hasTolerance = true;
+    r.tolerance = 0.05;
+    const protocol::Document d = protocol::build(r);
+    QVERIFY(!section(d, "Výpočet sa nepodaril"));
+
+    const protocol::Section* result = section(d, "Výsledok");
+    QVERIFY(result);
+    const protocol::Table* points = firstTable(*result);
+    QVERIFY(points);
+    QCOMPARE(points->rows.size(), std::size_t(2));
+    for (const auto& row : points->rows) {
+        QCOMPARE(QString::fromStdString(row.at(1)), QStringLiteral("1000.0000"));
+        QCOMPARE(QString::fromStdString(row.at(3)), QStringLiteral("—"));
+    }
+
+    const protocol::Section* accuracy = section(d, "Presnosť");
+    QVERIFY(accuracy);
+    bool notice = false, reason = false;
+    for (const protocol::Block& b : accuracy->blocks) {
+        QVERIFY(b.kind != protocol::Block::Kind::Table); // no matrix
+        notice = notice || (b.kind == protocol::Block::Kind::Warning &&
+                            b.text == "Strednú chybu nemožno odhadnúť: vypočítaný bod 4 leží na "
+                                      "danom bode 1 (v rámci zaokrúhlenia).");
+        reason = reason || b.text.find("je v rámci zaokrúhlenia súradníc") != std::string::npos;
+    }
+    QVERIFY(notice);
+    QVERIFY(reason);
+
+    const protocol::Section* tolerance = section(d, "Tolerancia");
+    QVERIFY(tolerance);
+    const protocol::Table* verdicts = firstTable(*tolerance);
+    QVERIFY(verdicts);
+    QCOMPARE(verdicts->rows.size(), std::size_t(2));
+    for (const auto& row : verdicts->rows) {
+        QCOMPARE(QString::fromStdString(row.at(1)), QStringLiteral("—"));
+        QCOMPARE(QString::fromStdString(row.at(3)), QStringLiteral("nedá sa posúdiť"));
+    }
 }
 
 void TestProtocol::textIsStable() {

@@ -40,6 +40,7 @@ private slots:
     void hiddenResultFieldIsFilled();
     void badHiddenFieldKeepsResult();
     void accuracyFaultKeepsResult();
+    void degenerateFigureShowsTheMark();
 
 private:
     std::unique_ptr<guitest::MainWindowDriver> ui;
@@ -173,7 +174,7 @@ void TestAccuracyGui::badHiddenFieldKeepsResult() {
     QCOMPARE(s.ellRot4, before.ellRot4);
 }
 
-// Point 4 straight +X of point 1: the inverse meets a zero first pivot.
+// A fault of the accuracy step leaves the mean error and the ellipse of the last one.
 void TestAccuracyGui::accuracyFaultKeepsResult() {
     ui->trigger("mn_presnost");
     ui->trigger("mn_zorient");
@@ -183,20 +184,48 @@ void TestAccuracyGui::accuracyFaultKeepsResult() {
     QCOMPARE(ui->text("EditV13"), QStringLiteral("0.0402"));
     const TaskState before = ui->window().taskState();
 
-    // A polar point of length 0 falls on point 1: the solution succeeds, and the accuracy
-    // step fails in the bearing from point 1 to it.
+    // A mean error whose square overflows: the solution succeeds, and the accuracy step
+    // fails in the covariance of the measured values.
     ui->trigger("mn_rajon");
-    ui->type({"Edit31=0", "Edit41=50"});
+    ui->type({"Edit31=100", "Edit41=50", "Edit31m=1e200"});
     ui->compute();
-    QCOMPARE(ui->boxTexts(), QStringList{QStringLiteral("Invalid floating point operation.")});
-    QCOMPARE(ui->text("EditV11"), QStringLiteral("1000.00"));
-    QCOMPARE(ui->text("EditV12"), QStringLiteral("2000.00"));
+    QCOMPARE(ui->boxTexts(), QStringList{QStringLiteral("Floating point overflow.")});
+    // 100 m from point 1 at σ12 + 50 gon: the new point is shown.
+    const double sigma = std::atan2(350.0, 600.0) + 50 * M_PI / 200;
+    QCOMPARE(ui->text("EditV11"), QString::number(1000 + 100 * std::sin(sigma), 'f', 2));
+    QCOMPARE(ui->text("EditV12"), QString::number(2000 + 100 * std::cos(sigma), 'f', 2));
     QCOMPARE(ui->text("EditV13"), QStringLiteral("0.0402"));
     const TaskState& s = ui->window().taskState();
     QCOMPARE(s.mXY4, before.mXY4);
     QCOMPARE(s.ellA4, before.ellA4);
     QCOMPARE(s.ellB4, before.ellB4);
     QCOMPARE(s.ellRot4, before.ellRot4);
+}
+
+// A polar point of length 0 lies on point 1, where its mean error has no first-order
+// value: the coordinates are shown, mXY shows the mark instead of the last figure's, and
+// a warning box (not an error) says why.
+void TestAccuracyGui::degenerateFigureShowsTheMark() {
+    ui->trigger("mn_presnost");
+    ui->trigger("mn_rajon");
+    ui->type(kPolarFigure);
+    ui->compute();
+    QCOMPARE(ui->text("EditV13"), QStringLiteral("0.0254"));
+
+    ui->clearBoxes();
+    ui->type({"Edit31=0", "Edit41=50"});
+    ui->compute();
+    QCOMPARE(ui->boxes().size(), 1);
+    const guitest::Box& box = ui->boxes().front();
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    QCOMPARE(box.text, QStringLiteral("Strednú chybu nemožno odhadnúť: vypočítaný bod 4 leží na "
+                                      "danom bode 1 (v rámci zaokrúhlenia)."));
+    QCOMPARE(ui->text("EditV11"), QStringLiteral("1000.00"));
+    QCOMPARE(ui->text("EditV12"), QStringLiteral("2000.00"));
+    QCOMPARE(ui->text("EditV13"), QStringLiteral("—"));
+    const TaskState& s = ui->window().taskState();
+    QVERIFY(std::isnan(s.mXY4));
+    QVERIFY(std::isnan(s.ellA4));
 }
 
 QTEST_MAIN(TestAccuracyGui)

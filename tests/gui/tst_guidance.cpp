@@ -98,6 +98,8 @@ private slots:
 
     void failureBoxes_data();
     void failureBoxes();
+    void noticeBoxes_data();
+    void noticeBoxes();
     void staleResults_data();
     void staleResults();
     void planFollowsCompute();
@@ -264,11 +266,11 @@ void TestGuidance::failureBoxes_data() {
     QTest::newRow("bad mXY of point 3, hidden")
         << 2 << true << "." << QStringList{"Edit23=0,02"} << QStringList{notNumber.arg("0,02")}
         << QStringList{"mXY bodu 3|patrí k úlohe „Pretínanie nazad“|F5|napíšte 0.02."} << "";
-    QTest::newRow("accuracy, new point on point 1")
-        << 1 << true << "."
-        << QStringList{"Edit01=0", "Edit02=0", "Edit11=100", "Edit12=0", "Edit31=0", "Edit41=50"}
-        << QStringList{invalid} << QStringList{"leží na danom bode 1|Súradnice sú vypočítané"}
-        << "";
+    QTest::newRow("accuracy, a mean error overflows")
+        << 1 << true << "." << QStringList{"Edit01=0",  "Edit02=0",  "Edit11=100",   "Edit12=0",
+                                           "Edit31=10", "Edit41=50", "Edit41m=1e200"}
+        << QStringList{QStringLiteral("Floating point overflow.")}
+        << QStringList{"prekročil rozsah čísel|Súradnice sú vypočítané"} << "";
 }
 
 void TestGuidance::failureBoxes() {
@@ -316,6 +318,65 @@ void TestGuidance::failureBoxes() {
     }
 }
 
+// Figures without a first-order mean error: one warning box names the cause, and its
+// informative text says why in the figure's terms; the coordinates are fresh and mXY
+// shows the mark.
+void TestGuidance::noticeBoxes_data() {
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("explained");
+
+    QTest::newRow("polar, point 4 on point 1")
+        << 1 << QStringList{"Edit31=0"}
+        << "Strednú chybu nemožno odhadnúť: vypočítaný bod 4 leží na danom bode 1 (v rámci "
+           "zaokrúhlenia)."
+        << "majú rovnaké súradnice|Smer medzi nimi|prvého rádu|ako „—“";
+    QTest::newRow("angles, point 4 within rounding of point 2")
+        << 3 << QStringList{"Edit11=1350", "Edit12=2600", "Edit31=400", "Edit41=37.3"}
+        << "Strednú chybu nemožno odhadnúť: vypočítaný bod 4 leží na danom bode 2 (v rámci "
+           "zaokrúhlenia)."
+        << "ich vzdialenosť|je v rámci zaokrúhlenia súradníc|vyzerá rozumne, ale je nesprávna";
+    QTest::newRow("touching circles")
+        << 4 << QStringList{"Edit11=1300", "Edit12=2400", "Edit31=200", "Edit41=300"}
+        << "Strednú chybu nemožno odhadnúť: kružnice okolo bodov 1 a 2 sa v bode 4 dotýkajú."
+        << "sin\u00a0γ|hranica 1.0E-08|singulárna";
+    QTest::newRow("hansen, point 2 on the line 4-5")
+        << 6 << QStringList{"Edit11=1600",          "Edit12=2100", "Edit31=400",
+                            "Edit32=348.031700289", "Edit41=200",  "Edit42=298.939065273"}
+        << "Strednú chybu nemožno odhadnúť: lúče z bodov 4 a 5 k bodu 2 sú rovnobežné (súčet "
+           "uhlov alfa a beta k nemu je 0 alebo 200 gon)."
+        << "leží na priamke 4–5|bodov 4, 5 a 2";
+}
+
+void TestGuidance::noticeBoxes() {
+    QFETCH(int, task);
+    QFETCH(QStringList, changes);
+    QFETCH(QString, message);
+    QFETCH(QString, explained);
+
+    numtext::setDecimalSeparator('.');
+    accuracyOn();
+    selectTask(task);
+    type(goodInputs(task));
+    type({"Edit03=0.02", "Edit13=0.03", "Edit31m=0.002", "Edit32m=0.002", "Edit41m=0.003",
+          "Edit42m=0.003"});
+    type(changes);
+    boxes.clear();
+    compute();
+
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+    QCOMPARE(boxes[0].title, platform::applicationTitle());
+    QCOMPARE(boxes[0].text, message);
+    for (const QString& piece : explained.split('|'))
+        QVERIFY2(boxes[0].informative.contains(piece),
+                 qPrintable(QStringLiteral("lacks \"%1\": %2").arg(piece, boxes[0].informative)));
+    QCOMPARE(edit("EditV13")->text(), QStringLiteral("—"));
+    QVERIFY(!win->isStale("EditV11"));
+    QVERIFY(!win->isStale("EditV13"));
+}
+
 // ---- Stale results ----------------------------------------------------------------
 
 void TestGuidance::staleResults_data() {
@@ -358,7 +419,7 @@ void TestGuidance::staleResults() {
     else if (path == "solve fails")
         type({"Edit11=1000", "Edit12=2000"}); // point 2 on point 1
     else if (path == "accuracy fails")
-        type({"Edit31=0"}); // point 4 on point 1
+        type({"Edit31=150", "Edit41m=1e200"}); // its square overflows
     if (path.endsWith("fails")) {
         compute();
         QCOMPARE(boxes.size(), 1);
@@ -378,7 +439,7 @@ void TestGuidance::staleResults() {
 
     // The next good Compute shows them fresh again.
     selectTask(1);
-    type(goodInputs(1));
+    type(goodInputs(1) + QStringList{"Edit31m=0.01", "Edit41m=0.002"});
     boxes.clear();
     compute();
     QVERIFY(boxes.isEmpty());

@@ -241,8 +241,10 @@ private:
                 cell(row, p.name);
                 cell(row, decimal(fullNumber(p.Y)));
                 cell(row, decimal(fullNumber(p.X)));
+                // A mean error that cannot be estimated (NaN) leaves its cells empty.
                 for (const double v : {p.mXY, p.ellA, p.ellB, p.ellRot})
-                    cell(row, p.hasAccuracy ? decimal(fullNumber(v)) : std::string());
+                    cell(row,
+                         p.hasAccuracy && !std::isnan(v) ? decimal(fullNumber(v)) : std::string());
             } else {
                 row.append(7, fieldSeparator_);
             }

@@ -27,7 +27,9 @@
 //   jsonl one JSON object per line, keys as in the exercise file's "vysledky", numbers
 //         in full precision with a point.
 // A warning is a message of an exercise that was computed all the same (a domain report
-// of the maths functions), or a weak figure found by the diagnostics (model/diagnostics.h).
+// of the maths functions, the notice of a mean error that cannot be estimated, whose mXY
+// and ellipse show the mark, empty CSV cells or null), or a weak figure found by the
+// diagnostics (model/diagnostics.h).
 //
 // --protocol DIR writes the calculation protocol of every exercise, computed or failed,
 // into DIR as FILE-N.txt (or .html, .pdf with --protocol-format), as the window's
