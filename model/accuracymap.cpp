@@ -250,7 +250,7 @@ const Map& Cache::get(const TaskState& s, const Grid& grid, unsigned threads) {
 
 std::vector<std::string> protocolLines(const Map& map, const std::string& pointName) {
     std::vector<std::string> lines;
-    lines.push_back("mXY v vypočítanom bode " + pointName + ": " +
+    lines.push_back("mXY vo vypočítanom bode " + pointName + ": " +
                     (std::isnan(map.computedMXY) ? std::string("nedá sa určiť")
                                                  : millimetres(map.computedMXY) + " mm"));
     if (map.hasBest)
