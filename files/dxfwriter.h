@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The plan's figure as a DXF drawing (AutoCAD 2000, dxflib) in real coordinates, metres:
-// a layer each for the given points, the new points, the base lines, the sight lines,
-// the magnified error ellipses (their factor in the layer's name and in a text) and the
-// point numbers.
+// The plan's figure as a DXF drawing (AutoCAD 2000, dxflib) in real coordinates, metres
+// (the header says so: $INSUNITS and $MEASUREMENT): a layer each for the given points,
+// the new points, the base lines, the sight lines (their dashes and dots at the sheet's
+// scale), the magnified error ellipses (their factor in the layer's name and in a text)
+// and the point numbers.
 //
 // The axes: CAD x = −Y and CAD y = −X by default. The plan window draws +X downward and
 // +Y to the left; a CAD program draws its x to the right and its y upward, so the

@@ -165,6 +165,13 @@ std::vector<double> chooseLevels(const Map& map) {
     return levels;
 }
 
+std::vector<double> figureLevels(const TaskState& s, unsigned threads) {
+    const Grid grid = figureGrid(s);
+    if (grid.nx == 0)
+        return {};
+    return chooseLevels(compute(s, grid, threads));
+}
+
 int bandOf(double value, const std::vector<double>& levels) {
     if (std::isnan(value) || levels.empty())
         return -1;

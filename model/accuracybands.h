@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The accuracy map drawn as filled bands and isolines of mXY at round values.
 //
-// Levels. The levels are the round values 1, 2, 5 · 10ⁿ mm. The first is the largest
+// Levels. They are chosen from the map of the figure over a square around its points
+// (figureLevels), not from the region a window happens to show. The levels are the round
+// values 1, 2, 5 · 10ⁿ mm. The first is the largest
 // one not above the smallest mXY on the map; the levels go up the sequence until one
 // reaches the 90th percentile of the map's values (so at most a tenth of the map lies
 // above the top level), but there are at least two levels and at most kMaxLevels. When
@@ -36,6 +38,11 @@ inline constexpr int kMaxLevels = 8;
 
 /// The levels for a map by the rule above; empty when the map has no positive value.
 std::vector<double> chooseLevels(const Map& map);
+
+/// The levels of a figure: chooseLevels of its map over figureGrid. They depend on the
+/// figure alone, so that a plan shows the same bands at any size of its window and on
+/// its sheets.
+std::vector<double> figureLevels(const TaskState& s, unsigned threads = 0);
 
 struct Point {
     double Y, X;

@@ -9,7 +9,9 @@
 #include <thread>
 
 #include "accuracy/accuracy.h"
+#include "model/accuracybands.h"
 #include "model/diagnostics.h"
+#include "model/tasks.h"
 #include "platform/context.h"
 #include "platform/fpu.h"
 #include "platform/numtext.h"
@@ -122,6 +124,27 @@ Grid gridForRegion(const PlanTransform& t, double left, double top, double width
 }
 
 bool supported(int task) { return task >= 1 && task <= 6; }
+
+Grid figureGrid(const TaskState& s) {
+    Grid g;
+    if (!supported(s.task))
+        return g;
+    double minY = std::numeric_limits<double>::infinity(), maxY = -minY, minX = minY, maxX = -minY;
+    for (const tasks::PlanSlot& slot : tasks::task(s.task).planSlots) {
+        minY = std::fmin(minY, s.*slot.y);
+        maxY = std::fmax(maxY, s.*slot.y);
+        minX = std::fmin(minX, s.*slot.x);
+        maxX = std::fmax(maxX, s.*slot.x);
+    }
+    const double side = std::fmax(maxY - minY, maxX - minX);
+    if (!(side > 0) || !std::isfinite(side))
+        return g;
+    g.step = side / (kFigureNodes - 1);
+    g.nx = g.ny = kFigureNodes;
+    g.originY = (minY + maxY - side) / 2;
+    g.originX = (minX + maxX - side) / 2;
+    return g;
+}
 
 double nodeValue(const TaskState& state, double Y, double X) {
     TaskState s = state;
@@ -251,9 +274,19 @@ const Map& Cache::get(const TaskState& s, const Grid& grid, unsigned threads) {
     return map_;
 }
 
+const std::vector<double>& Cache::levels(const TaskState& s, unsigned threads) {
+    if (!levelsValid_ || !sameFigure(s, levelsState_)) {
+        levelsValid_ = false;
+        levels_ = figureLevels(s, threads);
+        levelsState_ = s;
+        levelsValid_ = true;
+    }
+    return levels_;
+}
+
 std::vector<std::string> protocolLines(const Map& map, const std::string& pointName) {
     std::vector<std::string> lines;
-    lines.push_back("mXY v vypočítanom bode " + pointName + ": " +
+    lines.push_back("mXY vo vypočítanom bode " + pointName + ": " +
                     (std::isnan(map.computedMXY) ? std::string("nedá sa určiť")
                                                  : millimetres(map.computedMXY) + " mm"));
     if (map.hasBest)

@@ -101,16 +101,28 @@ double nodeValue(const TaskState& s, double Y, double X);
 /// thread (at most one per row); 1 computes on the calling thread.
 Map compute(const TaskState& s, const Grid& grid, unsigned threads = 0);
 
+/// The grid from which the levels of a figure are chosen, whatever region shows it: a
+/// square of kFigureNodes × kFigureNodes nodes over the square around the figure's
+/// points (the task's plan points), centred on them. No nodes when the points have no
+/// extent.
+inline constexpr int kFigureNodes = 49;
+Grid figureGrid(const TaskState& s);
+
 /// Keeps the last map and computes a new one only when the figure or the grid changed
-/// (a repaint of an unchanged plan costs nothing).
+/// (a repaint of an unchanged plan costs nothing); so too the figure's levels.
 class Cache {
 public:
     const Map& get(const TaskState& s, const Grid& grid, unsigned threads = 0);
+    /// figureLevels (model/accuracybands.h) of the state's figure.
+    const std::vector<double>& levels(const TaskState& s, unsigned threads = 0);
 
 private:
     bool valid_ = false;
     TaskState state_;
     Map map_;
+    bool levelsValid_ = false;
+    TaskState levelsState_;
+    std::vector<double> levels_;
 };
 
 /// The lines the protocol adds about the map: the mXY at the computed point (named

@@ -170,7 +170,7 @@ Section header(const Record& r) {
     t.rows.push_back({"Dátum a čas", r.dateTime});
     if (!r.fileName.empty())
         t.rows.push_back({"Súbor", r.fileName});
-    t.rows.push_back({"Úloha", taskOf(r).caption});
+    t.rows.push_back({"Úloha", tasks::sheetCaption(taskOf(r))});
     t.rows.push_back({"Presnosť", r.state.accuracyOn != 0 ? "počíta sa" : "nepočíta sa"});
     s.blocks.push_back(table("", t));
     return s;
@@ -429,6 +429,69 @@ std::string escaped(const std::string& s) {
     return out;
 }
 
+/// The most columns of numbers in exponent form that an A4 page holds beside a column
+/// of labels: a wider matrix is laid out in parts of its columns, each with the labels
+/// of its rows, so that no number is broken across lines.
+constexpr std::size_t kPageNumberColumns = 4;
+
+/// A matrix (a column of labels, then columns of numbers only) wider than a page in
+/// parts of about equal width; any other table whole.
+std::vector<Table> columnParts(const Table& t) {
+    const std::size_t n = t.header.size();
+    bool matrix = n > 1 + kPageNumberColumns && !t.rightAligned.empty() && !t.rightAligned[0];
+    for (std::size_t j = 1; matrix && j < n; ++j)
+        matrix = j < t.rightAligned.size() && t.rightAligned[j];
+    if (!matrix)
+        return {t};
+    const std::size_t columns = n - 1;
+    const std::size_t count = (columns + kPageNumberColumns - 1) / kPageNumberColumns;
+    const std::size_t each = (columns + count - 1) / count;
+    std::vector<Table> parts;
+    for (std::size_t from = 1; from < n; from += each) {
+        const std::size_t to = std::min(n, from + each);
+        Table part;
+        part.header.push_back(t.header[0]);
+        part.rightAligned.push_back(false);
+        for (std::size_t j = from; j < to; ++j) {
+            part.header.push_back(t.header[j]);
+            part.rightAligned.push_back(true);
+        }
+        for (const auto& row : t.rows) {
+            std::vector<std::string> cells{row.empty() ? std::string() : row[0]};
+            for (std::size_t j = from; j < to; ++j)
+                cells.push_back(j < row.size() ? row[j] : std::string());
+            part.rows.push_back(cells);
+        }
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+void htmlTable(std::string& out, const std::string& caption, const Table& table) {
+    if (!caption.empty())
+        out += "<p><b>" + escaped(caption) + "</b></p>\n";
+    out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
+    bool hasHeader = false;
+    for (const std::string& h : table.header)
+        hasHeader = hasHeader || !h.empty();
+    if (hasHeader) {
+        out += "<tr>";
+        for (const std::string& h : table.header)
+            out += "<th style=\"padding: 2px 6px\">" + escaped(h) + "</th>";
+        out += "</tr>\n";
+    }
+    for (const auto& row : table.rows) {
+        out += "<tr>";
+        for (std::size_t j = 0; j < row.size(); ++j)
+            out += (j < table.rightAligned.size() && table.rightAligned[j]
+                        ? "<td class=\"n\" style=\"padding: 2px 6px\">"
+                        : "<td style=\"padding: 2px 6px\">") +
+                   escaped(row[j]) + "</td>";
+        out += "</tr>\n";
+    }
+    out += "</table>\n";
+}
+
 } // namespace
 
 namespace {
@@ -581,7 +644,7 @@ std::string toHtml(const Document& d) {
                       "table { border-collapse: collapse; margin: 4pt 0 8pt 0; }\n"
                       "th, td { border: 1px solid #999; padding: 2pt 5pt; }\n"
                       "th { background: #eee; }\n"
-                      "td.n { text-align: right; font-family: monospace; }\n"
+                      "td.n { text-align: right; font-family: monospace; white-space: nowrap; }\n"
                       "p.warning { color: #a00000; font-weight: bold; }\n"
                       "</style>\n</head>\n<body>\n<h1>" +
                       escaped(d.title) + "</h1>\n";
@@ -593,28 +656,10 @@ std::string toHtml(const Document& d) {
             } else if (b.kind == Block::Kind::Warning) {
                 out += "<p class=\"warning\">" + escaped(b.text) + "</p>\n";
             } else {
-                if (!b.text.empty())
-                    out += "<p><b>" + escaped(b.text) + "</b></p>\n";
-                out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
-                bool hasHeader = false;
-                for (const std::string& h : b.table.header)
-                    hasHeader = hasHeader || !h.empty();
-                if (hasHeader) {
-                    out += "<tr>";
-                    for (const std::string& h : b.table.header)
-                        out += "<th style=\"padding: 2px 6px\">" + escaped(h) + "</th>";
-                    out += "</tr>\n";
-                }
-                for (const auto& row : b.table.rows) {
-                    out += "<tr>";
-                    for (std::size_t j = 0; j < row.size(); ++j)
-                        out += (j < b.table.rightAligned.size() && b.table.rightAligned[j]
-                                    ? "<td class=\"n\" style=\"padding: 2px 6px\">"
-                                    : "<td style=\"padding: 2px 6px\">") +
-                               escaped(row[j]) + "</td>";
-                    out += "</tr>\n";
-                }
-                out += "</table>\n";
+                const std::vector<Table> parts = columnParts(b.table);
+                for (std::size_t k = 0; k < parts.size(); ++k)
+                    htmlTable(out, k == 0 || b.text.empty() ? b.text : b.text + " – pokračovanie",
+                              parts[k]);
             }
         }
     }

@@ -53,7 +53,8 @@ std::vector<Task> makeCatalogue() {
                  {kSlot1, kSlot2, kSlot4},
                  {{1, 0, L::Solid, 2}, {0, 2, L::Dash, 1}},
                  {{2, 0}},
-                 {{2, 0}}});
+                 {{2, 0}},
+                 "Výpočet súradníc bodu riešením rajónu"});
     // 2. Forward intersection from the bearings at points 1 and 2.
     t.push_back(
         {2,
@@ -166,6 +167,8 @@ const Task& task(int code) {
         throw std::out_of_range("no task with that code");
     return all()[static_cast<std::size_t>(code - 1)];
 }
+
+const char* sheetCaption(const Task& t) { return t.sheetCaption ? t.sheetCaption : t.caption; }
 
 const std::vector<GivenPoint>& givenPoints() {
     static const std::vector<GivenPoint> points{

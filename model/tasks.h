@@ -112,7 +112,13 @@ struct Task {
     std::vector<PlanLine> planLines;
     std::vector<PlanEllipse> planEllipses;
     std::vector<EllipseRow> ellipseRows;
+    /// The task's title on the sheets and in the protocol when it is not the window's
+    /// caption (whose spelling the window keeps).
+    const char* sheetCaption = nullptr;
 };
+
+/// The title of the task on the hand-outs and in the protocol.
+const char* sheetCaption(const Task& t);
 
 constexpr int kTaskCount = 6;
 

@@ -56,16 +56,26 @@ void writeDrawing(DL_Dxf& dxf, DL_WriterA& dw, const DrawingRequest& r) {
     const bool withEllipses = o.ellipseFactor > 0 && !g.ellipses.empty();
 
     dxf.writeHeader(dw);
+    // The drawing's unit is the metre and it is metric, so that a CAD program inserts and
+    // measures it at its true size instead of guessing; the line types below are at the
+    // drawing's scale already, so their global scale is 1.
+    dw.dxfString(9, "$INSUNITS");
+    dw.dxfInt(70, 6);
+    dw.dxfString(9, "$MEASUREMENT");
+    dw.dxfInt(70, 1);
+    dw.dxfString(9, "$LTSCALE");
+    dw.dxfReal(40, 1.0);
     dw.sectionEnd();
 
     dw.sectionTables();
     dxf.writeVPort(dw);
     // The line types of the sight lines: dashes of 3 mm and the like at the drawing's
-    // scale, taken from the text height (2.5 mm on paper).
+    // scale, taken from the text height (2.5 mm on paper). A dot is a dash of 0.3 mm, not
+    // one of no length, which viewers leave out.
     const double mm = o.textHeight / 2.5;
     double dashed[] = {3 * mm, -1.5 * mm};
-    double dotted[] = {0, -1 * mm};
-    double dashDot[] = {3 * mm, -1 * mm, 0, -1 * mm};
+    double dotted[] = {0.3 * mm, -0.7 * mm};
+    double dashDot[] = {3 * mm, -0.85 * mm, 0.3 * mm, -0.85 * mm};
     dw.tableLinetypes(6);
     dxf.writeLinetype(dw, DL_LinetypeData("BYBLOCK", "", 0, 0, 0.0));
     dxf.writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));

@@ -130,11 +130,14 @@ void TObsPlan::FormPaint(QPainter& canvas) {
     }
     plan_.displayList(list_);
     drawnMap_ = nullptr;
+    drawnLevels_.clear();
     if (mapOn_ && plan_.figure() == plan::Figure::Scaled) {
         // Under the figure and the ellipses; the legend in the margin above them.
         const plan::PlanState& s = plan_.state();
         drawnMap_ = planmap::draw(canvas, mapCache_, source_.planState(), planmap::transformOf(s),
-                                  planmap::drawingRegion(s), QPointF(24, 4));
+                                  planmap::drawingRegion(s), planmap::legendBox(width()));
+        if (drawnMap_)
+            drawnLevels_ = mapCache_.levels(source_.planState());
     }
     planpaint::paint(canvas, list_, look());
 }

@@ -102,6 +102,8 @@ public:
     bool accuracyMap() const { return mapOn_; }
     /// The map the last paint drew, or nullptr (map off, or nothing drawn).
     const accuracymap::Map* drawnMap() const { return drawnMap_; }
+    /// The levels of the bands the last paint drew (empty: none drawn).
+    const std::vector<double>& drawnLevels() const { return drawnLevels_; }
 
 signals:
     void accuracyMapChanged(bool on);
@@ -136,4 +138,5 @@ private:
     bool mapOn_ = false;
     accuracymap::Cache mapCache_;
     const accuracymap::Map* drawnMap_ = nullptr;
+    std::vector<double> drawnLevels_;
 };

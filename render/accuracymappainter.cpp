@@ -140,31 +140,98 @@ void drawLegend(QPainter& painter, const accuracymap::Contours& contours, QPoint
     painter.restore();
 }
 
-void drawLegendRow(QPainter& painter, const accuracymap::Contours& contours, QPointF topLeft,
-                   double unit) {
-    if (contours.bands.empty())
-        return;
+namespace {
+
+QString captionText() { return QString::fromUtf8(kLegendTitle) + QLatin1Char(':'); }
+
+/// The rows laid out from (0, 0) within the width; false when they are wider than it or
+/// taller than the height.
+bool layRows(const QFontMetricsF& metrics, const accuracymap::Contours& contours, double width,
+             double height, double unit, LegendRows& out) {
     const double swatchWidth = kSwatchWidthPixels * unit, swatchHeight = kSwatchHeightPixels * unit,
                  gap = kGapPixels * unit;
+    const double row = std::max(metrics.height(), swatchHeight + 2 * unit);
+    out = LegendRows{};
+    out.caption = QRectF(0, 0, metrics.horizontalAdvance(captionText()), row);
+    double x = out.caption.right() + 2 * gap, y = 0;
+    bool fits = out.caption.right() <= width;
+    for (const accuracymap::Band& band : contours.bands) {
+        const double item =
+            swatchWidth + gap + metrics.horizontalAdvance(QString::fromUtf8(band.legend));
+        if (x + item > width && x > 0) {
+            x = 0;
+            y += row;
+        }
+        fits = fits && x + item <= width;
+        out.swatches.emplace_back(x, y + (row - swatchHeight) / 2, swatchWidth, swatchHeight);
+        out.texts.emplace_back(x + swatchWidth + gap, y, item - swatchWidth - gap, row);
+        x += item + 2 * gap;
+    }
+    out.bounds = out.caption;
+    for (std::size_t k = 0; k < out.swatches.size(); ++k)
+        out.bounds = out.bounds.united(out.swatches[k]).united(out.texts[k]);
+    return fits && out.bounds.bottom() <= height;
+}
+
+/// The rows at the largest scale, a tenth smaller each time down to a half (smaller
+/// cannot be read), at which they fit the box; laid out from (0, 0) at that scale's
+/// units.
+LegendRows fitRows(const QFont& font, const accuracymap::Contours& contours, const QRectF& box,
+                   double unit) {
+    const QFontMetricsF metrics(font);
+    LegendRows rows;
+    for (int k = 0; k <= 5; ++k) {
+        const double scale = 1 - 0.1 * k;
+        const bool fits =
+            layRows(metrics, contours, box.width() / scale, box.height() / scale, unit, rows);
+        rows.scale = scale;
+        if (fits)
+            break;
+    }
+    return rows;
+}
+
+} // namespace
+
+LegendRows legendRows(const QFont& font, const accuracymap::Contours& contours, const QRectF& box,
+                      double unit) {
+    LegendRows rows = fitRows(font, contours, box, unit);
+    const auto place = [&](const QRectF& r) {
+        return QRectF(box.topLeft() + r.topLeft() * rows.scale, r.size() * rows.scale);
+    };
+    rows.caption = place(rows.caption);
+    for (QRectF& r : rows.swatches)
+        r = place(r);
+    for (QRectF& r : rows.texts)
+        r = place(r);
+    rows.bounds = place(rows.bounds);
+    return rows;
+}
+
+void drawLegendRows(QPainter& painter, const accuracymap::Contours& contours, const QRectF& box,
+                    double unit) {
+    if (contours.bands.empty())
+        return;
+    const LegendRows rows = fitRows(painter.font(), contours, box, unit);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.translate(box.topLeft());
+    painter.scale(rows.scale, rows.scale);
     const QFontMetricsF metrics(painter.font());
-    const double row = std::max(metrics.height(), swatchHeight + 2 * unit);
-    const double baseline = topLeft.y() + (row - metrics.height()) / 2 + metrics.ascent();
-    const QString title = QString::fromUtf8(kLegendTitle) + QLatin1Char(':');
+    const auto baseline = [&](const QRectF& r) {
+        return r.top() + (r.height() - metrics.height()) / 2 + metrics.ascent();
+    };
     painter.setPen(Qt::black);
-    painter.drawText(QPointF(topLeft.x(), baseline), title);
-    double x = topLeft.x() + metrics.horizontalAdvance(title) + 2 * gap;
-    for (const accuracymap::Band& band : contours.bands) {
-        const QRectF swatch(x, topLeft.y() + (row - swatchHeight) / 2, swatchWidth, swatchHeight);
-        painter.fillRect(swatch, Qt::white);
-        painter.fillRect(swatch, bandBrush(band));
+    painter.drawText(QPointF(rows.caption.left(), baseline(rows.caption)), captionText());
+    for (std::size_t k = 0; k < contours.bands.size() && k < rows.swatches.size(); ++k) {
+        const accuracymap::Band& band = contours.bands[k];
+        painter.fillRect(rows.swatches[k], Qt::white);
+        painter.fillRect(rows.swatches[k], bandBrush(band));
         painter.setPen(QPen(QColor(kIsolineGrey, kIsolineGrey, kIsolineGrey), unit));
-        painter.drawRect(swatch);
+        painter.drawRect(rows.swatches[k]);
         painter.setPen(Qt::black);
-        const QString text = QString::fromUtf8(band.legend);
-        painter.drawText(QPointF(x + swatchWidth + gap, baseline), text);
-        x += swatchWidth + gap + metrics.horizontalAdvance(text) + 2 * gap;
+        painter.drawText(QPointF(rows.texts[k].left(), baseline(rows.texts[k])),
+                         QString::fromUtf8(band.legend));
     }
     painter.restore();
 }

@@ -9,11 +9,14 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
+#include <vector>
 
 #include "model/accuracybands.h"
 #include "model/accuracymap.h"
 
+class QFont;
 class QPainter;
 class QFontMetricsF;
 
@@ -44,9 +47,19 @@ QSizeF legendSize(const QFontMetricsF& metrics, const accuracymap::Contours& con
 /// range in millimetres of every band.
 void drawLegend(QPainter& painter, const accuracymap::Contours& contours, QPointF topLeft);
 
-/// The legend in one line from `topLeft`: the caption, then each band's swatch and range,
-/// for the margin above a plan's drawing region.
-void drawLegendRow(QPainter& painter, const accuracymap::Contours& contours, QPointF topLeft,
-                   double unit = 1);
+/// The legend in rows, for the margin above a plan's drawing region: the caption, then
+/// each band's swatch and range, wrapped into rows within the box's width; when the rows
+/// would be taller than the box, all of it smaller, so that it fits.
+struct LegendRows {
+    double scale = 1;             ///< of the painter's font and the swatches, ≤ 1
+    QRectF caption;               ///< the caption's text
+    std::vector<QRectF> swatches; ///< per band, in the painter's units
+    std::vector<QRectF> texts;    ///< per band
+    QRectF bounds;                ///< all of it
+};
+LegendRows legendRows(const QFont& font, const accuracymap::Contours& contours, const QRectF& box,
+                      double unit = 1);
+void drawLegendRows(QPainter& painter, const accuracymap::Contours& contours, const QRectF& box,
+                    double unit = 1);
 
 } // namespace accuracymappainter

@@ -188,7 +188,7 @@ void assignmentPage(Page& page, const classwork::Generated& g) {
     page.text(95, 0, 80, 10, QStringLiteral("Meno: ______________________"),
               Qt::AlignRight | Qt::AlignVCenter);
     page.font(13);
-    page.text(0, 11, 175, 8, q(t.caption));
+    page.text(0, 11, 175, 8, q(tasks::sheetCaption(t)));
 
     double y = 24;
     page.font(11, true);
@@ -363,11 +363,12 @@ QByteArray assignmentPdf(const std::vector<classwork::Generated>& exercises,
     });
 }
 
-QByteArray keyPdf(const std::vector<classwork::Generated>& exercises, int count) {
+std::string keyHtml(const std::vector<classwork::Generated>& exercises, int count) {
     // First the results of all exercises on one table, then each exercise's protocol on
-    // pages of its own.
+    // pages of its own. The table of national coordinates takes a smaller font, so that
+    // its eight columns fit the page's width without breaking a number.
     std::string overview =
-        "<h1>Kľúč – výsledky cvičení</h1><table width=\"100%\" "
+        "<h1>Kľúč – výsledky cvičení</h1><table class=\"kluc\" width=\"100%\" "
         "cellspacing=\"0\" cellpadding=\"3\"><tr><th>č.</th><th>úloha</th><th>bod</th>"
         "<th>Y [m]</th><th>X [m]</th><th>mXY [m]</th><th>skutočný Y [m]</th>"
         "<th>skutočný X [m]</th></tr>";
@@ -396,8 +397,13 @@ QByteArray keyPdf(const std::vector<classwork::Generated>& exercises, int count)
                      escaped(truthText(g)) + "</pre>" + bodyOf(page);
     }
     overview += "</table>";
-    const std::string html = "<html><head><meta charset=\"utf-8\">" + style + "</head><body>" +
-                             overview + protocols + "</body></html>";
+    return "<html><head><meta charset=\"utf-8\">" + style +
+           "<style>table.kluc td, table.kluc th { font-size: 8pt; }</style></head><body>" +
+           overview + protocols + "</body></html>";
+}
+
+QByteArray keyPdf(const std::vector<classwork::Generated>& exercises, int count) {
+    const std::string html = keyHtml(exercises, count);
     return pdfOf(QStringLiteral("Kľúč cvičení"), [&](QPdfWriter& pdf) {
         QTextDocument doc;
         doc.setHtml(QString::fromStdString(html));

@@ -57,6 +57,9 @@ std::vector<exercise::Exercise> keyExercises(const std::vector<classwork::Genera
 std::string keyText(const std::vector<classwork::Generated>& exercises, int count);
 QByteArray assignmentPdf(const std::vector<classwork::Generated>& exercises,
                          const classwork::Settings& settings);
+/// The key's page: a table of every exercise's results, then each exercise's protocol.
+std::string keyHtml(const std::vector<classwork::Generated>& exercises, int count);
+/// That page laid out on A4.
 QByteArray keyPdf(const std::vector<classwork::Generated>& exercises, int count);
 
 } // namespace classsheets

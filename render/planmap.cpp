@@ -25,21 +25,32 @@ QRectF drawingRegion(const plan::PlanState& s) {
     return QRectF(s.marginLeft, s.marginTop, s.drawWidth, s.drawHeight);
 }
 
+QRectF legendBox(double windowWidth) {
+    return QRectF(kLegendLeft, kLegendTop, windowWidth - kLegendLeft - kLegendTop,
+                  kLegendRows * kLegendRowPixels);
+}
+
+QRectF sheetLegendBox(const sheet::Sheet& sheet) {
+    const sheet::Box& a = sheet.drawingArea;
+    return QRectF(a.left + 2, a.top + 1.5, a.width - 4, 2 * kSheetLegendRowMm);
+}
+
 const accuracymap::Map* draw(QPainter& painter, accuracymap::Cache& cache, const TaskState& state,
                              const accuracymap::PlanTransform& t, const QRectF& region,
-                             QPointF legendAt) {
+                             const QRectF& legendBox) {
     if (!accuracymap::supported(state.task) || !(t.metresPerPixel > 0))
         return nullptr;
     const accuracymap::Grid grid = accuracymap::gridForRegion(
         t, region.left(), region.top(), region.width(), region.height(), kPixelStep);
+    const std::vector<double>& levels = cache.levels(state);
     const accuracymap::Map& map = cache.get(state, grid);
-    const accuracymap::Contours contours = accuracymap::contour(map);
+    const accuracymap::Contours contours = accuracymap::contour(map, levels);
     painter.save();
     painter.setClipRect(region);
     accuracymappainter::drawBands(painter, contours, t);
     accuracymappainter::drawDangerCircle(painter, map, t);
     painter.restore();
-    accuracymappainter::drawLegendRow(painter, contours, legendAt);
+    accuracymappainter::drawLegendRows(painter, contours, legendBox);
     return &map;
 }
 
@@ -61,7 +72,7 @@ void drawOnSheet(QPainter& painter, const TaskState& state, const sheet::Sheet& 
     if (!accuracymap::supported(state.task))
         return;
     const accuracymap::Map& map = cache.get(state, grid);
-    const accuracymap::Contours contours = accuracymap::contour(map);
+    const accuracymap::Contours contours = accuracymap::contour(map, cache.levels(state));
     painter.save();
     painter.scale(unitsPerMm, unitsPerMm);
     painter.save();
@@ -74,7 +85,7 @@ void drawOnSheet(QPainter& painter, const TaskState& state, const sheet::Sheet& 
     QFont font = painter.font();
     font.setPixelSize(3); // 3 mm on the paper
     painter.setFont(font);
-    accuracymappainter::drawLegendRow(painter, contours, QPointF(a.left + 2, a.top + 1.5), kPixel);
+    accuracymappainter::drawLegendRows(painter, contours, sheetLegendBox(sheet), kPixel);
     painter.restore();
 }
 

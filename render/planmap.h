@@ -26,16 +26,28 @@ accuracymap::PlanTransform transformOf(const plan::PlanState& s);
 /// The pixel rectangle of the plan's drawing region.
 QRectF drawingRegion(const plan::PlanState& s);
 
+/// The legend's box in the plan window: in the margin above the drawing region, from
+/// (kLegendLeft, kLegendTop) across the window, kLegendRows rows of the window's font
+/// high, above the labels of the figure's topmost points.
+inline constexpr double kLegendLeft = 24, kLegendTop = 4, kLegendRowPixels = 14;
+inline constexpr int kLegendRows = 2;
+QRectF legendBox(double windowWidth);
+
+/// The legend's box on a sheet, in millimetres: two rows of 3-mm writing in the top-left
+/// corner of the drawing's frame, across the frame.
+inline constexpr double kSheetLegendRowMm = 4;
+QRectF sheetLegendBox(const sheet::Sheet& sheet);
+
 /// Draws the map of the task state's figure over the region (through the cache, so an
-/// unchanged plan is not computed again) with its legend in one line from `legendAt`. Returns the
-/// map drawn, or nullptr when the task has none.
+/// unchanged plan is not computed again) in the bands of the figure's levels, with its
+/// legend in the box. Returns the map drawn, or nullptr when the task has none.
 const accuracymap::Map* draw(QPainter& painter, accuracymap::Cache& cache, const TaskState& state,
                              const accuracymap::PlanTransform& t, const QRectF& region,
-                             QPointF legendAt);
+                             const QRectF& legendBox);
 
 /// The map under a sheet's drawing (model/sheet.h), on a painter whose units are
-/// `unitsPerMm` to the millimetre: its frame shaded with a node every 1.5 mm, the legend
-/// in one line in the frame's top-left corner.
+/// `unitsPerMm` to the millimetre: its frame shaded with a node every 1.5 mm in the bands
+/// of the figure's levels, the legend in sheetLegendBox.
 void drawOnSheet(QPainter& painter, const TaskState& state, const sheet::Sheet& sheet,
                  double unitsPerMm);
 

@@ -446,7 +446,7 @@ void TestAccuracyMap::protocolLinesStateTheMap() {
     const std::vector<std::string> lines = accuracymap::protocolLines(map, "17");
     QCOMPARE(lines.size(), std::size_t{2});
     QCOMPARE(QString::fromStdString(lines[0]),
-             QStringLiteral("mXY v vypočítanom bode 17: %1 mm")
+             QStringLiteral("mXY vo vypočítanom bode 17: %1 mm")
                  .arg(QString::fromStdString(numtext::FormatFloat("0.0", step.mXY4 * 1000))));
     QVERIFY(lines[0].find(',') != std::string::npos);
     QCOMPARE(QString::fromStdString(lines[1]),

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the accuracy map: bands land where the plan's mapping puts their metres
 // (columns toward −Y, rows toward +X), in their shades, the saturated band hatched,
-// blank cells left alone; the danger circle is drawn through its points.
+// blank cells left alone; the danger circle is drawn through its points; the legend's
+// rows fit their box.
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -46,6 +47,8 @@ class TestAccuracyMapPainter : public QObject {
 private slots:
     void bandsFollowThePlanMapping();
     void dangerCircleThroughItsPoints();
+    void legendRowsFitTheirBox_data();
+    void legendRowsFitTheirBox();
 };
 
 // mXY grows with Y only: 1 mm at Y = 0 to 11 mm at Y = 10. With levels 2, 5, 8 mm the
@@ -109,6 +112,65 @@ void TestAccuracyMapPainter::dangerCircleThroughItsPoints() {
     }
     QCOMPARE(greyAt(image, t.col(5), t.row(5)), 255);
     QCOMPARE(greyAt(image, t.col(5), t.row(6.5)), 255);
+}
+
+void TestAccuracyMapPainter::legendRowsFitTheirBox_data() {
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<bool>("fullSize");
+    QTest::addColumn<int>("rowCount");
+    QTest::addRow("roomy: one row at full size") << 4 << QRectF(24, 4, 1000, 28) << true << 1;
+    QTest::addRow("window's width: two rows") << 8 << QRectF(24, 4, 510, 28) << true << 2;
+    QTest::addRow("narrow: smaller") << 8 << QRectF(10, 2, 240, 28) << false << 0;
+    QTest::addRow("sheet: millimetres") << 8 << QRectF(22, 60, 80, 8) << false << 0;
+}
+
+// The caption and every band's swatch and range lie in the box in reading order without
+// covering each other; the writing is made smaller only when the rows would not fit.
+void TestAccuracyMapPainter::legendRowsFitTheirBox() {
+    QFETCH(int, bands);
+    QFETCH(QRectF, box);
+    QFETCH(bool, fullSize);
+    QFETCH(int, rowCount);
+    std::vector<double> levels;
+    for (int k = 0; k < bands; ++k)
+        levels.push_back(0.0005 * std::pow(2.0, k)); // 0.5 mm … 64 mm: ranges of every width
+    const accuracymap::Contours contours = accuracymap::contour(accuracymap::Map{}, levels);
+    QCOMPARE(contours.bands.size(), std::size_t(bands));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    const bool sheet = box.height() < 10;
+    font.setPixelSize(sheet ? 3 : 11);
+    const double unit = sheet ? 0.25 : 1;
+    const accuracymappainter::LegendRows rows =
+        accuracymappainter::legendRows(font, contours, box, unit);
+    QCOMPARE(rows.swatches.size(), std::size_t(bands));
+    QCOMPARE(rows.texts.size(), std::size_t(bands));
+    QCOMPARE(rows.scale == 1, fullSize);
+    QVERIFY(rows.scale >= 0.5);
+    std::vector<QRectF> items{rows.caption};
+    for (int k = 0; k < bands; ++k) {
+        items.push_back(rows.swatches[std::size_t(k)]);
+        items.push_back(rows.texts[std::size_t(k)]);
+    }
+    std::vector<double> rowCentres;
+    for (std::size_t a = 0; a < items.size(); ++a) {
+        QVERIFY2(box.contains(items[a]), qPrintable(QString::number(a)));
+        for (std::size_t b = a + 1; b < items.size(); ++b)
+            QVERIFY2(!items[a].intersects(items[b]),
+                     qPrintable(QStringLiteral("%1 %2").arg(a).arg(b)));
+        // After the one before it: further right in its row, or in a row below.
+        const double row = items[0].height();
+        const bool newRow =
+            rowCentres.empty() || items[a].center().y() > rowCentres.back() + row / 2;
+        if (a > 0 && !newRow)
+            QVERIFY(items[a].left() >= items[a - 1].right());
+        if (a > 0)
+            QVERIFY(items[a].center().y() > items[a - 1].center().y() - row / 2);
+        if (newRow)
+            rowCentres.push_back(items[a].center().y());
+    }
+    if (rowCount > 0)
+        QCOMPARE(static_cast<int>(rowCentres.size()), rowCount);
 }
 
 QTEST_MAIN(TestAccuracyMapPainter)

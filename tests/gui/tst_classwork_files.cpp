@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A class's files and the checks: the same seed writes byte-identical exercise and key
-// files; the PDF sheets have a page per student; `check` of a small class with one wrong
-// student flags that student's row and sums up each student; the check window judges
-// what is typed into it, the values go into the saved file and the protocol; the dialog
-// writes a class.
+// files; the PDF sheets have a page per student, and no number of the key or of a
+// protocol broken or cut off; `check` of a small class with one wrong student flags that
+// student's row and sums up each student; the check window judges what is typed into
+// it, the values go into the saved file and the protocol; the dialog writes a class.
 #include <QtTest>
 
 #include <QDir>
@@ -23,6 +23,7 @@
 #include "gui/mainwindow_driver.h"
 #include "platform/numtext.h"
 #include "render/classsheets.h"
+#include "render/protocolwriter.h"
 #include "tools/batch/check.h"
 #include "tools/batch/generate.h"
 
@@ -53,6 +54,31 @@ std::map<std::string, std::string> exactValues(const exercise::Exercise& e) {
     for (const check::Row& r : check::rowsOf(c.state, c.outcome, e))
         values[r.id] = check::valueText(r, r.expected);
     return values;
+}
+
+/// The texts of the cells of numbers of an HTML page.
+QStringList numberCells(const std::string& html) {
+    static const QRegularExpression cell(QStringLiteral("<td class=\"n\"[^>]*>([^<]+)</td>"));
+    QStringList cells;
+    for (const QRegularExpressionMatch& m : cell.globalMatch(QString::fromStdString(html)))
+        cells << m.captured(1);
+    return cells;
+}
+
+/// The words of a PDF's text as pdftotext reads it; empty when it cannot.
+QStringList pdfWords(const QByteArray& pdf) {
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("sheet.pdf");
+    QFile file(path);
+    if (pdftotext.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    file.close();
+    QProcess p;
+    p.start(pdftotext, {path, "-"});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput())
+        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 QList<QStringList> csvLines(const QString& text) {
@@ -283,6 +309,94 @@ private slots:
                         QVERIFY2((plan.y() > 0) == (page.y() > 0), qPrintable(QString::number(n)));
                 }
         }
+    }
+
+    // Every number of the key and of the protocols comes out of the PDF as one word: not
+    // broken across lines in a narrow column, nor cut off at the page's edge.
+    void numbersAreNeverBroken_data() {
+        QTest::addColumn<bool>("key");
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<char>("separator");
+        const QString all = QStringLiteral("rajon=2,smery=1,uhly=1,dlzky=1,nazad=1,hansen=1");
+        QTest::addRow("key, national coordinates") << true << all << '.';
+        QTest::addRow("protocol, resection's six given coordinates")
+            << false << QStringLiteral("nazad=2") << '.';
+        QTest::addRow("protocol, polar point and Hansen's problem, decimal comma")
+            << false << QStringLiteral("rajon=2,hansen=1") << ',';
+    }
+    void numbersAreNeverBroken() {
+        QFETCH(bool, key);
+        QFETCH(QString, counts);
+        QFETCH(char, separator);
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        classwork::Settings s;
+        for (const QString& item : counts.split(',')) {
+            const QStringList kv = item.split('=');
+            for (const tasks::Task& t : tasks::all())
+                if (kv[0] == QLatin1String(t.stateKey))
+                    s.counts.emplace_back(t.code, kv[1].toInt());
+        }
+        s.Y = classwork::kNationalY;
+        s.X = classwork::kNationalX;
+        s.accuracy = true;
+        s.perturb = true;
+        s.seed = 2027;
+        const std::vector<classwork::Generated> exercises = classwork::generate(s);
+        std::vector<std::pair<std::string, QByteArray>> sheets;
+        const int count = static_cast<int>(exercises.size());
+        if (key) {
+            sheets.emplace_back(classsheets::keyHtml(exercises, count),
+                                classsheets::keyPdf(exercises, count));
+        } else {
+            for (const classwork::Generated& g : exercises) {
+                const exercise::Computed c = exercise::compute(g.exercise);
+                QVERIFY(c.outcome.ok());
+                // The protocol writes its numbers with the desktop's separator.
+                numtext::setDecimalSeparator(separator);
+                const protocol::Document d =
+                    protocol::build(protocol::makeRecord(g.exercise, c.state, c.outcome));
+                sheets.emplace_back(protocol::toHtml(d),
+                                    protocolwriter::bytes(d, protocolwriter::Format::Pdf));
+                numtext::setDecimalSeparator('.');
+            }
+        }
+        for (const auto& [html, pdf] : sheets) {
+            // A cell may hold a number and its unit.
+            const QStringList cells = numberCells(html).join(' ').split(
+                QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+            QVERIFY(cells.size() > 20);
+            const QStringList words = pdfWords(pdf);
+            for (const QString& number : cells)
+                QVERIFY2(words.count(number) >= cells.count(number), qPrintable(number));
+        }
+    }
+
+    // The hand-outs and the protocol name the task in correct Slovak; the window's
+    // caption of the polar point keeps its own spelling.
+    void sheetsNameTheTask_data() {
+        QTest::addColumn<int>("task");
+        QTest::addColumn<QString>("title");
+        QTest::addRow("polar point")
+            << 1 << QStringLiteral("Výpočet súradníc bodu riešením rajónu");
+        QTest::addRow("resection") << 5 << QStringLiteral("Pretínanie nazad");
+    }
+    void sheetsNameTheTask() {
+        QFETCH(int, task);
+        QFETCH(QString, title);
+        classwork::Settings s;
+        s.counts = {{task, 1}};
+        const std::vector<classwork::Generated> exercises = classwork::generate(s);
+        const exercise::Computed c = exercise::compute(exercises[0].exercise);
+        const std::string protocol = protocol::toText(
+            protocol::build(protocol::makeRecord(exercises[0].exercise, c.state, c.outcome)));
+        const QRegularExpression row(QStringLiteral("Úloha +") + QRegularExpression::escape(title) +
+                                     QStringLiteral("\n"));
+        QVERIFY2(QString::fromStdString(protocol).contains(row), protocol.c_str());
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString sheet = pdfWords(classsheets::assignmentPdf(exercises, s)).join(' ');
+        QVERIFY2(sheet.contains(title), qPrintable(sheet));
     }
 
     void checkOfAClass() {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The accuracy map in the plan window: off at start and then the plan's pixels are those
 // of a plan that never had it; on, it shades the drawing region under the figure with
-// the map of the figure and writes its legend; the plan's pop-up menu and the main
-// window's "Výstup" switch it alike.
+// the map of the figure and writes its legend, in bands of the figure's levels at any
+// size of the window and with the legend whole at the default size; the plan's pop-up
+// menu and the main window's "Výstup" switch it alike.
 #include <QtTest>
 
 #include <QAction>
@@ -10,10 +11,13 @@
 #include <QMenu>
 
 #include "app/HlavneOkno.h"
+#include "model/accuracybands.h"
 #include "model/accuracymap.h"
 #include "model/sheet.h"
 #include "platform/qt/messages.h"
+#include "render/accuracymappainter.h"
 #include "render/planexport.h"
+#include "render/planmap.h"
 #include "tst_plan_fixture.h"
 
 using namespace plantest;
@@ -34,6 +38,29 @@ void intersection(FakeSource& s) {
     s.st.ellRot4 = 0;
 }
 
+void resection(FakeSource& s) {
+    resectionFigure(s);
+    s.st.accuracyOn = 1;
+    s.st.mXY1 = s.st.mXY2 = s.st.mXY3 = 0.01;
+    s.st.m31 = s.st.m41 = 0.001;
+}
+
+void hansen(FakeSource& s) {
+    hansenFigure(s);
+    s.st.accuracyOn = 1;
+    s.st.mXY1 = s.st.mXY2 = 0.02;
+    s.st.m31 = s.st.m32 = s.st.m41 = s.st.m42 = 0.002;
+}
+
+void polar(FakeSource& s) {
+    polarFigure(s);
+    s.st.accuracyOn = 1;
+    s.st.m31 = 0.01;
+    s.st.m41 = 0.002;
+}
+
+using Figure = void (*)(FakeSource&);
+
 int greys(const QImage& image, const QRect& region) {
     int n = 0;
     for (int y = region.top(); y <= region.bottom(); ++y)
@@ -47,12 +74,16 @@ int greys(const QImage& image, const QRect& region) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Figure)
+
 class TestPlanAccuracyMap : public QObject {
     Q_OBJECT
 
 private slots:
     void offLeavesThePlanAsItWas();
     void onShadesTheRegionWithTheFiguresMap();
+    void bandsAndLegendFollowTheFigure_data();
+    void bandsAndLegendFollowTheFigure();
     void switchedFromBothMenus();
     void protocolStatesTheMap();
     void exportsDrawTheMapWhenItIsOn();
@@ -110,6 +141,51 @@ void TestPlanAccuracyMap::onShadesTheRegionWithTheFiguresMap() {
         for (int x = 24; x < 140; ++x)
             dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
     QVERIFY2(dark > 20, qPrintable(QString::number(dark)));
+}
+
+void TestPlanAccuracyMap::bandsAndLegendFollowTheFigure_data() {
+    QTest::addColumn<Figure>("figure");
+    QTest::addRow("forward intersection") << Figure(intersection);
+    QTest::addRow("resection") << Figure(resection);
+    QTest::addRow("Hansen's problem") << Figure(hansen);
+    QTest::addRow("polar point") << Figure(polar);
+}
+
+// The bands' levels are the figure's at any size of the window; at the window's default
+// size the legend lies whole in the margin above the drawing and above the points'
+// labels, every band with its swatch and range.
+void TestPlanAccuracyMap::bandsAndLegendFollowTheFigure() {
+    QFETCH(Figure, figure);
+    FakeSource source;
+    figure(source);
+    TObsPlan plan(source);
+    plan.setAccuracyMap(true);
+    plan.resize(538, 348);
+    const QImage image = paintPlan(plan);
+    if (!qEnvironmentVariableIsEmpty("SURADNICE_WRITE_MAP_IMAGE"))
+        image.save(qEnvironmentVariable("SURADNICE_WRITE_MAP_IMAGE") + QTest::currentDataTag() +
+                   QStringLiteral(".png"));
+    const std::vector<double> levels = plan.drawnLevels();
+    QVERIFY(levels.size() >= 2);
+    const accuracymap::Contours contours = accuracymap::contour(*plan.drawnMap(), levels);
+    const QRectF box = planmap::legendBox(plan.width());
+    const accuracymappainter::LegendRows rows =
+        accuracymappainter::legendRows(plan.font(), contours, box);
+    QCOMPARE(rows.swatches.size(), contours.bands.size());
+    QVERIFY2(box.contains(rows.bounds), qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                                       .arg(rows.bounds.left())
+                                                       .arg(rows.bounds.top())
+                                                       .arg(rows.bounds.right())
+                                                       .arg(rows.bounds.bottom())));
+    QVERIFY(QRectF(plan.rect()).contains(box));
+    const plan::PlanState& s = plan.planState();
+    QVERIFY(box.bottom() <= s.marginTop - plan::DisplayList().labelCellHeight);
+    for (const QSize size : {QSize(900, 620), QSize(420, 300), QSize(538, 500)}) {
+        plan.resize(size);
+        paintPlan(plan);
+        QVERIFY(plan.drawnMap());
+        QCOMPARE(plan.drawnLevels(), levels);
+    }
 }
 
 void TestPlanAccuracyMap::switchedFromBothMenus() {

@@ -429,11 +429,16 @@ void TestPlanExport::dxfReadBack() {
 import ezdxf, json, sys
 doc = ezdxf.readfile(sys.argv[1])
 for layer in doc.layers:
-    print(json.dumps({"layer": layer.dxf.name}))
+    print(json.dumps({"layer": layer.dxf.name, "ltype": layer.dxf.linetype}))
+for lt in doc.linetypes:
+    print(json.dumps({"linetype": lt.dxf.name, "pattern": list(lt.simplified_line_pattern())}))
+print(json.dumps({"header": {k: doc.header.get(k) for k in ("$INSUNITS", "$MEASUREMENT")}}))
 for e in doc.modelspace():
     d = {"type": e.dxftype(), "on": e.dxf.layer}
     if e.dxftype() == "POINT": d["at"] = list(e.dxf.location)[:2]
-    if e.dxftype() == "LINE": d["at"] = list(e.dxf.start)[:2] + list(e.dxf.end)[:2]
+    if e.dxftype() == "LINE":
+        d["at"] = list(e.dxf.start)[:2] + list(e.dxf.end)[:2]
+        d["ltype"] = e.dxf.linetype
     if e.dxftype() == "TEXT":
         d["text"] = ezdxf.decode_dxf_unicode(e.dxf.text)
         d["height"] = e.dxf.height
@@ -449,19 +454,31 @@ print(json.dumps({"errors": len(doc.audit().errors)}))
     QVERIFY2(!out.isEmpty(), "ezdxf cannot read the drawing");
     QStringList layers;
     QVector<QJsonObject> entities;
+    std::map<QString, QString> layerTypes;
+    std::map<QString, QJsonArray> patterns;
+    QJsonObject header;
     int errors = -1;
     for (const QByteArray& line : out.split('\n')) {
         if (line.isEmpty())
             continue;
         const QJsonObject o2 = QJsonDocument::fromJson(line).object();
-        if (o2.contains(QLatin1String("layer")))
+        if (o2.contains(QLatin1String("layer"))) {
             layers << o2.value(QLatin1String("layer")).toString();
+            layerTypes[layers.back()] = o2.value(QLatin1String("ltype")).toString();
+        } else if (o2.contains(QLatin1String("linetype")))
+            patterns[o2.value(QLatin1String("linetype")).toString()] =
+                o2.value(QLatin1String("pattern")).toArray();
+        else if (o2.contains(QLatin1String("header")))
+            header = o2.value(QLatin1String("header")).toObject();
         else if (o2.contains(QLatin1String("errors")))
             errors = o2.value(QLatin1String("errors")).toInt();
         else
             entities << o2;
     }
     QCOMPARE(errors, 0);
+    // In metres, metric: a CAD program takes it at its true size.
+    QCOMPARE(header.value(QLatin1String("$INSUNITS")).toInt(), 6);
+    QCOMPARE(header.value(QLatin1String("$MEASUREMENT")).toInt(), 1);
     const QString ellipseLayer = QString::fromStdString(dxfwriter::ellipseLayer(s.ellipseFactor));
     QCOMPARE(ellipseLayer, QStringLiteral("ELIPSY_x%1").arg(s.ellipseFactor));
     for (const QString& layer : {QStringLiteral("BODY_DANE"), QStringLiteral("BODY_URCOVANE"),
@@ -485,6 +502,24 @@ print(json.dumps({"errors": len(doc.audit().errors)}))
         const QJsonArray at = e.value(QLatin1String("at")).toArray();
         if (type == QLatin1String("POINT"))
             points << QPointF(at[0].toDouble(), at[1].toDouble());
+        if (type == QLatin1String("LINE") && on == QLatin1String("ZAMERY")) {
+            // A broken line shows at the sheet's scale: each dash at least 0.2 mm long on
+            // paper (a dash of no length is left out by viewers), a period of at most 10 mm.
+            QString ltype = e.value(QLatin1String("ltype")).toString();
+            if (ltype.compare(QLatin1String("BYLAYER"), Qt::CaseInsensitive) == 0)
+                ltype = layerTypes[on];
+            const QJsonArray pattern = patterns[ltype];
+            QVERIFY2(pattern.size() >= 2, qPrintable(ltype));
+            const double paperMm = s.scale / 1000;
+            double period = 0;
+            for (qsizetype k = 0; k < pattern.size(); ++k) {
+                const double length = pattern[k].toDouble();
+                period += length;
+                if (k % 2 == 0)
+                    QVERIFY2(length >= 0.2 * paperMm, qPrintable(ltype));
+            }
+            QVERIFY2(period <= 10 * paperMm, qPrintable(ltype));
+        }
         if (type == QLatin1String("TEXT") && on == QLatin1String("CISLA_BODOV")) {
             labels << e.value(QLatin1String("text")).toString();
             // 2.5 mm on paper at the sheet's scale.
