@@ -510,7 +510,7 @@ void TestAccuracyMap::degenerateNodesAreBlank() {
     const accuracymap::Map map = accuracymap::compute(at, grid(nearY, nearX, 10, 2, 2), 1);
     QVERIFY(std::isnan(map.computedMXY));
     QCOMPARE(QString::fromStdString(accuracymap::protocolLines(map, "4").front()),
-             QStringLiteral("mXY v vypočítanom bode 4: nedá sa určiť"));
+             QStringLiteral("mXY vo vypočítanom bode 4: nedá sa určiť"));
 }
 
 QTEST_APPLESS_MAIN(TestAccuracyMap)
