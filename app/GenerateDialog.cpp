@@ -100,6 +100,9 @@ classwork::Settings TNoveCvicenia::settings() const {
     s.pointError = read(ui->EditMxy, ui->LabelMxy->text());
     s.angleError = read(ui->EditMuhol, ui->LabelMuhol->text());
     s.distanceError = read(ui->EditMdlzka, ui->LabelMdlzka->text());
+    // An empty limit is the default one.
+    if (!ui->EditHranica->text().trimmed().isEmpty())
+        s.mxyLimit = read(ui->EditHranica, ui->LabelHranica->text());
     s.angleDecimals = ui->cmb_uhly->currentIndex() == 1 ? 3 : 4;
     bool ok = false;
     s.seed = ui->EditSemeno->text().trimmed().toULongLong(&ok);

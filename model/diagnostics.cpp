@@ -212,28 +212,69 @@ Report assess(const TaskState& s) {
                 "vzdialenosť bodu 4 od nebezpečnej kružnice cez body 1, 2, 3 (podiel polomeru)",
                 "4", rho));
     } else if (s.task == 6) {
-        // Seen from a new point under a small angle, the base 1–2 fixes it poorly: its mean
-        // error grows about as the inverse square of that angle.
+        // Every intersection that fixes the new points counts. Seen from a new point under
+        // a small angle, the base 1–2 fixes it poorly: its mean error grows about as the
+        // inverse square of that angle. The line 4–5 carries the measured angles: a ray to
+        // a given point nearly along it (α or β near 0 or 200 gon) turns the figure on that
+        // point, and the rays from 4 and 5 to a given point meeting at a small angle leave
+        // the shape of the figure loose. Each is judged like an intersection.
+        const auto judged = [](double a) { return a > 200 ? 400 - a : a; };
+        const auto goodRange = [] {
+            return "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
+                   number(kMaxIntersectionAngle, 0) + " gon";
+        };
+        const auto outside = [] {
+            return " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
+                   number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
+        };
+        const auto add = [&](Finding f, const std::string& warning) {
+            f.unit = "gon";
+            f.limits = goodRange();
+            f.weak = f.value < kMinIntersectionAngle || f.value > kMaxIntersectionAngle;
+            if (f.weak)
+                f.warning = warning + number(f.value, 1) + outside();
+            report.findings.push_back(f);
+        };
         for (const auto& [point, name] : {std::pair{p4, "4"}, std::pair{p5, "5"}}) {
             if (same(point, p1) || same(point, p2))
                 continue;
-            double gamma = angle(point, p1, p2);
-            if (gamma > 200)
-                gamma = 400 - gamma;
             Finding f;
             f.id = std::string("baseAngle") + name;
             f.description = std::string("uhol, pod ktorým vidieť základňu 1–2 z bodu ") + name;
-            f.value = gamma;
-            f.unit = "gon";
-            f.limits = "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
-                       number(kMaxIntersectionAngle, 0) + " gon";
-            f.weak = gamma < kMinIntersectionAngle || gamma > kMaxIntersectionAngle;
-            if (f.weak)
-                f.warning = std::string("Slabý útvar: z bodu ") + name +
-                            " vidieť základňu 1–2 pod uhlom " + number(gamma, 1) + " gon (mimo " +
-                            number(kMinIntersectionAngle, 0) + "–" +
-                            number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
-            report.findings.push_back(f);
+            f.value = judged(angle(point, p1, p2));
+            add(f, std::string("Slabý útvar: z bodu ") + name + " vidieť základňu 1–2 pod uhlom ");
+        }
+        if (!same(p4, p5)) {
+            // At each new point, the ray to the other new point and the ray to a given one.
+            const struct {
+                P at, other, given;
+                const char *atName, *otherName, *givenName;
+            } rays[] = {{p4, p5, p1, "4", "5", "1"},
+                        {p4, p5, p2, "4", "5", "2"},
+                        {p5, p4, p1, "5", "4", "1"},
+                        {p5, p4, p2, "5", "4", "2"}};
+            for (const auto& r : rays) {
+                if (same(r.at, r.given))
+                    continue;
+                Finding f;
+                f.id = std::string("rayAngle") + r.atName + "_" + r.otherName + r.givenName;
+                f.description = std::string("uhol medzi zámerami z bodu ") + r.atName +
+                                " na body " + r.otherName + " a " + r.givenName;
+                f.value = judged(angle(r.at, r.other, r.given));
+                add(f, std::string("Slabý útvar: zámery z bodu ") + r.atName + " na body " +
+                           r.otherName + " a " + r.givenName + " zvierajú uhol ");
+            }
+            // At each given point, the rays from both new points.
+            for (const auto& [given, name] : {std::pair{p1, "1"}, std::pair{p2, "2"}}) {
+                if (same(given, p4) || same(given, p5))
+                    continue;
+                Finding f;
+                f.id = std::string("givenAngle") + name;
+                f.description = std::string("uhol pretnutia zámer z bodov 4 a 5 v bode ") + name;
+                f.value = judged(angle(given, p4, p5));
+                add(f, std::string("Slabý útvar: zámery z bodov 4 a 5 sa v bode ") + name +
+                           " pretínajú pod uhlom ");
+            }
         }
     }
     return report;

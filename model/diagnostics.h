@@ -32,8 +32,10 @@ std::vector<BackValue> backComputation(const TaskState& s);
 
 /// A diagnostic quantity with the limits it is judged against.
 struct Finding {
-    std::string
-        id; ///< "intersectionAngle", "lineAngle", "dangerCircle", "baseAngle4", "baseAngle5"
+    /// "intersectionAngle", "lineAngle", "dangerCircle"; in Hansen's problem "baseAngle4",
+    /// "baseAngle5", "rayAngle4_51", "rayAngle4_52", "rayAngle5_41", "rayAngle5_42",
+    /// "givenAngle1", "givenAngle2"
+    std::string id;
     std::string description; ///< what it is, in Slovak
     double value = 0;
     std::string unit;   ///< "gon" or "" for a ratio
@@ -50,9 +52,10 @@ struct Report {
 };
 
 /// Thresholds: the intersection angle at the new point (tasks 2 to 4), and in Hansen's
-/// problem the angle under which each new point sees the base 1–2, should lie between 30
-/// and 170 gon; in resection point 4 should lie farther than a tenth of the radius from
-/// the circle through the given points.
+/// problem every angle between the rays that fix the new points (the base 1–2 seen from
+/// each new point, the line 4–5 against each ray to a given point, the rays from 4 and 5
+/// meeting at each given point), should lie between 30 and 170 gon; in resection point 4 should lie
+/// farther than a tenth of the radius from the circle through the given points.
 inline constexpr double kMinIntersectionAngle = 30;
 inline constexpr double kMaxIntersectionAngle = 170;
 inline constexpr double kMinCircleDistance = 0.1;

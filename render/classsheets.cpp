@@ -461,6 +461,8 @@ QString generateUsage() {
         "  --distance-error M    stredná chyba dĺžky [m], predvolene 0.01\n"
         "  --angles 0.1|1        uhly zaokrúhlené na 0.1 mgon (predvolene) alebo 1 mgon\n"
         "  --perturb             pridať náhodné chyby podľa stredných chýb\n"
+        "  --max-mxy M           najväčšia mXY nového bodu [m]; predvolene trojnásobok\n"
+        "                        mXY bodu určeného jednou najdlhšou zámerou\n"
         "  --seed N              semeno (predvolene 1); to isté semeno dá tie isté cvičenia\n"
         "  --one-file            všetky cvičenia v jednom súbore cvicenia.sur\n"
         "  --no-pdf              bez PDF zadaní a kľúča\n");
@@ -527,6 +529,9 @@ int runGenerate(const QStringList& args, QTextStream& out, QTextStream& err) {
             s.angleDecimals = r == QLatin1String("1") ? 3 : 4;
         } else if (a == QLatin1String("--perturb")) {
             s.perturb = true;
+        } else if (a == QLatin1String("--max-mxy")) {
+            s.mxyLimit = value(i).toDouble(&ok);
+            ok = ok && s.mxyLimit > 0 && std::isfinite(s.mxyLimit);
         } else if (a == QLatin1String("--seed")) {
             s.seed = value(i).toULongLong(&ok);
         } else if (a == QLatin1String("--one-file")) {

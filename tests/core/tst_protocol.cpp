@@ -61,6 +61,26 @@ TaskState intersectionSeenUnder(int task, double gamma) {
     return s;
 }
 
+/// A task state of Hansen's problem in which the point at sees the points from and to
+/// under the clockwise angle gamma (gon): at the origin, from 100 m north of it, to 100 m
+/// away at the bearing gamma; the fourth point of 1, 2, 4, 5 far off to the south-west.
+TaskState hansenSeenUnder(char at, char from, char to, double gamma) {
+    TaskState s;
+    s.task = 6;
+    const auto place = [&s](char point, double y, double x) {
+        double* coordinates[][2] = {{&s.Y1, &s.X1}, {&s.Y2, &s.X2}, {&s.Y4, &s.X4}, {&s.Y5, &s.X5}};
+        const int i = point == '1' ? 0 : point == '2' ? 1 : point == '4' ? 2 : 3;
+        *coordinates[i][0] = y;
+        *coordinates[i][1] = x;
+    };
+    for (const char point : {'1', '2', '4', '5'})
+        place(point, -500, -300);
+    place(at, 0, 0);
+    place(from, 0, 100);
+    place(to, 100 * std::sin(gamma * M_PI / 200), 100 * std::cos(gamma * M_PI / 200));
+    return s;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TaskState)
@@ -229,6 +249,20 @@ void TestProtocol::diagnostics_data() {
     QTest::newRow("hansen, base seen from 5 at 30.1 gon") << hansen(30.1) << "baseAngle5" << false;
     QTest::newRow("hansen, base seen from 4 at 100 gon") << hansen(29.9) << "baseAngle4" << false;
     QTest::newRow("hansen, base seen from 5 at 170.1 gon") << hansen(170.1) << "baseAngle5" << true;
+    // Hansen: the line 4–5 against each ray to a given point, and the rays from 4 and 5
+    // meeting at each given point.
+    const struct {
+        const char* finding;
+        char at, from, to;
+    } rays[] = {{"rayAngle4_51", '4', '5', '1'}, {"rayAngle4_52", '4', '5', '2'},
+                {"rayAngle5_41", '5', '4', '1'}, {"rayAngle5_42", '5', '4', '2'},
+                {"givenAngle1", '1', '4', '5'},  {"givenAngle2", '2', '4', '5'}};
+    for (const auto& r : rays)
+        for (const auto& [gamma, weak] :
+             {std::pair{29.9, true}, std::pair{30.1, false}, std::pair{169.9, false},
+              std::pair{170.1, true}, std::pair{370.1, true}})
+            QTest::addRow("hansen, %s at %.1f gon", r.finding, gamma)
+                << hansenSeenUnder(r.at, r.from, r.to, gamma) << r.finding << weak;
 }
 
 void TestProtocol::diagnostics() {
