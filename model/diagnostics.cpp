@@ -52,8 +52,17 @@ std::string number(double v, int decimals) {
     return text;
 }
 
-/// The circle through a, b and c; false when the three lie on a line (no circle).
-bool circle(P a, P b, P c, P& centre, double& r) {
+/// The centroid of three points. The circle is found in coordinates reduced to it: its
+/// formula squares the coordinates, and squares of national-grid or larger coordinates
+/// would leave none of the figure's own digits.
+P centroid(P a, P b, P c) { return {a.y / 3 + b.y / 3 + c.y / 3, a.x / 3 + b.x / 3 + c.x / 3}; }
+
+P minus(P a, P g) { return {a.y - g.y, a.x - g.x}; }
+
+/// The circle through a, b and c, in coordinates reduced to g: its centre (reduced) and
+/// radius; false when the three lie on a line (no circle).
+bool reducedCircle(P a, P b, P c, P g, P& centre, double& r) {
+    a = minus(a, g), b = minus(b, g), c = minus(c, g);
     const double d = 2 * (a.y * (b.x - c.x) + b.y * (c.x - a.x) + c.y * (a.x - b.x));
     if (d == 0)
         return false;
@@ -64,14 +73,24 @@ bool circle(P a, P b, P c, P& centre, double& r) {
     return r > 0 && std::isfinite(r);
 }
 
+/// The circle through a, b and c; false when the three lie on a line (no circle).
+bool circle(P a, P b, P c, P& centre, double& r) {
+    const P g = centroid(a, b, c);
+    if (!reducedCircle(a, b, c, g, centre, r))
+        return false;
+    centre = {centre.y + g.y, centre.x + g.x};
+    return true;
+}
+
 /// The relative distance |d − r| / r of p from the circle through a, b and c, or a
 /// negative value when the three lie on a line (no circle).
 double circleDistance(P a, P b, P c, P p) {
+    const P g = centroid(a, b, c);
     P centre{};
     double r = 0;
-    if (!circle(a, b, c, centre, r))
+    if (!reducedCircle(a, b, c, g, centre, r))
         return -1;
-    return std::fabs(length(centre, p) - r) / r;
+    return std::fabs(length(centre, minus(p, g)) - r) / r;
 }
 
 Finding circleFinding(const char* id, const char* description, const char* point, double rho) {

@@ -96,6 +96,8 @@ private slots:
     void diagnostics();
     void failedCompute();
     void textIsStable();
+    void figureJudgedWhereverItLies_data();
+    void figureJudgedWhereverItLies();
 };
 
 void TestProtocol::publishedFigures_data() {
@@ -308,6 +310,48 @@ void TestProtocol::textIsStable() {
     const std::string html = protocol::toHtml(protocol::build(recordOf(e)));
     QVERIFY(html.rfind("<!DOCTYPE html>", 0) == 0);
     QVERIFY(html.find("<td class=\"n\"") != std::string::npos);
+}
+
+void TestProtocol::figureJudgedWhereverItLies_data() {
+    QTest::addColumn<int>("example");
+    QTest::addColumn<double>("shiftY");
+    QTest::addColumn<double>("shiftX");
+    const std::vector<reference::Example>& examples = reference::examples();
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        if (examples[i].task < 2)
+            continue;
+        QTest::addRow("%s, national grid", examples[i].name) << int(i) << 5e5 << 1.2e6;
+        QTest::addRow("%s, 1e11 m off", examples[i].name) << int(i) << 1e11 << 1e11;
+        QTest::addRow("%s, −1e11 m in Y only", examples[i].name) << int(i) << -1e11 << 0.0;
+    }
+}
+
+void TestProtocol::figureJudgedWhereverItLies() {
+    // The same figure moved far away is the same figure: every diagnostic keeps its
+    // value to what the coordinates' own digits allow, and its verdict.
+    QFETCH(int, example);
+    QFETCH(double, shiftY);
+    QFETCH(double, shiftX);
+    const reference::Example& ex = reference::examples()[static_cast<std::size_t>(example)];
+    const exercise::Computed c = exercise::compute(exerciseOf(ex));
+    QVERIFY(c.outcome.ok());
+    TaskState moved = c.state;
+    for (double* y : {&moved.Y1, &moved.Y2, &moved.Y3, &moved.Y4, &moved.Y5})
+        *y += shiftY;
+    for (double* x : {&moved.X1, &moved.X2, &moved.X3, &moved.X4, &moved.X5})
+        *x += shiftX;
+    const diagnostics::Report here = diagnostics::assess(c.state);
+    const diagnostics::Report there = diagnostics::assess(moved);
+    QVERIFY(!here.findings.empty());
+    QCOMPARE(there.findings.size(), here.findings.size());
+    for (std::size_t i = 0; i < here.findings.size(); ++i) {
+        const diagnostics::Finding& a = here.findings[i];
+        const diagnostics::Finding& b = there.findings[i];
+        QCOMPARE(b.id, a.id);
+        QVERIFY2(std::fabs(b.value - a.value) < 1e-4 * std::fmax(1.0, std::fabs(a.value)),
+                 (a.id + ": " + std::to_string(a.value) + " → " + std::to_string(b.value)).c_str());
+        QCOMPARE(b.weak, a.weak);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestProtocol)
