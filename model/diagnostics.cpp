@@ -299,6 +299,43 @@ Report assess(const TaskState& s) {
     return report;
 }
 
+SwapHint swappedCoordinates(const TaskState& s, const std::vector<std::string>& names) {
+    const int count = tasks::task(s.task).givenPointCount;
+    const P given[] = {{s.Y1, s.X1}, {s.Y2, s.X2}, {s.Y3, s.X3}};
+    const auto nearest = [&](P p, int skip) {
+        double d = INFINITY;
+        for (int j = 0; j < count; ++j)
+            if (j != skip)
+                d = std::fmin(d, length(p, given[j]));
+        return d;
+    };
+    SwapHint hint;
+    for (int i = 0; i < count; ++i) {
+        const P p = given[i];
+        bool othersInOrder = count > 1;
+        for (int j = 0; j < count; ++j)
+            if (j != i && !(given[j].y < given[j].x))
+                othersInOrder = false;
+        const double apart = nearest(p, i);
+        if (!(p.y > p.x) || !othersInOrder || !(apart > kSwapDistance) || !std::isfinite(apart) ||
+            !(nearest({p.x, p.y}, i) < apart / 10))
+            continue;
+        const std::size_t k = static_cast<std::size_t>(i);
+        const std::string name =
+            k < names.size() && !names[k].empty() ? names[k] : std::to_string(i + 1);
+        hint.point = i + 1;
+        hint.brief = "Bod " + name + ": Y a X asi zamenené?";
+        hint.text = "Bod " + name +
+                    " má Y väčšie ako X, kým ostatné dané body majú Y menšie ako X, a leží od "
+                    "nich ďalej ako " +
+                    number(kSwapDistance / 1000, 0) +
+                    " km; so zamenenými Y a X by ležal pri nich. V S-JTSK je Y vždy menšie ako "
+                    "X: skontrolujte poradie súradníc. Výpočet použil hodnoty, ako sú zadané.";
+        break;
+    }
+    return hint;
+}
+
 bool circleThrough(double Ya, double Xa, double Yb, double Xb, double Yc, double Xc,
                    Circle& result) {
     P centre{};

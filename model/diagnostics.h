@@ -65,6 +65,22 @@ inline constexpr double kLineAngle = 0.001;
 
 Report assess(const TaskState& s);
 
+/// Given points whose Y and X look typed the wrong way round. In the national grid Y is
+/// always the smaller coordinate; a given point is suspect when its Y is larger than its
+/// X while every other given point of the task has Y smaller than X, it lies farther than
+/// kSwapDistance from every other given point, and with its Y and X exchanged it would
+/// lie within a tenth of that distance of one of them (so at most one point is suspect).
+/// Nothing is changed: the Compute uses the values as typed.
+inline constexpr double kSwapDistance = 10000;
+struct SwapHint {
+    int point = 0;     ///< the suspect given point, 1 to 3, or 0
+    std::string brief; ///< one short line for beside the results, in Slovak
+    std::string text;  ///< the hint in full sentences, in Slovak
+};
+/// The hint of the state's given points; names[i] is the point number of point i + 1
+/// (its role number when missing or empty). No suspect point: 0 and empty texts.
+SwapHint swappedCoordinates(const TaskState& s, const std::vector<std::string>& names = {});
+
 /// The circle through three points (Y, X): its centre and radius; false when the three
 /// lie on a line or coincide (no circle).
 struct Circle {

@@ -233,6 +233,7 @@ private slots:
     void thousandsOfExercisesWithBrokenOnes();
     void protocolsAreTheWindowsProtocols();
     void weakFigureIsAWarning();
+    void swappedCoordinatesAreAWarning();
     void generateAndCheckSubcommands();
 
 private:
@@ -612,6 +613,20 @@ void TestBatch::weakFigureIsAWarning() {
     QVERIFY2(r.out.contains("\twarning: Slabý útvar: zámery sa v novom bode pretínajú pod uhlom "
                             "190.0 gon"),
              r.out.constData());
+}
+
+void TestBatch::swappedCoordinatesAreAWarning() {
+    // Point 2 of a polar point in the national grid typed with Y and X exchanged: it is
+    // computed as typed, and said.
+    const QString file =
+        write(QStringLiteral("zamenene.sur"),
+              document({element("rajon", false,
+                                point("452310.12", "1231025.40") + ", " +
+                                    point("1230610.31", "452890.55"),
+                                value("dlzka", "\"250\"") + ", " + value("uhol", "\"85\""))}));
+    const Run r = runLibrary({file});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.contains("\twarning: Bod 2 má Y väčšie ako X"), r.out.constData());
 }
 
 void TestBatch::generateAndCheckSubcommands() {

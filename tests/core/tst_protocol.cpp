@@ -98,6 +98,9 @@ private slots:
     void textIsStable();
     void figureJudgedWhereverItLies_data();
     void figureJudgedWhereverItLies();
+    void swappedCoordinates_data();
+    void swappedCoordinates();
+    void swappedCoordinatesInTheProtocol();
 };
 
 void TestProtocol::publishedFigures_data() {
@@ -352,6 +355,69 @@ void TestProtocol::figureJudgedWhereverItLies() {
                  (a.id + ": " + std::to_string(a.value) + " → " + std::to_string(b.value)).c_str());
         QCOMPARE(b.weak, a.weak);
     }
+}
+
+void TestProtocol::swappedCoordinates_data() {
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QList<double>>("coordinates"); // Y1, X1, Y2, X2, Y3, X3
+    QTest::addColumn<int>("suspect");
+    const QList<double> two{452310.12, 1231025.40, 452890.55, 1230610.31};
+    const QList<double> three{452310.12, 1231025.40, 452890.55, 1230610.31, 451980.07, 1230220.66};
+    const auto exchanged = [](QList<double> c, int point) {
+        std::swap(c[2 * (point - 1)], c[2 * (point - 1) + 1]);
+        return c;
+    };
+    QTest::addRow("national grid, as surveyed") << 1 << two << 0;
+    QTest::addRow("national grid, point 2 exchanged") << 1 << exchanged(two, 2) << 2;
+    QTest::addRow("national grid, point 1 exchanged") << 6 << exchanged(two, 1) << 1;
+    QTest::addRow("resection, point 3 exchanged") << 5 << exchanged(three, 3) << 3;
+    QTest::addRow("resection, two exchanged: which is right is unknown")
+        << 5 << exchanged(exchanged(three, 1), 2) << 0;
+    QTest::addRow("both exchanged: a grid with Y above X")
+        << 2 << exchanged(exchanged(two, 1), 2) << 0;
+    QTest::addRow("local system, a point with Y above X")
+        << 3 << QList<double>{1000, 2000, 2050, 1300} << 0;
+    QTest::addRow("far off, and still far when exchanged")
+        << 1 << QList<double>{300000, 900000, 1200000, 500000} << 0;
+    QTest::addRow("exchanged, 9 km from the other: a long figure")
+        << 4 << QList<double>{1000, 7500, 7500, 1000} << 0;
+}
+
+void TestProtocol::swappedCoordinates() {
+    // A point typed with Y and X exchanged in the national grid is named; figures that
+    // merely have a point with Y above X are not.
+    QFETCH(int, task);
+    QFETCH(QList<double>, coordinates);
+    QFETCH(int, suspect);
+    TaskState s;
+    s.task = task;
+    double* members[] = {&s.Y1, &s.X1, &s.Y2, &s.X2, &s.Y3, &s.X3};
+    for (int i = 0; i < coordinates.size(); ++i)
+        *members[i] = coordinates[i];
+    const diagnostics::SwapHint hint = diagnostics::swappedCoordinates(s, {"501", "", "503"});
+    QCOMPARE(hint.point, suspect);
+    QCOMPARE(hint.text.empty(), suspect == 0);
+    if (suspect != 0) {
+        const std::string name = suspect == 2 ? "2" : "50" + std::to_string(suspect);
+        QVERIFY2(hint.brief.find("Bod " + name + ":") == 0, hint.brief.c_str());
+        QVERIFY2(hint.text.find("Bod " + name + " ") == 0, hint.text.c_str());
+    }
+}
+
+void TestProtocol::swappedCoordinatesInTheProtocol() {
+    // The protocol names the point by the number typed for it, also for a polar point,
+    // whose figure is not judged.
+    exercise::Exercise e;
+    e.task = 1;
+    e.texts = {{"Edit00", "4410"},       {"Edit10", "7021"},       {"Edit01", "452310.12"},
+               {"Edit02", "1231025.40"}, {"Edit11", "1230610.31"}, {"Edit12", "452890.55"},
+               {"Edit31", "250"},        {"Edit41", "85"}};
+    const std::string text = protocol::toText(protocol::build(recordOf(e)));
+    QVERIFY2(text.find("Bod 7021 má Y väčšie ako X") != std::string::npos, text.c_str());
+    e.texts["Edit11"] = "452890.55";
+    e.texts["Edit12"] = "1230610.31";
+    QVERIFY(protocol::toText(protocol::build(recordOf(e))).find("Y väčšie ako X") ==
+            std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(TestProtocol)
