@@ -54,10 +54,7 @@ TNoveCvicenia::TNoveCvicenia(QWidget* parent)
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .filePath(QStringLiteral("cvicenia")));
     areaChanged();
-    accuracyChanged();
     connect(ui->rb_miestne, &QRadioButton::toggled, this, [this] { areaChanged(); });
-    connect(ui->cb_presnost, &QCheckBox::toggled, this, [this] { accuracyChanged(); });
-    connect(ui->cb_chyby, &QCheckBox::toggled, this, [this] { accuracyChanged(); });
     connect(ui->bt_vytvorit, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_vytvoritClick(); }); });
     connect(ui->bt_priecinok, &QPushButton::clicked, this,
@@ -75,14 +72,6 @@ void TNoveCvicenia::areaChanged() {
     ui->EditYmax->setText(number(y.max, 0));
     ui->EditXmin->setText(number(x.min, 0));
     ui->EditXmax->setText(number(x.max, 0));
-}
-
-void TNoveCvicenia::accuracyChanged() {
-    // The mean errors serve the accuracy and the random errors.
-    const bool used = ui->cb_presnost->isChecked() || ui->cb_chyby->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(ui->EditMxy), static_cast<QWidget*>(ui->EditMuhol),
-                       static_cast<QWidget*>(ui->EditMdlzka)})
-        w->setEnabled(used);
 }
 
 classwork::Settings TNoveCvicenia::settings() const {

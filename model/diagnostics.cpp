@@ -300,6 +300,8 @@ Report assess(const TaskState& s) {
 }
 
 SwapHint swappedCoordinates(const TaskState& s, const std::vector<std::string>& names) {
+    if (s.task < 1 || s.task > tasks::kTaskCount)
+        return {};
     const int count = tasks::task(s.task).givenPointCount;
     const P given[] = {{s.Y1, s.X1}, {s.Y2, s.X2}, {s.Y3, s.X3}};
     const auto nearest = [&](P p, int skip) {

@@ -6,6 +6,7 @@
 // writes a class.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -310,6 +311,9 @@ private slots:
         dialog->findChild<QLineEdit*>("EditSemeno")->setText("12");
         dialog->findChild<QLineEdit*>("EditHranica")->setText("0.03");
         QCOMPARE(dialog->settings().mxyLimit, 0.03);
+        // The mean errors judge every figure, also of exercises without accuracy.
+        QVERIFY(!dialog->findChild<QCheckBox*>("cb_presnost")->isChecked());
+        QVERIFY(dialog->findChild<QLineEdit*>("EditMuhol")->isEnabled());
         QTest::mouseClick(dialog->findChild<QPushButton*>("bt_vytvorit"), Qt::LeftButton);
         QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.boxTexts().join(" | ")));
         QTemporaryDir limited, plain;
