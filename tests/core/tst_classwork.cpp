@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exercises for a class and the check of a student's computation: every generated
-// figure passes the diagnostics and its rounded measured values solve back to its true
-// points within what the rounding can move them; the same seed draws the same
-// exercises; a student's exact values are right, one wrong value is the fault and the
-// values computed from it are consequences; the tolerances hold at their edges.
+// figure passes the diagnostics, its new points' mXY is within the limit, and its rounded
+// measured values solve back to its true points within what the rounding can move them; the same
+// seed draws the same exercises; a student's exact values are right, one wrong value is the fault
+// and the values computed from it are consequences; the tolerances hold at their edges.
 #include <QtTest>
 
 #include <cmath>

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation protocol: its intermediate values and results are the published ones,
-// the back computation closes on exact data, the diagnostics fire at their thresholds,
-// a failed Compute shows no result, and the text is the same for the same record.
+// the back computation closes on exact data, the diagnostics fire at their thresholds
+// and judge a figure alike wherever it lies, a point with Y and X exchanged is named, a
+// failed Compute shows no result, and the text is the same for the same record.
 #include <QtTest>
 
 #include <cmath>

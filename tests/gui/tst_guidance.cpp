@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window tells the user beyond the bare computation: the informative text
 // of every kind of failure box and the field it puts the focus in, results marked as
-// belonging to earlier inputs, the plan following a Compute, Enter as Compute, readable
-// colours under a dark desktop, the tooltips, copying the results and the help window.
+// belonging to earlier inputs and the line beside them (greyed with them, the note after
+// F9, coordinates that look exchanged), the plan following a Compute, Enter as Compute,
+// readable colours under a dark desktop, the tooltips, copying the results and the help
+// window.
 #include <QtTest>
 
 #include <QAction>
