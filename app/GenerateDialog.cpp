@@ -54,10 +54,7 @@ TNoveCvicenia::TNoveCvicenia(QWidget* parent)
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
             .filePath(QStringLiteral("cvicenia")));
     areaChanged();
-    accuracyChanged();
     connect(ui->rb_miestne, &QRadioButton::toggled, this, [this] { areaChanged(); });
-    connect(ui->cb_presnost, &QCheckBox::toggled, this, [this] { accuracyChanged(); });
-    connect(ui->cb_chyby, &QCheckBox::toggled, this, [this] { accuracyChanged(); });
     connect(ui->bt_vytvorit, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_vytvoritClick(); }); });
     connect(ui->bt_priecinok, &QPushButton::clicked, this,
@@ -77,14 +74,6 @@ void TNoveCvicenia::areaChanged() {
     ui->EditXmax->setText(number(x.max, 0));
 }
 
-void TNoveCvicenia::accuracyChanged() {
-    // The mean errors serve the accuracy and the random errors.
-    const bool used = ui->cb_presnost->isChecked() || ui->cb_chyby->isChecked();
-    for (QWidget* w : {static_cast<QWidget*>(ui->EditMxy), static_cast<QWidget*>(ui->EditMuhol),
-                       static_cast<QWidget*>(ui->EditMdlzka)})
-        w->setEnabled(used);
-}
-
 classwork::Settings TNoveCvicenia::settings() const {
     classwork::Settings s;
     for (const tasks::Task& t : tasks::all()) {
@@ -100,6 +89,9 @@ classwork::Settings TNoveCvicenia::settings() const {
     s.pointError = read(ui->EditMxy, ui->LabelMxy->text());
     s.angleError = read(ui->EditMuhol, ui->LabelMuhol->text());
     s.distanceError = read(ui->EditMdlzka, ui->LabelMdlzka->text());
+    // An empty limit is the default one.
+    if (!ui->EditHranica->text().trimmed().isEmpty())
+        s.mxyLimit = read(ui->EditHranica, ui->LabelHranica->text());
     s.angleDecimals = ui->cmb_uhly->currentIndex() == 1 ? 3 : 4;
     bool ok = false;
     s.seed = ui->EditSemeno->text().trimmed().toULongLong(&ok);

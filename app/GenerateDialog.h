@@ -45,7 +45,6 @@ public:
 
 private:
     void areaChanged();
-    void accuracyChanged();
 
     std::unique_ptr<Ui::TNoveCvicenia> ui;
     std::function<QString(const QString&)> chooseFolder_;

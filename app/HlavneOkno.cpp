@@ -164,6 +164,7 @@ QLineEdit* THlavne::field(const char* objectName) const {
 
 void THlavne::showErrorFields() {
     const bool on = st_.accuracyOn != 0;
+    errorFieldsShown_ = on;
     for (QWidget* w : {static_cast<QWidget*>(ui->Edit03), static_cast<QWidget*>(ui->Label13),
                        static_cast<QWidget*>(ui->Edit13), static_cast<QWidget*>(ui->Edit31m),
                        static_cast<QWidget*>(ui->Edit41m), static_cast<QWidget*>(ui->EditV13),
@@ -230,6 +231,7 @@ void THlavne::selectTask(int task) {
     platform::PictureFile picture = platform::findPicture(QString::fromUtf8(mode.picture));
     schemeFile_ = picture.fileName;
     schemeData_ = std::move(picture.data);
+    updateWarningLine();
     if (schemeInView())
         decodeSchemePicture();
 }
@@ -249,15 +251,27 @@ void THlavne::mn_presnostClick() {
         ui->mn_presnost->setChecked(true);
         st_.accuracyOn = 1;
     }
+    updateWarningLine();
 }
 
 void THlavne::showFigureWarning() {
-    // A weak figure is said without a box, beside the results, until a Compute of a
-    // figure that is not weak (a failed Compute says more than enough by itself).
-    const std::string warnings =
-        lastOutcome_.ok() ? diagnostics::assess(st_).warnings() : std::string();
-    ui->LabelVarovanie->setVisible(!warnings.empty());
-    ui->LabelVarovanie->setToolTip(QString::fromStdString(warnings));
+    // A weak figure and given points that look swapped are said without a box, beside
+    // the results, until a Compute without them (a failed Compute says more than enough
+    // by itself).
+    figureWarnings_.clear();
+    swapBrief_.clear();
+    swapHint_.clear();
+    if (lastOutcome_.ok()) {
+        figureWarnings_ = diagnostics::assess(st_).warnings();
+        std::vector<std::string> names;
+        for (const tasks::GivenPoint& g : tasks::givenPoints())
+            names.push_back(field(g.nameField)->text().toStdString());
+        const diagnostics::SwapHint swap = diagnostics::swappedCoordinates(st_, names);
+        swapBrief_ = swap.brief;
+        swapHint_ = swap.text;
+    }
+    warningsStale_ = false;
+    updateWarningLine();
 }
 
 protocol::Record THlavne::protocolRecord() const {

@@ -158,6 +158,10 @@ private:
 
     /// The weak-figure label after a Compute.
     void showFigureWarning();
+    /// The warning line beside the results: the weak figure and the swapped coordinates
+    /// of the last Compute (grey once the results shown are stale), and after F9, until
+    /// the next task selection, when the accuracy and its fields take effect.
+    void updateWarningLine();
 
     // Exercise files.
     void setUpFileMenu();
@@ -205,6 +209,12 @@ private:
 
     std::unique_ptr<Ui::THlavne> ui;
     TaskState st_;
+    /// What the last Compute found about its figure (empty after a failed one): the
+    /// weak figure's warnings, the swapped coordinates' hint in brief and in full.
+    std::string figureWarnings_, swapBrief_, swapHint_;
+    bool warningsStale_ = false;
+    /// Whether the last task selection showed the mean-error fields.
+    bool errorFieldsShown_ = false;
     computation::Outcome lastOutcome_;
     /// The inputs of the last successful Compute, so that a save reports only results
     /// of exactly the inputs it writes.

@@ -4,6 +4,7 @@
 // copying the results and the help window. None of it touches the task state.
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -65,6 +66,9 @@ namespace {
 
 /// Grey writing for a result of earlier inputs: 4.9 : 1 on the white field.
 const QColor kStaleColour(0x70, 0x70, 0x70);
+/// The warnings beside the results, and their grey once the results are stale (5.5 : 1
+/// on the window's face).
+const QColor kWarningColour(0xb0, 0, 0), kStaleWarningColour(0x60, 0x60, 0x60);
 
 /// Writing of that colour on the widget; its other colours stay the window's.
 void setWriting(QWidget* widget, const QColor& colour) {
@@ -84,7 +88,7 @@ void THlavne::setUpGuidance() {
     // desktop's palette, and under a dark desktop would put the blue on a dark field.
     const QColor blue(0, 0, 0xff), olive(0x70, 0x70, 0);
     setWriting(ui->LabelVysledky, blue);
-    setWriting(ui->LabelVarovanie, QColor(0xb0, 0, 0)); // the weak-figure warning
+    setWriting(ui->LabelVarovanie, kWarningColour); // the warning line
     for (const char* name : resultFields()) {
         setWriting(field(name), blue);
         field(name)->setProperty("freshColour", blue);
@@ -136,6 +140,46 @@ void THlavne::setStale(QLineEdit* edit, bool stale) {
 void THlavne::markResultsStale() {
     for (const char* name : resultFields())
         setStale(field(name), true);
+    // What was said about the figure belongs to those results.
+    if (!warningsStale_) {
+        warningsStale_ = true;
+        updateWarningLine();
+    }
+}
+
+void THlavne::updateWarningLine() {
+    QStringList lines, tips;
+    if (!figureWarnings_.empty()) {
+        lines << QStringLiteral("Slabý útvar – pozri protokol (F7)");
+        tips << QString::fromStdString(figureWarnings_);
+    }
+    if (!swapBrief_.empty()) {
+        lines << QString::fromStdString(swapBrief_);
+        tips << QString::fromStdString(swapHint_);
+    }
+    const bool warned = !lines.isEmpty();
+    if (warned && warningsStale_)
+        tips << QString::fromStdString(explain::staleNote());
+    // F9 changes what the next Compute does; the mean-error fields follow at the next
+    // task selection.
+    if (errorFieldsShown_ != (st_.accuracyOn != 0)) {
+        const bool on = st_.accuracyOn != 0;
+        lines << (on ? QStringLiteral("Presnosť: pri ďalšom Rataj, polia pri výbere úlohy")
+                     : QStringLiteral("Bez presnosti pri ďalšom Rataj, polia pri výbere úlohy"));
+        tips << (on ? QStringLiteral("Presnosť je zapnutá: ďalší výpočet (Rataj) ju už počíta. "
+                                     "Polia stredných chýb sa ukážu pri najbližšom výbere "
+                                     "úlohy (F1 až F6).")
+                    : QStringLiteral("Presnosť je vypnutá: ďalší výpočet (Rataj) ju už "
+                                     "nepočíta. Polia stredných chýb sa skryjú pri najbližšom "
+                                     "výbere úlohy (F1 až F6)."));
+    }
+    QLabel* label = ui->LabelVarovanie;
+    label->setText(lines.join(QLatin1Char('\n')));
+    label->setToolTip(tips.join(QStringLiteral("\n\n")));
+    setWriting(label, !warned          ? QColor(Qt::black)
+                      : warningsStale_ ? kStaleWarningColour
+                                       : kWarningColour);
+    label->setVisible(!lines.isEmpty());
 }
 
 bool THlavne::isStale(const char* objectName) const {

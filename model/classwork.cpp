@@ -126,6 +126,28 @@ public:
         return e;
     }
 
+    /// The exercise as the generator judges it: with the accuracy on and the settings'
+    /// mean errors, whether or not the students get them.
+    exercise::Exercise judged(exercise::Exercise e) const {
+        e.accuracy = true;
+        for (int i = 0; i < task_.givenPointCount; ++i)
+            e.texts[tasks::givenPoints()[static_cast<std::size_t>(i)].meanError.field] =
+                shortText(s_.pointError);
+        for (const tasks::Measured& m : task_.measured)
+            e.texts[m.meanError.field] =
+                shortText(m.quantity == tasks::Quantity::Angle ? s_.angleError : s_.distanceError);
+        return e;
+    }
+
+    /// Whether every new point's mXY is within the limit.
+    bool withinLimit(const TaskState& computed) const {
+        const double limit = mxyLimitOf(s_);
+        for (const tasks::NewPoint& n : task_.newPoints)
+            if (!(computed.*n.meanError.member <= limit))
+                return false;
+        return true;
+    }
+
     /// Whether the exact measured values of the figure solve back to its new points.
     bool solvesBack(const TaskState& truth) const {
         TaskState s = truth;
@@ -190,6 +212,14 @@ std::string distanceText(double metres, int decimals) {
     return numtext::FormatFloat(pattern(decimals), metres);
 }
 
+double defaultMxyLimit(const Settings& s) {
+    const double across = s.distances.max * s.angleError * kGonToRad;
+    return 3 * std::sqrt(s.pointError * s.pointError + s.distanceError * s.distanceError +
+                         across * across);
+}
+
+double mxyLimitOf(const Settings& s) { return s.mxyLimit > 0 ? s.mxyLimit : defaultMxyLimit(s); }
+
 std::string problem(const Settings& s) {
     // Each count is bounded before it is added, so that no sum of counts can overflow.
     int total = 0;
@@ -223,6 +253,8 @@ std::string problem(const Settings& s) {
         if (m > kMaxMeanError)
             return "Stredné chyby majú byť najviac " + numtext::FormatFloat("0", kMaxMeanError) +
                    " (m alebo gon).";
+    if (!std::isfinite(s.mxyLimit) || s.mxyLimit < 0)
+        return "Hranica mXY má byť kladné číslo alebo 0 pre predvolenú.";
     if (s.angleDecimals < 3 || s.angleDecimals > 4)
         return "Uhly sa zaokrúhľujú na 0,1 mgon alebo na 1 mgon.";
     if (s.distanceDecimals < 2 || s.distanceDecimals > 4)
@@ -238,11 +270,12 @@ Generated generateOne(const Settings& settings, int task, int number) {
         if (!drawing.draw(g.truth) || !drawing.solvesBack(g.truth))
             continue;
         g.exercise = drawing.exerciseOf(g.truth);
-        const exercise::Computed c = exercise::compute(g.exercise);
-        if (c.outcome.ok() && !diagnostics::assess(c.state).weak())
+        const exercise::Computed c = exercise::compute(drawing.judged(g.exercise));
+        if (c.outcome.ok() && !diagnostics::assess(c.state).weak() && drawing.withinLimit(c.state))
             return g;
     }
-    throw SettingsError("V daných rozsahoch súradníc a dĺžok sa pre úlohu „" +
+    throw SettingsError("V daných rozsahoch súradníc a dĺžok a s hranicou mXY " +
+                        numtext::FormatFloat("0.0000", mxyLimitOf(settings)) + " m sa pre úlohu „" +
                         std::string(tasks::task(task).name) + "“ nenašiel dobrý útvar ani po " +
                         std::to_string(kMaxDraws) + " pokusoch.");
 }

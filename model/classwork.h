@@ -12,7 +12,9 @@
 //     points back (the figure is the one the task's formulas find: the right side of
 //     the base line in the intersection from distances, the branch of Hansen's problem),
 //   - the Compute command computes the exercise as a student gets it, and
-//   - the diagnostics (model/diagnostics.h) do not call the computed figure weak,
+//   - the diagnostics (model/diagnostics.h) do not call the computed figure weak, and
+//   - the mean coordinate error mXY of every new point, computed from the settings' mean
+//     errors (also when the exercises leave the accuracy out), is within the limit,
 // so every student gets an equally well conditioned task.
 //
 // Coordinates in metres with two decimals, angles in gon. Nothing here knows about Qt.
@@ -49,6 +51,8 @@ struct Settings {
     int angleDecimals = 4;          ///< 4: angles to 0.1 mgon, 3: to 1 mgon
     int distanceDecimals = 3;       ///< 3: distances to 1 mm
     bool perturb = false;           ///< add random errors of the mean errors above
+    /// The largest mXY of a new point a figure may have, m; 0 takes defaultMxyLimit().
+    double mxyLimit = 0;
     std::uint64_t seed = 1;
 };
 
@@ -76,6 +80,15 @@ inline constexpr int kMaxExercises = 1000;
 inline constexpr double kMaxCoordinate = 1e7;
 inline constexpr double kMinDistance = 1, kMaxDistance = 1e6;
 inline constexpr double kMaxMeanError = 10;
+
+/// The limit of mXY when the teacher sets none: three times the mean coordinate error of
+/// a point fixed by one sight of the longest distance from a given point,
+/// 3·√(mXY² + mS² + (S·mω)²) with the given points' mXY, the distance's mS and the
+/// angle's mω (in radians) at the longest distance S. Every task's figures with good
+/// angles lie mostly well within it; those beyond it hang on a short sight.
+double defaultMxyLimit(const Settings& settings);
+/// The limit the figures are held to: the teacher's, or else the default.
+double mxyLimitOf(const Settings& settings);
 
 /// The first problem of the settings, or an empty text: a count or a range out of its
 /// bounds, before any figure is drawn.

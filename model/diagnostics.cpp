@@ -56,8 +56,17 @@ std::string number(double v, int decimals) {
     return s;
 }
 
-/// The circle through a, b and c; false when the three lie on a line (no circle).
-bool circle(P a, P b, P c, P& centre, double& r) {
+/// The centroid of three points. The circle is found in coordinates reduced to it: its
+/// formula squares the coordinates, and squares of national-grid or larger coordinates
+/// would leave none of the figure's own digits.
+P centroid(P a, P b, P c) { return {a.y / 3 + b.y / 3 + c.y / 3, a.x / 3 + b.x / 3 + c.x / 3}; }
+
+P minus(P a, P g) { return {a.y - g.y, a.x - g.x}; }
+
+/// The circle through a, b and c, in coordinates reduced to g: its centre (reduced) and
+/// radius; false when the three lie on a line (no circle).
+bool reducedCircle(P a, P b, P c, P g, P& centre, double& r) {
+    a = minus(a, g), b = minus(b, g), c = minus(c, g);
     const double d = 2 * (a.y * (b.x - c.x) + b.y * (c.x - a.x) + c.y * (a.x - b.x));
     if (d == 0)
         return false;
@@ -68,14 +77,24 @@ bool circle(P a, P b, P c, P& centre, double& r) {
     return r > 0 && std::isfinite(r);
 }
 
+/// The circle through a, b and c; false when the three lie on a line (no circle).
+bool circle(P a, P b, P c, P& centre, double& r) {
+    const P g = centroid(a, b, c);
+    if (!reducedCircle(a, b, c, g, centre, r))
+        return false;
+    centre = {centre.y + g.y, centre.x + g.x};
+    return true;
+}
+
 /// The relative distance |d − r| / r of p from the circle through a, b and c, or a
 /// negative value when the three lie on a line (no circle).
 double circleDistance(P a, P b, P c, P p) {
+    const P g = centroid(a, b, c);
     P centre{};
     double r = 0;
-    if (!circle(a, b, c, centre, r))
+    if (!reducedCircle(a, b, c, g, centre, r))
         return -1;
-    return std::fabs(length(centre, p) - r) / r;
+    return std::fabs(length(centre, minus(p, g)) - r) / r;
 }
 
 Finding circleFinding(const char* id, const char* description, const char* point, double rho) {
@@ -216,31 +235,111 @@ Report assess(const TaskState& s) {
                 "vzdialenosť bodu 4 od nebezpečnej kružnice cez body 1, 2, 3 (podiel polomeru)",
                 "4", rho));
     } else if (s.task == 6) {
-        // Seen from a new point under a small angle, the base 1–2 fixes it poorly: its mean
-        // error grows about as the inverse square of that angle.
+        // Every intersection that fixes the new points counts. Seen from a new point under
+        // a small angle, the base 1–2 fixes it poorly: its mean error grows about as the
+        // inverse square of that angle. The line 4–5 carries the measured angles: a ray to
+        // a given point nearly along it (α or β near 0 or 200 gon) turns the figure on that
+        // point, and the rays from 4 and 5 to a given point meeting at a small angle leave
+        // the shape of the figure loose. Each is judged like an intersection.
+        const auto judged = [](double a) { return a > 200 ? 400 - a : a; };
+        const auto goodRange = [] {
+            return "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
+                   number(kMaxIntersectionAngle, 0) + " gon";
+        };
+        const auto outside = [] {
+            return " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
+                   number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
+        };
+        const auto add = [&](Finding f, const std::string& warning) {
+            f.unit = "gon";
+            f.limits = goodRange();
+            f.weak = f.value < kMinIntersectionAngle || f.value > kMaxIntersectionAngle;
+            if (f.weak)
+                f.warning = warning + number(f.value, 1) + outside();
+            report.findings.push_back(f);
+        };
         for (const auto& [point, name] : {std::pair{p4, "4"}, std::pair{p5, "5"}}) {
             if (same(point, p1) || same(point, p2))
                 continue;
-            double gamma = angle(point, p1, p2);
-            if (gamma > 200)
-                gamma = 400 - gamma;
             Finding f;
             f.id = std::string("baseAngle") + name;
             f.description = std::string("uhol, pod ktorým vidieť základňu 1–2 z bodu ") + name;
-            f.value = gamma;
-            f.unit = "gon";
-            f.limits = "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
-                       number(kMaxIntersectionAngle, 0) + " gon";
-            f.weak = gamma < kMinIntersectionAngle || gamma > kMaxIntersectionAngle;
-            if (f.weak)
-                f.warning = std::string("Slabý útvar: z bodu ") + name +
-                            " vidieť základňu 1–2 pod uhlom " + number(gamma, 1) + " gon (mimo " +
-                            number(kMinIntersectionAngle, 0) + "–" +
-                            number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
-            report.findings.push_back(f);
+            f.value = judged(angle(point, p1, p2));
+            add(f, std::string("Slabý útvar: z bodu ") + name + " vidieť základňu 1–2 pod uhlom ");
+        }
+        if (!same(p4, p5)) {
+            // At each new point, the ray to the other new point and the ray to a given one.
+            const struct {
+                P at, other, given;
+                const char *atName, *otherName, *givenName;
+            } rays[] = {{p4, p5, p1, "4", "5", "1"},
+                        {p4, p5, p2, "4", "5", "2"},
+                        {p5, p4, p1, "5", "4", "1"},
+                        {p5, p4, p2, "5", "4", "2"}};
+            for (const auto& r : rays) {
+                if (same(r.at, r.given))
+                    continue;
+                Finding f;
+                f.id = std::string("rayAngle") + r.atName + "_" + r.otherName + r.givenName;
+                f.description = std::string("uhol medzi zámerami z bodu ") + r.atName +
+                                " na body " + r.otherName + " a " + r.givenName;
+                f.value = judged(angle(r.at, r.other, r.given));
+                add(f, std::string("Slabý útvar: zámery z bodu ") + r.atName + " na body " +
+                           r.otherName + " a " + r.givenName + " zvierajú uhol ");
+            }
+            // At each given point, the rays from both new points.
+            for (const auto& [given, name] : {std::pair{p1, "1"}, std::pair{p2, "2"}}) {
+                if (same(given, p4) || same(given, p5))
+                    continue;
+                Finding f;
+                f.id = std::string("givenAngle") + name;
+                f.description = std::string("uhol pretnutia zámer z bodov 4 a 5 v bode ") + name;
+                f.value = judged(angle(given, p4, p5));
+                add(f, std::string("Slabý útvar: zámery z bodov 4 a 5 sa v bode ") + name +
+                           " pretínajú pod uhlom ");
+            }
         }
     }
     return report;
+}
+
+SwapHint swappedCoordinates(const TaskState& s, const std::vector<std::string>& names) {
+    if (s.task < 1 || s.task > tasks::kTaskCount)
+        return {};
+    const int count = tasks::task(s.task).givenPointCount;
+    const P given[] = {{s.Y1, s.X1}, {s.Y2, s.X2}, {s.Y3, s.X3}};
+    const auto nearest = [&](P p, int skip) {
+        double d = INFINITY;
+        for (int j = 0; j < count; ++j)
+            if (j != skip)
+                d = std::fmin(d, length(p, given[j]));
+        return d;
+    };
+    SwapHint hint;
+    for (int i = 0; i < count; ++i) {
+        const P p = given[i];
+        bool othersInOrder = count > 1;
+        for (int j = 0; j < count; ++j)
+            if (j != i && !(given[j].y < given[j].x))
+                othersInOrder = false;
+        const double apart = nearest(p, i);
+        if (!(p.y > p.x) || !othersInOrder || !(apart > kSwapDistance) || !std::isfinite(apart) ||
+            !(nearest({p.x, p.y}, i) < apart / 10))
+            continue;
+        const std::size_t k = static_cast<std::size_t>(i);
+        const std::string name =
+            k < names.size() && !names[k].empty() ? names[k] : std::to_string(i + 1);
+        hint.point = i + 1;
+        hint.brief = "Bod " + name + ": Y a X asi zamenené?";
+        hint.text = "Bod " + name +
+                    " má Y väčšie ako X, kým ostatné dané body majú Y menšie ako X, a leží od "
+                    "nich ďalej ako " +
+                    number(kSwapDistance / 1000, 0) +
+                    " km; so zamenenými Y a X by ležal pri nich. V S-JTSK je Y vždy menšie ako "
+                    "X: skontrolujte poradie súradníc. Výpočet použil hodnoty, ako sú zadané.";
+        break;
+    }
+    return hint;
 }
 
 bool circleThrough(double Ya, double Xa, double Yb, double Xb, double Yc, double Xc,

@@ -32,8 +32,10 @@ std::vector<BackValue> backComputation(const TaskState& s);
 
 /// A diagnostic quantity with the limits it is judged against.
 struct Finding {
-    std::string
-        id; ///< "intersectionAngle", "lineAngle", "dangerCircle", "baseAngle4", "baseAngle5"
+    /// "intersectionAngle", "lineAngle", "dangerCircle"; in Hansen's problem "baseAngle4",
+    /// "baseAngle5", "rayAngle4_51", "rayAngle4_52", "rayAngle5_41", "rayAngle5_42",
+    /// "givenAngle1", "givenAngle2"
+    std::string id;
     std::string description; ///< what it is, in Slovak
     double value = 0;
     std::string unit;   ///< "gon" or "" for a ratio
@@ -50,9 +52,10 @@ struct Report {
 };
 
 /// Thresholds: the intersection angle at the new point (tasks 2 to 4), and in Hansen's
-/// problem the angle under which each new point sees the base 1–2, should lie between 30
-/// and 170 gon; in resection point 4 should lie farther than a tenth of the radius from
-/// the circle through the given points.
+/// problem every angle between the rays that fix the new points (the base 1–2 seen from
+/// each new point, the line 4–5 against each ray to a given point, the rays from 4 and 5
+/// meeting at each given point), should lie between 30 and 170 gon; in resection point 4 should lie
+/// farther than a tenth of the radius from the circle through the given points.
 inline constexpr double kMinIntersectionAngle = 30;
 inline constexpr double kMaxIntersectionAngle = 170;
 inline constexpr double kMinCircleDistance = 0.1;
@@ -61,6 +64,22 @@ inline constexpr double kMinCircleDistance = 0.1;
 inline constexpr double kLineAngle = 0.001;
 
 Report assess(const TaskState& s);
+
+/// Given points whose Y and X look typed the wrong way round. In the national grid Y is
+/// always the smaller coordinate; a given point is suspect when its Y is larger than its
+/// X while every other given point of the task has Y smaller than X, it lies farther than
+/// kSwapDistance from every other given point, and with its Y and X exchanged it would
+/// lie within a tenth of that distance of one of them (so at most one point is suspect).
+/// Nothing is changed: the Compute uses the values as typed.
+inline constexpr double kSwapDistance = 10000;
+struct SwapHint {
+    int point = 0;     ///< the suspect given point, 1 to 3, or 0
+    std::string brief; ///< one short line for beside the results, in Slovak
+    std::string text;  ///< the hint in full sentences, in Slovak
+};
+/// The hint of the state's given points; names[i] is the point number of point i + 1
+/// (its role number when missing or empty). No suspect point: 0 and empty texts.
+SwapHint swappedCoordinates(const TaskState& s, const std::vector<std::string>& names = {});
 
 /// The circle through three points (Y, X): its centre and radius; false when the three
 /// lie on a line or coincide (no circle).

@@ -312,8 +312,14 @@ Section propagation(const Record& r) {
 
 Section diagnosticsSection(const Record& r) {
     Section s{"Diagnostika útvaru", {}};
+    std::vector<std::string> names;
+    for (const tasks::GivenPoint& g : tasks::givenPoints())
+        names.push_back(r.inputs.text(g.nameField));
+    const diagnostics::SwapHint swap = diagnostics::swappedCoordinates(r.state, names);
     if (r.report.findings.empty()) {
         s.blocks.push_back(paragraph("Rajón nemá kritickú polohu; útvar sa neposudzuje."));
+        if (swap.point != 0)
+            s.blocks.push_back(warning(swap.text));
         return s;
     }
     Table t{{"ukazovateľ", "hodnota", "hranice", "posúdenie"}, {}, {false, true, false, false}};
@@ -326,6 +332,8 @@ Section diagnosticsSection(const Record& r) {
     for (const diagnostics::Finding& f : r.report.findings)
         if (f.weak)
             s.blocks.push_back(warning(f.warning));
+    if (swap.point != 0)
+        s.blocks.push_back(warning(swap.text));
     return s;
 }
 

@@ -234,6 +234,7 @@ private slots:
     void protocolsAreTheWindowsProtocols();
     void weakFigureIsAWarning();
     void meanErrorNotEstimatedIsAWarning();
+    void swappedCoordinatesAreAWarning();
     void generateAndCheckSubcommands();
     void helpOfEveryCommand_data();
     void helpOfEveryCommand();
@@ -669,6 +670,20 @@ void TestBatch::meanErrorNotEstimatedIsAWarning() {
     QVERIFY2(json.out.contains(R"("mXY": null, "elipsa": {"A": null, "B": null, "rot": null})"),
              json.out.constData());
     QVERIFY2(json.out.contains(notice), json.out.constData());
+}
+
+void TestBatch::swappedCoordinatesAreAWarning() {
+    // Point 2 of a polar point in the national grid typed with Y and X exchanged: it is
+    // computed as typed, and said.
+    const QString file =
+        write(QStringLiteral("zamenene.sur"),
+              document({element("rajon", false,
+                                point("452310.12", "1231025.40") + ", " +
+                                    point("1230610.31", "452890.55"),
+                                value("dlzka", "\"250\"") + ", " + value("uhol", "\"85\""))}));
+    const Run r = runLibrary({file});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.contains("\twarning: Bod 2 má Y väčšie ako X"), r.out.constData());
 }
 
 void TestBatch::generateAndCheckSubcommands() {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exercises for a class and the check of a student's computation: every generated
-// figure passes the diagnostics and its rounded measured values solve back to its true
-// points within what the rounding can move them; the same seed draws the same
-// exercises; a student's exact values are right, one wrong value is the fault and the
-// values computed from it are consequences; the tolerances hold at their edges.
+// figure passes the diagnostics, its new points' mXY is within the limit, and its rounded
+// measured values solve back to its true points within what the rounding can move them; the same
+// seed draws the same exercises; a student's exact values are right, one wrong value is the fault
+// and the values computed from it are consequences; the tolerances hold at their edges.
 #include <QtTest>
 
 #include <cmath>
@@ -173,6 +173,86 @@ private slots:
         }
     }
 
+    void figuresWithinTheLimits_data() {
+        QTest::addColumn<QString>("counts");
+        QTest::addColumn<bool>("national");
+        QTest::addColumn<bool>("accuracy");
+        QTest::addColumn<bool>("perturb");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<int>("seed");
+        // The class of a teacher's day, where Hansen's exercise 16 had been drawn with its
+        // points on one line with a given point (α2 of 1 gon, mXY over a metre).
+        QTest::addRow("a class on the national grid, random errors")
+            << "1=5,3=5,5=5,6=5,4=3,2=2" << true << true << true << 0.0 << 2027;
+        QTest::addRow("hansen without accuracy") << "6=25" << false << false << false << 0.0 << 7;
+        QTest::addRow("the teacher's limit of 3 cm")
+            << "1=8,5=8,6=8" << false << true << false << 0.03 << 11;
+    }
+    void figuresWithinTheLimits() {
+        // Every intersection that fixes a new point is a good one, and every new point's
+        // mXY, from the settings' mean errors, is within the limit.
+        QFETCH(QString, counts);
+        QFETCH(bool, national);
+        QFETCH(bool, accuracy);
+        QFETCH(bool, perturb);
+        QFETCH(double, limit);
+        QFETCH(int, seed);
+        classwork::Settings s;
+        for (const QString& item : counts.split(','))
+            s.counts.emplace_back(item.section('=', 0, 0).toInt(), item.section('=', 1).toInt());
+        if (national) {
+            s.Y = classwork::kNationalY;
+            s.X = classwork::kNationalX;
+        }
+        s.accuracy = accuracy;
+        s.perturb = perturb;
+        s.mxyLimit = limit;
+        s.seed = static_cast<std::uint64_t>(seed);
+        const double allowed = limit > 0 ? limit : classwork::defaultMxyLimit(s);
+        QCOMPARE(classwork::mxyLimitOf(s), allowed);
+        for (const classwork::Generated& g : classwork::generate(s)) {
+            const tasks::Task& t = tasks::task(g.exercise.task);
+            exercise::Exercise e = g.exercise;
+            e.accuracy = true;
+            for (int i = 0; i < t.givenPointCount; ++i)
+                e.texts[tasks::givenPoints()[static_cast<std::size_t>(i)].meanError.field] =
+                    text(s.pointError, 6);
+            for (const tasks::Measured& m : t.measured)
+                e.texts[m.meanError.field] =
+                    text(m.quantity == tasks::Quantity::Angle ? s.angleError : s.distanceError, 6);
+            const Computed c = compute(e);
+            QVERIFY(c.outcome.ok());
+            const QByteArray which = "exercise " + QByteArray::number(g.number) + ": ";
+            const diagnostics::Report report = diagnostics::assess(c.state);
+            QVERIFY2(!report.weak(), which + report.warnings().c_str());
+            for (const tasks::NewPoint& p : t.newPoints)
+                QVERIFY2(c.state.*p.meanError.member <= allowed,
+                         which + QByteArray::number(c.state.*p.meanError.member));
+        }
+    }
+
+    void defaultLimit() {
+        // The documented default: 2000 m at 1 mgon is 31.42 mm across the sight, with
+        // 20 mm of the given point and 10 mm along it 38.56 mm, three times 115.68 mm.
+        QVERIFY(std::fabs(classwork::defaultMxyLimit(classwork::Settings{}) - 0.11568) < 1e-5);
+    }
+
+    void limitBelowTheGivenPoints() {
+        // No figure fixes a point better than its given points are known: the settings
+        // are said to give no figure, with the limit named.
+        classwork::Settings s;
+        s.counts = {{1, 1}};
+        s.accuracy = true;
+        s.mxyLimit = 0.005;
+        QVERIFY(classwork::problem(s).empty());
+        try {
+            classwork::generate(s);
+            QFAIL("a figure was drawn");
+        } catch (const classwork::SettingsError& e) {
+            QVERIFY2(std::string(e.what()).find("0.0050 m") != std::string::npos, e.what());
+        }
+    }
+
     void perturbedFiguresStayNearTheTruth() {
         // Random errors of the mean errors move the points by a few of those errors.
         classwork::Settings s;
@@ -229,6 +309,7 @@ private slots:
         QTest::addRow("coordinates of 1e300 m") << 6;
         QTest::addRow("distances of a millimetre") << 7;
         QTest::addRow("a mean error of 1e300 m") << 8;
+        QTest::addRow("negative mXY limit") << 9;
     }
     void impossibleSettings() {
         QFETCH(int, what);
@@ -262,9 +343,12 @@ private slots:
             s.distances = {0.001, 0.002};
             s.Y = s.X = {0, 1};
             break;
-        default:
+        case 8:
             s.perturb = true;
             s.pointError = 1e300;
+            break;
+        default:
+            s.mxyLimit = -0.01;
         }
         QVERIFY(!classwork::problem(s).empty());
         QVERIFY_THROWS_EXCEPTION(classwork::SettingsError, classwork::generate(s));

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation protocol: its intermediate values and results are the published ones,
-// the back computation closes on exact data, the diagnostics fire at their thresholds,
-// a failed Compute shows no result, and the text is the same for the same record.
+// the back computation closes on exact data, the diagnostics fire at their thresholds
+// and judge a figure alike wherever it lies, a point with Y and X exchanged is named, a
+// failed Compute shows no result, and the text is the same for the same record.
 #include <QtTest>
 
 #include <clocale>
@@ -62,6 +63,26 @@ TaskState intersectionSeenUnder(int task, double gamma) {
     return s;
 }
 
+/// A task state of Hansen's problem in which the point at sees the points from and to
+/// under the clockwise angle gamma (gon): at the origin, from 100 m north of it, to 100 m
+/// away at the bearing gamma; the fourth point of 1, 2, 4, 5 far off to the south-west.
+TaskState hansenSeenUnder(char at, char from, char to, double gamma) {
+    TaskState s;
+    s.task = 6;
+    const auto place = [&s](char point, double y, double x) {
+        double* coordinates[][2] = {{&s.Y1, &s.X1}, {&s.Y2, &s.X2}, {&s.Y4, &s.X4}, {&s.Y5, &s.X5}};
+        const int i = point == '1' ? 0 : point == '2' ? 1 : point == '4' ? 2 : 3;
+        *coordinates[i][0] = y;
+        *coordinates[i][1] = x;
+    };
+    for (const char point : {'1', '2', '4', '5'})
+        place(point, -500, -300);
+    place(at, 0, 0);
+    place(from, 0, 100);
+    place(to, 100 * std::sin(gamma * M_PI / 200), 100 * std::cos(gamma * M_PI / 200));
+    return s;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(TaskState)
@@ -80,6 +101,11 @@ private slots:
     void numbersHaveTheProgramsSeparator();
     void meanErrorNotEstimated();
     void textIsStable();
+    void figureJudgedWhereverItLies_data();
+    void figureJudgedWhereverItLies();
+    void swappedCoordinates_data();
+    void swappedCoordinates();
+    void swappedCoordinatesInTheProtocol();
 };
 
 void TestProtocol::publishedFigures_data() {
@@ -233,6 +259,20 @@ void TestProtocol::diagnostics_data() {
     QTest::newRow("hansen, base seen from 5 at 30.1 gon") << hansen(30.1) << "baseAngle5" << false;
     QTest::newRow("hansen, base seen from 4 at 100 gon") << hansen(29.9) << "baseAngle4" << false;
     QTest::newRow("hansen, base seen from 5 at 170.1 gon") << hansen(170.1) << "baseAngle5" << true;
+    // Hansen: the line 4–5 against each ray to a given point, and the rays from 4 and 5
+    // meeting at each given point.
+    const struct {
+        const char* finding;
+        char at, from, to;
+    } rays[] = {{"rayAngle4_51", '4', '5', '1'}, {"rayAngle4_52", '4', '5', '2'},
+                {"rayAngle5_41", '5', '4', '1'}, {"rayAngle5_42", '5', '4', '2'},
+                {"givenAngle1", '1', '4', '5'},  {"givenAngle2", '2', '4', '5'}};
+    for (const auto& r : rays)
+        for (const auto& [gamma, weak] :
+             {std::pair{29.9, true}, std::pair{30.1, false}, std::pair{169.9, false},
+              std::pair{170.1, true}, std::pair{370.1, true}})
+            QTest::addRow("hansen, %s at %.1f gon", r.finding, gamma)
+                << hansenSeenUnder(r.at, r.from, r.to, gamma) << r.finding << weak;
 }
 
 void TestProtocol::diagnostics() {
@@ -367,6 +407,111 @@ void TestProtocol::textIsStable() {
     const std::string html = protocol::toHtml(protocol::build(recordOf(e)));
     QVERIFY(html.rfind("<!DOCTYPE html>", 0) == 0);
     QVERIFY(html.find("<td class=\"n\"") != std::string::npos);
+}
+
+void TestProtocol::figureJudgedWhereverItLies_data() {
+    QTest::addColumn<int>("example");
+    QTest::addColumn<double>("shiftY");
+    QTest::addColumn<double>("shiftX");
+    const std::vector<reference::Example>& examples = reference::examples();
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        if (examples[i].task < 2)
+            continue;
+        QTest::addRow("%s, national grid", examples[i].name) << int(i) << 5e5 << 1.2e6;
+        QTest::addRow("%s, 1e11 m off", examples[i].name) << int(i) << 1e11 << 1e11;
+        QTest::addRow("%s, −1e11 m in Y only", examples[i].name) << int(i) << -1e11 << 0.0;
+    }
+}
+
+void TestProtocol::figureJudgedWhereverItLies() {
+    // The same figure moved far away is the same figure: every diagnostic keeps its
+    // value to what the coordinates' own digits allow, and its verdict.
+    QFETCH(int, example);
+    QFETCH(double, shiftY);
+    QFETCH(double, shiftX);
+    const reference::Example& ex = reference::examples()[static_cast<std::size_t>(example)];
+    const exercise::Computed c = exercise::compute(exerciseOf(ex));
+    QVERIFY(c.outcome.ok());
+    TaskState moved = c.state;
+    for (double* y : {&moved.Y1, &moved.Y2, &moved.Y3, &moved.Y4, &moved.Y5})
+        *y += shiftY;
+    for (double* x : {&moved.X1, &moved.X2, &moved.X3, &moved.X4, &moved.X5})
+        *x += shiftX;
+    const diagnostics::Report here = diagnostics::assess(c.state);
+    const diagnostics::Report there = diagnostics::assess(moved);
+    QVERIFY(!here.findings.empty());
+    QCOMPARE(there.findings.size(), here.findings.size());
+    for (std::size_t i = 0; i < here.findings.size(); ++i) {
+        const diagnostics::Finding& a = here.findings[i];
+        const diagnostics::Finding& b = there.findings[i];
+        QCOMPARE(b.id, a.id);
+        QVERIFY2(std::fabs(b.value - a.value) < 1e-4 * std::fmax(1.0, std::fabs(a.value)),
+                 (a.id + ": " + std::to_string(a.value) + " → " + std::to_string(b.value)).c_str());
+        QCOMPARE(b.weak, a.weak);
+    }
+}
+
+void TestProtocol::swappedCoordinates_data() {
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QList<double>>("coordinates"); // Y1, X1, Y2, X2, Y3, X3
+    QTest::addColumn<int>("suspect");
+    const QList<double> two{452310.12, 1231025.40, 452890.55, 1230610.31};
+    const QList<double> three{452310.12, 1231025.40, 452890.55, 1230610.31, 451980.07, 1230220.66};
+    const auto exchanged = [](QList<double> c, int point) {
+        std::swap(c[2 * (point - 1)], c[2 * (point - 1) + 1]);
+        return c;
+    };
+    QTest::addRow("national grid, as surveyed") << 1 << two << 0;
+    QTest::addRow("national grid, point 2 exchanged") << 1 << exchanged(two, 2) << 2;
+    QTest::addRow("national grid, point 1 exchanged") << 6 << exchanged(two, 1) << 1;
+    QTest::addRow("resection, point 3 exchanged") << 5 << exchanged(three, 3) << 3;
+    QTest::addRow("resection, two exchanged: which is right is unknown")
+        << 5 << exchanged(exchanged(three, 1), 2) << 0;
+    QTest::addRow("both exchanged: a grid with Y above X")
+        << 2 << exchanged(exchanged(two, 1), 2) << 0;
+    QTest::addRow("local system, a point with Y above X")
+        << 3 << QList<double>{1000, 2000, 2050, 1300} << 0;
+    QTest::addRow("far off, and still far when exchanged")
+        << 1 << QList<double>{300000, 900000, 1200000, 500000} << 0;
+    QTest::addRow("exchanged, 9 km from the other: a long figure")
+        << 4 << QList<double>{1000, 7500, 7500, 1000} << 0;
+}
+
+void TestProtocol::swappedCoordinates() {
+    // A point typed with Y and X exchanged in the national grid is named; figures that
+    // merely have a point with Y above X are not.
+    QFETCH(int, task);
+    QFETCH(QList<double>, coordinates);
+    QFETCH(int, suspect);
+    TaskState s;
+    s.task = task;
+    double* members[] = {&s.Y1, &s.X1, &s.Y2, &s.X2, &s.Y3, &s.X3};
+    for (int i = 0; i < coordinates.size(); ++i)
+        *members[i] = coordinates[i];
+    const diagnostics::SwapHint hint = diagnostics::swappedCoordinates(s, {"501", "", "503"});
+    QCOMPARE(hint.point, suspect);
+    QCOMPARE(hint.text.empty(), suspect == 0);
+    if (suspect != 0) {
+        const std::string name = suspect == 2 ? "2" : "50" + std::to_string(suspect);
+        QVERIFY2(hint.brief.find("Bod " + name + ":") == 0, hint.brief.c_str());
+        QVERIFY2(hint.text.find("Bod " + name + " ") == 0, hint.text.c_str());
+    }
+}
+
+void TestProtocol::swappedCoordinatesInTheProtocol() {
+    // The protocol names the point by the number typed for it, also for a polar point,
+    // whose figure is not judged.
+    exercise::Exercise e;
+    e.task = 1;
+    e.texts = {{"Edit00", "4410"},       {"Edit10", "7021"},       {"Edit01", "452310.12"},
+               {"Edit02", "1231025.40"}, {"Edit11", "1230610.31"}, {"Edit12", "452890.55"},
+               {"Edit31", "250"},        {"Edit41", "85"}};
+    const std::string text = protocol::toText(protocol::build(recordOf(e)));
+    QVERIFY2(text.find("Bod 7021 má Y väčšie ako X") != std::string::npos, text.c_str());
+    e.texts["Edit11"] = "452890.55";
+    e.texts["Edit12"] = "1230610.31";
+    QVERIFY(protocol::toText(protocol::build(recordOf(e))).find("Y väčšie ako X") ==
+            std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(TestProtocol)

@@ -6,6 +6,7 @@
 // it, the values go into the saved file and the protocol; the dialog writes a class.
 #include <QtTest>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -185,6 +186,8 @@ private slots:
         QTest::addRow("angles to 10 mgon")
             << QStringList{"--out", "x", "--task", "1=1", "--angles", "10"};
         QTest::addRow("unknown option") << QStringList{"--out", "x", "--task", "1=1", "--fast"};
+        QTest::addRow("negative mXY limit")
+            << QStringList{"--out", "x", "--task", "1=1", "--max-mxy", "-0.1"};
     }
     void wrongCommandLines() {
         QFETCH(QStringList, args);
@@ -669,6 +672,36 @@ private slots:
                  (QStringList{"cvicenie-01.sur", "cvicenie-02.sur", "kluc.pdf", "kluc.sur",
                               "kluc.txt", "poznamky.txt", "zadania.pdf"}));
         QVERIFY(bytesOf(d.filePath("kluc.sur")) != firstKey);
+    }
+
+    void mxyLimitOfDialogAndCommandLine() {
+        // The teacher's limit of mXY draws the same class from the dialog and from the
+        // command line, and another than the default limit does.
+        guitest::MainWindowDriver ui;
+        QVERIFY(ui.open());
+        ui.trigger("mn_novecvicenia");
+        TNoveCvicenia* dialog = ui.window().generateDialog();
+        QVERIFY(dialog);
+        QTemporaryDir dir;
+        ui.clearBoxes();
+        dialog->findChild<QSpinBox*>("sb_pocet1")->setValue(4);
+        dialog->findChild<QLineEdit*>("EditPriecinok")->setText(dir.path());
+        dialog->findChild<QLineEdit*>("EditSemeno")->setText("12");
+        dialog->findChild<QLineEdit*>("EditHranica")->setText("0.03");
+        QCOMPARE(dialog->settings().mxyLimit, 0.03);
+        // The mean errors judge every figure, also of exercises without accuracy.
+        QVERIFY(!dialog->findChild<QCheckBox*>("cb_presnost")->isChecked());
+        QVERIFY(dialog->findChild<QLineEdit*>("EditMuhol")->isEnabled());
+        QTest::mouseClick(dialog->findChild<QPushButton*>("bt_vytvorit"), Qt::LeftButton);
+        QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.boxTexts().join(" | ")));
+        QTemporaryDir limited, plain;
+        const QStringList options{"--task", "rajon=4", "--seed", "12", "--no-pdf"};
+        QCOMPARE(generate(QStringList{"--out", limited.path(), "--max-mxy", "0.03"} + options), 0);
+        QCOMPARE(generate(QStringList{"--out", plain.path()} + options), 0);
+        const QByteArray key = bytesOf(QDir(dir.path()).filePath("kluc.sur"));
+        QVERIFY(!key.isEmpty());
+        QCOMPARE(bytesOf(QDir(limited.path()).filePath("kluc.sur")), key);
+        QVERIFY(bytesOf(QDir(plain.path()).filePath("kluc.sur")) != key);
     }
 };
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window tells the user beyond the bare computation: the informative text
 // of every kind of failure box and the field it puts the focus in, results marked as
-// belonging to earlier inputs, the plan following a Compute, Enter as Compute, readable
-// colours under a dark desktop, the tooltips, copying the results and the help window.
+// belonging to earlier inputs and the line beside them (greyed with them, the note after
+// F9, coordinates that look exchanged), the plan following a Compute, Enter as Compute,
+// readable colours under a dark desktop, the tooltips, copying the results and the help
+// window.
 #include <QtTest>
 
 #include <QAction>
@@ -102,6 +104,10 @@ private slots:
     void noticeBoxes();
     void staleResults_data();
     void staleResults();
+    void warningLineGoesStale_data();
+    void warningLineGoesStale();
+    void accuracySwitchIsSaid();
+    void swappedCoordinatesAreSaid();
     void planFollowsCompute();
     void enterComputes_data();
     void enterComputes();
@@ -448,6 +454,116 @@ void TestGuidance::staleResults() {
         QCOMPARE(edit(name)->palette().color(QPalette::Text), freshColour);
         QVERIFY(!edit(name)->toolTip().contains(QString::fromStdString(explain::staleNote())));
     }
+}
+
+// ---- The warning line beside the results -------------------------------------------
+
+namespace {
+// Rays from points 0 m and 100 m apart meeting at 190 gon: a weak figure.
+const QStringList kWeakAngles{"Edit01=0",   "Edit02=0", "Edit11=0",
+                              "Edit12=100", "Edit31=5", "Edit41=395"};
+// A polar point in the national grid, point 2 typed with its Y and X exchanged.
+const QStringList kExchangedPolar{"Edit10=7021",       "Edit01=452310.12", "Edit02=1231025.40",
+                                  "Edit11=1230610.31", "Edit12=452890.55", "Edit31=250",
+                                  "Edit41=85"};
+} // namespace
+
+void TestGuidance::warningLineGoesStale_data() {
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("change");
+    QTest::newRow("weak figure, an input edited") << 3 << kWeakAngles << "Slabý útvar"
+                                                  << "Edit31=6";
+    QTest::newRow("weak figure, the task changed") << 3 << kWeakAngles << "Slabý útvar"
+                                                   << "task";
+    QTest::newRow("exchanged coordinates, an input edited")
+        << 1 << kExchangedPolar << "Y a X asi zamenené"
+        << "Edit41=86";
+}
+
+void TestGuidance::warningLineGoesStale() {
+    // What is said beside the results belongs to them: it greys with them.
+    QFETCH(int, task);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, said);
+    QFETCH(QString, change);
+    auto* label = w<QLabel>("LabelVarovanie");
+    selectTask(task);
+    type(inputs);
+    compute();
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(label->isVisible());
+    QVERIFY2(label->text().contains(said), qPrintable(label->text()));
+    const QColor warned = label->palette().color(label->foregroundRole());
+    QCOMPARE(warned, QColor(0xb0, 0, 0));
+    const QString staleNote = QString::fromStdString(explain::staleNote());
+    QVERIFY(!label->toolTip().contains(staleNote));
+
+    if (change == "task")
+        selectTask(task == 2 ? 3 : 2);
+    else
+        type({change});
+    QVERIFY(win->isStale("EditV11"));
+    QVERIFY(label->isVisible());
+    QVERIFY2(label->text().contains(said), qPrintable(label->text()));
+    const QColor grey = label->palette().color(label->foregroundRole());
+    QVERIFY(grey != warned);
+    QCOMPARE(grey.red(), grey.blue()); // a grey, not a paler red
+    QVERIFY(contrast(grey, label->palette().color(QPalette::Window)) >= 4.5);
+    QVERIFY(label->toolTip().contains(staleNote));
+
+    // Computed again, it is said of the new results.
+    selectTask(task);
+    type(inputs);
+    compute();
+    QCOMPARE(label->palette().color(label->foregroundRole()), warned);
+    QVERIFY(!label->toolTip().contains(staleNote));
+}
+
+void TestGuidance::accuracySwitchIsSaid() {
+    // F9 takes effect at the next Compute and the mean-error fields follow at the next
+    // task selection; the line beside the results says so until they agree again.
+    auto* label = w<QLabel>("LabelVarovanie");
+    selectTask(1);
+    QVERIFY(!label->isVisible());
+    accuracyOn();
+    QVERIFY(!edit("EditV13")->isVisible());
+    QVERIFY(label->isVisible());
+    QVERIFY2(label->text().contains("Presnosť: pri ďalšom Rataj"), qPrintable(label->text()));
+    QVERIFY(label->toolTip().contains("výbere úlohy"));
+    type(goodInputs(1));
+    compute();
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(win->lastOutcome().accuracy); // the accuracy step ran
+    QVERIFY(!win->lastOutcome().propagation.values().empty());
+    QVERIFY(!edit("EditV13")->isVisible());
+    QVERIFY(label->isVisible());
+    selectTask(1);
+    QVERIFY(edit("EditV13")->isVisible());
+    QVERIFY(!label->isVisible());
+    // Off again: said until the fields are hidden; F9 twice leaves nothing to say.
+    w<QAction>("mn_presnost")->trigger();
+    QVERIFY(label->isVisible());
+    QVERIFY2(label->text().contains("Bez presnosti"), qPrintable(label->text()));
+    w<QAction>("mn_presnost")->trigger();
+    QVERIFY(!label->isVisible());
+}
+
+void TestGuidance::swappedCoordinatesAreSaid() {
+    // The hint names the point by its number; the Compute goes on with the values typed.
+    auto* label = w<QLabel>("LabelVarovanie");
+    selectTask(1);
+    type(kExchangedPolar);
+    compute();
+    QVERIFY(boxes.isEmpty());
+    QVERIFY(!edit("EditV11")->text().isEmpty());
+    QVERIFY(label->isVisible());
+    QVERIFY2(label->text().contains("Bod 7021: Y a X asi zamenené?"), qPrintable(label->text()));
+    QVERIFY(label->toolTip().contains("S-JTSK"));
+    type({"Edit11=452890.55", "Edit12=1230610.31"});
+    compute();
+    QVERIFY(!label->isVisible());
 }
 
 // ---- Plan, Enter ------------------------------------------------------------------

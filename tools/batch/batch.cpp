@@ -127,6 +127,12 @@ public:
             for (const diagnostics::Finding& f : diagnostics::assess(c.state).findings)
                 if (f.weak)
                     warnings.push_back(f.warning);
+            std::vector<std::string> names;
+            for (const tasks::GivenPoint& g : tasks::givenPoints())
+                names.push_back(e.text(g.nameField));
+            const diagnostics::SwapHint swap = diagnostics::swappedCoordinates(c.state, names);
+            if (swap.point != 0)
+                warnings.push_back(swap.text);
         }
         switch (format_) {
         case Format::Text:

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/batch/generate.h"
 
+#include <cmath>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -67,6 +69,10 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
         option("angles", "0.1|1", "Uhly zaokrúhlené na 0.1 mgon (predvolene) alebo 1 mgon.");
     const QCommandLineOption perturb =
         option("perturb", "", "Pridať náhodné chyby podľa stredných chýb.");
+    const QCommandLineOption maxMxy =
+        option("max-mxy", "m",
+               "Najväčšia mXY nového bodu [m]; predvolene trojnásobok mXY bodu určeného "
+               "jednou najdlhšou zámerou.");
     const QCommandLineOption seed =
         option("seed", "n", "Semeno (predvolene 1); to isté semeno dá tie isté cvičenia.");
     const QCommandLineOption oneFile =
@@ -160,6 +166,12 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
         s.angleDecimals = r == QLatin1String("1") ? 3 : 4;
     }
     s.perturb = parser.isSet(perturb);
+    if (parser.isSet(maxMxy)) {
+        bool ok = false;
+        s.mxyLimit = parser.value(maxMxy).toDouble(&ok);
+        if (!ok || !(s.mxyLimit > 0) || !std::isfinite(s.mxyLimit))
+            return bad(maxMxy);
+    }
     if (parser.isSet(seed)) {
         bool ok = false;
         s.seed = parser.value(seed).toULongLong(&ok);
