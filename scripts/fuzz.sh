@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets of fuzz/ with clang (address and undefined-behaviour
 # sanitizers) in build-fuzz/ (or $FUZZ_BUILD_DIR) and runs each for a bounded time:
 # FUZZ_SECONDS each (60 by default), one process each. The seeds are the
-# scheme pictures (and the background, for the header reader) and a few number texts;
+# scheme pictures, the worked examples and a few number texts;
 # the corpus grows in build-fuzz/corpus/, and an input that fails is kept in
 # build-fuzz/artifacts/. Exit code 1 when a target failed.
 #
@@ -13,7 +13,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_jpeg fuzz_jpegheader fuzz_numtext fuzz_exercise)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_jpeg fuzz_numtext fuzz_exercise)
 
 install_packages build fuzz
 
@@ -26,10 +26,8 @@ cmake --build "$FUZZ_BUILD_DIR" -j4 --target "${TARGETS[@]}"
 # the separator and the decimals (see fuzz/fuzz_numtext.cpp).
 SEEDS="$FUZZ_BUILD_DIR/seeds"
 rm -rf "$SEEDS"
-mkdir -p "$SEEDS/fuzz_jpeg" "$SEEDS/fuzz_jpegheader" "$SEEDS/fuzz_numtext" \
-    "$SEEDS/fuzz_exercise" "$FUZZ_BUILD_DIR/artifacts"
+mkdir -p "$SEEDS/fuzz_jpeg" "$SEEDS/fuzz_numtext" "$SEEDS/fuzz_exercise" "$FUZZ_BUILD_DIR/artifacts"
 cp "$ROOT"/resources/pictures/*.jpg "$SEEDS/fuzz_jpeg/"
-cp "$ROOT"/resources/pictures/*.jpg "$ROOT"/resources/background.jpg "$SEEDS/fuzz_jpegheader/"
 cp "$ROOT"/examples/*.sur "$SEEDS/fuzz_exercise/"
 i=0
 for text in $'\x04'"1110.2921" $'\x05'"-0,125" $'\x00'"  12  " $'\x07'"2,5e-1" \

@@ -15,7 +15,6 @@
 #include <jerror.h>
 
 #include "platform/fpu.h"
-#include "platform/jpegheader.h"
 #include "platform/qt/messages.h"
 
 // The installed data folder, as configured, and the same folder seen from the folder of
@@ -175,16 +174,6 @@ QImage decodeJpeg(const QByteArray& data, const QString& fileName) {
 }
 
 QSize checkJpegHeader(const QByteArray& data, const QString& fileName) {
-    // A plain header is read without calling into libjpeg (platform/jpegheader.h);
-    // libjpeg reads every other, and gives its message for one it cannot.
-    if (const std::optional<JpegSize> plain =
-            plainJpegSize(reinterpret_cast<const unsigned char*>(data.constData()),
-                          static_cast<std::size_t>(data.size()))) {
-        const bool tooLarge = plain->width > kMaxPictureSide || plain->height > kMaxPictureSide;
-        throwFor(tooLarge ? Decoded::TooLarge : Decoded::Ok, "", plain->width, plain->height,
-                 fileName);
-        return QSize(plain->width, plain->height);
-    }
     int width = 0, height = 0;
     char message[JMSG_LENGTH_MAX + 1];
     const Decoded result = decodeRgb(reinterpret_cast<const unsigned char*>(data.constData()),
@@ -192,17 +181,6 @@ QSize checkJpegHeader(const QByteArray& data, const QString& fileName) {
                                      &height, message, sizeof message);
     throwFor(result, message, width, height, fileName);
     return QSize(width, height);
-}
-
-QSize readJpegHeaderWithLibjpeg(const QByteArray& data) {
-    int width = 0, height = 0;
-    char message[JMSG_LENGTH_MAX + 1];
-    const Decoded result = decodeRgb(reinterpret_cast<const unsigned char*>(data.constData()),
-                                     static_cast<unsigned long>(data.size()), true, nullptr, &width,
-                                     &height, message, sizeof message);
-    if (result == Decoded::Damaged || result == Decoded::NoMemory)
-        throw fpu::PlatformError(message);
-    return QSize(width, height); // Ok, or TooLarge: read, beyond the limit
 }
 
 QStringList pictureFolders() { return folders(); }

@@ -27,18 +27,10 @@ namespace platform {
 /// The largest width and height of a picture the program reads, in points.
 inline constexpr int kMaxPictureSide = 4096;
 
-/// Reads only the header of a JPEG image held in memory: its size, refused beyond
-/// kMaxPictureSide. Throws as decodeJpeg does for what the header shows (no JPEG data,
-/// a damaged header, too large); damage further on is found only by decoding. A plain
-/// header (platform/jpegheader.h: the program's own pictures have one) is read without
-/// calling into libjpeg, with the same result; libjpeg reads every other.
+/// Reads only the header of a JPEG image held in memory, with libjpeg: its size, refused
+/// beyond kMaxPictureSide. Throws as decodeJpeg does for what the header shows (no JPEG
+/// data, a damaged header, too large); damage further on is found only by decoding.
 QSize checkJpegHeader(const QByteArray& data, const QString& fileName);
-
-/// The size in a JPEG header as libjpeg alone reads it, the way checkJpegHeader reads a
-/// header that is not plain, before the size limit: what the plain reader is held to.
-/// Throws fpu::PlatformError with libjpeg's message when libjpeg cannot read the header
-/// (its warnings count as failure).
-QSize readJpegHeaderWithLibjpeg(const QByteArray& data);
 
 /// Decodes a JPEG image held in memory to an RGB image. Throws fpu::PlatformError with
 /// libjpeg's message when the data cannot be read, and platform::DetailedError

@@ -1,18 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the header facts of a JPEG file that the program's pictures are made to: the
 // JFIF version, the coding process of the frame and the number of components. Makes
-// valid JPEG files of any size cheaply: uniform grey ones. Reads a header through
-// libjpeg alone, as the program did before it read plain headers itself: what the
-// program's own header reader is held to (the picture tests and fuzz/fuzz_jpegheader).
+// valid JPEG files of any size cheaply: uniform grey ones.
 #pragma once
 
 #include <QByteArray>
-
-#include <QSize>
-#include <string>
-
-#include "platform/fpu.h"
-#include "platform/qt/pictures.h"
 
 struct JpegHeader {
     int jfifMajor = -1;
@@ -99,27 +91,4 @@ inline QByteArray uniformJpeg(int width, int height) {
     f.append(QByteArray((2 * blocks + 7) / 8, '\0'));
     u16(0xFFD9); // EOI
     return f;
-}
-
-/// What libjpeg alone makes of a header, the way the program read every header before
-/// it read plain ones itself (platform::readJpegHeaderWithLibjpeg): the size, or
-/// libjpeg's message.
-struct LibjpegHeader {
-    bool ok = false;
-    int width = 0;
-    int height = 0;
-    std::string message; ///< when not ok
-};
-
-inline LibjpegHeader libjpegHeader(const QByteArray& data) {
-    LibjpegHeader result;
-    try {
-        const QSize size = platform::readJpegHeaderWithLibjpeg(data);
-        result.ok = true;
-        result.width = size.width();
-        result.height = size.height();
-    } catch (const fpu::PlatformError& e) {
-        result.message = e.what();
-    }
-    return result;
 }

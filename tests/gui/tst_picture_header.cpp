@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own reader of plain JPEG headers (platform/jpegheader.h) against
-// libjpeg: the pictures the program ships are judged by it, with the size libjpeg reads;
-// every header it judges, libjpeg reads without error or warning, to the same size; and
-// checkJpegHeader gives what libjpeg alone gave, its messages included, for the rest.
+// The check of a picture's header, as findPicture makes it before anything is decoded:
+// libjpeg reads the header with the program's error handling, so that its errors and
+// also its warnings end the read with libjpeg's message; a picture beyond the size the
+// program reads is refused; any other gives its size. The fixtures are the pictures the
+// program ships and variants of one of them.
 #include <QtTest>
 
 #include <functional>
-#include <optional>
 
 #include "jpegheader.h"
-#include "platform/jpegheader.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
 
 namespace {
-
-std::optional<platform::JpegSize> plainSize(const QByteArray& data) {
-    return platform::plainJpegSize(reinterpret_cast<const unsigned char*>(data.constData()),
-                                   static_cast<std::size_t>(data.size()));
-}
 
 QByteArray readFile(const QString& path) {
     QFile file(path);
@@ -111,46 +105,77 @@ class TestPictureHeader : public QObject {
     Q_OBJECT
 
 private slots:
-    void shippedPicturesAreJudged_data();
-    void shippedPicturesAreJudged();
-    void variantsAgreeWithLibjpeg_data();
-    void variantsAgreeWithLibjpeg();
-    void everyTruncationAgrees();
+    void shippedPicturesAreRead_data();
+    void shippedPicturesAreRead();
+    void variants_data();
+    void variants();
+    void everyTruncation();
 };
 
-void TestPictureHeader::shippedPicturesAreJudged_data() {
+namespace {
+
+// What checkJpegHeader on some data is expected to give: the size of a picture it reads,
+// the size of one it refuses as too large, or libjpeg's message.
+struct Outcome {
+    QSize size; ///< read, or refused when tooLarge
+    bool tooLarge = false;
+    QString message; ///< libjpeg's, when it cannot read the header
+};
+
+Outcome read(int width, int height) { return {QSize(width, height), false, QString()}; }
+Outcome refused(int width, int height) { return {QSize(width, height), true, QString()}; }
+Outcome failed(const char* message) { return {QSize(), false, QString::fromUtf8(message)}; }
+
+// Checks the header of data as the program does, and compares with what is expected.
+void expect(const QByteArray& data, const Outcome& expected) {
+    try {
+        const QSize size = platform::checkJpegHeader(data, QStringLiteral("Rajon.jpg"));
+        QVERIFY2(expected.message.isEmpty(),
+                 qPrintable(QStringLiteral("read, not: ") + expected.message));
+        QVERIFY(!expected.tooLarge);
+        QCOMPARE(size, expected.size);
+    } catch (const platform::DetailedError& e) {
+        QVERIFY2(expected.tooLarge, qPrintable(e.detail()));
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Cannot open file Rajon.jpg"));
+        QVERIFY2(e.detail().startsWith(QStringLiteral("Obrázok má %1 \u00D7 %2 bodov;")
+                                           .arg(expected.size.width())
+                                           .arg(expected.size.height())),
+                 qPrintable(e.detail()));
+    } catch (const fpu::PlatformError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), expected.message);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outcome)
+
+void TestPictureHeader::shippedPicturesAreRead_data() {
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<QSize>("size");
+    QTest::addColumn<Outcome>("outcome");
     // The scheme pictures and the background, as the picture tool writes them.
     const QStringList schemes =
         QDir(sourcePath(QStringLiteral("resources/pictures"))).entryList({"*.jpg"}, QDir::Files);
     QCOMPARE(schemes.size(), 6);
     for (const QString& name : schemes)
         QTest::newRow(qPrintable(name))
-            << readFile(sourcePath(QStringLiteral("resources/pictures/") + name))
-            << QSize(241, 300);
+            << readFile(sourcePath(QStringLiteral("resources/pictures/") + name)) << read(241, 300);
     QTest::newRow("background.jpg")
-        << readFile(sourcePath(QStringLiteral("resources/background.jpg"))) << QSize(768, 512);
+        << readFile(sourcePath(QStringLiteral("resources/background.jpg"))) << read(768, 512);
     // The tests' grey pictures: one component, no JFIF segment.
-    QTest::newRow("grey 13 x 21") << uniformJpeg(13, 21) << QSize(13, 21);
-    QTest::newRow("grey 30000 x 30000") << uniformJpeg(30000, 30000) << QSize(30000, 30000);
+    QTest::newRow("grey 13 x 21") << uniformJpeg(13, 21) << read(13, 21);
+    QTest::newRow("grey 30000 x 30000") << uniformJpeg(30000, 30000) << refused(30000, 30000);
 }
 
-void TestPictureHeader::shippedPicturesAreJudged() {
+void TestPictureHeader::shippedPicturesAreRead() {
     QFETCH(QByteArray, data);
-    QFETCH(QSize, size);
-    const LibjpegHeader lib = libjpegHeader(data);
-    QVERIFY2(lib.ok, lib.message.c_str());
-    QCOMPARE(QSize(lib.width, lib.height), size);
-    const std::optional<platform::JpegSize> plain = plainSize(data);
-    QVERIFY(plain);
-    QCOMPARE(QSize(plain->width, plain->height), size);
+    QFETCH(Outcome, outcome);
+    expect(data, outcome);
 }
 
-void TestPictureHeader::variantsAgreeWithLibjpeg_data() {
+void TestPictureHeader::variants_data() {
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<bool>("plain");      // judged by the program's own reader
-    QTest::addColumn<QString>("message"); // libjpeg's, where the row checks it
+    QTest::addColumn<Outcome>("outcome");
 
     const QByteArray shipped = rajon();
     const Segments s = Segments::of(shipped);
@@ -169,145 +194,127 @@ void TestPictureHeader::variantsAgreeWithLibjpeg_data() {
         return edited([=](Segments& t) { t.first(0xC0).marker = marker; });
     };
 
-    QTest::newRow("as shipped") << shipped << true << QString();
-    QTest::newRow("JFIF 1.02") << jfifVersion(1, 2) << true << QString();
-    QTest::newRow("JFIF 2.0") << jfifVersion(2, 0) << false
-                              << QStringLiteral("Warning: unknown JFIF revision number 2.00");
+    QTest::newRow("as shipped") << shipped << read(241, 300);
+    QTest::newRow("JFIF 1.02") << jfifVersion(1, 2) << read(241, 300);
+    QTest::newRow("JFIF 2.0") << jfifVersion(2, 0)
+                              << failed("Warning: unknown JFIF revision number 2.00");
     QTest::newRow("Exif APP1 and a comment") << edited([](Segments& t) {
         t.list.insert(1, {0xE1, QByteArray("Exif\0\0MM\0*", 10)});
         t.list.insert(2, {0xFE, QByteArray("made by hand")});
-    }) << true << QString();
+    }) << read(241, 300);
     QTest::newRow("Adobe APP14") << withSegment(0xDB, 0xEE,
                                                 QByteArray("Adobe\0\x64\0\0\0\0\x01", 12))
-                                 << false << QString();
-    QTest::newRow("restart interval")
-        << withSegment(0xDA, 0xDD, bytes({0, 4})) << true << QString();
-    QTest::newRow("restart interval of 3 bytes") << withSegment(0xDA, 0xDD, bytes({0, 4, 0}))
-                                                 << false << QStringLiteral("Bogus marker length");
+                                 << read(241, 300);
+    QTest::newRow("restart interval") << withSegment(0xDA, 0xDD, bytes({0, 4})) << read(241, 300);
+    QTest::newRow("restart interval of 3 bytes")
+        << withSegment(0xDA, 0xDD, bytes({0, 4, 0})) << failed("Bogus marker length");
     QTest::newRow("garbage before a marker")
-        << QByteArray(shipped).insert(sof, '\0') << false
-        << QStringLiteral("Corrupt JPEG data: 1 extraneous bytes before marker 0xc0");
+        << QByteArray(shipped).insert(sof, '\0')
+        << failed("Corrupt JPEG data: 1 extraneous bytes before marker 0xc0");
     QTest::newRow("fill byte before a marker")
-        << QByteArray(shipped).insert(sof, '\xFF') << false << QString();
+        << QByteArray(shipped).insert(sof, '\xFF') << read(241, 300);
     QTest::newRow("stuffed zero before a marker")
-        << QByteArray(shipped).insert(sof, QByteArray("\xFF\0", 2)) << false << QString();
-    QTest::newRow("ends after SOI")
-        << shipped.left(2) << false << QStringLiteral("Premature end of JPEG file");
-    QTest::newRow("ends inside a DHT") << shipped.left(dht + 10) << false << QString();
+        << QByteArray(shipped).insert(sof, QByteArray("\xFF\0", 2))
+        << failed("Corrupt JPEG data: 2 extraneous bytes before marker 0xc0");
+    QTest::newRow("ends after SOI") << shipped.left(2) << failed("Premature end of JPEG file");
+    QTest::newRow("ends inside a DHT")
+        << shipped.left(dht + 10) << failed("Premature end of JPEG file");
     QTest::newRow("ends inside the SOS header")
-        << shipped.left(s.headerEnd() - 1) << false << QString();
+        << shipped.left(s.headerEnd() - 1) << failed("Premature end of JPEG file");
     QTest::newRow("ends right after the SOS header")
-        << shipped.left(s.headerEnd()) << true << QString();
-    QTest::newRow("SOF1") << frameMarker(0xC1) << true << QString();
+        << shipped.left(s.headerEnd()) << read(241, 300);
+    QTest::newRow("SOF1") << frameMarker(0xC1) << read(241, 300);
     QTest::newRow("SOF2, a DC scan") << edited([](Segments& t) {
         t.first(0xC0).marker = 0xC2;
         t.first(0xDA).body[8] = 0; // Se
-    }) << true << QString();
-    QTest::newRow("SOF3") << frameMarker(0xC3) << false
-                          << QStringLiteral("Unsupported JPEG process: SOF type 0xc3");
-    QTest::newRow("SOF9, arithmetic") << frameMarker(0xC9) << false << QString();
+    }) << read(241, 300);
+    QTest::newRow("SOF3") << frameMarker(0xC3) << failed("Unsupported JPEG process: SOF type 0xc3");
+    QTest::newRow("SOF9, arithmetic") << frameMarker(0xC9) << read(241, 300);
     QTest::newRow("two SOFs") << edited([](Segments& t) {
         const Segment frame = t.first(0xC0);
         t.list.insert(t.indexOf(0xC4), frame);
-    }) << false << QStringLiteral("Invalid JPEG file structure: two SOF markers");
+    }) << failed("Invalid JPEG file structure: two SOF markers");
     QTest::newRow("DHT one byte longer")
-        << edited([](Segments& t) { t.first(0xC4).body.append('\0'); }) << false
-        << QStringLiteral("Bogus marker length");
-    QTest::newRow("DHT table 4") << edited([](Segments& t) { t.first(0xC4).body[0] = 4; }) << false
-                                 << QStringLiteral("Bogus DHT index 4");
+        << edited([](Segments& t) { t.first(0xC4).body.append('\0'); })
+        << failed("Bogus marker length");
+    QTest::newRow("DHT table 4") << edited([](Segments& t) { t.first(0xC4).body[0] = 4; })
+                                 << failed("Bogus DHT index 4");
     QTest::newRow("DHT class 2") << edited([](Segments& t) { t.first(0xC4).body[0] = 0x20; })
-                                 << false << QString();
+                                 << failed("Bogus DHT index 32");
+    QTest::newRow("DQT table 4") << edited([](Segments& t) { t.first(0xDB).body[0] = 4; })
+                                 << failed("Bogus DQT index 4");
     QTest::newRow("DQT one byte shorter")
-        << edited([](Segments& t) { t.first(0xDB).body.chop(1); }) << false << QString();
-    QTest::newRow("DQT table 4") << edited([](Segments& t) { t.first(0xDB).body[0] = 4; }) << false
-                                 << QString();
+        << edited([](Segments& t) { t.first(0xDB).body.chop(1); }) << failed("Bogus marker length");
     QTest::newRow("DQT of 16-bit values") << edited([](Segments& t) {
         QByteArray& q = t.first(0xDB).body;
         QByteArray wide(1, '\x10');
         for (qsizetype i = 1; i < q.size(); ++i)
             wide += bytes({0, static_cast<unsigned char>(q.at(i))});
         q = wide;
-    }) << false << QString();
+    }) << read(241, 300);
     QTest::newRow("4 components") << edited([](Segments& t) {
         t.first(0xC0).body[5] = 4;
         t.first(0xC0).body += bytes({4, 0x11, 0});
         t.first(0xDA).body = bytes({4, 1, 0, 2, 0x11, 3, 0x11, 4, 0x11, 0, 63, 0});
-    }) << false << QString();
+    }) << read(241, 300);
     QTest::newRow("scan components out of frame order") << edited([](Segments& t) {
         t.first(0xDA).body = bytes({3, 2, 0x11, 1, 0, 3, 0x11, 0, 63, 0});
-    }) << false << QStringLiteral("Invalid component ID 1 in SOS");
+    }) << failed("Invalid component ID 1 in SOS");
     QTest::newRow("component id twice in the frame")
-        << edited([](Segments& t) { t.first(0xC0).body[9] = 1; }) << false << QString();
+        << edited([](Segments& t) { t.first(0xC0).body[9] = 1; })
+        << failed("Invalid component ID 2 in SOS");
     QTest::newRow("sequential scan of part of the spectrum")
-        << edited([](Segments& t) { t.first(0xDA).body[8] = 5; }) << false << QString();
+        << edited([](Segments& t) { t.first(0xDA).body[8] = 5; }) << read(241, 300);
     QTest::newRow("SOS before SOF") << edited([](Segments& t) {
         const Segment scan = t.first(0xDA);
         t.list.insert(t.indexOf(0xC0), scan);
-    }) << false << QStringLiteral("Invalid JPEG file structure: SOS before SOF");
-    QTest::newRow("EOI before SOS")
-        << shipped.left(dht) + bytes({0xFF, 0xD9}) << false << QString();
-    QTest::newRow("12-bit samples")
-        << edited([](Segments& t) { t.first(0xC0).body[0] = 12; }) << false << QString();
+    }) << failed("Invalid JPEG file structure: SOS before SOF");
+    QTest::newRow("EOI before SOS") << shipped.left(dht) + bytes({0xFF, 0xD9})
+                                    << failed("Invalid JPEG file structure: missing SOS marker");
+    QTest::newRow("12-bit samples") << edited([](Segments& t) { t.first(0xC0).body[0] = 12; })
+                                    << failed("Unsupported JPEG data precision 12");
     QTest::newRow("width 0") << edited([](Segments& t) { setSide(t.first(0xC0).body, 3, 0); })
-                             << false << QStringLiteral("Empty JPEG image (DNL not supported)");
+                             << failed("Empty JPEG image (DNL not supported)");
+    QTest::newRow("4096 wide, the widest read")
+        << edited([](Segments& t) { setSide(t.first(0xC0).body, 3, 4096); }) << read(4096, 300);
+    QTest::newRow("4097 wide, refused by size")
+        << edited([](Segments& t) { setSide(t.first(0xC0).body, 3, 4097); }) << refused(4097, 300);
     QTest::newRow("65500 wide, refused by size")
-        << edited([](Segments& t) { setSide(t.first(0xC0).body, 3, 65500); }) << true << QString();
+        << edited([](Segments& t) { setSide(t.first(0xC0).body, 3, 65500); })
+        << refused(65500, 300);
+    QTest::newRow("65500 tall, refused by size")
+        << edited([](Segments& t) { setSide(t.first(0xC0).body, 1, 65500); })
+        << refused(241, 65500);
     QTest::newRow("65535 wide") << edited([](Segments& t) {
         setSide(t.first(0xC0).body, 3, 65535);
-    }) << false << QStringLiteral("Maximum supported image dimension is 65500 pixels");
-    QTest::newRow("a PNG file") << QByteArray("\x89PNG\r\n\x1a\n", 8) << false
-                                << QStringLiteral("Not a JPEG file: starts with 0x89 0x50");
-    QTest::newRow("empty") << QByteArray() << false << QStringLiteral("Empty input file");
+    }) << failed("Maximum supported image dimension is 65500 pixels");
+    QTest::newRow("a PNG file") << QByteArray("\x89PNG\r\n\x1a\n", 8)
+                                << failed("Not a JPEG file: starts with 0x89 0x50");
+    QTest::newRow("empty") << QByteArray() << failed("Empty input file");
 }
 
-void TestPictureHeader::variantsAgreeWithLibjpeg() {
+void TestPictureHeader::variants() {
     QFETCH(QByteArray, data);
-    QFETCH(bool, plain);
-    QFETCH(QString, message);
-    const LibjpegHeader lib = libjpegHeader(data);
-    if (!message.isEmpty())
-        QCOMPARE(QString::fromStdString(lib.message), message);
-
-    const std::optional<platform::JpegSize> judged = plainSize(data);
-    QCOMPARE(judged.has_value(), plain);
-    if (judged) {
-        QVERIFY2(lib.ok, lib.message.c_str());
-        QCOMPARE(QSize(judged->width, judged->height), QSize(lib.width, lib.height));
-    }
-
-    // The program's check gives what libjpeg alone gives: the size, the refusal of a
-    // picture too large, or libjpeg's message.
-    const bool tooLarge =
-        lib.width > platform::kMaxPictureSide || lib.height > platform::kMaxPictureSide;
-    try {
-        const QSize size = platform::checkJpegHeader(data, QStringLiteral("Rajon.jpg"));
-        QVERIFY(lib.ok && !tooLarge);
-        QCOMPARE(size, QSize(lib.width, lib.height));
-    } catch (const platform::DetailedError& e) {
-        QVERIFY(lib.ok && tooLarge);
-        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Cannot open file Rajon.jpg"));
-        QVERIFY(e.detail().startsWith(
-            QStringLiteral("Obrázok má %1 \u00D7 %2 bodov;").arg(lib.width).arg(lib.height)));
-    } catch (const fpu::PlatformError& e) {
-        QVERIFY(!lib.ok);
-        QCOMPARE(QString::fromUtf8(e.what()), QString::fromStdString(lib.message));
-    }
+    QFETCH(Outcome, outcome);
+    expect(data, outcome);
 }
 
-void TestPictureHeader::everyTruncationAgrees() {
+void TestPictureHeader::everyTruncation() {
     // Every prefix of a shipped picture up to the end of its header and a little beyond:
-    // declined until the whole SOS header is there, judged from then on, and libjpeg
-    // reads each judged prefix.
+    // refused with libjpeg's message until the whole SOS header is there, read from then
+    // on.
     const QByteArray shipped = rajon();
     const qsizetype end = Segments::of(shipped).headerEnd();
     for (qsizetype length = 0; length <= end + 16; ++length) {
         const QByteArray prefix = shipped.left(length);
-        const std::optional<platform::JpegSize> judged = plainSize(prefix);
-        QCOMPARE(judged.has_value(), length >= end);
-        const LibjpegHeader lib = libjpegHeader(prefix);
-        QCOMPARE(lib.ok, length >= end);
-        if (judged)
-            QCOMPARE(QSize(judged->width, judged->height), QSize(lib.width, lib.height));
+        try {
+            const QSize size = platform::checkJpegHeader(prefix, QStringLiteral("Rajon.jpg"));
+            QVERIFY2(length >= end, qPrintable(QString::number(length)));
+            QCOMPARE(size, QSize(241, 300));
+        } catch (const fpu::PlatformError& e) {
+            QVERIFY2(length < end, qPrintable(QString::number(length)));
+            QVERIFY(e.what()[0] != '\0');
+        }
     }
 }
 
