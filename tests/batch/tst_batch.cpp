@@ -230,6 +230,8 @@ private slots:
     void fullPrecisionOutputs();
     void exitStatusesAndStandardInput_data();
     void exitStatusesAndStandardInput();
+    void planScaleIsOneOfTheSeries_data();
+    void planScaleIsOneOfTheSeries();
     void thousandsOfExercisesWithBrokenOnes();
     void protocolsAreTheWindowsProtocols();
     void weakFigureIsAWarning();
@@ -504,6 +506,35 @@ void TestBatch::exitStatusesAndStandardInput() {
                 r.out.contains("--protocol") && r.out.contains("--plan"));
     if (arguments == QStringList{"--version"})
         QVERIFY2(r.out.startsWith("suradnice-batch "), r.out.constData());
+}
+
+void TestBatch::planScaleIsOneOfTheSeries_data() {
+    // The plan's export dialog offers the scales of the series and nothing else; the
+    // command line takes the same ones.
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the largest, 1 : 200") << "200" << true;
+    QTest::newRow("one between, 1 : 2 500") << "2500" << true;
+    QTest::newRow("the smallest, 1 : 50 000") << "50000" << true;
+    QTest::newRow("larger than the series, 1 : 100") << "100" << false;
+    QTest::newRow("between two of the series") << "12345" << false;
+    QTest::newRow("smaller than the series, 1 : 100 000") << "100000" << false;
+    QTest::newRow("negative") << "-500" << false;
+}
+
+void TestBatch::planScaleIsOneOfTheSeries() {
+    QFETCH(QString, scale);
+    QFETCH(bool, accepted);
+    const batch::Command c = batch::parseArguments(
+        {"suradnice-batch", "--plan", dir_.path(), "--plan-scale", scale, "x.sur"});
+    if (accepted) {
+        QCOMPARE(c.kind, batch::Command::Kind::Run);
+        QCOMPARE(c.options.plan.sheet.scale, scale.toInt());
+    } else {
+        QCOMPARE(c.kind, batch::Command::Kind::UsageError);
+        QVERIFY2(c.text.contains("„" + scale + "“") && c.text.contains("50000"),
+                 qPrintable(c.text));
+    }
 }
 
 void TestBatch::thousandsOfExercisesWithBrokenOnes() {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -18,6 +19,7 @@
 #include "model/diagnostics.h"
 #include "model/explain.h"
 #include "model/protocol.h"
+#include "model/sheet.h"
 #include "model/tasks.h"
 #include "platform/context.h"
 #include "platform/numtext.h"
@@ -313,6 +315,16 @@ private:
 
 namespace {
 
+/// The scales' denominators as the help and the usage error list them: "200, 250, …
+/// 25000 alebo 50000".
+QString scaleList() {
+    QStringList all;
+    for (const int scale : sheet::scaleSeries())
+        all << QString::number(scale);
+    const QString last = all.takeLast();
+    return all.join(QStringLiteral(", ")) + QStringLiteral(" alebo ") + last;
+}
+
 QString mainHelp(const cli::Parser& parser) {
     return parser.help(
         {QStringLiteral("suradnice-batch [voľby] SÚBOR…"),
@@ -392,8 +404,10 @@ Command parseArguments(const QStringList& arguments) {
     const QCommandLineOption planScale = parser.add(
         {{QStringLiteral("plan-scale")},
          QStringLiteral("n"),
-         QStringLiteral("Menovateľ mierky (200 … 50000); predvolene najväčšia mierka radu, v "
-                        "ktorej sa útvar zmestí na list. Podľa nej majú veľkosť aj texty DXF."),
+         QStringLiteral("Menovateľ mierky, jeden z radu %1 (ako v dialógu exportu plánu); "
+                        "predvolene najväčšia mierka radu, v ktorej sa útvar zmestí na list. "
+                        "Podľa nej majú veľkosť aj texty DXF.")
+             .arg(scaleList()),
          {}});
     const QCommandLineOption planFactor =
         parser.add({{QStringLiteral("plan-ellipse-factor")},
@@ -475,11 +489,13 @@ Command parseArguments(const QStringList& arguments) {
     p.sheet.paper = paper == QLatin1String("A3") ? sheet::Paper::A3 : sheet::Paper::A4;
     p.sheet.landscape = parser.isSet(planLandscape);
     if (parser.isSet(planScale)) {
+        // The scales of the plan's export dialog, and no other.
         bool ok = false;
         p.sheet.scale = parser.value(planScale).toInt(&ok);
-        if (!ok || p.sheet.scale <= 0)
-            return usageError(QStringLiteral("Mierka je celý menovateľ, napríklad 1000 (nie %1).")
-                                  .arg(cli::quoted(parser.value(planScale))));
+        const std::vector<int>& series = sheet::scaleSeries();
+        if (!ok || std::find(series.begin(), series.end(), p.sheet.scale) == series.end())
+            return usageError(QStringLiteral("Mierka je jedna z %1 (nie %2).")
+                                  .arg(scaleList(), cli::quoted(parser.value(planScale))));
     }
     if (parser.isSet(planFactor)) {
         bool ok = false;
