@@ -48,7 +48,9 @@ struct Settings {
     double distanceError = 0.01;    ///< mean error of a measured distance, m
     int angleDecimals = 4;          ///< 4: angles to 0.1 mgon, 3: to 1 mgon
     int distanceDecimals = 3;       ///< 3: distances to 1 mm
-    bool perturb = false;           ///< add random errors of the mean errors above
+    /// Add random errors of the mean errors above; the exercises then state those mean
+    /// errors, with the accuracy on or off.
+    bool perturb = false;
     std::uint64_t seed = 1;
 };
 

@@ -66,7 +66,9 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
     const QCommandLineOption angles =
         option("angles", "0.1|1", "Uhly zaokrúhlené na 0.1 mgon (predvolene) alebo 1 mgon.");
     const QCommandLineOption perturb =
-        option("perturb", "", "Pridať náhodné chyby podľa stredných chýb.");
+        option("perturb", "",
+               "Pridať náhodné chyby podľa stredných chýb; súbory cvičení potom tieto "
+               "stredné chyby uvádzajú aj bez --accuracy.");
     const QCommandLineOption seed =
         option("seed", "n", "Semeno (predvolene 1); to isté semeno dá tie isté cvičenia.");
     const QCommandLineOption oneFile =
