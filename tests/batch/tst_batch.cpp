@@ -234,6 +234,8 @@ private slots:
     void planScaleIsOneOfTheSeries();
     void thousandsOfExercisesWithBrokenOnes();
     void protocolsAreTheWindowsProtocols();
+    void unreadableExerciseHasAProtocol_data();
+    void unreadableExerciseHasAProtocol();
     void weakFigureIsAWarning();
     void generateAndCheckSubcommands();
     void helpOfEveryCommand_data();
@@ -651,6 +653,40 @@ void TestBatch::protocolsAreTheWindowsProtocols() {
     // A folder that cannot be made is a usage problem of the run.
     const Run bad = runProgram({QStringLiteral("--protocol"), QStringLiteral("/proc/nie"), file});
     QCOMPARE(bad.status, 2);
+}
+
+void TestBatch::unreadableExerciseHasAProtocol_data() {
+    QTest::addColumn<QByteArray>("element");
+    QTest::newRow("unknown task") << QByteArray(R"({"uloha": "nivelacia"})");
+    QTest::newRow("a missing key")
+        << element("rajon", false, point("1000", "2000") + ", " + point("1250", "2300"),
+                   value("dlzka", "\"123.45\""));
+    QTest::newRow("bad JSON inside") << QByteArray(R"({"uloha": "rajon", oops})");
+    QTest::newRow("not an object") << QByteArray(R"("rajon")");
+}
+
+void TestBatch::unreadableExerciseHasAProtocol() {
+    // Every exercise gets a protocol, computed or failed; one that cannot be read, a
+    // protocol that says why, in the words of its ERROR line.
+    QFETCH(QByteArray, element);
+    const QString file = write(QStringLiteral("necitatelne.sur"),
+                               document({failingExercises().at(0).second, element}));
+    QTemporaryDir folder;
+    const Run r = runProgram({"--protocol", folder.path(), "--protocol-date", "d", file});
+    QCOMPARE(r.status, 1);
+    const QList<QByteArray> errors = r.errLines();
+    QCOMPARE(errors.size(), 2);
+    const QByteArray prefix = "ERROR: " + file.toUtf8() + "#2: ";
+    QVERIFY2(errors[1].startsWith(prefix), errors[1].constData());
+    const QByteArray problem = errors[1].mid(prefix.size());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+             (QStringList{"necitatelne-1.txt", "necitatelne-2.txt"}));
+    QFile protocol(QDir(folder.path()).filePath(QStringLiteral("necitatelne-2.txt")));
+    QVERIFY(protocol.open(QIODevice::ReadOnly));
+    const QByteArray text = protocol.readAll();
+    QVERIFY2(text.contains("\n! " + problem + "\n"), text.constData());
+    QVERIFY2(text.contains("Cvičenie sa nedá prečítať") && text.contains("necitatelne.sur"),
+             text.constData());
 }
 
 void TestBatch::weakFigureIsAWarning() {

@@ -608,7 +608,18 @@ bool isInput(const std::set<QString>& inputs, const QString& path) {
     return info.exists() && inputs.count(info.canonicalFilePath()) > 0;
 }
 
-} // namespace
+/// What became of an output file of an exercise (a protocol, a plan).
+struct Written {
+    enum class Kind { Yes, Failed, WouldOverwrite };
+    Kind kind = Kind::Yes;
+    std::string problem; ///< the ERROR line's message when not written
+};
+
+Written wouldOverwrite(const char* what, const QString& path) {
+    return {Written::Kind::WouldOverwrite, QStringLiteral("%1 %2 by prepísal vstupný súbor.")
+                                               .arg(QLatin1String(what), cli::quoted(path))
+                                               .toStdString()};
+}
 
 QString protocolPath(const Options& options, const QString& file, int number) {
     return QDir(options.protocolDir)
@@ -618,21 +629,8 @@ QString protocolPath(const Options& options, const QString& file, int number) {
                       .arg(protocolExtension(options)));
 }
 
-bool writeProtocol(const Options& options, const QString& file, int number,
-                   const exercise::Exercise& e, const Computed& c, QIODevice& err,
-                   const std::set<QString>& inputs) {
-    const QString path = protocolPath(options, file, number);
-    if (isInput(inputs, path)) {
-        err.write(QStringLiteral("ERROR: %1#%2: protokol %3 by prepísal vstupný súbor.\n")
-                      .arg(file)
-                      .arg(number)
-                      .arg(cli::quoted(path))
-                      .toUtf8());
-        return false;
-    }
-    const exercise::Exercise shown = shownWith(e, options.separator);
-    const platform::ScopedContext scope(withSeparator(options.separator));
-    protocol::Record r = protocol::makeRecord(shown, c.state, c.outcome);
+/// The protocol's heading: the program, the date and the exercise file.
+void stamp(protocol::Record& r, const Options& options, const QString& file) {
     r.program = (QStringLiteral("Súradnice ") + QCoreApplication::applicationVersion())
                     .trimmed()
                     .toStdString();
@@ -641,18 +639,45 @@ bool writeProtocol(const Options& options, const QString& file, int number,
                      : options.protocolDate.toStdString();
     r.fileName =
         file == QLatin1String("-") ? std::string("-") : QFileInfo(file).fileName().toStdString();
-    try {
-        protocolwriter::save(path, protocol::build(r), options.protocolFormat);
-    } catch (const files::FileError& error) {
-        err.write(QStringLiteral("ERROR: %1#%2: %3\n")
-                      .arg(file)
-                      .arg(number)
-                      .arg(error.problem())
-                      .toUtf8());
-        return false;
-    }
-    return true;
 }
+
+Written saveProtocol(const Options& options, const QString& path,
+                     const protocol::Document& document) {
+    try {
+        protocolwriter::save(path, document, options.protocolFormat);
+    } catch (const files::FileError& error) {
+        return {Written::Kind::Failed, "protokol: " + error.problem().toStdString()};
+    }
+    return {};
+}
+
+/// The protocol of an exercise that was read, computed or failed.
+Written writeProtocol(const Options& options, const QString& file, int number,
+                      const exercise::Exercise& e, const Computed& c,
+                      const std::set<QString>& inputs) {
+    const QString path = protocolPath(options, file, number);
+    if (isInput(inputs, path))
+        return wouldOverwrite("protokol", path);
+    const exercise::Exercise shown = shownWith(e, options.separator);
+    const platform::ScopedContext scope(withSeparator(options.separator));
+    protocol::Record r = protocol::makeRecord(shown, c.state, c.outcome);
+    stamp(r, options, file);
+    return saveProtocol(options, path, protocol::build(r));
+}
+
+/// The protocol of an exercise that could not be read: why.
+Written writeUnreadableProtocol(const Options& options, const QString& file, int number,
+                                const QString& problem, const std::set<QString>& inputs) {
+    const QString path = protocolPath(options, file, number);
+    if (isInput(inputs, path))
+        return wouldOverwrite("protokol", path);
+    const platform::ScopedContext scope(withSeparator(options.separator));
+    protocol::Record r;
+    stamp(r, options, file);
+    return saveProtocol(options, path, protocol::unreadable(r, number, problem.toStdString()));
+}
+
+} // namespace
 
 Computed compute(const exercise::Exercise& e) {
     Computed c;
@@ -666,10 +691,9 @@ Computed compute(const exercise::Exercise& e) {
 
 namespace {
 
-/// Exports the plan of a computed exercise; the problem, or an empty text.
-std::string writePlan(const Options& options, const QString& file, int number,
-                      const exercise::Exercise& e, const Computed& c,
-                      const std::set<QString>& inputs) {
+/// Exports the plan of a computed exercise.
+Written writePlan(const Options& options, const QString& file, int number,
+                  const exercise::Exercise& e, const Computed& c, const std::set<QString>& inputs) {
     const platform::ScopedContext scope(withSeparator(options.separator));
     plan::PointNames names;
     const std::vector<const char*>& fields = tasks::pointNameFields();
@@ -688,15 +712,13 @@ std::string writePlan(const Options& options, const QString& file, int number,
                              .filePath(QStringLiteral("%1-%2%3").arg(base).arg(number).arg(
                                  planexport::extension(o.format)));
     if (isInput(inputs, path))
-        return QStringLiteral("súbor %1 by prepísal vstupný súbor.")
-            .arg(cli::quoted(path))
-            .toStdString();
+        return wouldOverwrite("plán: súbor", path);
     try {
         planexport::save(path, plan, o);
     } catch (const files::FileError& error) {
-        return error.problem().toStdString();
+        return {Written::Kind::Failed, "plán: " + error.problem().toStdString()};
     }
-    return std::string();
+    return {};
 }
 
 } // namespace
@@ -760,7 +782,15 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
 
     Writer writer(options, out, err);
     writer.header();
+    // The exit status: 1 when an exercise or an output of it failed, 2 when an input
+    // could not be read or an output would overwrite one; 2 before 1.
     bool failed = false, unreadable = false;
+    const auto wrote = [&](const QByteArray& label, int number, const Written& w) {
+        if (w.kind == Written::Kind::Yes)
+            return;
+        writer.error(label, number, {w.problem});
+        (w.kind == Written::Kind::WouldOverwrite ? unreadable : failed) = true;
+    };
     for (const QString& name : options.files) {
         const QByteArray label = name.toUtf8();
         QFile file;
@@ -785,26 +815,24 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
                 if (!item.exercise) {
                     writer.error(label, number, {item.problem.toStdString()});
                     failed = true;
+                    if (!options.protocolDir.isEmpty())
+                        wrote(label, number,
+                              writeUnreadableProtocol(options, name, number, item.problem, inputs));
                     continue;
                 }
                 const Computed c = batch::compute(*item.exercise);
-                if (!options.protocolDir.isEmpty() &&
-                    !writeProtocol(options, name, number, *item.exercise, c, err, inputs))
-                    unreadable = true;
                 if (c.outcome.ok()) {
                     writer.result(label, number, *item.exercise, c);
-                    if (!options.planDir.isEmpty()) {
-                        const std::string problem =
-                            writePlan(options, name, number, *item.exercise, c, inputs);
-                        if (!problem.empty()) {
-                            writer.error(label, number, {"plán: " + problem});
-                            failed = true;
-                        }
-                    }
                 } else {
                     writer.error(label, number, c.explainedMessages());
                     failed = true;
                 }
+                if (!options.protocolDir.isEmpty())
+                    wrote(label, number,
+                          writeProtocol(options, name, number, *item.exercise, c, inputs));
+                if (c.outcome.ok() && !options.planDir.isEmpty())
+                    wrote(label, number,
+                          writePlan(options, name, number, *item.exercise, c, inputs));
             }
         } catch (const exercisefile::FileError& e) {
             writer.error(label, 0, {e.problem().toStdString()});

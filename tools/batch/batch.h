@@ -31,7 +31,8 @@
 //
 // --protocol DIR writes the calculation protocol of every exercise, computed or failed,
 // into DIR as FILE-N.txt (or .html, .pdf with --protocol-format), as the window's
-// protocol window shows it.
+// protocol window shows it; an exercise that cannot be read gets a protocol that says
+// why (protocol::unreadable).
 #pragma once
 
 #include <QIODevice>
