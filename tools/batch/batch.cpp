@@ -349,8 +349,7 @@ QString mainHelp(const cli::Parser& parser) {
                         "názov v dvoch priečinkoch, stdin.sur a -, protokol a plán PDF v jednom "
                         "priečinku), beh nič nezapíše a skončí kódom 2; vstupný súbor sa nikdy "
                         "neprepíše."),
-         QStringLiteral("Návratový kód: 0 všetko vypočítané, 1 niektoré cvičenie zlyhalo, 2 chyba "
-                        "príkazového riadka alebo súbor, ktorý sa nedá čítať.")});
+         cli::errorLinesHelp(), cli::exitStatusHelp()});
 }
 
 } // namespace
@@ -617,7 +616,7 @@ struct Written {
 
 Written wouldOverwrite(const char* what, const QString& path) {
     return {Written::Kind::WouldOverwrite, QStringLiteral("%1 %2 by prepísal vstupný súbor.")
-                                               .arg(QLatin1String(what), cli::quoted(path))
+                                               .arg(QString::fromUtf8(what), cli::quoted(path))
                                                .toStdString()};
 }
 

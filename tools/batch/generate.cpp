@@ -103,10 +103,11 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
                 "desatinnou bodkou."),
             {QStringLiteral("Každý počet, rozsah a stredná chyba sa preverí skôr, než sa "
                             "čokoľvek vytvorí; hodnota mimo svojich hraníc skončí kódom 2."),
-             QStringLiteral("Návratový kód: 0 trieda zapísaná, 1 v rozsahoch sa nenašiel "
-                            "dobrý útvar alebo sa súbor nedá zapísať, 2 chyba príkazového "
-                            "riadka, nastavenia mimo hraníc alebo priečinok so skoršou "
-                            "triedou bez --force.")});
+             QStringLiteral("Nastavenia mimo hraníc, rozsahy, v ktorých sa nenájde dobrý "
+                            "útvar, priečinok, ktorý sa nedá vytvoriť, a priečinok so "
+                            "skoršou triedou bez --force skončia kódom 2 a nič nezapíšu; "
+                            "súbor triedy, ktorý sa nedá zapísať, kódom 1."),
+             cli::exitStatusHelp()});
         return command;
     }
     if (command.kind == cli::Kind::Version)
@@ -206,16 +207,21 @@ int runGenerate(const GenerateCommand& command, QTextStream& out, QTextStream& e
     platform::Context context = platform::currentContext();
     context.decimalSeparator = command.separator;
     const platform::ScopedContext scope(context);
+    std::vector<classwork::Generated> exercises;
     try {
-        const std::vector<classwork::Generated> exercises = classwork::generate(s);
+        exercises = classwork::generate(s);
+    } catch (const classwork::SettingsError& e) {
+        // Settings in their bounds whose ranges give no good figure: nothing is written.
+        return refuse(QString::fromUtf8(e.what()));
+    }
+    if (!QDir().mkpath(output.directory))
+        return refuse(
+            QStringLiteral("Priečinok %1 sa nedá vytvoriť.").arg(cli::quoted(output.directory)));
+    try {
         const QStringList written = classsheets::writeClass(exercises, s, output);
         for (const QString& name : written)
             out << QDir(output.directory).filePath(name) << '\n';
         out << "Vytvorených " << exercises.size() << " cvičení (semeno " << s.seed << ").\n";
-    } catch (const classwork::SettingsError& e) {
-        err << "generate: " << e.what() << '\n';
-        err.flush();
-        return 1;
     } catch (const files::FileError& e) {
         err << "generate: " << e.problem() << '\n';
         err.flush();
