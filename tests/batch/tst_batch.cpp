@@ -19,6 +19,7 @@
 #include "model/tasks.h"
 #include "platform/numtext.h"
 #include "tools/batch/batch.h"
+#include "tools/batch/commandline.h"
 
 namespace {
 
@@ -860,6 +861,9 @@ void TestBatch::helpOfEveryCommand() {
         QVERIFY2(!help.contains(QLatin1String(english)), english);
     for (const QString& m : mentions)
         QVERIFY2(help.contains(m), qPrintable(m));
+    // Every command states the one rule of the exit status.
+    QVERIFY2(help.simplified().contains(batch::cli::exitStatusHelp().simplified()),
+             qPrintable(help));
 }
 
 void TestBatch::usageErrorsOfEveryCommand_data() {
