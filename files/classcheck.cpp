@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "files/exercisefile.h"
+#include "files/exercisestream.h"
 #include "model/compute.h"
 #include "model/tasks.h"
 #include "platform/numtext.h"
@@ -83,52 +84,75 @@ std::vector<StudentReport> checkFiles(const QString& keyPath, const QStringList&
     const std::vector<exercise::Exercise> key = exercisefile::load(keyPath);
     std::vector<StudentReport> reports;
     for (const QString& file : files) {
-        std::vector<exercise::Exercise> exercises;
-        try {
-            exercises = exercisefile::load(file);
-        } catch (const files::FileError& e) {
+        const auto fileProblem = [&](const QString& problem) {
             StudentReport r;
             r.file = file;
-            r.problem = e.problem();
+            r.problem = problem;
+            r.unreadable = true;
             reports.push_back(r);
+        };
+        QFile device(file);
+        if (!device.open(QIODevice::ReadOnly)) {
+            fileProblem(
+                QStringLiteral("Súbor „%1“ sa nedá čítať: %2.").arg(file, device.errorString()));
             continue;
         }
+        // The exercises one by one: a broken one is a problem of its own, numbered.
         bool any = false;
-        for (const exercise::Exercise& e : exercises) {
-            if (e.studentValues.empty())
-                continue;
-            any = true;
-            StudentReport r;
-            r.file = file;
-            r.task = e.task;
-            for (std::size_t i = 0; i < key.size() && r.keyNumber == 0; ++i)
-                if (sameTask(key[i], e))
-                    r.keyNumber = static_cast<int>(i + 1);
-            if (r.keyNumber == 0) {
-                r.problem = QStringLiteral("Cvičenie súboru nie je v kľúči (zmenené zadanie?).");
+        int firstTask = 0;
+        try {
+            exercisefile::ExerciseStream stream(device);
+            exercisefile::ExerciseStream::Item item;
+            while (stream.next(item)) {
+                StudentReport r;
+                r.file = file;
+                r.number = item.index + 1;
+                if (!item.exercise) {
+                    r.problem = item.problem;
+                    reports.push_back(r);
+                    any = true;
+                    continue;
+                }
+                const exercise::Exercise& e = *item.exercise;
+                if (firstTask == 0)
+                    firstTask = e.task;
+                if (e.studentValues.empty())
+                    continue;
+                any = true;
+                r.task = e.task;
+                for (std::size_t i = 0; i < key.size() && r.keyNumber == 0; ++i)
+                    if (sameTask(key[i], e))
+                        r.keyNumber = static_cast<int>(i + 1);
+                if (r.keyNumber == 0) {
+                    r.problem =
+                        QStringLiteral("Cvičenie súboru nie je v kľúči (zmenené zadanie?).");
+                    reports.push_back(r);
+                    continue;
+                }
+                const exercise::Exercise& k = key[static_cast<std::size_t>(r.keyNumber - 1)];
+                const exercise::Computed c = exercise::compute(k);
+                if (!c.outcome.ok())
+                    r.problem = QStringLiteral("Cvičenie kľúča sa nedá vypočítať.");
+                else
+                    r.result = check::evaluate(c.state, c.outcome, k, e.studentValues);
+                // What the student typed under an id that no row of the task has.
+                for (const auto& [id, text] : e.studentValues) {
+                    bool known = false;
+                    for (const check::Row& row : r.result.rows)
+                        known = known || row.id == id;
+                    if (!known && r.problem.isEmpty())
+                        r.unknownIds << QString::fromStdString(id);
+                }
                 reports.push_back(r);
-                continue;
             }
-            const exercise::Exercise& k = key[static_cast<std::size_t>(r.keyNumber - 1)];
-            const exercise::Computed c = exercise::compute(k);
-            if (!c.outcome.ok())
-                r.problem = QStringLiteral("Cvičenie kľúča sa nedá vypočítať.");
-            else
-                r.result = check::evaluate(c.state, c.outcome, k, e.studentValues);
-            // What the student typed under an id that no row of the task has.
-            for (const auto& [id, text] : e.studentValues) {
-                bool known = false;
-                for (const check::Row& row : r.result.rows)
-                    known = known || row.id == id;
-                if (!known && r.problem.isEmpty())
-                    r.unknownIds << QString::fromStdString(id);
-            }
-            reports.push_back(r);
+        } catch (const files::FileError& e) {
+            fileProblem(e.problem());
+            continue;
         }
         if (!any) {
             StudentReport r;
             r.file = file;
-            r.task = exercises.front().task;
+            r.task = firstTask;
             r.problem = QStringLiteral("Súbor neobsahuje hodnoty študenta.");
             reports.push_back(r);
         }

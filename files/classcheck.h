@@ -23,19 +23,23 @@
 
 namespace classcheck {
 
-/// One exercise of one student's file.
+/// One exercise of one student's file, or the file when it cannot be read as a whole.
 struct StudentReport {
-    QString file;           ///< as given on the command line
-    int keyNumber = 0;      ///< its number in the key (from 1), 0 when not found
-    int task = 0;           ///< its task code, 0 when the file could not be read
-    QString problem;        ///< why it could not be checked, or empty
-    QStringList unknownIds; ///< the student's values under ids that no row of the task has
-    check::Result result;   ///< the judged rows
+    QString file;            ///< as given on the command line
+    int number = 0;          ///< its number in the file (from 1), 0 for the whole file
+    bool unreadable = false; ///< the file cannot be read, is no exercise file or breaks off
+    int keyNumber = 0;       ///< its number in the key (from 1), 0 when not found
+    int task = 0;            ///< its task code, 0 when the file could not be read
+    QString problem;         ///< why it could not be checked, or empty
+    QStringList unknownIds;  ///< the student's values under ids that no row of the task has
+    check::Result result;    ///< the judged rows
 };
 
 /// Checks the files against the exercises of the key (read with exercisefile::load);
-/// a file that cannot be read, has no student's values or matches no exercise of the
-/// key is reported with its problem. Throws FileError only for the key.
+/// a file that cannot be read or has no student's values, an exercise that cannot be
+/// read or matches no exercise of the key, is reported with its problem. The exercises
+/// of a file are read one by one (exercisefile::ExerciseStream), so a broken one is a
+/// problem of its own and the others are checked. Throws FileError only for the key.
 std::vector<StudentReport> checkFiles(const QString& keyPath, const QStringList& files);
 
 /// The quantities' lines: a header, then one line per student and row. Numbers have the

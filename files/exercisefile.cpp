@@ -77,7 +77,10 @@ public:
         return where.isEmpty() ? key_ : where + QLatin1Char('.') + key_;
     }
     [[noreturn]] void fail(const QString& what) const {
-        throw FileError(QStringLiteral("„%1“ %2").arg(text(), what));
+        const QString where = text();
+        if (where.isEmpty()) // an exercise read on its own, whose keys are named from it
+            throw FileError(QStringLiteral("Cvičenie %1").arg(what));
+        throw FileError(QStringLiteral("„%1“ %2").arg(where, what));
     }
 
 private:
@@ -403,10 +406,9 @@ QString duplicateKeyProblem(Position at, const QString& key) {
 
 QString noExercisesProblem() { return QStringLiteral("Súbor neobsahuje žiadne cvičenie."); }
 
-exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at) {
-    const Path top;
-    const Path list = top / QStringLiteral("cvicenia");
-    const Path path = list[index];
+exercise::Exercise exerciseFromJson(const QByteArray& element, Position at) {
+    // Its keys named from the exercise: the reader's caller numbers the exercise.
+    const Path path;
     // The element alone in an array, so that any JSON value parses as a document.
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson("[" + element + "]", &error);

@@ -69,10 +69,12 @@ QString duplicateKeyProblem(Position at, const QString& key);
 /// The problem of a document whose "cvicenia" is empty.
 QString noExercisesProblem();
 
-/// One element of "cvicenia" (index from 0): its own bytes, which begin at `at` in the
-/// document, checked and read exactly as fromJson reads every element. Throws FileError,
-/// whose line and column count in the whole document.
-exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at);
+/// One element of "cvicenia": its own bytes, which begin at `at` in the document,
+/// checked and read exactly as fromJson reads every element. Throws FileError, whose line
+/// and column count in the whole document and whose keys are named from the exercise
+/// ("„merane.uhol“ chýba.", not "„cvicenia[2].merane.uhol“"): whoever reads the
+/// exercises one by one numbers them.
+exercise::Exercise exerciseFromJson(const QByteArray& element, Position at);
 
 /// Reads and parses a file; throws FileError.
 std::vector<exercise::Exercise> load(const QString& path);

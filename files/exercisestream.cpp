@@ -387,7 +387,7 @@ private:
             return true;
         }
         try {
-            item.exercise = exerciseFromJson(bytes, item.index, start);
+            item.exercise = exerciseFromJson(bytes, start);
         } catch (const FileError& e) {
             item.problem = e.problem();
         }

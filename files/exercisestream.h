@@ -35,7 +35,7 @@ inline constexpr qsizetype kMaxExerciseSize = 16 * 1024 * 1024;
 class ExerciseStream {
 public:
     /// One element of "cvicenia": the exercise, or the problem that kept it from being
-    /// read.
+    /// read (its keys named from the exercise: "„merane.uhol“ chýba.").
     struct Item {
         int index = 0; ///< from 0, in file order
         std::optional<exercise::Exercise> exercise;

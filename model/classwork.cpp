@@ -96,7 +96,8 @@ public:
     }
 
     /// The exercise of a true figure: the given points, the measured values computed,
-    /// perturbed when asked and rounded, the mean errors with accuracy on.
+    /// perturbed when asked and rounded, and the mean errors when the accuracy or the
+    /// random errors use them (so the file says the errors the values were given).
     exercise::Exercise exerciseOf(const TaskState& truth) {
         exercise::Exercise e;
         e.task = task_.code;
@@ -109,7 +110,7 @@ public:
                 numtext::FormatFloat("0.00", noisy(truth.*g.y.member, s_.pointError));
             e.texts[g.x.field] =
                 numtext::FormatFloat("0.00", noisy(truth.*g.x.member, s_.pointError));
-            if (s_.accuracy)
+            if (s_.accuracy || s_.perturb)
                 e.texts[g.meanError.field] = shortText(s_.pointError);
         }
         const std::vector<diagnostics::BackValue> values = diagnostics::backComputation(truth);
@@ -120,7 +121,7 @@ public:
             const double value = noisy(v.computed, error);
             e.texts[m.value.field] = angle ? angleText(value, s_.angleDecimals)
                                            : distanceText(value, s_.distanceDecimals);
-            if (s_.accuracy)
+            if (s_.accuracy || s_.perturb)
                 e.texts[m.meanError.field] = shortText(error);
         }
         return e;

@@ -50,7 +50,9 @@ struct Settings {
     double distanceError = 0.01;    ///< mean error of a measured distance, m
     int angleDecimals = 4;          ///< 4: angles to 0.1 mgon, 3: to 1 mgon
     int distanceDecimals = 3;       ///< 3: distances to 1 mm
-    bool perturb = false;           ///< add random errors of the mean errors above
+    /// Add random errors of the mean errors above; the exercises then state those mean
+    /// errors, with the accuracy on or off.
+    bool perturb = false;
     /// The largest mXY of a new point a figure may have, m; 0 takes defaultMxyLimit().
     double mxyLimit = 0;
     std::uint64_t seed = 1;

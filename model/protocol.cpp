@@ -602,6 +602,26 @@ Document build(const Record& r) {
     return d;
 }
 
+Document unreadable(const Record& r, int number, const std::string& problem) {
+    Document d;
+    d.title = "Protokol výpočtu – cvičenie č. " + std::to_string(number);
+    Section s{"Údaje o výpočte", {}};
+    Table t{{"", ""}, {}, {false, false}};
+    t.rows.push_back({"Program", r.program});
+    t.rows.push_back({"Dátum a čas", r.dateTime});
+    if (!r.fileName.empty())
+        t.rows.push_back({"Súbor", r.fileName});
+    t.rows.push_back({"Cvičenie", std::to_string(number)});
+    s.blocks.push_back(table("", t));
+    d.sections.push_back(s);
+    Section f{"Cvičenie sa nedá prečítať", {}};
+    f.blocks.push_back(paragraph("Cvičenie sa zo súboru nedá prečítať, preto sa nepočítalo a "
+                                 "protokol neuvádza hodnoty ani výsledok. Program ohlásil:"));
+    f.blocks.push_back(warning(problem));
+    d.sections.push_back(f);
+    return d;
+}
+
 std::string toText(const Document& d) {
     std::string out = d.title + "\n" + std::string(width(d.title), '=') + "\n";
     for (const Section& s : d.sections) {

@@ -70,6 +70,11 @@ Record makeRecord(const exercise::Exercise& inputs, const TaskState& state,
 
 Document build(const Record& record);
 
+/// The protocol of an exercise that could not be read, so was not computed: the
+/// record's program, date and file, the exercise's number in its file (from 1) and the
+/// problem that kept it from being read.
+Document unreadable(const Record& record, int number, const std::string& problem);
+
 /// Plain UTF-8 text with columns aligned by spaces; the same document gives the same bytes.
 std::string toText(const Document& document);
 /// A complete HTML page (UTF-8).

@@ -19,6 +19,7 @@
 #include "model/tasks.h"
 #include "platform/numtext.h"
 #include "tools/batch/batch.h"
+#include "tools/batch/commandline.h"
 
 namespace {
 
@@ -230,8 +231,14 @@ private slots:
     void fullPrecisionOutputs();
     void exitStatusesAndStandardInput_data();
     void exitStatusesAndStandardInput();
+    void exitStatusAndErrorLinesOfEveryCommand_data();
+    void exitStatusAndErrorLinesOfEveryCommand();
+    void planScaleIsOneOfTheSeries_data();
+    void planScaleIsOneOfTheSeries();
     void thousandsOfExercisesWithBrokenOnes();
     void protocolsAreTheWindowsProtocols();
+    void unreadableExerciseHasAProtocol_data();
+    void unreadableExerciseHasAProtocol();
     void weakFigureIsAWarning();
     void meanErrorNotEstimatedIsAWarning();
     void swappedCoordinatesAreAWarning();
@@ -508,6 +515,131 @@ void TestBatch::exitStatusesAndStandardInput() {
         QVERIFY2(r.out.startsWith("suradnice-batch "), r.out.constData());
 }
 
+void TestBatch::exitStatusAndErrorLinesOfEveryCommand_data() {
+    // One rule for the tool and its subcommands: 1 when an exercise or an output of it
+    // failed, 2 when the command could not be carried out as given, 2 before 1; an
+    // ERROR line numbers an exercise from 1 and names its keys from the exercise.
+    // <d>: a fresh folder with good.sur (the polar example), its copy good-1.dxf,
+    // bad.sur (the example, a failing exercise, an unknown task), a folder p holding a
+    // folder good-1.txt, and <d>/k, a class of one exercise; student.sur has values for
+    // it, iny.sur is another exercise with values, zlomeny.sur is student.sur's exercise
+    // and one of an unknown task.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("errorLines"); // how each line on standard error begins
+    const QString bad2 = "ERROR: <d>/bad.sur#2: Floating point division by zero. – ";
+    const QString bad3 = "ERROR: <d>/bad.sur#3: „uloha“ „nivelacia“ nie je úloha";
+    QTest::newRow("a failed and an unreadable exercise")
+        << QStringList{"<d>/bad.sur"} << 1 << QStringList{bad2, bad3};
+    QTest::newRow("and a file that is not there, 2 before 1")
+        << QStringList{"<d>/bad.sur", "<d>/nie.sur"} << 2
+        << QStringList{bad2, bad3, "ERROR: <d>/nie.sur: Súbor „<d>/nie.sur“ sa nedá čítať"};
+    QTest::newRow("a protocol that cannot be written")
+        << QStringList{"--protocol", "<d>/p", "<d>/good.sur"} << 1
+        << QStringList{"ERROR: <d>/good.sur#1: protokol: "};
+    QTest::newRow("a plan over an input")
+        << QStringList{"--plan", "<d>", "--plan-format", "dxf", "<d>/good.sur", "<d>/good-1.dxf"}
+        << 2
+        << QStringList{"ERROR: <d>/good.sur#1: plán: súbor „<d>/good-1.dxf“ by prepísal vstupný "
+                       "súbor."};
+    QTest::newRow("check, every value checked")
+        << QStringList{"check", "<d>/k/kluc.sur", "<d>/student.sur"} << 0 << QStringList{};
+    QTest::newRow("check, an exercise that cannot be read")
+        << QStringList{"check", "<d>/k/kluc.sur", "<d>/zlomeny.sur"} << 1
+        << QStringList{"ERROR: <d>/zlomeny.sur#2: „uloha“ „nivelacia“ nie je úloha"};
+    QTest::newRow("check, a file that is not there and an exercise not in the key")
+        << QStringList{"check", "<d>/k/kluc.sur", "<d>/nie.sur", "<d>/iny.sur"} << 2
+        << QStringList{"ERROR: <d>/nie.sur: Súbor „<d>/nie.sur“ sa nedá čítať",
+                       "ERROR: <d>/iny.sur#1: Cvičenie súboru nie je v kľúči"};
+    QTest::newRow("check, a summary that cannot be written")
+        << QStringList{"check", "<d>/k/kluc.sur", "<d>/student.sur", "--summary", "<d>/p"} << 1
+        << QStringList{"ERROR: <d>/p: "};
+    QTest::newRow("generate, ranges without a good figure")
+        << QStringList{"generate", "--out", "<d>/t", "--task",      "uhly=1",  "--y",
+                       "0:1000",   "--x",   "0:0.5", "--distances", "100:900", "--no-pdf"}
+        << 2 << QStringList{"generate: "};
+    QTest::newRow("generate, a folder that cannot be made")
+        << QStringList{"generate", "--out", "<d>/good.sur/t", "--task", "rajon=1", "--no-pdf"} << 2
+        << QStringList{"generate: Priečinok „<d>/good.sur/t“ sa nedá vytvoriť."};
+}
+
+void TestBatch::exitStatusAndErrorLinesOfEveryCommand() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QStringList, errorLines);
+    QTemporaryDir d;
+    const QDir folder(d.path());
+    QFile example(source(QStringLiteral("examples/rajon.sur")));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    const QByteArray rajon = example.readAll();
+    const QByteArray rajonElement =
+        QJsonDocument(QJsonDocument::fromJson(rajon)["cvicenia"][0].toObject())
+            .toJson(QJsonDocument::Compact);
+    const QByteArray unknownTask = R"({"uloha": "nivelacia"})";
+    const auto put = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(folder.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+    };
+    put("good.sur", rajon);
+    put("good-1.dxf", rajon);
+    put("bad.sur", document({rajonElement, failingExercises().at(1).second, unknownTask}));
+    QVERIFY(folder.mkpath("p/good-1.txt"));
+    if (arguments.first() == QLatin1String("check")) {
+        QCOMPARE(runProgram({"generate", "--out", folder.filePath("k"), "--task", "uhly=1",
+                             "--seed", "8", "--no-pdf"})
+                     .status,
+                 0);
+        exercise::Exercise e = exercisefile::load(folder.filePath("k/cvicenie-01.sur")).front();
+        e.studentValues = {{"sigma12", "1.0"}};
+        exercisefile::save(folder.filePath("student.sur"), {e});
+        const QByteArray studentElement =
+            QJsonDocument(
+                QJsonDocument::fromJson(exercisefile::toJson({e}))["cvicenia"][0].toObject())
+                .toJson(QJsonDocument::Compact);
+        put("zlomeny.sur", document({studentElement, unknownTask}));
+        e.texts["Edit01"] = "1.00";
+        exercisefile::save(folder.filePath("iny.sur"), {e});
+    }
+    arguments.replaceInStrings(QStringLiteral("<d>"), d.path());
+    const Run r = runProgram(arguments);
+    const QStringList lines = QString::fromUtf8(r.err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), errorLines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString expected = QString(errorLines[i]).replace(QStringLiteral("<d>"), d.path());
+        QVERIFY2(lines[i].startsWith(expected), qPrintable(lines[i]));
+    }
+    QCOMPARE(r.status, status);
+}
+
+void TestBatch::planScaleIsOneOfTheSeries_data() {
+    // The plan's export dialog offers the scales of the series and nothing else; the
+    // command line takes the same ones.
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("the largest, 1 : 200") << "200" << true;
+    QTest::newRow("one between, 1 : 2 500") << "2500" << true;
+    QTest::newRow("the smallest, 1 : 50 000") << "50000" << true;
+    QTest::newRow("larger than the series, 1 : 100") << "100" << false;
+    QTest::newRow("between two of the series") << "12345" << false;
+    QTest::newRow("smaller than the series, 1 : 100 000") << "100000" << false;
+    QTest::newRow("negative") << "-500" << false;
+}
+
+void TestBatch::planScaleIsOneOfTheSeries() {
+    QFETCH(QString, scale);
+    QFETCH(bool, accepted);
+    const batch::Command c = batch::parseArguments(
+        {"suradnice-batch", "--plan", dir_.path(), "--plan-scale", scale, "x.sur"});
+    if (accepted) {
+        QCOMPARE(c.kind, batch::Command::Kind::Run);
+        QCOMPARE(c.options.plan.sheet.scale, scale.toInt());
+    } else {
+        QCOMPARE(c.kind, batch::Command::Kind::UsageError);
+        QVERIFY2(c.text.contains("„" + scale + "“") && c.text.contains("50000"),
+                 qPrintable(c.text));
+    }
+}
+
 void TestBatch::thousandsOfExercisesWithBrokenOnes() {
     // The six worked examples over and over; number 1235 is not JSON inside, number 2500
     // cannot be computed, number 2999 has an unknown task.
@@ -559,7 +691,8 @@ void TestBatch::thousandsOfExercisesWithBrokenOnes() {
     const QByteArray message = alone.err.mid(alone.err.indexOf("#1: ") + 4).trimmed();
     QVERIFY2(message.startsWith("Floating point division by zero. – "), alone.err.constData());
     QCOMPARE(errors[1], "ERROR: " + label + "#2500: " + message);
-    QVERIFY2(errors[2].startsWith("ERROR: " + label + "#2999: „cvicenia[2998].uloha“"),
+    // The exercise's keys named from the exercise, which the line numbers from 1.
+    QVERIFY2(errors[2].startsWith("ERROR: " + label + "#2999: „uloha“ „trigonometria“"),
              errors[2].constData());
     const QList<QByteArray> lines = r.outLines();
     QCOMPARE(lines.size(), kCount - 3);
@@ -622,6 +755,40 @@ void TestBatch::protocolsAreTheWindowsProtocols() {
     // A folder that cannot be made is a usage problem of the run.
     const Run bad = runProgram({QStringLiteral("--protocol"), QStringLiteral("/proc/nie"), file});
     QCOMPARE(bad.status, 2);
+}
+
+void TestBatch::unreadableExerciseHasAProtocol_data() {
+    QTest::addColumn<QByteArray>("element");
+    QTest::newRow("unknown task") << QByteArray(R"({"uloha": "nivelacia"})");
+    QTest::newRow("a missing key")
+        << element("rajon", false, point("1000", "2000") + ", " + point("1250", "2300"),
+                   value("dlzka", "\"123.45\""));
+    QTest::newRow("bad JSON inside") << QByteArray(R"({"uloha": "rajon", oops})");
+    QTest::newRow("not an object") << QByteArray(R"("rajon")");
+}
+
+void TestBatch::unreadableExerciseHasAProtocol() {
+    // Every exercise gets a protocol, computed or failed; one that cannot be read, a
+    // protocol that says why, in the words of its ERROR line.
+    QFETCH(QByteArray, element);
+    const QString file = write(QStringLiteral("necitatelne.sur"),
+                               document({failingExercises().at(0).second, element}));
+    QTemporaryDir folder;
+    const Run r = runProgram({"--protocol", folder.path(), "--protocol-date", "d", file});
+    QCOMPARE(r.status, 1);
+    const QList<QByteArray> errors = r.errLines();
+    QCOMPARE(errors.size(), 2);
+    const QByteArray prefix = "ERROR: " + file.toUtf8() + "#2: ";
+    QVERIFY2(errors[1].startsWith(prefix), errors[1].constData());
+    const QByteArray problem = errors[1].mid(prefix.size());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+             (QStringList{"necitatelne-1.txt", "necitatelne-2.txt"}));
+    QFile protocol(QDir(folder.path()).filePath(QStringLiteral("necitatelne-2.txt")));
+    QVERIFY(protocol.open(QIODevice::ReadOnly));
+    const QByteArray text = protocol.readAll();
+    QVERIFY2(text.contains("\n! " + problem + "\n"), text.constData());
+    QVERIFY2(text.contains("Cvičenie sa nedá prečítať") && text.contains("necitatelne.sur"),
+             text.constData());
 }
 
 void TestBatch::weakFigureIsAWarning() {
@@ -745,6 +912,9 @@ void TestBatch::helpOfEveryCommand() {
         QVERIFY2(!help.contains(QLatin1String(english)), english);
     for (const QString& m : mentions)
         QVERIFY2(help.contains(m), qPrintable(m));
+    // Every command states the one rule of the exit status.
+    QVERIFY2(help.simplified().contains(batch::cli::exitStatusHelp().simplified()),
+             qPrintable(help));
 }
 
 void TestBatch::usageErrorsOfEveryCommand_data() {

@@ -276,6 +276,50 @@ private slots:
         QCOMPARE(differentTexts, int(noisy.size()));
     }
 
+    void meanErrorsInTheExercise_data() {
+        // The exercise states the mean errors whenever its values were given by them:
+        // with the accuracy, or with random errors of those sizes.
+        QTest::addColumn<bool>("accuracy");
+        QTest::addColumn<bool>("perturb");
+        QTest::addRow("exact values, no accuracy") << false << false;
+        QTest::addRow("exact values, accuracy") << true << false;
+        QTest::addRow("random errors, no accuracy") << false << true;
+        QTest::addRow("random errors, accuracy") << true << true;
+    }
+    void meanErrorsInTheExercise() {
+        QFETCH(bool, accuracy);
+        QFETCH(bool, perturb);
+        classwork::Settings s;
+        s.counts = {{1, 2}, {6, 2}};
+        s.accuracy = accuracy;
+        s.perturb = perturb;
+        s.pointError = 0.03;
+        s.angleError = 0.0025;
+        s.distanceError = 0.015;
+        s.seed = 12;
+        const bool stated = accuracy || perturb;
+        for (const classwork::Generated& g : classwork::generate(s)) {
+            QCOMPARE(g.exercise.accuracy, accuracy);
+            const tasks::Task& t = tasks::task(g.exercise.task);
+            std::vector<std::pair<std::string, double>> fields;
+            for (int i = 0; i < t.givenPointCount; ++i)
+                fields.emplace_back(
+                    tasks::givenPoints()[static_cast<std::size_t>(i)].meanError.field,
+                    s.pointError);
+            for (const tasks::Measured& m : t.measured)
+                fields.emplace_back(m.meanError.field, m.quantity == tasks::Quantity::Angle
+                                                           ? s.angleError
+                                                           : s.distanceError);
+            for (const auto& [field, error] : fields) {
+                const std::string written = g.exercise.text(field);
+                if (stated)
+                    QCOMPARE(numtext::StrToFloat(written), error);
+                else
+                    QCOMPARE(written, exercise::startTexts().at(field));
+            }
+        }
+    }
+
     void sameSeedSameExercises() {
         classwork::Settings s;
         s.counts = {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}};

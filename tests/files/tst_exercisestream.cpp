@@ -150,11 +150,11 @@ void TestExerciseStream::brokenExerciseIsItsOwnProblem_data() {
     QTest::addColumn<QString>("problem"); // a part of it
 
     QTest::newRow("unknown task") << QByteArray(R"({"uloha": "nivelacia"})")
-                                  << QStringLiteral("„cvicenia[1].uloha“ „nivelacia“ nie je úloha");
+                                  << QStringLiteral("„uloha“ „nivelacia“ nie je úloha");
     QTest::newRow("missing measured value")
         << QByteArray(R"({"uloha": "rajon", "dane_body": [{"Y": "1", "X": "2"},
                         {"Y": "1", "X": "2"}], "merane": {"dlzka": {"hodnota": "1"}}})")
-        << QStringLiteral("„cvicenia[1].merane.uhol“ chýba");
+        << QStringLiteral("„merane.uhol“ chýba");
     // Line 2 of the document, after the first exercise's line and the comma.
     QTest::newRow("bad JSON inside") << QByteArray(R"({"uloha": "rajon", oops})")
                                      << QStringLiteral("Cvičenie nie je platný JSON: riadok 3");
@@ -162,7 +162,7 @@ void TestExerciseStream::brokenExerciseIsItsOwnProblem_data() {
         << QByteArray("{\"uloha\": \"rajon\",\n  \"uloha\": \"smery\"}")
         << QStringLiteral("Riadok 4, stĺpec 3: kľúč „uloha“");
     QTest::newRow("not an object")
-        << QByteArray(R"("rajon")") << QStringLiteral("„cvicenia[1]“ má byť objekt");
+        << QByteArray(R"("rajon")") << QStringLiteral("Cvičenie má byť objekt");
 }
 
 void TestExerciseStream::brokenExerciseIsItsOwnProblem() {

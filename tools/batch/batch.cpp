@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -18,6 +19,7 @@
 #include "model/diagnostics.h"
 #include "model/explain.h"
 #include "model/protocol.h"
+#include "model/sheet.h"
 #include "model/tasks.h"
 #include "platform/context.h"
 #include "platform/numtext.h"
@@ -321,6 +323,16 @@ private:
 
 namespace {
 
+/// The scales' denominators as the help and the usage error list them: "200, 250, …
+/// 25000 alebo 50000".
+QString scaleList() {
+    QStringList all;
+    for (const int scale : sheet::scaleSeries())
+        all << QString::number(scale);
+    const QString last = all.takeLast();
+    return all.join(QStringLiteral(", ")) + QStringLiteral(" alebo ") + last;
+}
+
 QString mainHelp(const cli::Parser& parser) {
     return parser.help(
         {QStringLiteral("suradnice-batch [voľby] SÚBOR…"),
@@ -345,8 +357,7 @@ QString mainHelp(const cli::Parser& parser) {
                         "názov v dvoch priečinkoch, stdin.sur a -, protokol a plán PDF v jednom "
                         "priečinku), beh nič nezapíše a skončí kódom 2; vstupný súbor sa nikdy "
                         "neprepíše."),
-         QStringLiteral("Návratový kód: 0 všetko vypočítané, 1 niektoré cvičenie zlyhalo, 2 chyba "
-                        "príkazového riadka alebo súbor, ktorý sa nedá čítať.")});
+         cli::errorLinesHelp(), cli::exitStatusHelp()});
 }
 
 } // namespace
@@ -400,8 +411,10 @@ Command parseArguments(const QStringList& arguments) {
     const QCommandLineOption planScale = parser.add(
         {{QStringLiteral("plan-scale")},
          QStringLiteral("n"),
-         QStringLiteral("Menovateľ mierky (200 … 50000); predvolene najväčšia mierka radu, v "
-                        "ktorej sa útvar zmestí na list. Podľa nej majú veľkosť aj texty DXF."),
+         QStringLiteral("Menovateľ mierky, jeden z radu %1 (ako v dialógu exportu plánu); "
+                        "predvolene najväčšia mierka radu, v ktorej sa útvar zmestí na list. "
+                        "Podľa nej majú veľkosť aj texty DXF.")
+             .arg(scaleList()),
          {}});
     const QCommandLineOption planFactor =
         parser.add({{QStringLiteral("plan-ellipse-factor")},
@@ -483,11 +496,13 @@ Command parseArguments(const QStringList& arguments) {
     p.sheet.paper = paper == QLatin1String("A3") ? sheet::Paper::A3 : sheet::Paper::A4;
     p.sheet.landscape = parser.isSet(planLandscape);
     if (parser.isSet(planScale)) {
+        // The scales of the plan's export dialog, and no other.
         bool ok = false;
         p.sheet.scale = parser.value(planScale).toInt(&ok);
-        if (!ok || p.sheet.scale <= 0)
-            return usageError(QStringLiteral("Mierka je celý menovateľ, napríklad 1000 (nie %1).")
-                                  .arg(cli::quoted(parser.value(planScale))));
+        const std::vector<int>& series = sheet::scaleSeries();
+        if (!ok || std::find(series.begin(), series.end(), p.sheet.scale) == series.end())
+            return usageError(QStringLiteral("Mierka je jedna z %1 (nie %2).")
+                                  .arg(scaleList(), cli::quoted(parser.value(planScale))));
     }
     if (parser.isSet(planFactor)) {
         bool ok = false;
@@ -600,7 +615,18 @@ bool isInput(const std::set<QString>& inputs, const QString& path) {
     return info.exists() && inputs.count(info.canonicalFilePath()) > 0;
 }
 
-} // namespace
+/// What became of an output file of an exercise (a protocol, a plan).
+struct Written {
+    enum class Kind { Yes, Failed, WouldOverwrite };
+    Kind kind = Kind::Yes;
+    std::string problem; ///< the ERROR line's message when not written
+};
+
+Written wouldOverwrite(const char* what, const QString& path) {
+    return {Written::Kind::WouldOverwrite, QStringLiteral("%1 %2 by prepísal vstupný súbor.")
+                                               .arg(QString::fromUtf8(what), cli::quoted(path))
+                                               .toStdString()};
+}
 
 QString protocolPath(const Options& options, const QString& file, int number) {
     return QDir(options.protocolDir)
@@ -610,21 +636,8 @@ QString protocolPath(const Options& options, const QString& file, int number) {
                       .arg(protocolExtension(options)));
 }
 
-bool writeProtocol(const Options& options, const QString& file, int number,
-                   const exercise::Exercise& e, const Computed& c, QIODevice& err,
-                   const std::set<QString>& inputs) {
-    const QString path = protocolPath(options, file, number);
-    if (isInput(inputs, path)) {
-        err.write(QStringLiteral("ERROR: %1#%2: protokol %3 by prepísal vstupný súbor.\n")
-                      .arg(file)
-                      .arg(number)
-                      .arg(cli::quoted(path))
-                      .toUtf8());
-        return false;
-    }
-    const exercise::Exercise shown = shownWith(e, options.separator);
-    const platform::ScopedContext scope(withSeparator(options.separator));
-    protocol::Record r = protocol::makeRecord(shown, c.state, c.outcome);
+/// The protocol's heading: the program, the date and the exercise file.
+void stamp(protocol::Record& r, const Options& options, const QString& file) {
     r.program = (QStringLiteral("Súradnice ") + QCoreApplication::applicationVersion())
                     .trimmed()
                     .toStdString();
@@ -633,18 +646,45 @@ bool writeProtocol(const Options& options, const QString& file, int number,
                      : options.protocolDate.toStdString();
     r.fileName =
         file == QLatin1String("-") ? std::string("-") : QFileInfo(file).fileName().toStdString();
-    try {
-        protocolwriter::save(path, protocol::build(r), options.protocolFormat);
-    } catch (const files::FileError& error) {
-        err.write(QStringLiteral("ERROR: %1#%2: %3\n")
-                      .arg(file)
-                      .arg(number)
-                      .arg(error.problem())
-                      .toUtf8());
-        return false;
-    }
-    return true;
 }
+
+Written saveProtocol(const Options& options, const QString& path,
+                     const protocol::Document& document) {
+    try {
+        protocolwriter::save(path, document, options.protocolFormat);
+    } catch (const files::FileError& error) {
+        return {Written::Kind::Failed, "protokol: " + error.problem().toStdString()};
+    }
+    return {};
+}
+
+/// The protocol of an exercise that was read, computed or failed.
+Written writeProtocol(const Options& options, const QString& file, int number,
+                      const exercise::Exercise& e, const Computed& c,
+                      const std::set<QString>& inputs) {
+    const QString path = protocolPath(options, file, number);
+    if (isInput(inputs, path))
+        return wouldOverwrite("protokol", path);
+    const exercise::Exercise shown = shownWith(e, options.separator);
+    const platform::ScopedContext scope(withSeparator(options.separator));
+    protocol::Record r = protocol::makeRecord(shown, c.state, c.outcome);
+    stamp(r, options, file);
+    return saveProtocol(options, path, protocol::build(r));
+}
+
+/// The protocol of an exercise that could not be read: why.
+Written writeUnreadableProtocol(const Options& options, const QString& file, int number,
+                                const QString& problem, const std::set<QString>& inputs) {
+    const QString path = protocolPath(options, file, number);
+    if (isInput(inputs, path))
+        return wouldOverwrite("protokol", path);
+    const platform::ScopedContext scope(withSeparator(options.separator));
+    protocol::Record r;
+    stamp(r, options, file);
+    return saveProtocol(options, path, protocol::unreadable(r, number, problem.toStdString()));
+}
+
+} // namespace
 
 Computed compute(const exercise::Exercise& e) {
     Computed c;
@@ -658,10 +698,9 @@ Computed compute(const exercise::Exercise& e) {
 
 namespace {
 
-/// Exports the plan of a computed exercise; the problem, or an empty text.
-std::string writePlan(const Options& options, const QString& file, int number,
-                      const exercise::Exercise& e, const Computed& c,
-                      const std::set<QString>& inputs) {
+/// Exports the plan of a computed exercise.
+Written writePlan(const Options& options, const QString& file, int number,
+                  const exercise::Exercise& e, const Computed& c, const std::set<QString>& inputs) {
     const platform::ScopedContext scope(withSeparator(options.separator));
     plan::PointNames names;
     const std::vector<const char*>& fields = tasks::pointNameFields();
@@ -680,15 +719,13 @@ std::string writePlan(const Options& options, const QString& file, int number,
                              .filePath(QStringLiteral("%1-%2%3").arg(base).arg(number).arg(
                                  planexport::extension(o.format)));
     if (isInput(inputs, path))
-        return QStringLiteral("súbor %1 by prepísal vstupný súbor.")
-            .arg(cli::quoted(path))
-            .toStdString();
+        return wouldOverwrite("plán: súbor", path);
     try {
         planexport::save(path, plan, o);
     } catch (const files::FileError& error) {
-        return error.problem().toStdString();
+        return {Written::Kind::Failed, "plán: " + error.problem().toStdString()};
     }
-    return std::string();
+    return {};
 }
 
 } // namespace
@@ -752,7 +789,15 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
 
     Writer writer(options, out, err);
     writer.header();
+    // The exit status: 1 when an exercise or an output of it failed, 2 when an input
+    // could not be read or an output would overwrite one; 2 before 1.
     bool failed = false, unreadable = false;
+    const auto wrote = [&](const QByteArray& label, int number, const Written& w) {
+        if (w.kind == Written::Kind::Yes)
+            return;
+        writer.error(label, number, {w.problem});
+        (w.kind == Written::Kind::WouldOverwrite ? unreadable : failed) = true;
+    };
     for (const QString& name : options.files) {
         const QByteArray label = name.toUtf8();
         QFile file;
@@ -777,26 +822,24 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
                 if (!item.exercise) {
                     writer.error(label, number, {item.problem.toStdString()});
                     failed = true;
+                    if (!options.protocolDir.isEmpty())
+                        wrote(label, number,
+                              writeUnreadableProtocol(options, name, number, item.problem, inputs));
                     continue;
                 }
                 const Computed c = batch::compute(*item.exercise);
-                if (!options.protocolDir.isEmpty() &&
-                    !writeProtocol(options, name, number, *item.exercise, c, err, inputs))
-                    unreadable = true;
                 if (c.outcome.ok()) {
                     writer.result(label, number, *item.exercise, c);
-                    if (!options.planDir.isEmpty()) {
-                        const std::string problem =
-                            writePlan(options, name, number, *item.exercise, c, inputs);
-                        if (!problem.empty()) {
-                            writer.error(label, number, {"plán: " + problem});
-                            failed = true;
-                        }
-                    }
                 } else {
                     writer.error(label, number, c.explainedMessages());
                     failed = true;
                 }
+                if (!options.protocolDir.isEmpty())
+                    wrote(label, number,
+                          writeProtocol(options, name, number, *item.exercise, c, inputs));
+                if (c.outcome.ok() && !options.planDir.isEmpty())
+                    wrote(label, number,
+                          writePlan(options, name, number, *item.exercise, c, inputs));
             }
         } catch (const exercisefile::FileError& e) {
             writer.error(label, 0, {e.problem().toStdString()});

@@ -14,8 +14,10 @@
 // to the error output instead (N from 1), with every message the window would have shown
 // in its boxes, in their order, each with the informative text under it in the box; an exercise
 // that cannot be read writes its problem the same way, and a file that cannot be read or followed
-// writes "ERROR: FILE: problem". The run goes on after each. Exit status: 2 after a usage error or
-// a file that could not be read, else 1 when any exercise failed, else 0.
+// writes "ERROR: FILE: problem". The run goes on after each. Exit status (the rule of
+// every command, tools/batch/commandline.h): 2 after a usage error, a file that could not
+// be read or an output that would overwrite an input, else 1 when any exercise or an
+// output of it failed, else 0.
 //
 // Outputs (the numbers of a window with a point separator, the separator replaced):
 //   text  FILE#N, the task's key, then per new point its number, Y and X with two
@@ -33,7 +35,8 @@
 //
 // --protocol DIR writes the calculation protocol of every exercise, computed or failed,
 // into DIR as FILE-N.txt (or .html, .pdf with --protocol-format), as the window's
-// protocol window shows it.
+// protocol window shows it; an exercise that cannot be read gets a protocol that says
+// why (protocol::unreadable).
 #pragma once
 
 #include <QIODevice>

@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "files/classcheck.h"
 #include "platform/context.h"
@@ -58,10 +59,11 @@ CheckCommand parseCheck(const QStringList& arguments) {
                             "predvolene bodku, aj hodnoty študenta. Bunka, ktorú by tabuľkový "
                             "procesor spustil ako vzorec (začína = + - @ a nie je číslom), "
                             "začína apostrofom."),
-             QStringLiteral("Návratový kód: 0 každý súbor a hodnota skontrolované, 1 niektoré "
-                            "sa skontrolovať nedali (súbor, ktorý sa nedá čítať, nie je v kľúči "
-                            "alebo má hodnoty s neznámym id), 2 chyba príkazového riadka, kľúč, "
-                            "ktorý sa nedá čítať, alebo súhrn, ktorý by prepísal vstup.")});
+             QStringLiteral("Cvičenie, ktoré sa nedá prečítať, nie je v kľúči alebo má hodnoty "
+                            "s neznámym id, a súhrn, ktorý sa nedá zapísať, dajú kód 1; kľúč "
+                            "alebo súbor študenta, ktorý sa nedá čítať, a súhrn, ktorý by "
+                            "prepísal vstup, kód 2."),
+             cli::errorLinesHelp(), cli::exitStatusHelp()});
         return command;
     }
     if (command.kind == cli::Kind::Version)
@@ -108,16 +110,20 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
         return 2;
     }
     classcheck::writeRows(reports, out, fields);
+    // 1 for an exercise that could not be checked, 2 for a file that could not be read;
+    // 2 before 1.
     int status = 0;
     for (const classcheck::StudentReport& r : reports) {
+        const QString where =
+            r.number > 0 ? QStringLiteral("%1#%2").arg(r.file).arg(r.number) : r.file;
         if (!r.problem.isEmpty()) {
-            err << r.file << ": " << r.problem << '\n';
-            status = 1;
+            err << "ERROR: " << where << ": " << r.problem << '\n';
+            status = std::max(status, r.unreadable ? 2 : 1);
         }
         if (!r.unknownIds.isEmpty()) {
-            err << r.file << ": hodnoty s id, ktoré úloha nemá, sa neposúdili: "
+            err << "ERROR: " << where << ": hodnoty s id, ktoré úloha nemá, sa neposúdili: "
                 << r.unknownIds.join(QStringLiteral(", ")) << '\n';
-            status = 1;
+            status = std::max(status, 1);
         }
     }
     if (command.summary.isEmpty()) {
@@ -131,9 +137,8 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
         try {
             files::saveAtomically(command.summary, text.toUtf8());
         } catch (const files::FileError& e) {
-            err << "check: " << e.problem() << '\n';
-            err.flush();
-            return 2;
+            err << "ERROR: " << command.summary << ": " << e.problem() << '\n';
+            status = std::max(status, 1);
         }
     }
     out.flush();

@@ -146,6 +146,24 @@ bool separatorOf(const QString& text, char& separator, QString& error) {
     return true;
 }
 
+QString exitStatusHelp() {
+    return QStringLiteral(
+        "Návratový kód (rovnako pre všetky príkazy): 0 – všetko sa vykonalo; 1 – niektoré "
+        "cvičenie sa nedalo prečítať, vypočítať alebo skontrolovať, alebo sa nedal zapísať "
+        "niektorý výstup, ostatné sa vykonalo; 2 – príkaz sa nedal vykonať, ako bol zadaný: "
+        "chyba príkazového riadka, nastavenia, ktoré nedajú cvičenia, vstupný súbor, ktorý "
+        "sa nedá čítať, priečinok, ktorý sa nedá vytvoriť, alebo výstup, ktorý by prepísal "
+        "vstup či iný výstup. Keď nastane 1 aj 2, platí 2.");
+}
+
+QString errorLinesHelp() {
+    return QStringLiteral(
+        "Riadky chýb: „ERROR: SÚBOR#N: …“ pre cvičenie (N je jeho poradie v súbore, od 1), "
+        "„ERROR: SÚBOR: …“ pre celý súbor. Kľúče JSON sa v riadku cvičenia uvádzajú od "
+        "cvičenia („merane.uhol“, „dane_body[0].X“; položky zoznamu sa v JSON počítajú "
+        "od 0).");
+}
+
 QString usageErrorText(const QString& command, const QString& error) {
     return QStringLiteral("%1: %2\nPozri „%1 --help“.\n").arg(command, error);
 }

@@ -69,6 +69,11 @@ Option separatorOption(const QString& description);
 /// usage error in `error`.
 bool separatorOf(const QString& text, char& separator, QString& error);
 
+/// The exit status, one rule for the tool and its subcommands, as the help states it.
+QString exitStatusHelp();
+/// How the ERROR lines name a file and an exercise, as the help states it.
+QString errorLinesHelp();
+
 /// A usage error as the program writes it: "COMMAND: ERROR" and where the help is.
 QString usageErrorText(const QString& command, const QString& error);
 

@@ -68,7 +68,9 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
     const QCommandLineOption angles =
         option("angles", "0.1|1", "Uhly zaokrúhlené na 0.1 mgon (predvolene) alebo 1 mgon.");
     const QCommandLineOption perturb =
-        option("perturb", "", "Pridať náhodné chyby podľa stredných chýb.");
+        option("perturb", "",
+               "Pridať náhodné chyby podľa stredných chýb; súbory cvičení potom tieto "
+               "stredné chyby uvádzajú aj bez --accuracy.");
     const QCommandLineOption maxMxy =
         option("max-mxy", "m",
                "Najväčšia mXY nového bodu [m]; predvolene trojnásobok mXY bodu určeného "
@@ -107,10 +109,11 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
                 "desatinnou bodkou."),
             {QStringLiteral("Každý počet, rozsah a stredná chyba sa preverí skôr, než sa "
                             "čokoľvek vytvorí; hodnota mimo svojich hraníc skončí kódom 2."),
-             QStringLiteral("Návratový kód: 0 trieda zapísaná, 1 v rozsahoch sa nenašiel "
-                            "dobrý útvar alebo sa súbor nedá zapísať, 2 chyba príkazového "
-                            "riadka, nastavenia mimo hraníc alebo priečinok so skoršou "
-                            "triedou bez --force.")});
+             QStringLiteral("Nastavenia mimo hraníc, rozsahy, v ktorých sa nenájde dobrý "
+                            "útvar, priečinok, ktorý sa nedá vytvoriť, a priečinok so "
+                            "skoršou triedou bez --force skončia kódom 2 a nič nezapíšu; "
+                            "súbor triedy, ktorý sa nedá zapísať, kódom 1."),
+             cli::exitStatusHelp()});
         return command;
     }
     if (command.kind == cli::Kind::Version)
@@ -216,16 +219,21 @@ int runGenerate(const GenerateCommand& command, QTextStream& out, QTextStream& e
     platform::Context context = platform::currentContext();
     context.decimalSeparator = command.separator;
     const platform::ScopedContext scope(context);
+    std::vector<classwork::Generated> exercises;
     try {
-        const std::vector<classwork::Generated> exercises = classwork::generate(s);
+        exercises = classwork::generate(s);
+    } catch (const classwork::SettingsError& e) {
+        // Settings in their bounds whose ranges give no good figure: nothing is written.
+        return refuse(QString::fromUtf8(e.what()));
+    }
+    if (!QDir().mkpath(output.directory))
+        return refuse(
+            QStringLiteral("Priečinok %1 sa nedá vytvoriť.").arg(cli::quoted(output.directory)));
+    try {
         const QStringList written = classsheets::writeClass(exercises, s, output);
         for (const QString& name : written)
             out << QDir(output.directory).filePath(name) << '\n';
         out << "Vytvorených " << exercises.size() << " cvičení (semeno " << s.seed << ").\n";
-    } catch (const classwork::SettingsError& e) {
-        err << "generate: " << e.what() << '\n';
-        err.flush();
-        return 1;
     } catch (const files::FileError& e) {
         err << "generate: " << e.problem() << '\n';
         err.flush();
