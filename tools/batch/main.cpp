@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "files/classcheck.h"
+#include "platform/stdstreams.h"
 #include "render/classsheets.h"
 #include "tools/batch/batch.h"
 
@@ -41,6 +42,7 @@ void quietStart(QtMsgType type, const QMessageLogContext& context, const QString
 } // namespace
 
 int main(int argc, char* argv[]) {
+    platform::useBinaryStandardStreams(); // the same bytes as on Linux
     std::unique_ptr<QCoreApplication> app;
     const bool generate = argc > 1 && std::strcmp(argv[1], "generate") == 0;
     const bool check = argc > 1 && std::strcmp(argv[1], "check") == 0;
@@ -72,8 +74,10 @@ int main(int argc, char* argv[]) {
         break;
     }
 
+    // Standard input by its descriptor: through the C library's FILE, Qt on Windows takes
+    // the end of a pipe for a read error.
     QFile in, out, err;
-    if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly) ||
+    if (!in.open(0, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly) ||
         !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         std::fputs("suradnice-batch: the standard streams cannot be opened.\n", stderr);
         return 2;
