@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/protocol.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -438,12 +439,17 @@ std::string unitOf(trace::Kind kind) {
 std::string exponentText(double value) {
     if (value == 0)
         return fixed(0, 0);
+    // to_chars knows no locale: snprintf's "%.6E" wrote the C library's separator, a
+    // comma under a Slovak locale on Linux whatever the thread's separator was.
     char text[64];
-    std::snprintf(text, sizeof text, "%.6E", value);
-    std::string s = text;
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6);
+    std::string s(text, end.ptr);
     for (char& c : s)
         if (c == '.')
             c = numtext::decimalSeparator();
+        else if (c == 'e')
+            c = 'E';
     return s;
 }
 

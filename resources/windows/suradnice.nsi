@@ -3,7 +3,8 @@
 ; It installs the tree that `cmake --install` and the Qt DLLs make into
 ; Program Files\Suradnice, with a Start-menu entry, the .sur exercise files opened by the
 ; program and shown with its icon, and an uninstaller. /S installs silently.
-Unicode true
+; A 64-bit installer for the 64-bit program (and for Wine without its 32-bit part).
+Target amd64-unicode
 !include "MUI2.nsh"
 
 Name "Súradnice ${VERSION}"

@@ -4,6 +4,7 @@
 // a failed Compute shows no result, and the text is the same for the same record.
 #include <QtTest>
 
+#include <clocale>
 #include <cmath>
 #include <string>
 
@@ -76,6 +77,8 @@ private slots:
     void diagnostics();
     void failedCompute();
     void textIsStable();
+    void exponentFormKnowsNoLocale_data();
+    void exponentFormKnowsNoLocale();
 };
 
 void TestProtocol::publishedFigures_data() {
@@ -274,6 +277,34 @@ void TestProtocol::textIsStable() {
     const std::string html = protocol::toHtml(protocol::build(recordOf(e)));
     QVERIFY(html.rfind("<!DOCTYPE html>", 0) == 0);
     QVERIFY(html.find("<td class=\"n\"") != std::string::npos);
+}
+
+void TestProtocol::exponentFormKnowsNoLocale_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text"); // with the separator '.'
+    QTest::newRow("small") << 6.667085e-4 << "6.667085E-04";
+    QTest::newRow("negative") << -3.805172e-6 << "-3.805172E-06";
+    QTest::newRow("large") << 1.2345678e12 << "1.234568E+12";
+    QTest::newRow("three exponent digits") << 2.5e-100 << "2.500000E-100";
+}
+
+void TestProtocol::exponentFormKnowsNoLocale() {
+    // The batch tool runs with the C library's locale set to the user's, a comma under a
+    // Slovak one, and its own separator '.': the protocol's matrices take the latter.
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const bool slovak = std::setlocale(LC_ALL, "sk_SK.UTF-8") != nullptr;
+    numtext::setDecimalSeparator('.');
+    const std::string point = protocol::exponentText(value);
+    numtext::setDecimalSeparator(',');
+    const std::string comma = protocol::exponentText(value);
+    numtext::setDecimalSeparator('.');
+    std::setlocale(LC_ALL, saved.c_str());
+    if (!slovak)
+        QSKIP("locale sk_SK.UTF-8 is not generated here (localedef -i sk_SK -f UTF-8 sk_SK.UTF-8)");
+    QCOMPARE(QString::fromStdString(point), text);
+    QCOMPARE(QString::fromStdString(comma), QString(text).replace('.', ','));
 }
 
 QTEST_APPLESS_MAIN(TestProtocol)
