@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/diagnostics.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "platform/numtext.h"
 
 namespace diagnostics {
 
@@ -46,10 +49,17 @@ double reducedDifference(double d) {
     return d;
 }
 
+// In the thread's decimal separator, as the numbers beside it; to_chars knows no locale
+// (snprintf's "%.*f" wrote the C library's, a comma under a Slovak locale on Linux).
 std::string number(double v, int decimals) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    return text;
+    const std::to_chars_result end =
+        std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, decimals);
+    std::string s(text, end.ptr);
+    for (char& c : s)
+        if (c == '.')
+            c = numtext::decimalSeparator();
+    return s;
 }
 
 /// The circle through a, b and c; false when the three lie on a line (no circle).

@@ -79,6 +79,7 @@ private slots:
     void textIsStable();
     void exponentFormKnowsNoLocale_data();
     void exponentFormKnowsNoLocale();
+    void diagnosticLimitsKnowNoLocale();
 };
 
 void TestProtocol::publishedFigures_data() {
@@ -305,6 +306,35 @@ void TestProtocol::exponentFormKnowsNoLocale() {
         QSKIP("locale sk_SK.UTF-8 is not generated here (localedef -i sk_SK -f UTF-8 sk_SK.UTF-8)");
     QCOMPARE(QString::fromStdString(point), text);
     QCOMPARE(QString::fromStdString(comma), QString(text).replace('.', ','));
+}
+
+void TestProtocol::diagnosticLimitsKnowNoLocale() {
+    // The limits beside a diagnostic quantity are written with the program's separator
+    // too, whatever the C library's locale.
+    TaskState s;
+    s.task = 5;
+    s.Y2 = 100;
+    s.X2 = 100;
+    s.Y3 = 100;
+    s.X4 = -50;
+    s.obs3 = 50;
+    const std::string saved = std::setlocale(LC_ALL, nullptr);
+    const bool slovak = std::setlocale(LC_ALL, "sk_SK.UTF-8") != nullptr;
+    QStringList point, comma;
+    for (const char separator : {'.', ','}) {
+        numtext::setDecimalSeparator(separator);
+        for (const diagnostics::Finding& f : diagnostics::assess(s).findings)
+            (separator == '.' ? point : comma) << QString::fromStdString(f.limits);
+    }
+    numtext::setDecimalSeparator('.');
+    std::setlocale(LC_ALL, saved.c_str());
+    if (!slovak)
+        QSKIP("locale sk_SK.UTF-8 is not generated here (localedef -i sk_SK -f UTF-8 sk_SK.UTF-8)");
+    const QString limitsPoint = point.join('\n'), limitsComma = comma.join('\n');
+    QVERIFY2(limitsPoint.contains("0.10 polomeru") && limitsPoint.contains("0.001 gon"),
+             qPrintable(limitsPoint));
+    QVERIFY2(limitsComma.contains("0,10 polomeru") && limitsComma.contains("0,001 gon"),
+             qPrintable(limitsComma));
 }
 
 QTEST_APPLESS_MAIN(TestProtocol)
