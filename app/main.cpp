@@ -35,8 +35,9 @@ int main(int argc, char* argv[]) {
     }
     Q_INIT_RESOURCE(resources); // the icon and the background, stored in the program
     QApplication::setWindowIcon(THlavne::programIcon());
-    // QApplication has set the C library's locale to the user's; the decimal separator
-    // of the fields follows it.
+    // The decimal separator of the fields is the user's: on Linux that of the C library's
+    // locale, which QApplication has set to the user's; on Windows that of the regional
+    // settings (platform/numtext.h).
     numtext::setDecimalSeparator(numtext::localeDecimalSeparator());
     platform::installDomainErrorBox();
     // Qt's own texts (the Yes and No of the message boxes) in the user's language.

@@ -7,11 +7,18 @@
 //   - FormatFloat's text of that value reads back within half a unit of its last
 //     decimal (15 significant digits for the exponent form), carries a minus sign only
 //     for a value below zero, and, when it has at most 15 significant digits, is what
-//     FormatFloat makes of the value read back.
+//     FormatFloat makes of the value read back;
+//   - StrToFloat reads what the C library's strtod reads (in the "C" locale) of the same
+//     text in its own form, to the bit, the sign of zero included, and overflows where
+//     strtod gives an infinity.
+#include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <string>
 
 #include "platform/fpu.h"
@@ -40,6 +47,39 @@ int significantDigits(const std::string& text) {
     return count;
 }
 
+// The accepted text as strtod reads it: no spaces, '.' for the separator, a digit in
+// an empty mantissa and in an empty exponent; then strtod in the "C" locale. Sets
+// *overflow when strtod gives an infinity.
+double strtodOf(const std::string& text, char separator, bool* overflow) {
+    std::string c;
+    bool mantissaDigit = false, exponent = false, exponentDigit = false;
+    for (const char ch : text) {
+        if (ch == ' ')
+            continue;
+        if (ch == 'E' || ch == 'e') {
+            if (!mantissaDigit)
+                c += '0';
+            exponent = true;
+            c += 'e';
+        } else if (ch == separator) {
+            c += '.';
+        } else {
+            if (ch >= '0' && ch <= '9')
+                (exponent ? exponentDigit : mantissaDigit) = true;
+            c += ch;
+        }
+    }
+    if (!exponent && !mantissaDigit)
+        c += '0';
+    if (exponent && !exponentDigit)
+        c += '0';
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    errno = 0;
+    const double value = strtod_l(c.c_str(), nullptr, cLocale);
+    *overflow = errno == ERANGE && std::isinf(value);
+    return value;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -65,12 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     } catch (const fpu::FloatError& e) {
         check(e.kind() == fpu::FloatError::Kind::Overflow);
+        bool overflow = false;
+        strtodOf(text, separator, &overflow);
+        check(overflow);
         return 0;
     }
     check(std::isfinite(value));
     for (const char c : text)
         check(c == ' ' || c == '+' || c == '-' || (c >= '0' && c <= '9') || c == separator ||
               c == 'E' || c == 'e');
+    bool overflow = false;
+    const double expected = strtodOf(text, separator, &overflow);
+    check(!overflow && std::memcmp(&expected, &value, sizeof value) == 0);
 
     const std::string pattern = "0." + std::string(static_cast<std::size_t>(decimals), '0');
     const std::string shown = numtext::FormatFloat(pattern, value);

@@ -222,6 +222,4 @@ const dxfwriter::DrawingModule kModule{writeFile};
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) const void* suradnice_dxf_module() {
-    return &kModule;
-}
+SURADNICE_MODULE_ENTRY const void* suradnice_dxf_module() { return &kModule; }

@@ -9,10 +9,11 @@
 
 #include "files/dxfwriter.h"
 #include "model/plan.h"
+#include "platform/modules.h"
 
 namespace dxfwriter {
 
-inline constexpr char kModuleFile[] = "libsuradnice-dxf.so";
+inline constexpr char kModuleFile[] = SURADNICE_MODULE_FILE("suradnice-dxf");
 inline constexpr char kModuleEntry[] = "suradnice_dxf_module";
 
 struct DrawingRequest {

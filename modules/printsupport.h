@@ -11,13 +11,15 @@
 #include <QString>
 #include <functional>
 
+#include "platform/modules.h"
+
 class QDialog;
 class QPagedPaintDevice;
 class QWidget;
 
 namespace printing {
 
-inline constexpr char kModuleFile[] = "libsuradnice-print.so";
+inline constexpr char kModuleFile[] = SURADNICE_MODULE_FILE("suradnice-print");
 inline constexpr char kModuleEntry[] = "suradnice_print_module";
 
 /// The paper and its orientation set before the print dialog opens.

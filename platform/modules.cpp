@@ -1,19 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/modules.h"
 
+#include <map>
+#include <mutex>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <dlfcn.h>
 #include <link.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <vector>
+#endif
 
 namespace platform {
 
 namespace {
+
+#if defined(_WIN32)
+
+// Windows' message for the error code, in the ANSI code page, without its line end.
+std::string systemMessage(DWORD code) {
+    char* text = nullptr;
+    const DWORD length = FormatMessageA(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message = length && text ? std::string(text, length) : std::string();
+    LocalFree(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                                message.back() == ' ' || message.back() == '.'))
+        message.pop_back();
+    if (message.empty())
+        message = "error " + std::to_string(code);
+    return message;
+}
+
+// The executable's own folder, with its separator at the end; empty when unknown.
+std::wstring executableFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return std::wstring();
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    const std::size_t slash = path.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+// The part from the executable's folder when it is there, else from where Windows looks
+// for DLLs. No error box: a part that is missing or damaged is told in the reason.
+HMODULE openPart(const char* fileName, std::string* error) {
+    const UINT previousMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+    HMODULE module = nullptr;
+    std::wstring path = executableFolder();
+    for (const char* c = fileName; *c; ++c)
+        path += static_cast<wchar_t>(static_cast<unsigned char>(*c)); // the names are ASCII
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES)
+        module = LoadLibraryExW(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    else
+        module = LoadLibraryA(fileName);
+    const DWORD code = GetLastError();
+    SetErrorMode(previousMode);
+    if (!module)
+        *error = std::string(fileName) + ": " + systemMessage(code);
+    return module;
+}
+
+// The entry function of an open part, or null with the reason.
+const void* callEntry(HMODULE module, const char* entry, std::string* error) {
+    const FARPROC function = GetProcAddress(module, entry);
+    if (!function) {
+        *error = std::string(entry) + ": " + systemMessage(GetLastError());
+        return nullptr;
+    }
+    using Entry = const void* (*)();
+    // A function's address from GetProcAddress is called by its own type.
+    return reinterpret_cast<Entry>(reinterpret_cast<void (*)()>(function))();
+}
+
+#else
 
 // The folders the dynamic linker searches for the executable's own libraries, in its
 // order: LD_LIBRARY_PATH, the executable's run path with $ORIGIN expanded, the system's.
@@ -61,6 +134,19 @@ void* openPart(const char* fileName, std::string* error) {
     return nullptr;
 }
 
+// The entry function of an open part, or null with the reason.
+const void* callEntry(void* module, const char* entry, std::string* error) {
+    using Entry = const void* (*)();
+    // POSIX guarantees that a function's address from dlsym converts to its type.
+    if (const auto function = reinterpret_cast<Entry>(dlsym(module, entry)))
+        return function();
+    const char* reason = dlerror();
+    *error = reason ? reason : entry;
+    return nullptr;
+}
+
+#endif
+
 } // namespace
 
 ModuleEntry openModule(const char* fileName, const char* entry) {
@@ -73,17 +159,12 @@ ModuleEntry openModule(const char* fileName, const char* entry) {
         return known->second;
 
     ModuleEntry result;
-    if (void* module = openPart(fileName, &result.error)) {
-        using Entry = const void* (*)();
-        // POSIX guarantees that a function's address from dlsym converts to its type.
-        if (const auto function = reinterpret_cast<Entry>(dlsym(module, entry))) {
-            result.table = function();
-            if (!result.table)
-                result.error = std::string(fileName) + ": " + entry + " gave nothing";
-        } else {
-            const char* reason = dlerror();
-            result.error = reason ? reason : entry;
-        }
+    if (const auto module = openPart(fileName, &result.error)) {
+        std::string reason;
+        result.table = callEntry(module, entry, &reason);
+        if (!result.table)
+            result.error =
+                reason.empty() ? std::string(fileName) + ": " + entry + " gave nothing" : reason;
     }
     opened.emplace(key, result);
     return result;

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/numtext.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
+#include <system_error>
+
+#if defined(_WIN32)
+#include <windows.h>
+#endif
 
 #include "platform/context.h"
 
@@ -16,10 +20,20 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// strtod in the "C" locale, whatever the process's locale is.
-double strtodC(const char* text, char** end) {
-    static locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return strtod_l(text, end, cLocale);
+// Whether a number beyond the range of a double is too large (rather than too small):
+// its first significant digit stands at a power of ten of 0 or more. `normal` is
+// StrToFloat's C form: [-] digits [. digits] e [-] digits, the exponent below 500.
+bool beyondLargest(const std::string& normal) {
+    const std::size_t e = normal.find('e');
+    const std::size_t point = std::min(normal.find('.'), e);
+    const std::size_t start = normal[0] == '-' ? 1 : 0;
+    const std::size_t first = normal.find_first_not_of("0.", start);
+    if (first == std::string::npos || first >= e)
+        return false; // zero: never beyond the range
+    const long exponent = std::strtol(normal.c_str() + e + 1, nullptr, 10);
+    const long place =
+        first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+    return place + exponent >= 0;
 }
 
 // The text as the message quotes it. A control character would end the message early
@@ -51,11 +65,21 @@ char decimalSeparator() { return platform::currentContext().decimalSeparator; }
 void setDecimalSeparator(char s) { platform::currentContext().decimalSeparator = s; }
 
 char localeDecimalSeparator() {
+#if defined(_WIN32)
+    // Windows keeps the user's number format in the regional settings, not in the C
+    // library's locale (which Qt leaves at "C" there).
+    wchar_t separator[8] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) == 2 &&
+        separator[0] > 0x20 && separator[0] < 0x7F)
+        return static_cast<char>(separator[0]);
+    return '.';
+#else
     const lconv* conv = std::localeconv();
     if (conv && conv->decimal_point && conv->decimal_point[0] != '\0' &&
         conv->decimal_point[1] == '\0')
         return conv->decimal_point[0];
     return '.';
+#endif
 }
 
 double StrToFloat(const std::string& text) {
@@ -64,7 +88,8 @@ double StrToFloat(const std::string& text) {
     while (i < n && text[i] == ' ')
         ++i;
 
-    // The number is rebuilt in the C locale's form and converted by strtod.
+    // The number is rebuilt in the C locale's form and converted by from_chars, which
+    // rounds correctly and knows no locale.
     std::string normal;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
         if (text[i] == '-')
@@ -110,11 +135,17 @@ double StrToFloat(const std::string& text) {
     if (i != n)
         throw ConvertError(text);
 
-    errno = 0;
-    char* end = nullptr;
-    const double value = strtodC(normal.c_str(), &end);
-    if (errno == ERANGE && std::isinf(value))
+    if (normal.find('e') == std::string::npos)
+        normal += "e0";
+    double value = 0;
+    const std::from_chars_result read =
+        std::from_chars(normal.data(), normal.data() + normal.size(), value);
+    if (read.ec == std::errc::result_out_of_range) {
+        // Too small for a double: zero of the number's sign, as strtod gives.
+        if (!beyondLargest(normal))
+            return normal[0] == '-' ? -0.0 : 0.0;
         fpu::raiseOverflow();
+    }
     return value;
 }
 

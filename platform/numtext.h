@@ -26,8 +26,10 @@ public:
 /// (platform/context.h), '.' until set.
 char decimalSeparator();
 void setDecimalSeparator(char separator);
-/// The separator of the C library's current LC_NUMERIC locale (after setlocale(LC_ALL, "")
-/// that is the user's), or '.' when it is not a single byte.
+/// The user's decimal separator, or '.' when it is not a single byte: on Linux (and other
+/// Unix systems) that of the C library's current LC_NUMERIC locale (after
+/// setlocale(LC_ALL, ""), which QApplication calls, that is the user's); on Windows that
+/// of the user's regional settings.
 char localeDecimalSeparator();
 
 /// Reads the whole text as one decimal number:

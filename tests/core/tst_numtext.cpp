@@ -52,6 +52,10 @@ void TestNumText::readsNumbers_data() {
     QTest::newRow("exponent 499, tiny mantissa") << "0.000001e304" << 1e298;
     QTest::newRow("exponent leading zeros") << "1e0003" << 1000.0;
     QTest::newRow("underflow to zero") << "1e-400" << 0.0;
+    QTest::newRow("underflow from a fraction") << "0.0000000001e-320" << 0.0;
+    QTest::newRow("denormal from an integer") << "10000e-327" << 1e-323;
+    QTest::newRow("near the largest from an integer") << "1000e305" << 1e308;
+    QTest::newRow("near the largest from a fraction") << "0.01e310" << 1e308;
     QTest::newRow("many digits") << "123456789012345678901234567890" << 1.2345678901234568e29;
 }
 
@@ -116,7 +120,7 @@ void TestNumText::messageQuotesWholeText() {
 }
 
 void TestNumText::overflowAndUnderflow() {
-    for (const char* text : {"1e400", "1e500", "-1e309",
+    for (const char* text : {"1e400", "1e500", "-1e309", "1000e306", "0.01e311", "-.1e310",
                              "179769313486231580793728971405303415079934"
                              "132710037826936173778980444968292764750946"
                              "649017977587207096330286416692887910946555"
@@ -137,6 +141,9 @@ void TestNumText::overflowAndUnderflow() {
     QCOMPARE(StrToFloat("1.7976931348623157e308"), std::numeric_limits<double>::max());
     QCOMPARE(StrToFloat("5e-324"), std::numeric_limits<double>::denorm_min());
     QVERIFY(std::signbit(StrToFloat("-0")));
+    // Too small for a double: zero of the text's sign.
+    QVERIFY(std::signbit(StrToFloat("-1e-400")));
+    QVERIFY(!std::signbit(StrToFloat("1e-400")));
 }
 
 void TestNumText::commaSeparator() {

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt's own texts in the user's language.
+// Qt's own texts and the decimal separator in the user's language.
 #include <QtTest>
 
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/numtext.h"
 #include "platform/qt/application.h"
 
 class TestPlatform : public QObject {
@@ -12,6 +13,7 @@ class TestPlatform : public QObject {
 
 private slots:
     void slovakButtonTexts();
+    void decimalSeparatorOfTheUser();
 };
 
 void TestPlatform::slovakButtonTexts() {
@@ -29,6 +31,15 @@ void TestPlatform::slovakButtonTexts() {
     QApplication::removeTranslator(&texts);
     QCOMPARE(yes, QStringLiteral("Áno"));
     QCOMPARE(no, QStringLiteral("Nie"));
+}
+
+void TestPlatform::decimalSeparatorOfTheUser() {
+    // What the program's fields take (app/main.cpp) is what Qt knows of the user's
+    // locale: a comma under a Slovak one, on Linux and on Windows alike.
+    const QString qt = QLocale::system().decimalPoint();
+    if (qt.size() != 1 || qt.at(0).unicode() > 0x7F)
+        QSKIP("the user's decimal separator is not one ASCII character");
+    QCOMPARE(QString(QChar::fromLatin1(numtext::localeDecimalSeparator())), qt);
 }
 
 QTEST_MAIN(TestPlatform)

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/stdstreams.h"
 #include "tools/batch/batch.h"
 #include "tools/batch/check.h"
 #include "tools/batch/generate.h"
@@ -80,6 +81,7 @@ Request read(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    platform::useBinaryStandardStreams(); // the same bytes as on Linux
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
@@ -120,8 +122,11 @@ int main(int argc, char* argv[]) {
         err.flush();
         return status;
     }
+
+    // Standard input by its descriptor: through the C library's FILE, Qt on Windows takes
+    // the end of a pipe for a read error.
     QFile in, out, err;
-    if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly) ||
+    if (!in.open(0, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly) ||
         !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         std::fputs("suradnice-batch: štandardné prúdy sa nedajú otvoriť.\n", stderr);
         return 2;
