@@ -23,6 +23,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
 #include <vector>
@@ -50,6 +51,26 @@ QByteArray toJson(const std::vector<exercise::Exercise>& exercises);
 /// The exercises of a document; throws FileError on anything it cannot take.
 std::vector<exercise::Exercise> fromJson(const QByteArray& document);
 
+/// A document as read, for writing it back: its exercises and everything else it holds
+/// (the keys this program does not know, an exercise's "vysledky"), which a save keeps.
+struct Document {
+    std::vector<exercise::Exercise> exercises;
+    QJsonObject root; ///< the top-level object as read, "cvicenia" included
+};
+
+/// The document read as fromJson reads it, kept whole.
+Document documentFromJson(const QByteArray& document);
+
+/// Puts the exercise in place of the document's exercise `index`, or after the last when
+/// `index` is their number: the keys the program writes are the exercise's, the other
+/// keys of the element stay; "vysledky" and "student" are there only when the exercise
+/// has them. The document's other exercises are not touched.
+void replaceExercise(Document& document, std::size_t index, const exercise::Exercise& e);
+
+/// The document, indented, UTF-8: the head, the other keys of the top level, then the
+/// exercises, each as it was read unless replaced.
+QByteArray toJson(const Document& document);
+
 /// A place in a document, line and column from 1 (a column counts characters).
 struct Position {
     int line = 1;
@@ -76,9 +97,12 @@ exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Positi
 
 /// Reads and parses a file; throws FileError.
 std::vector<exercise::Exercise> load(const QString& path);
+/// Reads and parses a file, kept whole for a save back into it; throws FileError.
+Document loadDocument(const QString& path);
 
 /// Writes a file atomically: either the whole new file is in place, or the old one is
 /// left as it was. Throws FileError with the reason.
 void save(const QString& path, const std::vector<exercise::Exercise>& exercises);
+void save(const QString& path, const Document& document);
 
 } // namespace exercisefile

@@ -63,6 +63,8 @@ private slots:
     void savedUnderCommaOpensUnderPoint();
     void numbersMayBeJsonNumbersAndUnknownKeysAreIgnored();
     void severalExercisesAndResults();
+    void writtenBackKeepsWhatTheProgramDoesNotShow_data();
+    void writtenBackKeepsWhatTheProgramDoesNotShow();
     void badDocuments_data();
     void badDocuments();
     void unreadableFiles();
@@ -168,6 +170,58 @@ void TestExerciseFile::severalExercisesAndResults() {
     QCOMPARE(back[1].task, 6);
     QCOMPARE(back[2].task, 5);
     QVERIFY(back[1].results.empty()); // results are for reading, never taken back
+}
+
+void TestExerciseFile::writtenBackKeepsWhatTheProgramDoesNotShow_data() {
+    QTest::addColumn<int>("task");    // of the exercise put in place of the first
+    QTest::addColumn<QString>("key"); // a path into the document written back
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a key of the top level") << 1 << "novinka" << true;
+    QTest::newRow("another exercise's results") << 1 << "cvicenia/1/vysledky" << true;
+    QTest::newRow("another exercise's own key") << 1 << "cvicenia/1/poznamka" << true;
+    QTest::newRow("the exercise's own key") << 1 << "cvicenia/0/poznamka" << true;
+    QTest::newRow("a key in a given point") << 1 << "cvicenia/0/dane_body/1/farba" << true;
+    QTest::newRow("a key in a measured value") << 1 << "cvicenia/0/merane/uhol/jednotka" << true;
+    QTest::newRow("the exercise's results of its old inputs")
+        << 1 << "cvicenia/0/vysledky" << false;
+    QTest::newRow("the old values of the student") << 1 << "cvicenia/0/student" << false;
+    QTest::newRow("another task: the old exercise's key") << 3 << "cvicenia/0/poznamka" << false;
+}
+
+void TestExerciseFile::writtenBackKeepsWhatTheProgramDoesNotShow() {
+    QFETCH(int, task);
+    QFETCH(QString, key);
+    QFETCH(bool, kept);
+    const QByteArray polar = R"({"uloha": "rajon", "poznamka": "skupina A",
+        "dane_body": [{"Y": "1", "X": "2"}, {"Y": "3", "X": "4", "farba": "modrá"}],
+        "merane": {"dlzka": {"hodnota": "5"}, "uhol": {"hodnota": "6", "jednotka": "gon"}},
+        "vysledky": [{"cislo": "4", "Y": 7, "X": 8}], "student": {"Y4": "7"}})";
+    const QByteArray document = R"({"format": "suradnice-cvicenia", "version": 1,
+        "novinka": {"a": [1, 2]}, "cvicenia": [)" +
+                                polar + "," + polar + "]}";
+    exercisefile::Document d = exercisefile::documentFromJson(document);
+    const Exercise other = d.exercises[1];
+    Exercise e = task == 1 ? d.exercises[0] : sample(task, '.');
+    e.studentValues.clear();
+    e.texts["Edit01"] = "10";
+    exercisefile::replaceExercise(d, 0, e);
+
+    const QByteArray written = exercisefile::toJson(d);
+    const std::vector<Exercise> back = exercisefile::fromJson(written);
+    QCOMPARE(back.size(), std::size_t(2));
+    QVERIFY(exercise::sameInputs(back[0], e));
+    QVERIFY(exercise::sameInputs(back[1], other));
+    QVERIFY(back[0].studentValues.empty());
+    const auto valueAt = [&key](const QByteArray& json) {
+        QJsonValue at = QJsonDocument::fromJson(json).object();
+        for (const QString& step : key.split('/'))
+            at = at.isArray() ? at.toArray().at(step.toInt()) : at.toObject().value(step);
+        return at;
+    };
+    const QJsonValue at = valueAt(written);
+    QCOMPARE(!at.isUndefined(), kept);
+    if (kept)
+        QCOMPARE(at, valueAt(document)); // as it was read
 }
 
 void TestExerciseFile::badDocuments_data() {

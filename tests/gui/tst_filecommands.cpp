@@ -45,6 +45,8 @@ private slots:
     void badFileLeavesTheWindowAsItWas();
     void failedSaveSaysSoAndStaysModified();
     void severalExercisesOpenTheFirst();
+    void saveKeepsTheFileExercises_data();
+    void saveKeepsTheFileExercises();
     void examplesAndRecentFiles();
     void droppedFileOpens();
 
@@ -225,6 +227,9 @@ void TestFileCommands::unsavedChangesQuestion() {
     QVERIFY(!boxes.isEmpty());
     QCOMPARE(boxes[0].text, QStringLiteral("Uložiť zmeny?"));
     QCOMPARE(boxes[0].buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(std::count_if(boxes.begin(), boxes.end(),
+                           [](const Box& b) { return b.text == QStringLiteral("Uložiť zmeny?"); }),
+             1); // asked once, whatever the answer
     const bool stillHere =
         edit("Edit01")->text() == "777" && (path != "close" || window->isVisible());
     QCOMPARE(stillHere, !left);
@@ -287,6 +292,46 @@ void TestFileCommands::severalExercisesOpenTheFirst() {
     QCOMPARE(window->taskState().task, 3);
     QVERIFY(!boxes.isEmpty());
     QVERIFY(boxes[0].text.contains("3 cvičení"));
+}
+
+void TestFileCommands::saveKeepsTheFileExercises_data() {
+    QTest::addColumn<QString>("edit"); // typed into Edit01 before the save, or nothing
+    QTest::addColumn<bool>("saveAs");  // into another file
+    QTest::newRow("Ctrl+S without an edit") << QString() << false;
+    QTest::newRow("Ctrl+S after an edit") << QStringLiteral("1001.5") << false;
+    QTest::newRow("save as another file") << QStringLiteral("1001.5") << true;
+}
+
+void TestFileCommands::saveKeepsTheFileExercises() {
+    QFETCH(QString, edit);
+    QFETCH(bool, saveAs);
+    // A class's file: three exercises of the worked examples.
+    std::vector<exercise::Exercise> exercises;
+    for (const char* name : {"uhly", "hansen", "nazad"})
+        exercises.push_back(exercisefile::load(qEnvironmentVariable("SURADNICE_SOURCE_DIR") +
+                                               "/examples/" + name + ".sur")
+                                .front());
+    const QString path = dir.filePath("kluc.sur");
+    exercisefile::save(path, exercises);
+    QVERIFY(window->openFile(path));
+    if (!edit.isEmpty())
+        type("Edit01", edit);
+    const QString target = saveAs ? dir.filePath("kopia.sur") : path;
+    chosen = target;
+    action(saveAs ? "mn_ulozako" : "mn_uloz")->trigger(); // Ctrl+Shift+S, Ctrl+S
+    QVERIFY(!window->hasUnsavedChanges());
+    QCOMPARE(window->filePath(), target);
+
+    const std::vector<exercise::Exercise> back = exercisefile::load(target);
+    QCOMPARE(back.size(), std::size_t(3));
+    QVERIFY(exercise::sameInputs(back[0], window->currentExercise()));
+    QCOMPARE(back[0].text("Edit01") == edit.toStdString(), !edit.isEmpty());
+    QVERIFY(exercise::sameInputs(back[1], exercises[1]));
+    QVERIFY(exercise::sameInputs(back[2], exercises[2]));
+    // The window says which exercise it shows and what a save does with the others.
+    QVERIFY(boxes.size() == 1 && boxes[0].informative.contains("ostatné ponechá"));
+    QVERIFY2(window->windowTitle().endsWith(QStringLiteral(".sur (cvičenie 1 z 3)[*]")),
+             qPrintable(window->windowTitle()));
 }
 
 void TestFileCommands::examplesAndRecentFiles() {
