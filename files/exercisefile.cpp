@@ -529,10 +529,8 @@ std::vector<exercise::Exercise> fromJson(const QByteArray& document) {
 }
 
 Document loadDocument(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Súbor „%1“ sa nedá čítať: %2.")
-                            .arg(fileName(path), file.errorString()));
+    QFile file;
+    files::openForReading(file, path);
     if (file.size() > kMaxFileSize)
         throw FileError(QStringLiteral("Súbor „%1“ má %2 MiB; program otvára súbory najviac "
                                        "do %3 MiB.")

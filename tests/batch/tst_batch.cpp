@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "fifo_support.h"
 #include "files/exercisefile.h"
 #include "gui/mainwindow_driver.h"
 #include "model/protocol.h"
@@ -234,6 +235,8 @@ private slots:
     void protocolsAreTheWindowsProtocols();
     void weakFigureIsAWarning();
     void generateAndCheckSubcommands();
+    void namedPipesAreRefused_data();
+    void namedPipesAreRefused();
 
 private:
     QTemporaryDir dir_;
@@ -637,6 +640,36 @@ void TestBatch::generateAndCheckSubcommands() {
     QVERIFY2(checked.out.contains("cvicenie-01.sur"), checked.out.constData());
     const Run wrong = runProgram({QStringLiteral("check")});
     QCOMPARE(wrong.status, 2);
+}
+
+void TestBatch::namedPipesAreRefused_data() {
+    QTest::addColumn<QStringList>("arguments"); // "PIPE" stands for the pipe's name
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("errorText");
+    const QString rajon = source(QStringLiteral("examples/rajon.sur"));
+    const QString refused = QStringLiteral("Súbor „rura.sur“ sa nedá čítať: je to pomenovaná "
+                                           "rúra, nie obyčajný súbor.");
+    QTest::newRow("an exercise file, the next one computed")
+        << QStringList{"PIPE", rajon} << 2 << "ERROR: PIPE: " + refused;
+    QTest::newRow("the key of check")
+        << QStringList{"check", "PIPE", rajon} << 2 << "check: kľúč: " + refused;
+    QTest::newRow("a student's file of check")
+        << QStringList{"check", rajon, "PIPE"} << 1 << "PIPE: " + refused;
+}
+
+void TestBatch::namedPipesAreRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, errorText);
+    const QString name = dir_.filePath(QStringLiteral("rura.sur"));
+    const NamedPipe pipe(name);
+    QVERIFY(pipe.made());
+    arguments.replaceInStrings(QStringLiteral("PIPE"), name);
+    const Run r = runProgram(arguments);
+    QCOMPARE(r.status, status);
+    QVERIFY2(QString::fromUtf8(r.err).contains(errorText.replace("PIPE", name)), r.err.constData());
+    if (arguments.size() == 2)
+        QCOMPARE(r.outLines().size(), 1);
 }
 
 QTEST_MAIN(TestBatch)

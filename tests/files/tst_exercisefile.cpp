@@ -8,6 +8,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "fifo_support.h"
 #include "files/exercisefile.h"
 #include "model/tasks.h"
 #include "platform/context.h"
@@ -68,6 +69,8 @@ private slots:
     void badDocuments_data();
     void badDocuments();
     void unreadableFiles();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void failedSaveKeepsTheOldFile();
 };
 
@@ -313,6 +316,45 @@ void TestExerciseFile::unreadableFiles() {
     };
     QVERIFY(messageOf(dir.filePath("chyba.sur")).contains("„chyba.sur“ sa nedá čítať"));
     QVERIFY(messageOf(dir.path()).contains("sa nedá čítať"));
+}
+
+void TestExerciseFile::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QString>("kind"); // what is there under the name
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a folder") << "folder"
+                              << "„kluc.sur“ sa nedá čítať: je to priečinok";
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "„kluc.sur“ sa nedá čítať: je to pomenovaná rúra";
+    QTest::newRow("a device") << "device"
+                              << "„null“ sa nedá čítať: je to zariadenie";
+    QTest::newRow("a link to a named pipe") << "link"
+                                            << "„kluc.sur“ sa nedá čítať: je to pomenovaná rúra";
+}
+
+void TestExerciseFile::onlyRegularFilesAreRead() {
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    QString path = dir.filePath("kluc.sur");
+    std::unique_ptr<NamedPipe> pipe;
+    if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("kluc.sur"));
+    } else if (kind == "device") {
+        path = "/dev/null";
+    } else {
+        const QString fifo = kind == "link" ? dir.filePath("rura") : path;
+        pipe = std::make_unique<NamedPipe>(fifo);
+        QVERIFY(pipe->made());
+        if (kind == "link")
+            QVERIFY(QFile::link(fifo, path));
+    }
+    QString message;
+    try {
+        exercisefile::load(path);
+    } catch (const exercisefile::FileError& e) {
+        message = e.problem();
+    }
+    QVERIFY2(message.contains(problem), qPrintable(message));
 }
 
 void TestExerciseFile::failedSaveKeepsTheOldFile() {

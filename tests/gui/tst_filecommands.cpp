@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/HlavneOkno.h"
+#include "fifo_support.h"
 #include "files/exercisefile.h"
 #include "platform/numtext.h"
 #include "platform/qt/messages.h"
@@ -49,6 +50,8 @@ private slots:
     void saveKeepsTheFileExercises();
     void examplesAndRecentFiles();
     void droppedFileOpens();
+    void namedPipeIsRefusedOnEveryPath_data();
+    void namedPipeIsRefusedOnEveryPath();
 
 private:
     QLineEdit* edit(const char* name) const { return window->findChild<QLineEdit*>(name); }
@@ -380,6 +383,48 @@ void TestFileCommands::droppedFileOpens() {
     refused.setAccepted(false);
     QCoreApplication::sendEvent(window.get(), &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+void TestFileCommands::namedPipeIsRefusedOnEveryPath_data() {
+    QTest::addColumn<QString>("path"); // by which the name comes
+    for (const char* path : {"Otvoriť", "the command line", "dropped", "a recent file"})
+        QTest::newRow(path) << path;
+}
+
+void TestFileCommands::namedPipeIsRefusedOnEveryPath() {
+    QFETCH(QString, path);
+    const QString name = dir.filePath("rura.sur");
+    const NamedPipe pipe(name);
+    QVERIFY(pipe.made());
+    type("Edit01", "12");
+    const exercise::Exercise before = window->currentExercise();
+    answer = QMessageBox::Discard;
+    if (path == "Otvoriť") {
+        chosen = name;
+        action("mn_otvor")->trigger();
+    } else if (path == "the command line") {
+        window->openFile(name); // what main() calls with the argument
+    } else if (path == "dropped") {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(name)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &drop);
+    } else {
+        QSettings().setValue("subory/posledne", QStringList{name});
+        window = std::make_unique<THlavne>(); // the menu as a start builds it
+        type("Edit01", "12");
+        window->findChild<QAction*>("mn_posledny1")->trigger();
+    }
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(boxes.last().text, QStringLiteral("Súbor „rura.sur“ sa nepodarilo otvoriť."));
+    QVERIFY2(boxes.last().informative.contains("je to pomenovaná rúra"),
+             qPrintable(boxes.last().informative));
+    QVERIFY(exercise::sameInputs(window->currentExercise(), before));
+    QVERIFY(window->filePath().isEmpty());
+    QSettings().clear();
 }
 
 int main(int argc, char** argv) {
