@@ -476,22 +476,45 @@ QString duplicateKeyProblem(Position at, const QString& key) {
 
 QString noExercisesProblem() { return QStringLiteral("Súbor neobsahuje žiadne cvičenie."); }
 
-exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at) {
+QString syntaxProblem(Position at, const QString& reason) {
+    return QStringLiteral("Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
+        .arg(at.line)
+        .arg(at.column)
+        .arg(reason);
+}
+
+QJsonValue valueFromJson(const QByteArray& value, int depth, Position at, const QByteArray& after) {
+    // The value as deep in arrays as it is in its document, so that any JSON value parses
+    // as a document and nesting counts as there.
+    const QByteArray open(depth, '['), close(depth, ']');
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(open + value + close, &error);
+    if (error.error != QJsonParseError::NoError) {
+        // Qt's reader looks a few bytes ahead (a misspelt "true"): with the document's
+        // own bytes after the value, it stops where it stops in the whole document.
+        QByteArray text = value;
+        if (!after.isEmpty()) {
+            text += after;
+            QJsonDocument::fromJson(open + text, &error);
+        }
+        const auto [line, column] = lineAndColumn(text, error.offset - depth, at);
+        throw FileError(syntaxProblem({line, column}, error.errorString()));
+    }
+    QJsonValue v = doc.array().at(0);
+    for (int i = 1; i < depth; ++i)
+        v = v.toArray().at(0);
+    return v;
+}
+
+exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at,
+                                    const QByteArray& after) {
     const Path top;
     const Path list = top / QStringLiteral("cvicenia");
     const Path path = list[index];
-    // The element alone in an array, so that any JSON value parses as a document.
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson("[" + element + "]", &error);
-    if (error.error != QJsonParseError::NoError) {
-        const auto [line, column] = lineAndColumn(element, error.offset - 1, at);
-        throw FileError(QStringLiteral("Cvičenie nie je platný JSON: riadok %1, stĺpec %2: %3.")
-                            .arg(line)
-                            .arg(column)
-                            .arg(error.errorString()));
-    }
+    // In the list of the document's object.
+    const QJsonValue value = valueFromJson(element, 2, at, after);
     checkDuplicateKeys(element, at);
-    return readExercise(objectAt(doc.array().at(0), path), path);
+    return readExercise(objectAt(value, path), path);
 }
 
 Document documentFromJson(const QByteArray& document) {
@@ -499,10 +522,7 @@ Document documentFromJson(const QByteArray& document) {
     const QJsonDocument doc = QJsonDocument::fromJson(document, &error);
     if (error.error != QJsonParseError::NoError) {
         const auto [line, column] = lineAndColumn(document, error.offset);
-        throw FileError(QStringLiteral("Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
-                            .arg(line)
-                            .arg(column)
-                            .arg(error.errorString()));
+        throw FileError(syntaxProblem({line, column}, error.errorString()));
     }
     if (!doc.isObject())
         throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice: chýba "

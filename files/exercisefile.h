@@ -90,10 +90,26 @@ QString duplicateKeyProblem(Position at, const QString& key);
 /// The problem of a document whose "cvicenia" is empty.
 QString noExercisesProblem();
 
+/// Brackets nested deeper than this are not read (the limit of Qt's JSON reader; the
+/// document's own object counts as one).
+inline constexpr int kMaxNesting = 1024;
+
+/// The problem of a syntax error at a place of the document, with Qt's reason.
+QString syntaxProblem(Position at, const QString& reason);
+
+/// A value that stands `depth` brackets deep in a document (1 for a value of the top
+/// level), its own bytes, which begin at `at`, and `after`, the bytes that follow it
+/// there (16 or up to the end): parsed as fromJson parses the whole document. Throws
+/// FileError with the syntax problem, its line and column counted in the whole document.
+QJsonValue valueFromJson(const QByteArray& value, int depth, Position at,
+                         const QByteArray& after = {});
+
 /// One element of "cvicenia" (index from 0): its own bytes, which begin at `at` in the
-/// document, checked and read exactly as fromJson reads every element. Throws FileError,
-/// whose line and column count in the whole document.
-exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at);
+/// document, and the bytes after it as for valueFromJson, checked and read exactly as
+/// fromJson reads every element. Throws FileError, whose line and column count in the
+/// whole document.
+exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at,
+                                    const QByteArray& after = {});
 
 /// Reads and parses a file; throws FileError.
 std::vector<exercise::Exercise> load(const QString& path);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/exercisestream.h"
 
+#include <QCryptographicHash>
 #include <QFileDevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,8 +15,9 @@ namespace exercisefile {
 namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
-/// The head's values and the keys of the top level are short; longer ones are not ours.
-constexpr qsizetype kMaxHeadValue = 4096;
+/// A key or a value of the top level is kept whole to be judged, up to the length of an
+/// exercise.
+constexpr qsizetype kMaxTopValue = kMaxExerciseSize;
 
 bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -68,20 +70,35 @@ private:
         if (capture_)
             flushCapture();
         base_ += buffer_.size();
-        buffer_ = device_->read(kChunk);
+        buffer_ = readChunk();
         pos_ = 0;
         captureFrom_ = 0;
-        while (buffer_.isEmpty() && device_->isSequential() &&
-               !qobject_cast<QFileDevice*>(device_) && device_->waitForReadyRead(-1))
-            buffer_ = device_->read(kChunk);
-        if (auto* file = qobject_cast<QFileDevice*>(device_);
-            file && file->error() != QFileDevice::NoError)
-            throw FileError(QStringLiteral("Súbor sa nedá čítať: %1.").arg(file->errorString()));
         if (buffer_.isEmpty()) {
             atEnd_ = true;
             return false;
         }
         return true;
+    }
+    QByteArray readChunk() {
+        QByteArray chunk = device_->read(kChunk);
+        while (chunk.isEmpty() && device_->isSequential() && !qobject_cast<QFileDevice*>(device_) &&
+               device_->waitForReadyRead(-1))
+            chunk = device_->read(kChunk);
+        if (auto* file = qobject_cast<QFileDevice*>(device_);
+            file && file->error() != QFileDevice::NoError)
+            throw FileError(QStringLiteral("Súbor sa nedá čítať: %1.").arg(file->errorString()));
+        return chunk;
+    }
+    /// The next bytes from pos_ on, read ahead when the buffer holds fewer.
+    QByteArray following() {
+        constexpr qsizetype n = 16;
+        while (buffer_.size() - pos_ < n && !atEnd_) {
+            const QByteArray chunk = readChunk();
+            if (chunk.isEmpty())
+                atEnd_ = true;
+            buffer_ += chunk;
+        }
+        return buffer_.mid(pos_, n);
     }
     int peek() { return more() ? static_cast<unsigned char>(buffer_.at(pos_)) : -1; }
     void advance() {
@@ -97,12 +114,7 @@ private:
         while (isSpace(peek()))
             advance();
     }
-    [[noreturn]] void fail(const QString& what) const {
-        throw FileError(QStringLiteral("Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
-                            .arg(at_.line)
-                            .arg(at_.column)
-                            .arg(what));
-    }
+    [[noreturn]] void fail(const QString& what) const { throw FileError(syntaxProblem(at_, what)); }
 
     /// Keeps the bytes from here to endCapture() in `out`, up to `limit` of them.
     void startCapture(QByteArray* out, qsizetype limit) {
@@ -147,7 +159,8 @@ private:
         }
     }
 
-    void value() {
+    /// A value `depth` brackets deep in the document (1 at its top level).
+    void value(int depth) {
         int c = peek();
         if (c == '"') {
             string();
@@ -164,9 +177,7 @@ private:
                     string();
                     continue;
                 }
-                if (c == '{' || c == '[') {
-                    open.push_back(static_cast<char>(c));
-                } else if (c == '}' || c == ']') {
+                if (c == '}' || c == ']') {
                     if (open.back() != (c == '}' ? '{' : '['))
                         fail(QStringLiteral("„%1“ nezatvára „%2“")
                                  .arg(QChar(c))
@@ -174,6 +185,15 @@ private:
                     open.pop_back();
                 }
                 advance();
+                if (c == '{' || c == '[') {
+                    open.push_back(static_cast<char>(c));
+                    // Where Qt's reader stops, with its words, after the bracket.
+                    if (depth + static_cast<int>(open.size()) > kMaxNesting) {
+                        QJsonParseError deep;
+                        deep.error = QJsonParseError::DeepNesting;
+                        fail(deep.errorString());
+                    }
+                }
             } while (!open.empty());
             return;
         }
@@ -189,26 +209,34 @@ private:
                        : QStringLiteral("očakáva sa hodnota"));
     }
 
-    /// A value of the head: parsed by Qt's JSON reader, or undefined when too long.
-    QJsonValue headValue() {
+    /// A value of the top level, judged by Qt's JSON reader as in the whole document.
+    QJsonValue topValue() {
         const Position start = at_;
         QByteArray raw;
-        startCapture(&raw, kMaxHeadValue);
-        value();
+        startCapture(&raw, kMaxTopValue);
+        value(1);
         if (!endCapture())
-            return QJsonValue(QJsonValue::Undefined);
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson("[" + raw + "]", &error);
-        if (error.error != QJsonParseError::NoError) {
-            at_ = start;
-            fail(error.errorString());
-        }
-        return doc.array().at(0);
+            tooLong(start);
+        return valueFromJson(raw, 1, start, following());
+    }
+    [[noreturn]] static void tooLong(Position at) {
+        throw FileError(QStringLiteral("Riadok %1, stĺpec %2: hodnota má viac ako %3 MiB.")
+                            .arg(at.line)
+                            .arg(at.column)
+                            .arg(kMaxTopValue / (1024 * 1024)));
     }
 
     // ---- The document -------------------------------------------------------------------
 
     void beginDocument() {
+        // A byte order mark, which Qt's reader passes over too.
+        if (peek() == 0xEF) {
+            for (const int mark : {0xEF, 0xBB, 0xBF}) {
+                if (peek() != mark)
+                    fail(QStringLiteral("dokument má začínať objektom { … }"));
+                advance();
+            }
+        }
         skipSpace();
         const int c = peek();
         if (c < 0)
@@ -250,14 +278,17 @@ private:
             afterComma_ = false;
             const Position keyAt = at_;
             QByteArray raw;
-            startCapture(&raw, kMaxHeadValue);
+            startCapture(&raw, kMaxTopValue);
             string();
-            const QString key = endCapture() ? decodeKey(raw) : QString();
-            if (!key.isNull()) {
-                if (keys_.contains(key))
-                    throw FileError(duplicateKeyProblem(keyAt, key));
-                keys_.insert(key);
-            }
+            if (!endCapture())
+                tooLong(keyAt);
+            const QString key = valueFromJson(raw, 1, keyAt, following()).toString();
+            // A key's digest stands for it, so that long keys take no memory.
+            const QByteArray digest =
+                QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
+            if (keys_.contains(digest))
+                throw FileError(duplicateKeyProblem(keyAt, key));
+            keys_.insert(digest);
             skipSpace();
             if (peek() != ':')
                 fail(QStringLiteral("za kľúčom má byť dvojbodka"));
@@ -266,14 +297,15 @@ private:
             afterValue_ = true;
 
             if (key == QLatin1String("format")) {
-                format_ = headValue();
+                format_ = topValue();
+                hasFormat_ = true;
             } else if (key == QLatin1String("version")) {
-                version_ = headValue();
+                version_ = topValue();
+                hasVersion_ = true;
             } else if (key == QLatin1String("cvicenia")) {
                 hasExercises_ = true;
                 const bool isArray = peek() == '[';
-                if (keys_.contains(QStringLiteral("format")) &&
-                    keys_.contains(QStringLiteral("version"))) {
+                if (hasFormat_ && hasVersion_) {
                     checkHead(format_, version_);
                     if (!isArray)
                         notAnArray();
@@ -288,9 +320,9 @@ private:
                     spool();
                 mark_ = {base_ + pos_, at_};
                 deferred_ = true;
-                value();
+                value(1);
             } else {
-                value();
+                topValue(); // judged, not kept
             }
         }
     }
@@ -377,7 +409,7 @@ private:
         const Position start = at_;
         QByteArray bytes;
         startCapture(&bytes, kMaxExerciseSize);
-        value();
+        value(2);
         const bool whole = endCapture();
         item = Item{};
         item.index = count_++;
@@ -387,7 +419,7 @@ private:
             return true;
         }
         try {
-            item.exercise = exerciseFromJson(bytes, item.index, start);
+            item.exercise = exerciseFromJson(bytes, item.index, start, following());
         } catch (const FileError& e) {
             item.problem = e.problem();
         }
@@ -410,7 +442,9 @@ private:
     State state_ = State::Start;
     bool afterValue_ = false; ///< a member's value was just read
     bool afterComma_ = false; ///< a key must follow
-    QSet<QString> keys_;
+    QSet<QByteArray> keys_;   ///< the digests of the keys of the top level
+    bool hasFormat_ = false;
+    bool hasVersion_ = false;
     QJsonValue format_{QJsonValue::Undefined};
     QJsonValue version_{QJsonValue::Undefined};
     bool hasExercises_ = false;

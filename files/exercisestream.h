@@ -4,9 +4,14 @@
 // The reader takes the device a little at a time and keeps no more than one exercise in
 // memory. It follows the document's top level itself: the head ("format", "version",
 // checked as exercisefile::fromJson checks it) and the "cvicenia" array, whose elements
-// it delimits with a scanner that follows only the strings and the nesting of brackets.
-// Each element's bytes then go to exercisefile::exerciseFromJson, the very reader of
-// fromJson, so an exercise means the same here as in the window.
+// it delimits with a scanner that follows only the strings and the nesting of brackets
+// (no deeper than Qt's reader goes). Each element's bytes then go to
+// exercisefile::exerciseFromJson, the very reader of fromJson, and each key and value of
+// the top level to Qt's reader too, as deep as it stands in the document and with the
+// bytes after it: a file means the same here as in the window, which opens it exactly
+// when this reader reads every exercise without a problem, and a fault of an exercise or
+// of a key or value of the top level is told in the same words at the same line and
+// column (a break in the top level's own structure in this reader's words).
 //
 // A broken exercise (bad JSON inside it, a wrong key, an unknown task) is a problem of
 // that exercise only; the next one is read as usual. A document the reader cannot

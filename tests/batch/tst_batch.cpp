@@ -535,9 +535,7 @@ void TestBatch::thousandsOfExercisesWithBrokenOnes() {
         whole = e.problem();
     }
     QVERIFY2(whole.contains(QLatin1String("riadok 1235, ")), qPrintable(whole));
-    QCOMPARE(QString::fromUtf8(errors[0]),
-             QStringLiteral("ERROR: %1#1235: Cvičenie nie je platný JSON: %2")
-                 .arg(file, whole.mid(whole.indexOf(QLatin1String("riadok")))));
+    QCOMPARE(QString::fromUtf8(errors[0]), QStringLiteral("ERROR: %1#1235: %2").arg(file, whole));
     QCOMPARE(errors[1], "ERROR: " + label + "#2500: Floating point division by zero.");
     QVERIFY2(errors[2].startsWith("ERROR: " + label + "#2999: „cvicenia[2998].uloha“"),
              errors[2].constData());

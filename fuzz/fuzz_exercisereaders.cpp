@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// libFuzzer target: the two readers of exercise files on the same bytes. The window reads
+// a file whole (exercisefile::fromJson), suradnice-batch as a stream (ExerciseStream);
+// one file must mean one thing in both:
+// - the window opens it exactly when the stream reads every exercise without a problem,
+// - and then both read the same exercises, in the same order;
+// - a file with one broken exercise (the stream's only problem, the file otherwise whole)
+//   is refused by the window with that exercise's message.
+#include <QBuffer>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "files/exercisefile.h"
+#include "files/exercisestream.h"
+
+namespace {
+
+bool same(const exercise::Exercise& a, const exercise::Exercise& b) {
+    return exercise::sameInputs(a, b) && a.scheme == b.scheme && a.background == b.background &&
+           a.studentValues == b.studentValues;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+    std::vector<exercise::Exercise> whole;
+    QString refusal;
+    try {
+        whole = exercisefile::fromJson(bytes);
+    } catch (const exercisefile::FileError& e) {
+        refusal = e.problem();
+    }
+
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    std::vector<exercise::Exercise> streamed;
+    QStringList problems;
+    bool broken = false; // the document could not be followed
+    try {
+        exercisefile::ExerciseStream stream(device);
+        exercisefile::ExerciseStream::Item item;
+        while (stream.next(item)) {
+            if (item.exercise)
+                streamed.push_back(*item.exercise);
+            else
+                problems << item.problem;
+        }
+    } catch (const exercisefile::FileError& e) {
+        problems << e.problem();
+        broken = true;
+    }
+
+    const bool opened = refusal.isEmpty();
+    if (opened != problems.isEmpty())
+        __builtin_trap(); // one reader takes what the other refuses
+    if (opened) {
+        if (streamed.size() != whole.size())
+            __builtin_trap();
+        for (std::size_t i = 0; i < whole.size(); ++i)
+            if (!same(streamed[i], whole[i]))
+                __builtin_trap();
+    } else if (!broken && problems.size() == 1 && problems.front() != refusal) {
+        __builtin_trap(); // one broken exercise, said in other words
+    }
+    return 0;
+}
