@@ -476,34 +476,92 @@ QString duplicateKeyProblem(Position at, const QString& key) {
 
 QString noExercisesProblem() { return QStringLiteral("Súbor neobsahuje žiadne cvičenie."); }
 
-QString syntaxProblem(Position at, const QString& reason) {
+QString syntaxProblem(Position at, QJsonParseError::ParseError error) {
+    QString reason;
+    switch (error) {
+    case QJsonParseError::NoError:
+        break;
+    case QJsonParseError::UnterminatedObject:
+        reason = QStringLiteral("objekt nie je ukončený, chýba čiarka alebo „}“");
+        break;
+    case QJsonParseError::MissingNameSeparator:
+        reason = QStringLiteral("za kľúčom chýba dvojbodka");
+        break;
+    case QJsonParseError::UnterminatedArray:
+        reason = QStringLiteral("zoznam nie je ukončený, chýba čiarka alebo „]“");
+        break;
+    case QJsonParseError::MissingValueSeparator:
+        reason = QStringLiteral("medzi hodnotami zoznamu chýba čiarka");
+        break;
+    case QJsonParseError::IllegalValue:
+        reason = QStringLiteral("neplatná hodnota");
+        break;
+    case QJsonParseError::TerminationByNumber:
+        reason = QStringLiteral("súbor sa končí číslom");
+        break;
+    case QJsonParseError::IllegalNumber:
+        reason = QStringLiteral("neplatné číslo");
+        break;
+    case QJsonParseError::IllegalEscapeSequence:
+        reason = QStringLiteral("neplatný znak za „\\“ v texte");
+        break;
+    case QJsonParseError::IllegalUTF8String:
+        reason = QStringLiteral("text nie je platné UTF-8");
+        break;
+    case QJsonParseError::UnterminatedString:
+        reason = QStringLiteral("text nie je ukončený úvodzovkami");
+        break;
+    case QJsonParseError::MissingObject:
+        reason = QStringLiteral("za čiarkou chýba kľúč");
+        break;
+    case QJsonParseError::DeepNesting:
+        reason = QStringLiteral("zátvorky sú vnorené hlbšie ako %1 úrovní").arg(kMaxNesting);
+        break;
+    case QJsonParseError::DocumentTooLarge:
+        reason = QStringLiteral("dokument je príliš veľký");
+        break;
+    case QJsonParseError::GarbageAtEnd:
+        reason = QStringLiteral("za koncom dokumentu nasleduje ďalší text");
+        break;
+    }
     return QStringLiteral("Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
         .arg(at.line)
         .arg(at.column)
         .arg(reason);
 }
 
-QJsonValue valueFromJson(const QByteArray& value, int depth, Position at, const QByteArray& after) {
-    // The value as deep in arrays as it is in its document, so that any JSON value parses
-    // as a document and nesting counts as there.
-    const QByteArray open(depth, '['), close(depth, ']');
+QString syntaxProblemOf(const QByteArray& before, const QByteArray& bytes, Position at) {
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(open + value + close, &error);
+    QJsonDocument::fromJson(before + bytes, &error);
+    if (error.error == QJsonParseError::NoError || error.offset < before.size())
+        return QString();
+    const auto [line, column] =
+        lineAndColumn(bytes, error.offset - static_cast<int>(before.size()), at);
+    return syntaxProblem({line, column}, error.error);
+}
+
+QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Position at,
+                         const QByteArray& after) {
+    // The value closed in where it stands, so that nesting counts as in its document.
+    QByteArray close;
+    for (const char c : before)
+        if (c == '{' || c == '[')
+            close.prepend(c == '{' ? '}' : ']');
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(before + value + close, &error);
     if (error.error != QJsonParseError::NoError) {
-        // Qt's reader looks a few bytes ahead (a misspelt "true"): with the document's
-        // own bytes after the value, it stops where it stops in the whole document.
-        QByteArray text = value;
-        if (!after.isEmpty()) {
-            text += after;
-            QJsonDocument::fromJson(open + text, &error);
-        }
-        const auto [line, column] = lineAndColumn(text, error.offset - depth, at);
-        throw FileError(syntaxProblem({line, column}, error.errorString()));
+        // Qt's reader looks a few bytes ahead (a misspelt "true"), and what follows a
+        // value depends on the bracket around it: with the document's own bytes after
+        // the value, it stops where it stops in the whole document.
+        const QString problem = syntaxProblemOf(before, value + after, at);
+        if (!problem.isEmpty())
+            throw FileError(problem);
+        const auto [line, column] =
+            lineAndColumn(value, error.offset - static_cast<int>(before.size()), at);
+        throw FileError(syntaxProblem({line, column}, error.error));
     }
-    QJsonValue v = doc.array().at(0);
-    for (int i = 1; i < depth; ++i)
-        v = v.toArray().at(0);
-    return v;
+    const QJsonValue inside = doc.object().value(QString());
+    return before.endsWith(':') ? inside : inside.toArray().last();
 }
 
 exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at,
@@ -511,8 +569,8 @@ exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Positi
     const Path top;
     const Path list = top / QStringLiteral("cvicenia");
     const Path path = list[index];
-    // In the list of the document's object.
-    const QJsonValue value = valueFromJson(element, 2, at, after);
+    const QJsonValue value =
+        valueFromJson(element, index == 0 ? kFirstExercise : kLaterExercise, at, after);
     checkDuplicateKeys(element, at);
     return readExercise(objectAt(value, path), path);
 }
@@ -522,7 +580,7 @@ Document documentFromJson(const QByteArray& document) {
     const QJsonDocument doc = QJsonDocument::fromJson(document, &error);
     if (error.error != QJsonParseError::NoError) {
         const auto [line, column] = lineAndColumn(document, error.offset);
-        throw FileError(syntaxProblem({line, column}, error.errorString()));
+        throw FileError(syntaxProblem({line, column}, error.error));
     }
     if (!doc.isObject())
         throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice: chýba "

@@ -24,6 +24,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QJsonParseError>
 #include <QJsonValue>
 #include <QString>
 #include <vector>
@@ -94,15 +95,28 @@ QString noExercisesProblem();
 /// document's own object counts as one).
 inline constexpr int kMaxNesting = 1024;
 
-/// The problem of a syntax error at a place of the document, with Qt's reason.
-QString syntaxProblem(Position at, const QString& reason);
+/// The problem of a syntax error that Qt's JSON reader found at a place of the
+/// document, in words.
+QString syntaxProblem(Position at, QJsonParseError::ParseError error);
 
-/// A value that stands `depth` brackets deep in a document (1 for a value of the top
-/// level), its own bytes, which begin at `at`, and `after`, the bytes that follow it
-/// there (16 or up to the end): parsed as fromJson parses the whole document. Throws
-/// FileError with the syntax problem, its line and column counted in the whole document.
-QJsonValue valueFromJson(const QByteArray& value, int depth, Position at,
-                         const QByteArray& after = {});
+/// What comes before a value in a document, for Qt's reader to see it where it stands:
+/// a value of the top level, the first element of "cvicenia" or a later one.
+inline const QByteArray kTopLevel = "{\"\":";
+inline const QByteArray kFirstExercise = "{\"\":[";
+inline const QByteArray kLaterExercise = "{\"\":[0,";
+
+/// Qt's syntax error of `bytes` where `before` has put its reader, as the problem of a
+/// document in which the bytes begin at `at`; empty when Qt finds no error in them.
+/// The bytes are a value with the bytes after it (16 or up to the end), or the document
+/// from a place on, where it cannot be followed.
+QString syntaxProblemOf(const QByteArray& before, const QByteArray& bytes, Position at);
+
+/// A value of a document that stands where `before` puts it, its own bytes, which begin
+/// at `at`, and `after`, the bytes that follow it there (16 or up to the end): parsed
+/// as fromJson parses the whole document. Throws FileError with the syntax problem, its
+/// line and column counted in the whole document.
+QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Position at,
+                         const QByteArray& after);
 
 /// One element of "cvicenia" (index from 0): its own bytes, which begin at `at` in the
 /// document, and the bytes after it as for valueFromJson, checked and read exactly as

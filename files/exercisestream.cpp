@@ -114,7 +114,38 @@ private:
         while (isSpace(peek()))
             advance();
     }
-    [[noreturn]] void fail(const QString& what) const { throw FileError(syntaxProblem(at_, what)); }
+    /// A fault of the document's syntax at at_, in this reader's words.
+    [[noreturn]] void fail(const QString& what) const {
+        throw FileError(QStringLiteral("Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
+                            .arg(at_.line)
+                            .arg(at_.column)
+                            .arg(what));
+    }
+    /// A fault where the document cannot be followed from at_ on, the reader of the
+    /// whole document being where `before` puts it: as Qt's reader tells it (the same
+    /// bytes, the same words), or else in this reader's words.
+    [[noreturn]] void failAt(const QByteArray& before, const QString& what) {
+        const QString problem = syntaxProblemOf(before, following(), at_);
+        if (!problem.isEmpty())
+            throw FileError(problem);
+        fail(what);
+    }
+    /// A fault of the scanner inside a string or a value, at at_.
+    struct ScanFault {
+        QString what;
+    };
+    /// A fault inside a value that began at `start`, whose bytes up to here are captured
+    /// (unless too long), the value standing where `before` puts it: as failAt tells it.
+    [[noreturn]] void failInValue(const ScanFault& fault, const QByteArray& before,
+                                  const QByteArray* captured, Position start) {
+        const bool whole = endCapture();
+        if (whole) {
+            const QString problem = syntaxProblemOf(before, *captured + following(), start);
+            if (!problem.isEmpty())
+                throw FileError(problem);
+        }
+        fail(fault.what);
+    }
 
     /// Keeps the bytes from here to endCapture() in `out`, up to `limit` of them.
     void startCapture(QByteArray* out, qsizetype limit) {
@@ -147,13 +178,13 @@ private:
         for (;;) {
             const int c = peek();
             if (c < 0)
-                fail(QStringLiteral("text nie je ukončený úvodzovkami"));
+                throw ScanFault{QStringLiteral("text nie je ukončený úvodzovkami")};
             advance();
             if (c == '"')
                 return;
             if (c == '\\') {
                 if (peek() < 0)
-                    fail(QStringLiteral("text nie je ukončený úvodzovkami"));
+                    throw ScanFault{QStringLiteral("text nie je ukončený úvodzovkami")};
                 advance();
             }
         }
@@ -171,28 +202,25 @@ private:
             do {
                 c = peek();
                 if (c < 0)
-                    fail(QStringLiteral("súbor sa končí pred zatvorením „%1“")
-                             .arg(QLatin1Char(open.back())));
+                    throw ScanFault{QStringLiteral("súbor sa končí pred zatvorením „%1“")
+                                        .arg(QLatin1Char(open.back()))};
                 if (c == '"') {
                     string();
                     continue;
                 }
                 if (c == '}' || c == ']') {
                     if (open.back() != (c == '}' ? '{' : '['))
-                        fail(QStringLiteral("„%1“ nezatvára „%2“")
-                                 .arg(QChar(c))
-                                 .arg(QChar(open.back())));
+                        throw ScanFault{QStringLiteral("„%1“ nezatvára „%2“")
+                                            .arg(QChar(c))
+                                            .arg(QChar(open.back()))};
                     open.pop_back();
                 }
                 advance();
                 if (c == '{' || c == '[') {
                     open.push_back(static_cast<char>(c));
-                    // Where Qt's reader stops, with its words, after the bracket.
-                    if (depth + static_cast<int>(open.size()) > kMaxNesting) {
-                        QJsonParseError deep;
-                        deep.error = QJsonParseError::DeepNesting;
-                        fail(deep.errorString());
-                    }
+                    // Where Qt's reader stops, after the bracket.
+                    if (depth + static_cast<int>(open.size()) > kMaxNesting)
+                        throw FileError(syntaxProblem(at_, QJsonParseError::DeepNesting));
                 }
             } while (!open.empty());
             return;
@@ -205,8 +233,8 @@ private:
             ++n;
         }
         if (n == 0)
-            fail(c < 0 ? QStringLiteral("súbor sa končí, kde má byť hodnota")
-                       : QStringLiteral("očakáva sa hodnota"));
+            throw ScanFault{c < 0 ? QStringLiteral("súbor sa končí, kde má byť hodnota")
+                                  : QStringLiteral("očakáva sa hodnota")};
     }
 
     /// A value of the top level, judged by Qt's JSON reader as in the whole document.
@@ -214,10 +242,14 @@ private:
         const Position start = at_;
         QByteArray raw;
         startCapture(&raw, kMaxTopValue);
-        value(1);
+        try {
+            value(1);
+        } catch (const ScanFault& fault) {
+            failInValue(fault, kTopLevel, &raw, start);
+        }
         if (!endCapture())
             tooLong(start);
-        return valueFromJson(raw, 1, start, following());
+        return valueFromJson(raw, kTopLevel, start, following());
     }
     [[noreturn]] static void tooLong(Position at) {
         throw FileError(QStringLiteral("Riadok %1, stĺpec %2: hodnota má viac ako %3 MiB.")
@@ -231,21 +263,26 @@ private:
     void beginDocument() {
         // A byte order mark, which Qt's reader passes over too.
         if (peek() == 0xEF) {
+            const QByteArray start = following();
             for (const int mark : {0xEF, 0xBB, 0xBF}) {
-                if (peek() != mark)
+                if (peek() != mark) {
+                    const QString problem = syntaxProblemOf({}, start, {});
+                    if (!problem.isEmpty())
+                        throw FileError(problem);
                     fail(QStringLiteral("dokument má začínať objektom { … }"));
+                }
                 advance();
             }
         }
         skipSpace();
         const int c = peek();
         if (c < 0)
-            fail(QStringLiteral("súbor je prázdny"));
+            failAt({}, QStringLiteral("súbor je prázdny"));
         if (c == '[')
             throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice: chýba "
                                            "objekt { \"format\": … }."));
         if (c != '{')
-            fail(QStringLiteral("dokument má začínať objektom { … }"));
+            failAt({}, QStringLiteral("dokument má začínať objektom { … }"));
         advance();
     }
 
@@ -261,8 +298,9 @@ private:
                     return false;
                 }
                 if (c != ',')
-                    fail(c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „{“")
-                               : QStringLiteral("za hodnotou má byť čiarka alebo „}“"));
+                    failAt("{\"\":0", c < 0
+                                          ? QStringLiteral("súbor sa končí pred zatvorením „{“")
+                                          : QStringLiteral("za hodnotou má byť čiarka alebo „}“"));
                 advance();
                 afterValue_ = false;
                 afterComma_ = true;
@@ -273,16 +311,23 @@ private:
                 return false;
             }
             if (c != '"')
-                fail(c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „{“")
-                           : QStringLiteral("očakáva sa kľúč v úvodzovkách"));
-            afterComma_ = false;
+                failAt(afterComma_ ? "{\"\":0," : "{",
+                       c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „{“")
+                             : QStringLiteral("očakáva sa kľúč v úvodzovkách"));
             const Position keyAt = at_;
+            const QByteArray before = afterComma_ ? "{\"\":0," : "{";
+            afterComma_ = false;
             QByteArray raw;
             startCapture(&raw, kMaxTopValue);
-            string();
+            try {
+                string();
+            } catch (const ScanFault& fault) {
+                failInValue(fault, before, &raw, keyAt);
+            }
             if (!endCapture())
                 tooLong(keyAt);
-            const QString key = valueFromJson(raw, 1, keyAt, following()).toString();
+            // A key is a text as a value is.
+            const QString key = valueFromJson(raw, kTopLevel, keyAt, following()).toString();
             // A key's digest stands for it, so that long keys take no memory.
             const QByteArray digest =
                 QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
@@ -291,7 +336,7 @@ private:
             keys_.insert(digest);
             skipSpace();
             if (peek() != ':')
-                fail(QStringLiteral("za kľúčom má byť dvojbodka"));
+                failAt("{\"\"", QStringLiteral("za kľúčom má byť dvojbodka"));
             advance();
             skipSpace();
             afterValue_ = true;
@@ -320,7 +365,15 @@ private:
                     spool();
                 mark_ = {base_ + pos_, at_};
                 deferred_ = true;
-                value(1);
+                // Its elements are judged when read; kept here only for a fault's words.
+                QByteArray list;
+                startCapture(&list, kMaxExerciseSize);
+                try {
+                    value(1);
+                } catch (const ScanFault& fault) {
+                    failInValue(fault, kTopLevel, &list, mark_.at);
+                }
+                endCapture();
             } else {
                 topValue(); // judged, not kept
             }
@@ -334,7 +387,7 @@ private:
     void endDocument() {
         skipSpace();
         if (peek() >= 0)
-            fail(QStringLiteral("za koncom dokumentu nasleduje ďalší text"));
+            failAt("{}", QStringLiteral("za koncom dokumentu nasleduje ďalší text"));
         checkHead(format_, version_);
         if (!hasExercises_)
             throw FileError(QStringLiteral("„cvicenia“ chýba."));
@@ -398,18 +451,22 @@ private:
                 return false;
             }
             if (c != ',')
-                fail(c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „[“")
-                           : QStringLiteral("za cvičením má byť čiarka alebo „]“"));
+                failAt("{\"\":[0", c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „[“")
+                                         : QStringLiteral("za cvičením má byť čiarka alebo „]“"));
             advance();
             skipSpace();
             c = peek();
         }
         if (c == ']')
-            fail(QStringLiteral("za čiarkou má nasledovať cvičenie"));
+            failAt(kLaterExercise, QStringLiteral("za čiarkou má nasledovať cvičenie"));
         const Position start = at_;
         QByteArray bytes;
         startCapture(&bytes, kMaxExerciseSize);
-        value(2);
+        try {
+            value(2);
+        } catch (const ScanFault& fault) {
+            failInValue(fault, count_ == 0 ? kFirstExercise : kLaterExercise, &bytes, start);
+        }
         const bool whole = endCapture();
         item = Item{};
         item.index = count_++;

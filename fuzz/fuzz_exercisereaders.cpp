@@ -5,7 +5,10 @@
 // - the window opens it exactly when the stream reads every exercise without a problem,
 // - and then both read the same exercises, in the same order;
 // - a file with one broken exercise (the stream's only problem, the file otherwise whole)
-//   is refused by the window with that exercise's message.
+//   is refused by the window with that exercise's message;
+// - a file that the stream cannot follow, with no broken exercise before, is refused by
+//   the window with the stream's words when they are a syntax error (where else the
+//   window may find an earlier fault: a key twice, the head).
 #include <QBuffer>
 #include <cstddef>
 #include <cstdint>
@@ -62,8 +65,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 0; i < whole.size(); ++i)
             if (!same(streamed[i], whole[i]))
                 __builtin_trap();
-    } else if (!broken && problems.size() == 1 && problems.front() != refusal) {
-        __builtin_trap(); // one broken exercise, said in other words
+    } else if (problems.size() == 1 && problems.front() != refusal &&
+               (!broken ||
+                problems.front().startsWith(QLatin1String("Súbor nie je platný JSON")))) {
+        __builtin_trap(); // one fault, said in other words
     }
     return 0;
 }

@@ -430,10 +430,17 @@ void TestBatch::exitStatusesAndStandardInput_data() {
     QTest::newRow("a file that is not there, the next one computed")
         << QStringList{dir_.filePath("nie.sur"), failing, rajon} << QByteArray() << 2 << 1
         << QStringLiteral("sa nedá čítať");
-    QTest::newRow("not an exercise file") << QStringList{notJson} << QByteArray() << 2 << 0
-                                          << QStringLiteral("ERROR: %1: Súbor nie je platný "
-                                                            "JSON: riadok 1, stĺpec 1")
-                                                 .arg(notJson);
+    // The window's words for it.
+    QString notJsonProblem;
+    try {
+        exercisefile::load(notJson);
+    } catch (const exercisefile::FileError& e) {
+        notJsonProblem = e.problem();
+    }
+    QVERIFY(notJsonProblem.startsWith("Súbor nie je platný JSON: riadok 1, stĺpec "));
+    QTest::newRow("not an exercise file")
+        << QStringList{notJson} << QByteArray() << 2 << 0
+        << QStringLiteral("ERROR: %1: %2\n").arg(notJson, notJsonProblem);
     QTest::newRow("standard input") << QStringList{"-"} << hansenText << 0 << 1 << QString();
     QTest::newRow("standard input, head last")
         << QStringList{"--format", "csv", "-"}
