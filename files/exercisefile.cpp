@@ -560,6 +560,7 @@ QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Posi
             lineAndColumn(value, error.offset - static_cast<int>(before.size()), at);
         throw FileError(syntaxProblem({line, column}, error.error));
     }
+    checkDuplicateKeys(value, at);
     const QJsonValue inside = doc.object().value(QString());
     return before.endsWith(':') ? inside : inside.toArray().last();
 }
@@ -571,7 +572,6 @@ exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Positi
     const Path path = list[index];
     const QJsonValue value =
         valueFromJson(element, index == 0 ? kFirstExercise : kLaterExercise, at, after);
-    checkDuplicateKeys(element, at);
     return readExercise(objectAt(value, path), path);
 }
 

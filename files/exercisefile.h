@@ -113,8 +113,8 @@ QString syntaxProblemOf(const QByteArray& before, const QByteArray& bytes, Posit
 
 /// A value of a document that stands where `before` puts it, its own bytes, which begin
 /// at `at`, and `after`, the bytes that follow it there (16 or up to the end): parsed
-/// as fromJson parses the whole document. Throws FileError with the syntax problem, its
-/// line and column counted in the whole document.
+/// as fromJson parses the whole document, a key twice in one of its objects refused.
+/// Throws FileError with the problem, its line and column counted in the whole document.
 QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Position at,
                          const QByteArray& after);
 

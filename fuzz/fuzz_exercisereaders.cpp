@@ -10,14 +10,60 @@
 //   the window with the stream's words when they are a syntax error (where else the
 //   window may find an earlier fault: a key twice, the head).
 #include <QBuffer>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "files/exercisefile.h"
 #include "files/exercisestream.h"
 
 namespace {
+
+/// A pipe: no seeking, a few bytes at a time.
+class Pipe : public QIODevice {
+public:
+    explicit Pipe(const QByteArray& data) : data_(data) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* out, qint64 max) override {
+        const qint64 n = std::min({max, qint64(7), qint64(data_.size()) - at_});
+        std::memcpy(out, data_.constData() + at_, static_cast<std::size_t>(n));
+        at_ += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    const QByteArray& data_;
+    qint64 at_ = 0;
+};
+
+struct Streamed {
+    std::vector<exercise::Exercise> exercises;
+    QStringList problems;
+    bool broken = false; ///< the document could not be followed
+};
+
+Streamed stream(QIODevice& device) {
+    Streamed r;
+    try {
+        exercisefile::ExerciseStream stream(device);
+        exercisefile::ExerciseStream::Item item;
+        while (stream.next(item)) {
+            if (item.exercise)
+                r.exercises.push_back(*item.exercise);
+            else
+                r.problems << item.problem;
+        }
+    } catch (const exercisefile::FileError& e) {
+        r.problems << e.problem();
+        r.broken = true;
+    }
+    return r;
+}
 
 bool same(const exercise::Exercise& a, const exercise::Exercise& b) {
     return exercise::sameInputs(a, b) && a.scheme == b.scheme && a.background == b.background &&
@@ -39,22 +85,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     QBuffer device(&bytes);
     device.open(QIODevice::ReadOnly);
-    std::vector<exercise::Exercise> streamed;
-    QStringList problems;
-    bool broken = false; // the document could not be followed
-    try {
-        exercisefile::ExerciseStream stream(device);
-        exercisefile::ExerciseStream::Item item;
-        while (stream.next(item)) {
-            if (item.exercise)
-                streamed.push_back(*item.exercise);
-            else
-                problems << item.problem;
-        }
-    } catch (const exercisefile::FileError& e) {
-        problems << e.problem();
-        broken = true;
-    }
+    const Streamed file = stream(device);
+    // From a pipe (the head after the exercises is then kept aside) the same.
+    Pipe pipe(bytes);
+    const Streamed piped = stream(pipe);
+    if (piped.problems != file.problems || piped.broken != file.broken ||
+        piped.exercises.size() != file.exercises.size())
+        __builtin_trap();
+    for (std::size_t i = 0; i < file.exercises.size(); ++i)
+        if (!same(piped.exercises[i], file.exercises[i]))
+            __builtin_trap();
+    const std::vector<exercise::Exercise>& streamed = file.exercises;
+    const QStringList& problems = file.problems;
+    const bool broken = file.broken;
 
     const bool opened = refusal.isEmpty();
     if (opened != problems.isEmpty())

@@ -279,6 +279,8 @@ void TestExerciseStream::bothReadersSayTheSame_data() {
     const QByteArray longKey = '"' + QByteArray(5000, 'k') + '"';
     QTest::newRow("a long key twice")
         << head + longKey + ": 1, " + longKey + ": 2, " + exercises << "kľúč „kkk";
+    QTest::newRow("a key twice in the value of an unknown key")
+        << head + R"("buduci": [{"a": 1, "a": 2}], )" + exercises << "kľúč „a“ je v tom istom";
     QTest::newRow("bad JSON inside an exercise")
         << QByteArray(good).replace("\"Y\": \"3\"", "\"Y\" \"3\"") << "za kľúčom chýba dvojbodka";
 }
