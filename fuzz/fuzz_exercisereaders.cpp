@@ -21,7 +21,7 @@
 
 namespace {
 
-/// A pipe: no seeking, a few bytes at a time.
+/// A pipe: no seeking, 509 bytes at a time (chunks end anywhere in a document).
 class Pipe : public QIODevice {
 public:
     explicit Pipe(const QByteArray& data) : data_(data) { open(QIODevice::ReadOnly); }
@@ -29,7 +29,7 @@ public:
 
 protected:
     qint64 readData(char* out, qint64 max) override {
-        const qint64 n = std::min({max, qint64(7), qint64(data_.size()) - at_});
+        const qint64 n = std::min({max, qint64(509), qint64(data_.size()) - at_});
         std::memcpy(out, data_.constData() + at_, static_cast<std::size_t>(n));
         at_ += n;
         return n;
