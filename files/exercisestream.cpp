@@ -130,6 +130,16 @@ private:
             throw FileError(problem);
         fail(what);
     }
+    /// What `read` reads from captured bytes, given the bytes after them in the document:
+    /// none at first, so that a good value is given without waiting for more input, and
+    /// the next few after a fault, for Qt's reader to place it as in the whole document.
+    template <class Read> auto judged(Read read) {
+        try {
+            return read(QByteArray());
+        } catch (const FileError&) {
+            return read(following());
+        }
+    }
     /// A fault of the scanner inside a string or a value, at at_.
     struct ScanFault {
         QString what;
@@ -249,7 +259,8 @@ private:
         }
         if (!endCapture())
             tooLong(start);
-        return valueFromJson(raw, kTopLevel, start, following());
+        return judged(
+            [&](const QByteArray& after) { return valueFromJson(raw, kTopLevel, start, after); });
     }
     [[noreturn]] static void tooLong(Position at) {
         throw FileError(QStringLiteral("Riadok %1, stĺpec %2: hodnota má viac ako %3 MiB.")
@@ -327,7 +338,9 @@ private:
             if (!endCapture())
                 tooLong(keyAt);
             // A key is a text as a value is.
-            const QString key = valueFromJson(raw, kTopLevel, keyAt, following()).toString();
+            const QString key = judged([&](const QByteArray& after) {
+                                    return valueFromJson(raw, kTopLevel, keyAt, after);
+                                }).toString();
             // A key's digest stands for it, so that long keys take no memory.
             const QByteArray digest =
                 QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
@@ -476,7 +489,9 @@ private:
             return true;
         }
         try {
-            item.exercise = exerciseFromJson(bytes, item.index, start, following());
+            item.exercise = judged([&](const QByteArray& after) {
+                return exerciseFromJson(bytes, item.index, start, after);
+            });
         } catch (const FileError& e) {
             item.problem = e.problem();
         }

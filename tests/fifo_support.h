@@ -2,15 +2,18 @@
 // A named pipe for the tests that a program must refuse without opening it.
 //
 // A reader that opens a named pipe waits in open() until a writer comes. So that a
-// program that does open it fails its test instead of hanging, a thread opens the
-// pipe's writing end at once and closes it again: such a reader then gets an empty
-// file. The thread's own open waits for a reader; at the end the pipe opens its reading
-// end itself, without waiting, which lets that thread go.
+// program that does open it fails its test instead of hanging, a thread keeps trying to
+// open the pipe's writing end without waiting (which succeeds only while a reader has
+// it open) and closes it at once: such a reader then gets an empty file. The thread
+// stops with the pipe, whether or not anyone opened it, and whether or not the test has
+// removed it.
 #pragma once
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <atomic>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
@@ -21,19 +24,21 @@ public:
     explicit NamedPipe(const QString& path) : path_(QFile::encodeName(path)) {
         made_ = ::mkfifo(path_.constData(), 0600) == 0;
         if (made_)
-            writer_ = std::thread([name = path_] {
-                const int fd = ::open(name.constData(), O_WRONLY | O_CLOEXEC);
-                if (fd >= 0)
-                    ::close(fd);
+            writer_ = std::thread([this] {
+                while (!stop_) {
+                    const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+                    if (fd >= 0)
+                        ::close(fd);
+                    else
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
             });
     }
     ~NamedPipe() {
         if (!made_)
             return;
-        const int fd = ::open(path_.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        stop_ = true;
         writer_.join();
-        if (fd >= 0)
-            ::close(fd);
         ::unlink(path_.constData());
     }
     NamedPipe(const NamedPipe&) = delete;
@@ -45,5 +50,6 @@ public:
 private:
     QByteArray path_;
     bool made_ = false;
+    std::atomic<bool> stop_{false};
     std::thread writer_;
 };
