@@ -6,12 +6,15 @@
 
 #include <QMainWindow>
 #include <QPalette>
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "files/exercisefile.h"
 #include "geodesy/taskstate.h"
 #include "model/compute.h"
 #include "model/exercise.h"
@@ -123,12 +126,21 @@ public:
 
     /// The exercise the window shows: the current task's field texts and the switches.
     exercise::Exercise currentExercise() const;
-    /// Opens an exercise file, asking first about unsaved changes; the window computes
-    /// the exercise at once. Returns false when nothing was opened (cancelled, or the file
-    /// was refused with a message box; the window is then as before).
+    /// Opens an exercise file, asking first about unsaved changes; the window shows its
+    /// first exercise and computes it at once. Returns false when nothing was opened
+    /// (cancelled, or the file was refused with a message box; the window is then as
+    /// before).
     bool openFile(const QString& path);
-    /// Saves into that file (atomically); false after a failure box.
+    /// Saves into that file (atomically) the exercise shown in its place among the other
+    /// exercises of the file it came from, which stay as they were read; false after a
+    /// failure box.
     bool saveFile(const QString& path);
+    /// The exercises of the file shown (1 after a new exercise or an example) and which
+    /// of them the window shows, from 0.
+    std::size_t fileExerciseCount() const {
+        return std::max<std::size_t>(document_.exercises.size(), 1);
+    }
+    std::size_t shownExercise() const { return shownExercise_; }
     /// The exercise file shown, or an empty text.
     const QString& filePath() const { return filePath_; }
     /// Whether anything was changed since the start, the last open or the last save.
@@ -168,6 +180,8 @@ private:
     /// Asks "Uložiť zmeny?" when there are unsaved changes; false when the user cancels
     /// (or a save fails).
     bool maybeSave();
+    /// Reads the file and shows its first exercise, without asking about changes.
+    bool loadFile(const QString& path);
     /// Shows the exercise: every field at its start text, then the exercise's texts, the
     /// switches as their menu commands set them, the task selected, and then computed.
     void applyExercise(const exercise::Exercise& e);
@@ -225,6 +239,10 @@ private:
     std::unique_ptr<TProtokol> protocol_;
     QString filePath_;
     exercise::Exercise savedExercise_; ///< as at the start, the last open or save
+    /// The file's exercises as read (empty for a new exercise or an example); a save
+    /// writes them all, the one shown in its place.
+    exercisefile::Document document_;
+    std::size_t shownExercise_ = 0;
     FileChooser chooseFile_;
     QWidget* plan_ = nullptr;
     std::unique_ptr<QWidget> ownPlan_; ///< the plan window built on first use

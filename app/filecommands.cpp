@@ -92,7 +92,12 @@ void THlavne::updateTitle() {
         setWindowTitle(caption);
         setWindowModified(false);
     } else {
-        setWindowTitle(caption + QStringLiteral(" – ") + QFileInfo(filePath_).fileName() +
+        // With several exercises in the file, which of them is shown.
+        const QString which = fileExerciseCount() > 1 ? QStringLiteral(" (cvičenie %1 z %2)")
+                                                            .arg(shownExercise_ + 1)
+                                                            .arg(fileExerciseCount())
+                                                      : QString();
+        setWindowTitle(caption + QStringLiteral(" – ") + QFileInfo(filePath_).fileName() + which +
                        QStringLiteral("[*]"));
         updateModified();
     }
@@ -171,27 +176,31 @@ void THlavne::applyExercise(const exercise::Exercise& e) {
     platform::guarded([this, &e] { (this->*select[e.task - 1])(); });
 }
 
-bool THlavne::openFile(const QString& path) {
-    if (!maybeSave())
-        return false;
-    std::vector<exercise::Exercise> exercises;
+bool THlavne::openFile(const QString& path) { return maybeSave() && loadFile(path); }
+
+bool THlavne::loadFile(const QString& path) {
+    exercisefile::Document document;
     try {
-        exercises = exercisefile::load(path);
+        document = exercisefile::loadDocument(path);
     } catch (const exercisefile::FileError& error) {
         platform::showErrorBox(
             QStringLiteral("Súbor „%1“ sa nepodarilo otvoriť.").arg(QFileInfo(path).fileName()),
             error.problem(), this);
         return false;
     }
-    applyExercise(exercises.front());
+    document_ = std::move(document);
+    shownExercise_ = 0;
+    applyExercise(document_.exercises.front());
     setCurrentFile(QFileInfo(path).absoluteFilePath());
-    if (exercises.size() > 1) {
+    if (document_.exercises.size() > 1) {
         platform::MessageRequest note;
         note.parent = this;
         note.title = platform::applicationTitle();
         note.text = QStringLiteral("Súbor obsahuje %1 cvičení; otvorené je prvé z nich.")
-                        .arg(exercises.size());
-        note.informativeText = QStringLiteral("Všetky cvičenia súboru vypočíta nástroj "
+                        .arg(document_.exercises.size());
+        note.informativeText = QStringLiteral("Uloženie zapíše otvorené cvičenie na jeho "
+                                              "miesto a ostatné ponechá v súbore, ako sú. "
+                                              "Všetky cvičenia súboru vypočíta nástroj "
                                               "suradnice-batch.");
         note.icon = QMessageBox::Information;
         platform::showMessage(note);
@@ -209,6 +218,8 @@ void THlavne::openExample(int task) {
                                   QLatin1String(exercisefile::kExtension));
     applyExercise(exercisefile::load(path).front());
     // A read-only copy: it has no file of its own until it is saved as one.
+    document_ = {};
+    shownExercise_ = 0;
     setCurrentFile(QString());
     ui->bt_rataj->click();
 }
@@ -217,8 +228,11 @@ bool THlavne::saveFile(const QString& path) {
     exercise::Exercise e = currentExercise();
     if (hasComputedInputs_ && lastOutcome_.ok() && exercise::sameInputs(e, computedInputs_))
         e.results = exercise::resultsOf(st_, e);
+    // The file's other exercises stay as they were read.
+    exercisefile::Document document = document_;
+    exercisefile::replaceExercise(document, document.exercises.empty() ? 0 : shownExercise_, e);
     try {
-        exercisefile::save(path, {e});
+        exercisefile::save(path, document);
     } catch (const exercisefile::FileError& error) {
         platform::showErrorBox(QStringLiteral("Cvičenie sa nepodarilo uložiť do súboru „%1“.")
                                    .arg(QFileInfo(path).fileName()),
@@ -228,6 +242,7 @@ bool THlavne::saveFile(const QString& path) {
                                this);
         return false;
     }
+    document_ = std::move(document);
     setCurrentFile(QFileInfo(path).absoluteFilePath());
     return true;
 }
@@ -239,6 +254,8 @@ void THlavne::mn_novyClick() {
     hasComputedInputs_ = false;
     lastOutcome_ = computation::Outcome{};
     applyExercise(exercise::Exercise{});
+    document_ = {};
+    shownExercise_ = 0;
     setCurrentFile(QString());
 }
 
@@ -250,7 +267,7 @@ void THlavne::mn_otvorClick() {
                                : QFileInfo(filePath_).absolutePath();
     const QString path = chooseFile(FileDialog::Open, folder);
     if (!path.isEmpty())
-        openFile(path);
+        loadFile(path); // the changes have been asked about already
 }
 
 void THlavne::mn_ulozClick() {

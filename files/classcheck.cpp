@@ -91,10 +91,11 @@ std::vector<StudentReport> checkFiles(const QString& keyPath, const QStringList&
             r.unreadable = true;
             reports.push_back(r);
         };
-        QFile device(file);
-        if (!device.open(QIODevice::ReadOnly)) {
-            fileProblem(
-                QStringLiteral("Súbor „%1“ sa nedá čítať: %2.").arg(file, device.errorString()));
+        QFile device;
+        try {
+            files::openForReading(device, file);
+        } catch (const files::FileError& e) {
+            fileProblem(e.problem());
             continue;
         }
         // The exercises one by one: a broken one is a problem of its own, numbered.

@@ -307,72 +307,145 @@ QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 
 } // namespace
 
-QByteArray toJson(const std::vector<exercise::Exercise>& exercises) {
-    QJsonArray list;
-    for (const exercise::Exercise& e : exercises) {
-        const tasks::Task& task = tasks::task(e.task);
-        QJsonObject o;
-        o.insert(QStringLiteral("uloha"), u(task.stateKey));
-        o.insert(QStringLiteral("presnost"), e.accuracy);
-        o.insert(QStringLiteral("zobrazenie"),
-                 QJsonObject{{QStringLiteral("schema"), e.scheme},
-                             {QStringLiteral("pozadie"), e.background}});
-        QJsonArray given;
-        for (int i = 0; i < task.givenPointCount; ++i) {
-            const tasks::GivenPoint& p = tasks::givenPoints()[static_cast<std::size_t>(i)];
-            given.append(
-                QJsonObject{{QStringLiteral("cislo"), QString::fromStdString(e.text(p.nameField))},
-                            {QStringLiteral("Y"), numberValue(e.text(p.y.field))},
-                            {QStringLiteral("X"), numberValue(e.text(p.x.field))},
-                            {QStringLiteral("mXY"), numberValue(e.text(p.meanError.field))}});
-        }
-        o.insert(QStringLiteral("dane_body"), given);
-        QJsonObject measured;
-        for (const tasks::Measured& m : task.measured)
-            measured.insert(
-                u(m.key),
-                QJsonObject{{QStringLiteral("hodnota"), numberValue(e.text(m.value.field))},
-                            {QStringLiteral("m"), numberValue(e.text(m.meanError.field))}});
-        o.insert(QStringLiteral("merane"), measured);
-        QJsonArray newPoints;
-        for (const tasks::NewPoint& p : task.newPoints)
-            newPoints.append(QJsonObject{
-                {QStringLiteral("cislo"), QString::fromStdString(e.text(p.nameField))}});
-        o.insert(QStringLiteral("nove_body"), newPoints);
-        if (!e.results.empty()) {
-            QJsonArray results;
-            for (const exercise::PointResult& r : e.results) {
-                QJsonObject point{{QStringLiteral("cislo"), QString::fromStdString(r.name)},
-                                  {QStringLiteral("Y"), r.Y},
-                                  {QStringLiteral("X"), r.X}};
-                if (r.hasAccuracy) {
-                    point.insert(QStringLiteral("mXY"), r.mXY);
-                    point.insert(QStringLiteral("elipsa"),
-                                 QJsonObject{{QStringLiteral("A"), r.ellA},
-                                             {QStringLiteral("B"), r.ellB},
-                                             {QStringLiteral("rot"), r.ellRot}});
-                }
-                results.append(point);
-            }
-            o.insert(QStringLiteral("vysledky"), results);
-        }
-        if (!e.studentValues.empty()) {
-            QJsonObject student;
-            for (const auto& [id, text] : e.studentValues)
-                student.insert(QString::fromStdString(id), numberValue(text));
-            o.insert(QStringLiteral("student"), student);
-        }
-        list.append(o);
+namespace {
+
+QJsonObject exerciseObject(const exercise::Exercise& e) {
+    const tasks::Task& task = tasks::task(e.task);
+    QJsonObject o;
+    o.insert(QStringLiteral("uloha"), u(task.stateKey));
+    o.insert(QStringLiteral("presnost"), e.accuracy);
+    o.insert(QStringLiteral("zobrazenie"), QJsonObject{{QStringLiteral("schema"), e.scheme},
+                                                       {QStringLiteral("pozadie"), e.background}});
+    QJsonArray given;
+    for (int i = 0; i < task.givenPointCount; ++i) {
+        const tasks::GivenPoint& p = tasks::givenPoints()[static_cast<std::size_t>(i)];
+        given.append(
+            QJsonObject{{QStringLiteral("cislo"), QString::fromStdString(e.text(p.nameField))},
+                        {QStringLiteral("Y"), numberValue(e.text(p.y.field))},
+                        {QStringLiteral("X"), numberValue(e.text(p.x.field))},
+                        {QStringLiteral("mXY"), numberValue(e.text(p.meanError.field))}});
     }
+    o.insert(QStringLiteral("dane_body"), given);
+    QJsonObject measured;
+    for (const tasks::Measured& m : task.measured)
+        measured.insert(u(m.key),
+                        QJsonObject{{QStringLiteral("hodnota"), numberValue(e.text(m.value.field))},
+                                    {QStringLiteral("m"), numberValue(e.text(m.meanError.field))}});
+    o.insert(QStringLiteral("merane"), measured);
+    QJsonArray newPoints;
+    for (const tasks::NewPoint& p : task.newPoints)
+        newPoints.append(
+            QJsonObject{{QStringLiteral("cislo"), QString::fromStdString(e.text(p.nameField))}});
+    o.insert(QStringLiteral("nove_body"), newPoints);
+    if (!e.results.empty()) {
+        QJsonArray results;
+        for (const exercise::PointResult& r : e.results) {
+            QJsonObject point{{QStringLiteral("cislo"), QString::fromStdString(r.name)},
+                              {QStringLiteral("Y"), r.Y},
+                              {QStringLiteral("X"), r.X}};
+            if (r.hasAccuracy) {
+                point.insert(QStringLiteral("mXY"), r.mXY);
+                point.insert(QStringLiteral("elipsa"),
+                             QJsonObject{{QStringLiteral("A"), r.ellA},
+                                         {QStringLiteral("B"), r.ellB},
+                                         {QStringLiteral("rot"), r.ellRot}});
+            }
+            results.append(point);
+        }
+        o.insert(QStringLiteral("vysledky"), results);
+    }
+    if (!e.studentValues.empty()) {
+        QJsonObject student;
+        for (const auto& [id, text] : e.studentValues)
+            student.insert(QString::fromStdString(id), numberValue(text));
+        o.insert(QStringLiteral("student"), student);
+    }
+    return o;
+}
+
+/// The fresh value over the old one: objects key by key and lists of one length item by
+/// item, so that what the old value holds beyond the program's keys stays.
+QJsonValue merged(const QJsonValue& old, const QJsonValue& fresh) {
+    if (old.isObject() && fresh.isObject()) {
+        QJsonObject o = old.toObject();
+        const QJsonObject f = fresh.toObject();
+        for (auto it = f.begin(); it != f.end(); ++it)
+            o.insert(it.key(), merged(o.value(it.key()), it.value()));
+        return o;
+    }
+    if (old.isArray() && fresh.isArray() && old.toArray().size() == fresh.toArray().size()) {
+        QJsonArray a = old.toArray();
+        const QJsonArray f = fresh.toArray();
+        for (qsizetype i = 0; i < f.size(); ++i)
+            a.replace(i, merged(a.at(i), f.at(i)));
+        return a;
+    }
+    return fresh;
+}
+
+/// A value as it stands in the document, one level in.
+QByteArray valueText(const QJsonValue& v) {
+    QByteArray text;
+    if (v.isObject() || v.isArray()) {
+        text = (v.isObject() ? QJsonDocument(v.toObject()) : QJsonDocument(v.toArray()))
+                   .toJson(QJsonDocument::Indented);
+        if (text.endsWith('\n'))
+            text.chop(1);
+    } else {
+        text = QJsonDocument(QJsonArray{v}).toJson(QJsonDocument::Compact);
+        text = text.mid(1, text.size() - 2);
+    }
+    return text.replace("\n", "\n    "); // JSON strings hold no raw line breaks
+}
+
+} // namespace
+
+void replaceExercise(Document& document, std::size_t index, const exercise::Exercise& e) {
+    const QString key = QStringLiteral("cvicenia");
+    QJsonArray list = document.root.value(key).toArray();
+    const QJsonObject fresh = exerciseObject(e);
+    const auto at = static_cast<qsizetype>(index);
+    if (at < list.size()) {
+        QJsonObject element = list.at(at).toObject();
+        if (element.value(QStringLiteral("uloha")) != fresh.value(QStringLiteral("uloha"))) {
+            element = fresh; // another exercise in its place
+        } else {
+            element.remove(QStringLiteral("vysledky"));
+            element.remove(QStringLiteral("student"));
+            element = merged(element, fresh).toObject();
+        }
+        list.replace(at, element);
+        document.exercises[index] = e;
+    } else {
+        list.append(fresh);
+        document.exercises.push_back(e);
+    }
+    document.root.insert(key, list);
+}
+
+QByteArray toJson(const Document& document) {
     // The head first, so that a reader going through the file from its start knows what
     // it reads before the exercises come (a JSON object would sort its keys).
-    QByteArray body = QJsonDocument(list).toJson(QJsonDocument::Indented);
-    if (body.endsWith('\n'))
-        body.chop(1);
-    body.replace("\n", "\n    "); // JSON strings hold no raw line breaks
-    return QByteArray("{\n    \"format\": \"") + kFormat +
-           "\",\n    \"version\": " + QByteArray::number(kVersion) +
-           ",\n    \"cvicenia\": " + body + "\n}\n";
+    QByteArray text = QByteArray("{\n    \"format\": \"") + kFormat +
+                      "\",\n    \"version\": " + QByteArray::number(kVersion) + ",\n";
+    for (auto it = document.root.begin(); it != document.root.end(); ++it)
+        if (it.key() != QLatin1String("format") && it.key() != QLatin1String("version") &&
+            it.key() != QLatin1String("cvicenia"))
+            text += "    " +
+                    QJsonDocument(QJsonArray{it.key()})
+                        .toJson(QJsonDocument::Compact)
+                        .mid(1)
+                        .chopped(1) +
+                    ": " + valueText(it.value()) + ",\n";
+    return text + "    \"cvicenia\": " +
+           valueText(document.root.value(QStringLiteral("cvicenia")).toArray()) + "\n}\n";
+}
+
+QByteArray toJson(const std::vector<exercise::Exercise>& exercises) {
+    Document document;
+    for (const exercise::Exercise& e : exercises)
+        replaceExercise(document, document.exercises.size(), e);
+    return toJson(document);
 }
 
 void checkHead(const QJsonValue& format, const QJsonValue& version) {
@@ -404,34 +477,116 @@ QString duplicateKeyProblem(Position at, const QString& key) {
         .arg(key.left(40));
 }
 
-QString noExercisesProblem() { return QStringLiteral("Súbor neobsahuje žiadne cvičenie."); }
-
-exercise::Exercise exerciseFromJson(const QByteArray& element, Position at) {
-    // Its keys named from the exercise: the reader's caller numbers the exercise.
-    const Path path;
-    // The element alone in an array, so that any JSON value parses as a document.
-    QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson("[" + element + "]", &error);
-    if (error.error != QJsonParseError::NoError) {
-        const auto [line, column] = lineAndColumn(element, error.offset - 1, at);
-        throw FileError(QStringLiteral("Cvičenie nie je platný JSON: riadok %1, stĺpec %2: %3.")
-                            .arg(line)
-                            .arg(column)
-                            .arg(error.errorString()));
-    }
-    checkDuplicateKeys(element, at);
-    return readExercise(objectAt(doc.array().at(0), path), path);
+QString exerciseProblem(int index, const QString& problem) {
+    return QStringLiteral("Cvičenie %1: %2").arg(index + 1).arg(problem);
 }
 
-std::vector<exercise::Exercise> fromJson(const QByteArray& document) {
+QString noExercisesProblem() { return QStringLiteral("Súbor neobsahuje žiadne cvičenie."); }
+
+QString syntaxProblem(Position at, QJsonParseError::ParseError error) {
+    QString reason;
+    switch (error) {
+    case QJsonParseError::NoError:
+        break;
+    case QJsonParseError::UnterminatedObject:
+        reason = QStringLiteral("objekt nie je ukončený, chýba čiarka alebo „}“");
+        break;
+    case QJsonParseError::MissingNameSeparator:
+        reason = QStringLiteral("za kľúčom chýba dvojbodka");
+        break;
+    case QJsonParseError::UnterminatedArray:
+        reason = QStringLiteral("zoznam nie je ukončený, chýba čiarka alebo „]“");
+        break;
+    case QJsonParseError::MissingValueSeparator:
+        reason = QStringLiteral("medzi hodnotami zoznamu chýba čiarka");
+        break;
+    case QJsonParseError::IllegalValue:
+        reason = QStringLiteral("neplatná hodnota");
+        break;
+    case QJsonParseError::TerminationByNumber:
+        reason = QStringLiteral("súbor sa končí číslom");
+        break;
+    case QJsonParseError::IllegalNumber:
+        reason = QStringLiteral("neplatné číslo");
+        break;
+    case QJsonParseError::IllegalEscapeSequence:
+        reason = QStringLiteral("neplatný znak za „\\“ v texte");
+        break;
+    case QJsonParseError::IllegalUTF8String:
+        reason = QStringLiteral("text nie je platné UTF-8");
+        break;
+    case QJsonParseError::UnterminatedString:
+        reason = QStringLiteral("text nie je ukončený úvodzovkami");
+        break;
+    case QJsonParseError::MissingObject:
+        reason = QStringLiteral("za čiarkou chýba kľúč");
+        break;
+    case QJsonParseError::DeepNesting:
+        reason = QStringLiteral("zátvorky sú vnorené hlbšie ako %1 úrovní").arg(kMaxNesting);
+        break;
+    case QJsonParseError::DocumentTooLarge:
+        reason = QStringLiteral("dokument je príliš veľký");
+        break;
+    case QJsonParseError::GarbageAtEnd:
+        reason = QStringLiteral("za koncom dokumentu nasleduje ďalší text");
+        break;
+    }
+    return QStringLiteral("Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
+        .arg(at.line)
+        .arg(at.column)
+        .arg(reason);
+}
+
+QString syntaxProblemOf(const QByteArray& before, const QByteArray& bytes, Position at) {
+    QJsonParseError error;
+    QJsonDocument::fromJson(before + bytes, &error);
+    if (error.error == QJsonParseError::NoError || error.offset < before.size())
+        return QString();
+    const auto [line, column] =
+        lineAndColumn(bytes, error.offset - static_cast<int>(before.size()), at);
+    return syntaxProblem({line, column}, error.error);
+}
+
+QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Position at,
+                         const QByteArray& after) {
+    // The value closed in where it stands, so that nesting counts as in its document.
+    QByteArray close;
+    for (const char c : before)
+        if (c == '{' || c == '[')
+            close.prepend(c == '{' ? '}' : ']');
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(before + value + close, &error);
+    if (error.error != QJsonParseError::NoError) {
+        // Qt's reader looks a few bytes ahead (a misspelt "true"), and what follows a
+        // value depends on the bracket around it: with the document's own bytes after
+        // the value, it stops where it stops in the whole document.
+        const QString problem = syntaxProblemOf(before, value + after, at);
+        if (!problem.isEmpty())
+            throw FileError(problem);
+        const auto [line, column] =
+            lineAndColumn(value, error.offset - static_cast<int>(before.size()), at);
+        throw FileError(syntaxProblem({line, column}, error.error));
+    }
+    checkDuplicateKeys(value, at);
+    const QJsonValue inside = doc.object().value(QString());
+    return before.endsWith(':') ? inside : inside.toArray().last();
+}
+
+exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at,
+                                    const QByteArray& after) {
+    // Its keys named from the exercise: the reader's caller numbers the exercise.
+    const Path path;
+    const QJsonValue value =
+        valueFromJson(element, index == 0 ? kFirstExercise : kLaterExercise, at, after);
+    return readExercise(objectAt(value, path), path);
+}
+
+Document documentFromJson(const QByteArray& document) {
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(document, &error);
     if (error.error != QJsonParseError::NoError) {
         const auto [line, column] = lineAndColumn(document, error.offset);
-        throw FileError(QStringLiteral("Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
-                            .arg(line)
-                            .arg(column)
-                            .arg(error.errorString()));
+        throw FileError(syntaxProblem({line, column}, error.error));
     }
     if (!doc.isObject())
         throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice: chýba "
@@ -444,19 +599,30 @@ std::vector<exercise::Exercise> fromJson(const QByteArray& document) {
     const QJsonArray list = arrayAt(required(root, QStringLiteral("cvicenia"), top), listPath);
     if (list.isEmpty())
         throw FileError(noExercisesProblem());
-    std::vector<exercise::Exercise> exercises;
+    Document read;
+    // An exercise's keys are named from the exercise, as the batch tool names them beside
+    // its number; in a file of several exercises the window's message numbers it too.
+    const Path path;
     for (int i = 0; i < list.size(); ++i) {
-        const Path path = listPath[i];
-        exercises.push_back(readExercise(objectAt(list.at(i), path), path));
+        try {
+            read.exercises.push_back(readExercise(objectAt(list.at(i), path), path));
+        } catch (const FileError& e) {
+            if (list.size() == 1)
+                throw;
+            throw FileError(exerciseProblem(i, e.problem()));
+        }
     }
-    return exercises;
+    read.root = root;
+    return read;
 }
 
-std::vector<exercise::Exercise> load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(QStringLiteral("Súbor „%1“ sa nedá čítať: %2.")
-                            .arg(fileName(path), file.errorString()));
+std::vector<exercise::Exercise> fromJson(const QByteArray& document) {
+    return documentFromJson(document).exercises;
+}
+
+Document loadDocument(const QString& path) {
+    QFile file;
+    files::openForReading(file, path);
     if (file.size() > kMaxFileSize)
         throw FileError(QStringLiteral("Súbor „%1“ má %2 MiB; program otvára súbory najviac "
                                        "do %3 MiB.")
@@ -471,11 +637,17 @@ std::vector<exercise::Exercise> load(const QString& path) {
         throw FileError(QStringLiteral("Súbor „%1“ je väčší ako %2 MiB.")
                             .arg(fileName(path))
                             .arg(kMaxFileSize / (1024 * 1024)));
-    return fromJson(data);
+    return documentFromJson(data);
 }
+
+std::vector<exercise::Exercise> load(const QString& path) { return loadDocument(path).exercises; }
 
 void save(const QString& path, const std::vector<exercise::Exercise>& exercises) {
     files::saveAtomically(path, toJson(exercises));
+}
+
+void save(const QString& path, const Document& document) {
+    files::saveAtomically(path, toJson(document));
 }
 
 } // namespace exercisefile

@@ -23,6 +23,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
+#include <QJsonParseError>
 #include <QJsonValue>
 #include <QString>
 #include <vector>
@@ -50,6 +52,26 @@ QByteArray toJson(const std::vector<exercise::Exercise>& exercises);
 /// The exercises of a document; throws FileError on anything it cannot take.
 std::vector<exercise::Exercise> fromJson(const QByteArray& document);
 
+/// A document as read, for writing it back: its exercises and everything else it holds
+/// (the keys this program does not know, an exercise's "vysledky"), which a save keeps.
+struct Document {
+    std::vector<exercise::Exercise> exercises;
+    QJsonObject root; ///< the top-level object as read, "cvicenia" included
+};
+
+/// The document read as fromJson reads it, kept whole.
+Document documentFromJson(const QByteArray& document);
+
+/// Puts the exercise in place of the document's exercise `index`, or after the last when
+/// `index` is their number: the keys the program writes are the exercise's, the other
+/// keys of the element stay; "vysledky" and "student" are there only when the exercise
+/// has them. The document's other exercises are not touched.
+void replaceExercise(Document& document, std::size_t index, const exercise::Exercise& e);
+
+/// The document, indented, UTF-8: the head, the other keys of the top level, then the
+/// exercises, each as it was read unless replaced.
+QByteArray toJson(const Document& document);
+
 /// A place in a document, line and column from 1 (a column counts characters).
 struct Position {
     int line = 1;
@@ -66,21 +88,55 @@ QString decodeKey(const QByteArray& quoted);
 /// The problem of a key that an object of the document has twice.
 QString duplicateKeyProblem(Position at, const QString& key);
 
+/// The problem of exercise `index` (from 0) of a file of several, as the window says it.
+QString exerciseProblem(int index, const QString& problem);
+
 /// The problem of a document whose "cvicenia" is empty.
 QString noExercisesProblem();
 
-/// One element of "cvicenia": its own bytes, which begin at `at` in the document,
-/// checked and read exactly as fromJson reads every element. Throws FileError, whose line
-/// and column count in the whole document and whose keys are named from the exercise
-/// ("„merane.uhol“ chýba.", not "„cvicenia[2].merane.uhol“"): whoever reads the
-/// exercises one by one numbers them.
-exercise::Exercise exerciseFromJson(const QByteArray& element, Position at);
+/// Brackets nested deeper than this are not read (the limit of Qt's JSON reader; the
+/// document's own object counts as one).
+inline constexpr int kMaxNesting = 1024;
+
+/// The problem of a syntax error that Qt's JSON reader found at a place of the
+/// document, in words.
+QString syntaxProblem(Position at, QJsonParseError::ParseError error);
+
+/// What comes before a value in a document, for Qt's reader to see it where it stands:
+/// a value of the top level, the first element of "cvicenia" or a later one.
+inline const QByteArray kTopLevel = "{\"\":";
+inline const QByteArray kFirstExercise = "{\"\":[";
+inline const QByteArray kLaterExercise = "{\"\":[0,";
+
+/// Qt's syntax error of `bytes` where `before` has put its reader, as the problem of a
+/// document in which the bytes begin at `at`; empty when Qt finds no error in them.
+/// The bytes are a value with the bytes after it (16 or up to the end), or the document
+/// from a place on, where it cannot be followed.
+QString syntaxProblemOf(const QByteArray& before, const QByteArray& bytes, Position at);
+
+/// A value of a document that stands where `before` puts it, its own bytes, which begin
+/// at `at`, and `after`, the bytes that follow it there (16 or up to the end): parsed
+/// as fromJson parses the whole document, a key twice in one of its objects refused.
+/// Throws FileError with the problem, its line and column counted in the whole document.
+QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Position at,
+                         const QByteArray& after);
+
+/// One element of "cvicenia" (index from 0): its own bytes, which begin at `at` in the
+/// document, and the bytes after it as for valueFromJson, checked and read exactly as
+/// fromJson reads every element. Throws FileError, whose line and column count in the
+/// whole document and whose keys are named from the exercise ("„merane.uhol“ chýba.",
+/// not "„cvicenia[2].merane.uhol“"): whoever reads the exercises one by one numbers them.
+exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at,
+                                    const QByteArray& after = {});
 
 /// Reads and parses a file; throws FileError.
 std::vector<exercise::Exercise> load(const QString& path);
+/// Reads and parses a file, kept whole for a save back into it; throws FileError.
+Document loadDocument(const QString& path);
 
 /// Writes a file atomically: either the whole new file is in place, or the old one is
 /// left as it was. Throws FileError with the reason.
 void save(const QString& path, const std::vector<exercise::Exercise>& exercises);
+void save(const QString& path, const Document& document);
 
 } // namespace exercisefile

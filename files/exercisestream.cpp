@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/exercisestream.h"
 
+#include <QCryptographicHash>
 #include <QFileDevice>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,8 +15,9 @@ namespace exercisefile {
 namespace {
 
 constexpr qint64 kChunk = 64 * 1024;
-/// The head's values and the keys of the top level are short; longer ones are not ours.
-constexpr qsizetype kMaxHeadValue = 4096;
+/// A key or a value of the top level is kept whole to be judged, up to the length of an
+/// exercise.
+constexpr qsizetype kMaxTopValue = kMaxExerciseSize;
 
 bool isSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -68,20 +70,35 @@ private:
         if (capture_)
             flushCapture();
         base_ += buffer_.size();
-        buffer_ = device_->read(kChunk);
+        buffer_ = readChunk();
         pos_ = 0;
         captureFrom_ = 0;
-        while (buffer_.isEmpty() && device_->isSequential() &&
-               !qobject_cast<QFileDevice*>(device_) && device_->waitForReadyRead(-1))
-            buffer_ = device_->read(kChunk);
-        if (auto* file = qobject_cast<QFileDevice*>(device_);
-            file && file->error() != QFileDevice::NoError)
-            throw FileError(QStringLiteral("Súbor sa nedá čítať: %1.").arg(file->errorString()));
         if (buffer_.isEmpty()) {
             atEnd_ = true;
             return false;
         }
         return true;
+    }
+    QByteArray readChunk() {
+        QByteArray chunk = device_->read(kChunk);
+        while (chunk.isEmpty() && device_->isSequential() && !qobject_cast<QFileDevice*>(device_) &&
+               device_->waitForReadyRead(-1))
+            chunk = device_->read(kChunk);
+        if (auto* file = qobject_cast<QFileDevice*>(device_);
+            file && file->error() != QFileDevice::NoError)
+            throw FileError(QStringLiteral("Súbor sa nedá čítať: %1.").arg(file->errorString()));
+        return chunk;
+    }
+    /// The next bytes from pos_ on, read ahead when the buffer holds fewer.
+    QByteArray following() {
+        constexpr qsizetype n = 16;
+        while (buffer_.size() - pos_ < n && !atEnd_) {
+            const QByteArray chunk = readChunk();
+            if (chunk.isEmpty())
+                atEnd_ = true;
+            buffer_ += chunk;
+        }
+        return buffer_.mid(pos_, n);
     }
     int peek() { return more() ? static_cast<unsigned char>(buffer_.at(pos_)) : -1; }
     void advance() {
@@ -97,11 +114,47 @@ private:
         while (isSpace(peek()))
             advance();
     }
+    /// A fault of the document's syntax at at_, in this reader's words.
     [[noreturn]] void fail(const QString& what) const {
         throw FileError(QStringLiteral("Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
                             .arg(at_.line)
                             .arg(at_.column)
                             .arg(what));
+    }
+    /// A fault where the document cannot be followed from at_ on, the reader of the
+    /// whole document being where `before` puts it: as Qt's reader tells it (the same
+    /// bytes, the same words), or else in this reader's words.
+    [[noreturn]] void failAt(const QByteArray& before, const QString& what) {
+        const QString problem = syntaxProblemOf(before, following(), at_);
+        if (!problem.isEmpty())
+            throw FileError(problem);
+        fail(what);
+    }
+    /// What `read` reads from captured bytes, given the bytes after them in the document:
+    /// none at first, so that a good value is given without waiting for more input, and
+    /// the next few after a fault, for Qt's reader to place it as in the whole document.
+    template <class Read> auto judged(Read read) {
+        try {
+            return read(QByteArray());
+        } catch (const FileError&) {
+            return read(following());
+        }
+    }
+    /// A fault of the scanner inside a string or a value, at at_.
+    struct ScanFault {
+        QString what;
+    };
+    /// A fault inside a value that began at `start`, whose bytes up to here are captured
+    /// (unless too long), the value standing where `before` puts it: as failAt tells it.
+    [[noreturn]] void failInValue(const ScanFault& fault, const QByteArray& before,
+                                  const QByteArray* captured, Position start) {
+        const bool whole = endCapture();
+        if (whole) {
+            const QString problem = syntaxProblemOf(before, *captured + following(), start);
+            if (!problem.isEmpty())
+                throw FileError(problem);
+        }
+        fail(fault.what);
     }
 
     /// Keeps the bytes from here to endCapture() in `out`, up to `limit` of them.
@@ -135,19 +188,20 @@ private:
         for (;;) {
             const int c = peek();
             if (c < 0)
-                fail(QStringLiteral("text nie je ukončený úvodzovkami"));
+                throw ScanFault{QStringLiteral("text nie je ukončený úvodzovkami")};
             advance();
             if (c == '"')
                 return;
             if (c == '\\') {
                 if (peek() < 0)
-                    fail(QStringLiteral("text nie je ukončený úvodzovkami"));
+                    throw ScanFault{QStringLiteral("text nie je ukončený úvodzovkami")};
                 advance();
             }
         }
     }
 
-    void value() {
+    /// A value `depth` brackets deep in the document (1 at its top level).
+    void value(int depth) {
         int c = peek();
         if (c == '"') {
             string();
@@ -158,22 +212,26 @@ private:
             do {
                 c = peek();
                 if (c < 0)
-                    fail(QStringLiteral("súbor sa končí pred zatvorením „%1“")
-                             .arg(QLatin1Char(open.back())));
+                    throw ScanFault{QStringLiteral("súbor sa končí pred zatvorením „%1“")
+                                        .arg(QLatin1Char(open.back()))};
                 if (c == '"') {
                     string();
                     continue;
                 }
-                if (c == '{' || c == '[') {
-                    open.push_back(static_cast<char>(c));
-                } else if (c == '}' || c == ']') {
+                if (c == '}' || c == ']') {
                     if (open.back() != (c == '}' ? '{' : '['))
-                        fail(QStringLiteral("„%1“ nezatvára „%2“")
-                                 .arg(QChar(c))
-                                 .arg(QChar(open.back())));
+                        throw ScanFault{QStringLiteral("„%1“ nezatvára „%2“")
+                                            .arg(QChar(c))
+                                            .arg(QChar(open.back()))};
                     open.pop_back();
                 }
                 advance();
+                if (c == '{' || c == '[') {
+                    open.push_back(static_cast<char>(c));
+                    // Where Qt's reader stops, after the bracket.
+                    if (depth + static_cast<int>(open.size()) > kMaxNesting)
+                        throw FileError(syntaxProblem(at_, QJsonParseError::DeepNesting));
+                }
             } while (!open.empty());
             return;
         }
@@ -185,39 +243,57 @@ private:
             ++n;
         }
         if (n == 0)
-            fail(c < 0 ? QStringLiteral("súbor sa končí, kde má byť hodnota")
-                       : QStringLiteral("očakáva sa hodnota"));
+            throw ScanFault{c < 0 ? QStringLiteral("súbor sa končí, kde má byť hodnota")
+                                  : QStringLiteral("očakáva sa hodnota")};
     }
 
-    /// A value of the head: parsed by Qt's JSON reader, or undefined when too long.
-    QJsonValue headValue() {
+    /// A value of the top level, judged by Qt's JSON reader as in the whole document.
+    QJsonValue topValue() {
         const Position start = at_;
         QByteArray raw;
-        startCapture(&raw, kMaxHeadValue);
-        value();
-        if (!endCapture())
-            return QJsonValue(QJsonValue::Undefined);
-        QJsonParseError error;
-        const QJsonDocument doc = QJsonDocument::fromJson("[" + raw + "]", &error);
-        if (error.error != QJsonParseError::NoError) {
-            at_ = start;
-            fail(error.errorString());
+        startCapture(&raw, kMaxTopValue);
+        try {
+            value(1);
+        } catch (const ScanFault& fault) {
+            failInValue(fault, kTopLevel, &raw, start);
         }
-        return doc.array().at(0);
+        if (!endCapture())
+            tooLong(start);
+        return judged(
+            [&](const QByteArray& after) { return valueFromJson(raw, kTopLevel, start, after); });
+    }
+    [[noreturn]] static void tooLong(Position at) {
+        throw FileError(QStringLiteral("Riadok %1, stĺpec %2: hodnota má viac ako %3 MiB.")
+                            .arg(at.line)
+                            .arg(at.column)
+                            .arg(kMaxTopValue / (1024 * 1024)));
     }
 
     // ---- The document -------------------------------------------------------------------
 
     void beginDocument() {
+        // A byte order mark, which Qt's reader passes over too.
+        if (peek() == 0xEF) {
+            const QByteArray start = following();
+            for (const int mark : {0xEF, 0xBB, 0xBF}) {
+                if (peek() != mark) {
+                    const QString problem = syntaxProblemOf({}, start, {});
+                    if (!problem.isEmpty())
+                        throw FileError(problem);
+                    fail(QStringLiteral("dokument má začínať objektom { … }"));
+                }
+                advance();
+            }
+        }
         skipSpace();
         const int c = peek();
         if (c < 0)
-            fail(QStringLiteral("súbor je prázdny"));
+            failAt({}, QStringLiteral("súbor je prázdny"));
         if (c == '[')
             throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice: chýba "
                                            "objekt { \"format\": … }."));
         if (c != '{')
-            fail(QStringLiteral("dokument má začínať objektom { … }"));
+            failAt({}, QStringLiteral("dokument má začínať objektom { … }"));
         advance();
     }
 
@@ -233,8 +309,9 @@ private:
                     return false;
                 }
                 if (c != ',')
-                    fail(c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „{“")
-                               : QStringLiteral("za hodnotou má byť čiarka alebo „}“"));
+                    failAt("{\"\":0", c < 0
+                                          ? QStringLiteral("súbor sa končí pred zatvorením „{“")
+                                          : QStringLiteral("za hodnotou má byť čiarka alebo „}“"));
                 advance();
                 afterValue_ = false;
                 afterComma_ = true;
@@ -245,35 +322,48 @@ private:
                 return false;
             }
             if (c != '"')
-                fail(c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „{“")
-                           : QStringLiteral("očakáva sa kľúč v úvodzovkách"));
-            afterComma_ = false;
+                failAt(afterComma_ ? "{\"\":0," : "{",
+                       c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „{“")
+                             : QStringLiteral("očakáva sa kľúč v úvodzovkách"));
             const Position keyAt = at_;
+            const QByteArray before = afterComma_ ? "{\"\":0," : "{";
+            afterComma_ = false;
             QByteArray raw;
-            startCapture(&raw, kMaxHeadValue);
-            string();
-            const QString key = endCapture() ? decodeKey(raw) : QString();
-            if (!key.isNull()) {
-                if (keys_.contains(key))
-                    throw FileError(duplicateKeyProblem(keyAt, key));
-                keys_.insert(key);
+            startCapture(&raw, kMaxTopValue);
+            try {
+                string();
+            } catch (const ScanFault& fault) {
+                failInValue(fault, before, &raw, keyAt);
             }
+            if (!endCapture())
+                tooLong(keyAt);
+            // A key is a text as a value is.
+            const QString key = judged([&](const QByteArray& after) {
+                                    return valueFromJson(raw, kTopLevel, keyAt, after);
+                                }).toString();
+            // A key's digest stands for it, so that long keys take no memory.
+            const QByteArray digest =
+                QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
+            if (keys_.contains(digest))
+                throw FileError(duplicateKeyProblem(keyAt, key));
+            keys_.insert(digest);
             skipSpace();
             if (peek() != ':')
-                fail(QStringLiteral("za kľúčom má byť dvojbodka"));
+                failAt("{\"\"", QStringLiteral("za kľúčom má byť dvojbodka"));
             advance();
             skipSpace();
             afterValue_ = true;
 
             if (key == QLatin1String("format")) {
-                format_ = headValue();
+                format_ = topValue();
+                hasFormat_ = true;
             } else if (key == QLatin1String("version")) {
-                version_ = headValue();
+                version_ = topValue();
+                hasVersion_ = true;
             } else if (key == QLatin1String("cvicenia")) {
                 hasExercises_ = true;
                 const bool isArray = peek() == '[';
-                if (keys_.contains(QStringLiteral("format")) &&
-                    keys_.contains(QStringLiteral("version"))) {
+                if (hasFormat_ && hasVersion_) {
                     checkHead(format_, version_);
                     if (!isArray)
                         notAnArray();
@@ -288,9 +378,17 @@ private:
                     spool();
                 mark_ = {base_ + pos_, at_};
                 deferred_ = true;
-                value();
+                // Its elements are judged when read; kept here only for a fault's words.
+                QByteArray list;
+                startCapture(&list, kMaxExerciseSize);
+                try {
+                    value(1);
+                } catch (const ScanFault& fault) {
+                    failInValue(fault, kTopLevel, &list, mark_.at);
+                }
+                endCapture();
             } else {
-                value();
+                topValue(); // judged, not kept
             }
         }
     }
@@ -302,7 +400,7 @@ private:
     void endDocument() {
         skipSpace();
         if (peek() >= 0)
-            fail(QStringLiteral("za koncom dokumentu nasleduje ďalší text"));
+            failAt("{}", QStringLiteral("za koncom dokumentu nasleduje ďalší text"));
         checkHead(format_, version_);
         if (!hasExercises_)
             throw FileError(QStringLiteral("„cvicenia“ chýba."));
@@ -366,18 +464,22 @@ private:
                 return false;
             }
             if (c != ',')
-                fail(c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „[“")
-                           : QStringLiteral("za cvičením má byť čiarka alebo „]“"));
+                failAt("{\"\":[0", c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „[“")
+                                         : QStringLiteral("za cvičením má byť čiarka alebo „]“"));
             advance();
             skipSpace();
             c = peek();
         }
         if (c == ']')
-            fail(QStringLiteral("za čiarkou má nasledovať cvičenie"));
+            failAt(kLaterExercise, QStringLiteral("za čiarkou má nasledovať cvičenie"));
         const Position start = at_;
         QByteArray bytes;
         startCapture(&bytes, kMaxExerciseSize);
-        value();
+        try {
+            value(2);
+        } catch (const ScanFault& fault) {
+            failInValue(fault, count_ == 0 ? kFirstExercise : kLaterExercise, &bytes, start);
+        }
         const bool whole = endCapture();
         item = Item{};
         item.index = count_++;
@@ -387,7 +489,9 @@ private:
             return true;
         }
         try {
-            item.exercise = exerciseFromJson(bytes, start);
+            item.exercise = judged([&](const QByteArray& after) {
+                return exerciseFromJson(bytes, item.index, start, after);
+            });
         } catch (const FileError& e) {
             item.problem = e.problem();
         }
@@ -410,7 +514,9 @@ private:
     State state_ = State::Start;
     bool afterValue_ = false; ///< a member's value was just read
     bool afterComma_ = false; ///< a key must follow
-    QSet<QString> keys_;
+    QSet<QByteArray> keys_;   ///< the digests of the keys of the top level
+    bool hasFormat_ = false;
+    bool hasVersion_ = false;
     QJsonValue format_{QJsonValue::Undefined};
     QJsonValue version_{QJsonValue::Undefined};
     bool hasExercises_ = false;

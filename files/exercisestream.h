@@ -4,9 +4,15 @@
 // The reader takes the device a little at a time and keeps no more than one exercise in
 // memory. It follows the document's top level itself: the head ("format", "version",
 // checked as exercisefile::fromJson checks it) and the "cvicenia" array, whose elements
-// it delimits with a scanner that follows only the strings and the nesting of brackets.
-// Each element's bytes then go to exercisefile::exerciseFromJson, the very reader of
-// fromJson, so an exercise means the same here as in the window.
+// it delimits with a scanner that follows only the strings and the nesting of brackets
+// (no deeper than Qt's reader goes). Each element's bytes then go to
+// exercisefile::exerciseFromJson, the very reader of fromJson, and each key and value of
+// the top level to Qt's reader too, as deep as it stands in the document and with the
+// bytes after it; where the top level cannot be followed, Qt's reader is shown the
+// bytes from there on as the whole document puts them before it. So a file means the
+// same here as in the window, which opens it exactly when this reader reads every
+// exercise without a problem, and a file with one fault is told in the same words at
+// the same line and column.
 //
 // A broken exercise (bad JSON inside it, a wrong key, an unknown task) is a problem of
 // that exercise only; the next one is read as usual. A document the reader cannot
@@ -29,8 +35,9 @@
 
 namespace exercisefile {
 
-/// No single exercise of a file is longer than this (a few kilobytes are usual).
-inline constexpr qsizetype kMaxExerciseSize = 16 * 1024 * 1024;
+/// No single exercise of a file is longer than this (a few kilobytes are usual): the
+/// window's largest file, so that whatever the window opens is read here too.
+inline constexpr qsizetype kMaxExerciseSize = kMaxFileSize;
 
 class ExerciseStream {
 public:

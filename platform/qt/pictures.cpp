@@ -192,6 +192,9 @@ PictureFile findPicture(const QString& fileName) {
     for (const QString& folder : folders())
         candidates << QDir(folder).filePath(fileName);
     for (const QString& path : candidates) {
+        // Only a regular file: a named pipe would wait for a writer, a device never ends.
+        if (!QFileInfo(path).isFile())
+            continue;
         QFile file(path);
         if (file.open(QIODevice::ReadOnly)) {
             PictureFile picture{fileName, file.readAll()};

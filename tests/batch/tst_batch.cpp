@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "fifo_support.h"
 #include "files/exercisefile.h"
 #include "gui/mainwindow_driver.h"
 #include "model/protocol.h"
@@ -251,6 +252,8 @@ private slots:
     void refusalsWriteNothing();
     void forceReplacesExactlyTheEarlierClass();
     void separatorOfProtocolsAndWarnings();
+    void namedPipesAreRefused_data();
+    void namedPipesAreRefused();
 
 private:
     QTemporaryDir dir_;
@@ -452,10 +455,17 @@ void TestBatch::exitStatusesAndStandardInput_data() {
     QTest::newRow("a file that is not there, the next one computed")
         << QStringList{dir_.filePath("nie.sur"), failing, rajon} << QByteArray() << 2 << 1
         << QStringLiteral("sa nedá čítať");
-    QTest::newRow("not an exercise file") << QStringList{notJson} << QByteArray() << 2 << 0
-                                          << QStringLiteral("ERROR: %1: Súbor nie je platný "
-                                                            "JSON: riadok 1, stĺpec 1")
-                                                 .arg(notJson);
+    // The window's words for it.
+    QString notJsonProblem;
+    try {
+        exercisefile::load(notJson);
+    } catch (const exercisefile::FileError& e) {
+        notJsonProblem = e.problem();
+    }
+    QVERIFY(notJsonProblem.startsWith("Súbor nie je platný JSON: riadok 1, stĺpec "));
+    QTest::newRow("not an exercise file")
+        << QStringList{notJson} << QByteArray() << 2 << 0
+        << QStringLiteral("ERROR: %1: %2\n").arg(notJson, notJsonProblem);
     QTest::newRow("standard input") << QStringList{"-"} << hansenText << 0 << 1 << QString();
     QTest::newRow("standard input, head last")
         << QStringList{"--format", "csv", "-"}
@@ -533,7 +543,7 @@ void TestBatch::exitStatusAndErrorLinesOfEveryCommand_data() {
         << QStringList{"<d>/bad.sur"} << 1 << QStringList{bad2, bad3};
     QTest::newRow("and a file that is not there, 2 before 1")
         << QStringList{"<d>/bad.sur", "<d>/nie.sur"} << 2
-        << QStringList{bad2, bad3, "ERROR: <d>/nie.sur: Súbor „<d>/nie.sur“ sa nedá čítať"};
+        << QStringList{bad2, bad3, "ERROR: <d>/nie.sur: Súbor „nie.sur“ sa nedá čítať"};
     QTest::newRow("a protocol that cannot be written")
         << QStringList{"--protocol", "<d>/p", "<d>/good.sur"} << 1
         << QStringList{"ERROR: <d>/good.sur#1: protokol: "};
@@ -549,7 +559,7 @@ void TestBatch::exitStatusAndErrorLinesOfEveryCommand_data() {
         << QStringList{"ERROR: <d>/zlomeny.sur#2: „uloha“ „nivelacia“ nie je úloha"};
     QTest::newRow("check, a file that is not there and an exercise not in the key")
         << QStringList{"check", "<d>/k/kluc.sur", "<d>/nie.sur", "<d>/iny.sur"} << 2
-        << QStringList{"ERROR: <d>/nie.sur: Súbor „<d>/nie.sur“ sa nedá čítať",
+        << QStringList{"ERROR: <d>/nie.sur: Súbor „nie.sur“ sa nedá čítať",
                        "ERROR: <d>/iny.sur#1: Cvičenie súboru nie je v kľúči"};
     QTest::newRow("check, a summary that cannot be written")
         << QStringList{"check", "<d>/k/kluc.sur", "<d>/student.sur", "--summary", "<d>/p"} << 1
@@ -682,9 +692,7 @@ void TestBatch::thousandsOfExercisesWithBrokenOnes() {
         whole = e.problem();
     }
     QVERIFY2(whole.contains(QLatin1String("riadok 1235, ")), qPrintable(whole));
-    QCOMPARE(QString::fromUtf8(errors[0]),
-             QStringLiteral("ERROR: %1#1235: Cvičenie nie je platný JSON: %2")
-                 .arg(file, whole.mid(whole.indexOf(QLatin1String("riadok")))));
+    QCOMPARE(QString::fromUtf8(errors[0]), QStringLiteral("ERROR: %1#1235: %2").arg(file, whole));
     // The failed exercise's line is the one it has in a file of its own.
     const Run alone = runLibrary(
         {write(QStringLiteral("zle2500.sur"), document({failingExercises().at(1).second}))});
@@ -1077,6 +1085,36 @@ void TestBatch::separatorOfProtocolsAndWarnings() {
     QVERIFY(!QString::fromUtf8(protocols[","]).contains(pointNumber));
     QCOMPARE(QString::fromUtf8(protocols[","]),
              QString::fromUtf8(protocols["."]).replace(pointNumber, QStringLiteral("\\1,\\2")));
+}
+
+void TestBatch::namedPipesAreRefused_data() {
+    QTest::addColumn<QStringList>("arguments"); // "PIPE" stands for the pipe's name
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("errorText");
+    const QString rajon = source(QStringLiteral("examples/rajon.sur"));
+    const QString refused = QStringLiteral("Súbor „rura.sur“ sa nedá čítať: je to pomenovaná "
+                                           "rúra, nie obyčajný súbor.");
+    QTest::newRow("an exercise file, the next one computed")
+        << QStringList{"PIPE", rajon} << 2 << "ERROR: PIPE: " + refused;
+    QTest::newRow("the key of check")
+        << QStringList{"check", "PIPE", rajon} << 2 << "check: kľúč: " + refused;
+    QTest::newRow("a student's file of check")
+        << QStringList{"check", rajon, "PIPE"} << 2 << "PIPE: " + refused;
+}
+
+void TestBatch::namedPipesAreRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, errorText);
+    const QString name = dir_.filePath(QStringLiteral("rura.sur"));
+    const NamedPipe pipe(name);
+    QVERIFY(pipe.made());
+    arguments.replaceInStrings(QStringLiteral("PIPE"), name);
+    const Run r = runProgram(arguments);
+    QCOMPARE(r.status, status);
+    QVERIFY2(QString::fromUtf8(r.err).contains(errorText.replace("PIPE", name)), r.err.constData());
+    if (arguments.size() == 2)
+        QCOMPARE(r.outLines().size(), 1);
 }
 
 QTEST_MAIN(TestBatch)

@@ -114,7 +114,7 @@ void TestBatchBench::throughputAndMemory() {
     // step, and the whole Compute command, over and over.
     std::vector<exercise::Exercise> exercises;
     for (const QByteArray& e : examples())
-        exercises.push_back(exercisefile::exerciseFromJson(e, {}));
+        exercises.push_back(exercisefile::exerciseFromJson(e, 0, {}));
     QCOMPARE(exercises.size(), std::size_t(tasks::kTaskCount));
     std::vector<TaskState> parsed;
     for (const exercise::Exercise& e : exercises) {

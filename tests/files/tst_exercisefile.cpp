@@ -8,6 +8,7 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "fifo_support.h"
 #include "files/exercisefile.h"
 #include "model/tasks.h"
 #include "platform/context.h"
@@ -63,9 +64,13 @@ private slots:
     void savedUnderCommaOpensUnderPoint();
     void numbersMayBeJsonNumbersAndUnknownKeysAreIgnored();
     void severalExercisesAndResults();
+    void writtenBackKeepsWhatTheProgramDoesNotShow_data();
+    void writtenBackKeepsWhatTheProgramDoesNotShow();
     void badDocuments_data();
     void badDocuments();
     void unreadableFiles();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
     void failedSaveKeepsTheOldFile();
 };
 
@@ -170,6 +175,58 @@ void TestExerciseFile::severalExercisesAndResults() {
     QVERIFY(back[1].results.empty()); // results are for reading, never taken back
 }
 
+void TestExerciseFile::writtenBackKeepsWhatTheProgramDoesNotShow_data() {
+    QTest::addColumn<int>("task");    // of the exercise put in place of the first
+    QTest::addColumn<QString>("key"); // a path into the document written back
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("a key of the top level") << 1 << "novinka" << true;
+    QTest::newRow("another exercise's results") << 1 << "cvicenia/1/vysledky" << true;
+    QTest::newRow("another exercise's own key") << 1 << "cvicenia/1/poznamka" << true;
+    QTest::newRow("the exercise's own key") << 1 << "cvicenia/0/poznamka" << true;
+    QTest::newRow("a key in a given point") << 1 << "cvicenia/0/dane_body/1/farba" << true;
+    QTest::newRow("a key in a measured value") << 1 << "cvicenia/0/merane/uhol/jednotka" << true;
+    QTest::newRow("the exercise's results of its old inputs")
+        << 1 << "cvicenia/0/vysledky" << false;
+    QTest::newRow("the old values of the student") << 1 << "cvicenia/0/student" << false;
+    QTest::newRow("another task: the old exercise's key") << 3 << "cvicenia/0/poznamka" << false;
+}
+
+void TestExerciseFile::writtenBackKeepsWhatTheProgramDoesNotShow() {
+    QFETCH(int, task);
+    QFETCH(QString, key);
+    QFETCH(bool, kept);
+    const QByteArray polar = R"({"uloha": "rajon", "poznamka": "skupina A",
+        "dane_body": [{"Y": "1", "X": "2"}, {"Y": "3", "X": "4", "farba": "modrá"}],
+        "merane": {"dlzka": {"hodnota": "5"}, "uhol": {"hodnota": "6", "jednotka": "gon"}},
+        "vysledky": [{"cislo": "4", "Y": 7, "X": 8}], "student": {"Y4": "7"}})";
+    const QByteArray document = R"({"format": "suradnice-cvicenia", "version": 1,
+        "novinka": {"a": [1, 2]}, "cvicenia": [)" +
+                                polar + "," + polar + "]}";
+    exercisefile::Document d = exercisefile::documentFromJson(document);
+    const Exercise other = d.exercises[1];
+    Exercise e = task == 1 ? d.exercises[0] : sample(task, '.');
+    e.studentValues.clear();
+    e.texts["Edit01"] = "10";
+    exercisefile::replaceExercise(d, 0, e);
+
+    const QByteArray written = exercisefile::toJson(d);
+    const std::vector<Exercise> back = exercisefile::fromJson(written);
+    QCOMPARE(back.size(), std::size_t(2));
+    QVERIFY(exercise::sameInputs(back[0], e));
+    QVERIFY(exercise::sameInputs(back[1], other));
+    QVERIFY(back[0].studentValues.empty());
+    const auto valueAt = [&key](const QByteArray& json) {
+        QJsonValue at = QJsonDocument::fromJson(json).object();
+        for (const QString& step : key.split('/'))
+            at = at.isArray() ? at.toArray().at(step.toInt()) : at.toObject().value(step);
+        return at;
+    };
+    const QJsonValue at = valueAt(written);
+    QCOMPARE(!at.isUndefined(), kept);
+    if (kept)
+        QCOMPARE(at, valueAt(document)); // as it was read
+}
+
 void TestExerciseFile::badDocuments_data() {
     QTest::addColumn<QByteArray>("document");
     QTest::addColumn<QString>("problem"); // a part of the message
@@ -197,22 +254,22 @@ void TestExerciseFile::badDocuments_data() {
     QTest::newRow("unknown task") << polarFile(R"("merane": {})",
                                                R"("format": "suradnice-cvicenia", "version": 1)",
                                                R"("uloha": "nivelacia")")
-                                  << QStringLiteral("„cvicenia[0].uloha“ „nivelacia“ nie je úloha");
+                                  << QStringLiteral("„uloha“ „nivelacia“ nie je úloha");
     QTest::newRow("missing measured value")
         << polarFile(R"("dane_body": [{"Y": "1", "X": "2"}, {"Y": "1", "X": "2"}],
                         "merane": {"dlzka": {"hodnota": "1"}})")
-        << QStringLiteral("„cvicenia[0].merane.uhol“ chýba");
+        << QStringLiteral("„merane.uhol“ chýba");
     QTest::newRow("missing coordinate")
         << polarFile(R"("dane_body": [{"Y": "1"}, {"Y": "1", "X": "2"}],
                         "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
-        << QStringLiteral("„cvicenia[0].dane_body[0].X“ chýba");
+        << QStringLiteral("„dane_body[0].X“ chýba");
     QTest::newRow("too few given points")
         << polarFile(R"("dane_body": [{"Y": "1", "X": "2"}], "merane": {})")
         << QStringLiteral("má mať pre túto úlohu 2 body, nie 1");
     QTest::newRow("coordinate of the wrong type")
         << polarFile(R"("dane_body": [{"Y": true, "X": "2"}, {"Y": "1", "X": "2"}],
                         "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
-        << QStringLiteral("„cvicenia[0].dane_body[0].Y“ má byť číslo ako text");
+        << QStringLiteral("„dane_body[0].Y“ má byť číslo ako text");
     QTest::newRow("number with a comma")
         << polarFile(R"("dane_body": [{"Y": "1,5", "X": "2"}, {"Y": "1", "X": "2"}],
                         "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
@@ -220,11 +277,11 @@ void TestExerciseFile::badDocuments_data() {
     QTest::newRow("point number not a text")
         << polarFile(R"("dane_body": [{"cislo": 7, "Y": "1", "X": "2"}, {"Y": "1", "X": "2"}],
                         "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
-        << QStringLiteral("„cvicenia[0].dane_body[0].cislo“ má byť text");
+        << QStringLiteral("„dane_body[0].cislo“ má byť text");
     QTest::newRow("switch not a boolean")
         << polarFile(R"("presnost": 1, "dane_body": [{"Y": "1", "X": "2"}, {"Y": "1", "X": "2"}],
                         "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
-        << QStringLiteral("„cvicenia[0].presnost“ má byť true alebo false");
+        << QStringLiteral("„presnost“ má byť true alebo false");
     QTest::newRow("duplicate key")
         << polarFile(R"("dane_body": [{"Y": "1", "X": "2", "Y": "3"}, {"Y": "1", "X": "2"}],
                         "merane": {"dlzka": {"hodnota": "1"}, "uhol": {"hodnota": "1"}})")
@@ -259,6 +316,45 @@ void TestExerciseFile::unreadableFiles() {
     };
     QVERIFY(messageOf(dir.filePath("chyba.sur")).contains("„chyba.sur“ sa nedá čítať"));
     QVERIFY(messageOf(dir.path()).contains("sa nedá čítať"));
+}
+
+void TestExerciseFile::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QString>("kind"); // what is there under the name
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("a folder") << "folder"
+                              << "„kluc.sur“ sa nedá čítať: je to priečinok";
+    QTest::newRow("a named pipe") << "pipe"
+                                  << "„kluc.sur“ sa nedá čítať: je to pomenovaná rúra";
+    QTest::newRow("a device") << "device"
+                              << "„null“ sa nedá čítať: je to zariadenie";
+    QTest::newRow("a link to a named pipe") << "link"
+                                            << "„kluc.sur“ sa nedá čítať: je to pomenovaná rúra";
+}
+
+void TestExerciseFile::onlyRegularFilesAreRead() {
+    QFETCH(QString, kind);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    QString path = dir.filePath("kluc.sur");
+    std::unique_ptr<NamedPipe> pipe;
+    if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("kluc.sur"));
+    } else if (kind == "device") {
+        path = "/dev/null";
+    } else {
+        const QString fifo = kind == "link" ? dir.filePath("rura") : path;
+        pipe = std::make_unique<NamedPipe>(fifo);
+        QVERIFY(pipe->made());
+        if (kind == "link")
+            QVERIFY(QFile::link(fifo, path));
+    }
+    QString message;
+    try {
+        exercisefile::load(path);
+    } catch (const exercisefile::FileError& e) {
+        message = e.problem();
+    }
+    QVERIFY2(message.contains(problem), qPrintable(message));
 }
 
 void TestExerciseFile::failedSaveKeepsTheOldFile() {

@@ -109,6 +109,8 @@ private slots:
     void brokenExerciseIsItsOwnProblem();
     void documentThatCannotBeFollowed_data();
     void documentThatCannotBeFollowed();
+    void bothReadersSayTheSame_data();
+    void bothReadersSayTheSame();
 };
 
 void TestExerciseStream::sameExercisesAsFromJson_data() {
@@ -157,7 +159,7 @@ void TestExerciseStream::brokenExerciseIsItsOwnProblem_data() {
         << QStringLiteral("„merane.uhol“ chýba");
     // Line 2 of the document, after the first exercise's line and the comma.
     QTest::newRow("bad JSON inside") << QByteArray(R"({"uloha": "rajon", oops})")
-                                     << QStringLiteral("Cvičenie nie je platný JSON: riadok 3");
+                                     << QStringLiteral("Súbor nie je platný JSON: riadok 3");
     QTest::newRow("duplicate key, where it is in the file")
         << QByteArray("{\"uloha\": \"rajon\",\n  \"uloha\": \"smery\"}")
         << QStringLiteral("Riadok 4, stĺpec 3: kľúč „uloha“");
@@ -206,13 +208,13 @@ void TestExerciseStream::documentThatCannotBeFollowed_data() {
         << QStringLiteral("Riadok 1, stĺpec 31: kľúč „format“");
     QTest::newRow("cut off in the second exercise")
         << good.left(good.indexOf("{\"uloha\": \"rajon\"}") + 10) << 1
-        << QStringLiteral("súbor sa končí pred zatvorením „{“");
+        << QStringLiteral("riadok 3, stĺpec 11: objekt nie je ukončený");
     QTest::newRow("bracket that does not close its own")
         << QByteArray(good).replace(R"({"uloha": "rajon"})", R"({"uloha": ["rajon"}})") << 1
-        << QStringLiteral("riadok 3, stĺpec 19: „}“ nezatvára „[“");
+        << QStringLiteral("riadok 3, stĺpec 20: medzi hodnotami zoznamu chýba čiarka");
     QTest::newRow("no comma between exercises")
         << QByteArray(good).replace(",\n{\"uloha\": \"rajon\"}", "\n{\"uloha\": \"rajon\"}") << 1
-        << QStringLiteral("za cvičením má byť čiarka");
+        << QStringLiteral("riadok 3, stĺpec 2: medzi hodnotami zoznamu chýba čiarka");
     QTest::newRow("text after the document")
         << good + " {}" << 3 << QStringLiteral("za koncom dokumentu");
 }
@@ -231,6 +233,86 @@ void TestExerciseStream::documentThatCannotBeFollowed() {
         }
         QVERIFY2(r.problem.contains(problem), qPrintable(r.problem));
         QCOMPARE(int(r.items.size()), given);
+    }
+    // The window refuses the file in the same words.
+    QString whole;
+    try {
+        exercisefile::fromJson(document);
+    } catch (const exercisefile::FileError& e) {
+        whole = e.problem();
+    }
+    QCOMPARE(whole, readAll(document).problem);
+}
+
+void TestExerciseStream::bothReadersSayTheSame_data() {
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QString>("problem"); // a part of it; empty: the file opens
+
+    const QByteArray head = R"({"format": "suradnice-cvicenia", "version": 1, )";
+    const QByteArray good = around(R"({"uloha": "rajon", "dane_body": [{"Y": "1", "X": "2"},
+        {"Y": "3", "X": "4"}], "merane": {"dlzka": {"hodnota": "5"}, "uhol": {"hodnota": "6"}}})");
+    const QByteArray exercises = good.mid(good.indexOf("\"cvicenia\""));
+    const auto nested = [](int depth) { return QByteArray(depth, '[') + QByteArray(depth, ']'); };
+    QTest::newRow("invalid UTF-8 in a key of the top level")
+        << head + "\"pozn\xE1mka\": 1, " + exercises << "text nie je platné UTF-8";
+    QTest::newRow("invalid UTF-8 in a value of the top level")
+        << head + "\"poznamka\": \"\xC0\x80\", " + exercises << "text nie je platné UTF-8";
+    QTest::newRow("a list with a hole in an unknown key")
+        << head + "\"buduci\": [1,,2], " + exercises << "neplatná hodnota";
+    QTest::newRow("a misspelt literal in an unknown key")
+        << head + "\"buduci\": tru, " + exercises << "neplatná hodnota";
+    QTest::newRow("a number too large in an unknown key")
+        << head + "\"buduci\": 1e999, " + exercises << "neplatné číslo";
+    QTest::newRow("nesting too deep in an unknown key")
+        << head + "\"buduci\": " + nested(1024) + ", " + exercises << "vnorené hlbšie ako 1024";
+    QTest::newRow("nesting as deep as can be read in an unknown key")
+        << head + "\"buduci\": " + nested(1023) + ", " + exercises << QString();
+    QTest::newRow("nesting too deep in an exercise")
+        << QByteArray(good).replace("\"X\": \"2\"", "\"X\": \"2\", \"z\": " + nested(1020))
+        << "vnorené hlbšie ako 1024";
+    QTest::newRow("nesting as deep as can be read in an exercise")
+        << QByteArray(good).replace("\"X\": \"2\"", "\"X\": \"2\", \"z\": " + nested(1019))
+        << QString();
+    QTest::newRow("nesting without end")
+        << head + "\"buduci\": " + QByteArray(1 << 20, '[') << "vnorené hlbšie ako 1024";
+    QTest::newRow("a byte order mark") << "\xEF\xBB\xBF" + good << QString();
+    const QByteArray longKey = '"' + QByteArray(5000, 'k') + '"';
+    QTest::newRow("a long key twice")
+        << head + longKey + ": 1, " + longKey + ": 2, " + exercises << "kľúč „kkk";
+    QTest::newRow("a key twice in the value of an unknown key")
+        << head + R"("buduci": [{"a": 1, "a": 2}], )" + exercises << "kľúč „a“ je v tom istom";
+    QTest::newRow("bad JSON inside an exercise")
+        << QByteArray(good).replace("\"Y\": \"3\"", "\"Y\" \"3\"") << "za kľúčom chýba dvojbodka";
+}
+
+void TestExerciseStream::bothReadersSayTheSame() {
+    QFETCH(QByteArray, document);
+    QFETCH(QString, problem);
+    QString whole;
+    try {
+        exercisefile::fromJson(document);
+    } catch (const exercisefile::FileError& e) {
+        whole = e.problem();
+    }
+    QVERIFY2(problem.isEmpty() ? whole.isEmpty() : whole.contains(problem), qPrintable(whole));
+    for (const bool pipe : {false, true}) {
+        Read r;
+        if (pipe) {
+            Trickle device(document, 4096);
+            r = readAll(device);
+        } else {
+            r = readAll(document);
+        }
+        // The first thing the stream says is what the window says.
+        QString first = r.problem;
+        for (const ExerciseStream::Item& item : r.items)
+            if (!item.exercise) {
+                first = item.problem;
+                break;
+            }
+        QCOMPARE(first, whole);
+        if (whole.isEmpty())
+            QCOMPARE(r.items.size(), std::size_t(3));
     }
 }
 

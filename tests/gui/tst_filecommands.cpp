@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/HlavneOkno.h"
+#include "fifo_support.h"
 #include "files/exercisefile.h"
 #include "platform/numtext.h"
 #include "platform/qt/messages.h"
@@ -45,8 +46,12 @@ private slots:
     void badFileLeavesTheWindowAsItWas();
     void failedSaveSaysSoAndStaysModified();
     void severalExercisesOpenTheFirst();
+    void saveKeepsTheFileExercises_data();
+    void saveKeepsTheFileExercises();
     void examplesAndRecentFiles();
     void droppedFileOpens();
+    void namedPipeIsRefusedOnEveryPath_data();
+    void namedPipeIsRefusedOnEveryPath();
 
 private:
     QLineEdit* edit(const char* name) const { return window->findChild<QLineEdit*>(name); }
@@ -225,6 +230,9 @@ void TestFileCommands::unsavedChangesQuestion() {
     QVERIFY(!boxes.isEmpty());
     QCOMPARE(boxes[0].text, QStringLiteral("Uložiť zmeny?"));
     QCOMPARE(boxes[0].buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(std::count_if(boxes.begin(), boxes.end(),
+                           [](const Box& b) { return b.text == QStringLiteral("Uložiť zmeny?"); }),
+             1); // asked once, whatever the answer
     const bool stillHere =
         edit("Edit01")->text() == "777" && (path != "close" || window->isVisible());
     QCOMPARE(stillHere, !left);
@@ -289,6 +297,46 @@ void TestFileCommands::severalExercisesOpenTheFirst() {
     QVERIFY(boxes[0].text.contains("3 cvičení"));
 }
 
+void TestFileCommands::saveKeepsTheFileExercises_data() {
+    QTest::addColumn<QString>("edit"); // typed into Edit01 before the save, or nothing
+    QTest::addColumn<bool>("saveAs");  // into another file
+    QTest::newRow("Ctrl+S without an edit") << QString() << false;
+    QTest::newRow("Ctrl+S after an edit") << QStringLiteral("1001.5") << false;
+    QTest::newRow("save as another file") << QStringLiteral("1001.5") << true;
+}
+
+void TestFileCommands::saveKeepsTheFileExercises() {
+    QFETCH(QString, edit);
+    QFETCH(bool, saveAs);
+    // A class's file: three exercises of the worked examples.
+    std::vector<exercise::Exercise> exercises;
+    for (const char* name : {"uhly", "hansen", "nazad"})
+        exercises.push_back(exercisefile::load(qEnvironmentVariable("SURADNICE_SOURCE_DIR") +
+                                               "/examples/" + name + ".sur")
+                                .front());
+    const QString path = dir.filePath("kluc.sur");
+    exercisefile::save(path, exercises);
+    QVERIFY(window->openFile(path));
+    if (!edit.isEmpty())
+        type("Edit01", edit);
+    const QString target = saveAs ? dir.filePath("kopia.sur") : path;
+    chosen = target;
+    action(saveAs ? "mn_ulozako" : "mn_uloz")->trigger(); // Ctrl+Shift+S, Ctrl+S
+    QVERIFY(!window->hasUnsavedChanges());
+    QCOMPARE(window->filePath(), target);
+
+    const std::vector<exercise::Exercise> back = exercisefile::load(target);
+    QCOMPARE(back.size(), std::size_t(3));
+    QVERIFY(exercise::sameInputs(back[0], window->currentExercise()));
+    QCOMPARE(back[0].text("Edit01") == edit.toStdString(), !edit.isEmpty());
+    QVERIFY(exercise::sameInputs(back[1], exercises[1]));
+    QVERIFY(exercise::sameInputs(back[2], exercises[2]));
+    // The window says which exercise it shows and what a save does with the others.
+    QVERIFY(boxes.size() == 1 && boxes[0].informative.contains("ostatné ponechá"));
+    QVERIFY2(window->windowTitle().endsWith(QStringLiteral(".sur (cvičenie 1 z 3)[*]")),
+             qPrintable(window->windowTitle()));
+}
+
 void TestFileCommands::examplesAndRecentFiles() {
     action("mn_priklad5")->trigger();
     QCOMPARE(window->taskState().task, 5);
@@ -335,6 +383,48 @@ void TestFileCommands::droppedFileOpens() {
     refused.setAccepted(false);
     QCoreApplication::sendEvent(window.get(), &refused);
     QVERIFY(!refused.isAccepted());
+}
+
+void TestFileCommands::namedPipeIsRefusedOnEveryPath_data() {
+    QTest::addColumn<QString>("path"); // by which the name comes
+    for (const char* path : {"Otvoriť", "the command line", "dropped", "a recent file"})
+        QTest::newRow(path) << path;
+}
+
+void TestFileCommands::namedPipeIsRefusedOnEveryPath() {
+    QFETCH(QString, path);
+    const QString name = dir.filePath("rura.sur");
+    const NamedPipe pipe(name);
+    QVERIFY(pipe.made());
+    type("Edit01", "12");
+    const exercise::Exercise before = window->currentExercise();
+    answer = QMessageBox::Discard;
+    if (path == "Otvoriť") {
+        chosen = name;
+        action("mn_otvor")->trigger();
+    } else if (path == "the command line") {
+        window->openFile(name); // what main() calls with the argument
+    } else if (path == "dropped") {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(name)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &drop);
+    } else {
+        QSettings().setValue("subory/posledne", QStringList{name});
+        window = std::make_unique<THlavne>(); // the menu as a start builds it
+        type("Edit01", "12");
+        window->findChild<QAction*>("mn_posledny1")->trigger();
+    }
+    QVERIFY(!boxes.isEmpty());
+    QCOMPARE(boxes.last().text, QStringLiteral("Súbor „rura.sur“ sa nepodarilo otvoriť."));
+    QVERIFY2(boxes.last().informative.contains("je to pomenovaná rúra"),
+             qPrintable(boxes.last().informative));
+    QVERIFY(exercise::sameInputs(window->currentExercise(), before));
+    QVERIFY(window->filePath().isEmpty());
+    QSettings().clear();
 }
 
 int main(int argc, char** argv) {

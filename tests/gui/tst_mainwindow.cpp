@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/HlavneOkno.h"
+#include "fifo_support.h"
 #include "mainwindow_driver.h"
 #include "platform/numtext.h"
 #include "platform/qt/messages.h"
@@ -46,6 +47,8 @@ private slots:
     void resectionBadAngleKeepsEarlierFields();
     void accuracyOnWithoutReselection();
     void missingPicture();
+    void pictureThatIsNoFileIsPassedOver_data();
+    void pictureThatIsNoFileIsPassedOver();
     void corruptPicture_data();
     void corruptPicture();
     void errorBoxLooksRight();
@@ -425,6 +428,29 @@ void TestMainWindow::accuracyOnWithoutReselection() {
     QCOMPARE(ui->text("EditV11"), QStringLiteral("1110.29"));
     QCOMPARE(ui->boxTexts(), QStringList{"'oops' is not a valid floating point value."});
     QCOMPARE(ui->window().taskState().mXY3, 0.5); // read before the bad hidden field
+}
+
+void TestMainWindow::pictureThatIsNoFileIsPassedOver_data() {
+    QTest::addColumn<bool>("link"); // to the named pipe, under the picture's name
+    QTest::newRow("a named pipe") << false;
+    QTest::newRow("a link to a named pipe") << true;
+}
+
+void TestMainWindow::pictureThatIsNoFileIsPassedOver() {
+    // In the current directory, looked at first: the program takes the picture beside
+    // it instead of waiting on the pipe.
+    QFETCH(bool, link);
+    const QString name = QDir::current().filePath("Hansen.jpg");
+    const NamedPipe pipe(link ? QDir::current().filePath("rura") : name);
+    QVERIFY(pipe.made());
+    if (link)
+        QVERIFY(QFile::link(QDir::current().filePath("rura"), name));
+    ui->trigger("mn_schema");
+    const QImage before = ui->find<QLabel>("Image1")->pixmap().toImage();
+    ui->trigger("mn_hansenova");
+    QFile::remove(name);
+    QCOMPARE(ui->boxTexts(), QStringList{});
+    QVERIFY(ui->find<QLabel>("Image1")->pixmap().toImage() != before); // Hansen's scheme
 }
 
 void TestMainWindow::missingPicture() {

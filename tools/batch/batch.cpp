@@ -803,12 +803,11 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
         QFile file;
         QIODevice* device = &input;
         if (name != QLatin1String("-")) {
-            file.setFileName(name);
-            if (!file.open(QIODevice::ReadOnly)) {
-                writer.error(label, 0,
-                             {QStringLiteral("Súbor „%1“ sa nedá čítať: %2.")
-                                  .arg(name, file.errorString())
-                                  .toStdString()});
+            // A named pipe is refused like a folder ("-" reads a pipe).
+            try {
+                files::openForReading(file, name);
+            } catch (const files::FileError& e) {
+                writer.error(label, 0, {e.problem().toStdString()});
                 unreadable = true;
                 continue;
             }
