@@ -5,25 +5,27 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/readablefile.h"
 
 namespace files {
 
 namespace {
 
 /// What a file that is not a regular one is, in words.
-QString kindOf(mode_t mode) {
-    if (S_ISDIR(mode))
+QString kindOf(platform::FileKind kind) {
+    switch (kind) {
+    case platform::FileKind::Folder:
         return QStringLiteral("je to priečinok, nie súbor");
-    if (S_ISFIFO(mode))
+    case platform::FileKind::Pipe:
         return QStringLiteral("je to pomenovaná rúra, nie obyčajný súbor");
-    if (S_ISCHR(mode) || S_ISBLK(mode))
+    case platform::FileKind::Device:
         return QStringLiteral("je to zariadenie, nie obyčajný súbor");
-    if (S_ISSOCK(mode))
+    case platform::FileKind::Socket:
         return QStringLiteral("je to soket, nie obyčajný súbor");
+    case platform::FileKind::Regular:
+    case platform::FileKind::Other:
+        break;
+    }
     return QStringLiteral("nie je to obyčajný súbor");
 }
 
@@ -40,26 +42,12 @@ void openForReading(QFile& file, const QString& path) {
             refuse(file.errorString());
         return;
     }
-    // Without waiting: a named pipe opens at once this way, and is then refused by what
-    // the opened file is (not by a look at the name before, which a swap could outrun).
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        refuse(qt_error_string(errno));
-    struct stat status {};
-    if (::fstat(fd, &status) != 0) {
-        const QString reason = qt_error_string(errno);
-        ::close(fd);
-        refuse(reason);
-    }
-    if (!S_ISREG(status.st_mode)) {
-        ::close(fd);
-        refuse(kindOf(status.st_mode));
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags == -1 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == -1 ||
-        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    const platform::ReadableFile opened = platform::openReadable(path.toStdString());
+    if (opened.fd < 0)
+        refuse(opened.error != 0 ? qt_error_string(opened.error) : kindOf(opened.kind));
+    if (!file.open(opened.fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         const QString reason = file.errorString();
-        ::close(fd);
+        platform::closeReadable(opened.fd);
         refuse(reason);
     }
 }

@@ -7,49 +7,33 @@
 // it open) and closes it at once: such a reader then gets an empty file. The thread
 // stops with the pipe, whether or not anyone opened it, and whether or not the test has
 // removed it.
+// Named pipes are made where the system has them (fifo_support_posix.cpp); elsewhere
+// (fifo_support_none.cpp) supported() is false and a test of them is skipped.
 #pragma once
 
-#include <QByteArray>
-#include <QFile>
 #include <QString>
-#include <atomic>
-#include <chrono>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
+#include <memory>
 
 class NamedPipe {
 public:
-    explicit NamedPipe(const QString& path) : path_(QFile::encodeName(path)) {
-        made_ = ::mkfifo(path_.constData(), 0600) == 0;
-        if (made_)
-            writer_ = std::thread([this] {
-                while (!stop_) {
-                    const int fd = ::open(path_.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-                    if (fd >= 0)
-                        ::close(fd);
-                    else
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
-            });
-    }
-    ~NamedPipe() {
-        if (!made_)
-            return;
-        stop_ = true;
-        writer_.join();
-        ::unlink(path_.constData());
-    }
+    explicit NamedPipe(const QString& path);
+    ~NamedPipe();
     NamedPipe(const NamedPipe&) = delete;
     NamedPipe& operator=(const NamedPipe&) = delete;
 
+    /// Whether this system has named pipes for the tests.
+    static bool supported();
     /// Whether the pipe could be made.
-    bool made() const { return made_; }
+    bool made() const;
 
 private:
-    QByteArray path_;
-    bool made_ = false;
-    std::atomic<bool> stop_{false};
-    std::thread writer_;
+    struct Writer;
+    std::unique_ptr<Writer> writer_;
 };
+
+/// Skips the test where the system has no named pipes.
+#define SKIP_WITHOUT_NAMED_PIPES()                                                                 \
+    do {                                                                                           \
+        if (!NamedPipe::supported())                                                               \
+            QSKIP("this system has no named pipes");                                               \
+    } while (false)

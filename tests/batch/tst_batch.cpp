@@ -1107,6 +1107,7 @@ void TestBatch::namedPipesAreRefused() {
     QFETCH(int, status);
     QFETCH(QString, errorText);
     const QString name = dir_.filePath(QStringLiteral("rura.sur"));
+    SKIP_WITHOUT_NAMED_PIPES();
     const NamedPipe pipe(name);
     QVERIFY(pipe.made());
     arguments.replaceInStrings(QStringLiteral("PIPE"), name);

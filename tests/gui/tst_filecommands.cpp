@@ -394,6 +394,7 @@ void TestFileCommands::namedPipeIsRefusedOnEveryPath_data() {
 void TestFileCommands::namedPipeIsRefusedOnEveryPath() {
     QFETCH(QString, path);
     const QString name = dir.filePath("rura.sur");
+    SKIP_WITHOUT_NAMED_PIPES();
     const NamedPipe pipe(name);
     QVERIFY(pipe.made());
     type("Edit01", "12");

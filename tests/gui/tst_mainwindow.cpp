@@ -441,6 +441,7 @@ void TestMainWindow::pictureThatIsNoFileIsPassedOver() {
     // it instead of waiting on the pipe.
     QFETCH(bool, link);
     const QString name = QDir::current().filePath("Hansen.jpg");
+    SKIP_WITHOUT_NAMED_PIPES();
     const NamedPipe pipe(link ? QDir::current().filePath("rura") : name);
     QVERIFY(pipe.made());
     if (link)
