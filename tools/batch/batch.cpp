@@ -8,11 +8,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
 
+#include "files/csvtext.h"
+#include "files/exercisefile.h"
 #include "files/exercisestream.h"
 #include "files/fileerror.h"
 #include "model/diagnostics.h"
@@ -89,6 +93,65 @@ void appendJsonString(QByteArray& out, const std::string& text) {
         }
     }
     out += '"';
+}
+
+/// The members of a line's objects in the order the line writes them; a key not named
+/// here follows them, sorted.
+const char* const kKeyOrder[] = {"subor",     "poradie", "uloha", "presnost", "vysledky",
+                                 "varovania", "cislo",   "Y",     "X",        "mXY",
+                                 "elipsa",    "A",       "B",     "rot"};
+
+/// A JSON value on one line: ", " between members and elements, ": " after a key,
+/// numbers in full precision (null when not finite).
+void appendJson(QByteArray& out, const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        out += "null";
+        break;
+    case QJsonValue::Bool:
+        out += value.toBool() ? "true" : "false";
+        break;
+    case QJsonValue::Double: {
+        const double v = value.toDouble();
+        out += std::isfinite(v) ? QByteArray::fromStdString(fullNumber(v)) : QByteArray("null");
+        break;
+    }
+    case QJsonValue::String:
+        appendJsonString(out, value.toString().toStdString());
+        break;
+    case QJsonValue::Array: {
+        out += '[';
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (i > 0)
+                out += ", ";
+            appendJson(out, array.at(i));
+        }
+        out += ']';
+        break;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject object = value.toObject();
+        QStringList keys;
+        for (const char* key : kKeyOrder)
+            if (object.contains(QLatin1String(key)))
+                keys << QLatin1String(key);
+        for (const QString& key : object.keys())
+            if (!keys.contains(key))
+                keys << key;
+        out += '{';
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            if (i > 0)
+                out += ", ";
+            appendJsonString(out, keys[i].toStdString());
+            out += ": ";
+            appendJson(out, object.value(keys[i]));
+        }
+        out += '}';
+        break;
+    }
+    }
 }
 
 class Writer {
@@ -217,19 +280,8 @@ private:
     }
 
     void cell(std::string& row, const std::string& value) const {
-        const bool quote =
-            value.find_first_of(std::string("\"\r\n") + fieldSeparator_) != std::string::npos;
-        if (!quote) {
-            row += value;
-        } else {
-            row += '"';
-            for (const char ch : value) {
-                if (ch == '"')
-                    row += '"';
-                row += ch;
-            }
-            row += '"';
-        }
+        row += csvtext::cell(QString::fromStdString(value), QLatin1Char(fieldSeparator_))
+                   .toStdString();
         row += fieldSeparator_;
     }
 
@@ -263,48 +315,21 @@ private:
         line_ += QByteArray::fromStdString(row);
     }
 
-    static void jsonNumber(QByteArray& out, double value) {
-        out += std::isfinite(value) ? QByteArray::fromStdString(fullNumber(value))
-                                    : QByteArray("null");
-    }
-
     void json(const QByteArray& file, int index, const exercise::Exercise& e,
               const std::vector<exercise::PointResult>& points,
               const std::vector<std::string>& warnings) {
-        QByteArray& o = line_;
-        o += "{\"subor\": ";
-        appendJsonString(o, file.toStdString());
-        o += ", \"poradie\": " + QByteArray::number(index) + ", \"uloha\": \"" +
-             tasks::task(e.task).stateKey + "\", \"presnost\": " + (e.accuracy ? "true" : "false") +
-             ", \"vysledky\": [";
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const exercise::PointResult& p = points[i];
-            o += i > 0 ? ", {\"cislo\": " : "{\"cislo\": ";
-            appendJsonString(o, p.name);
-            o += ", \"Y\": ";
-            jsonNumber(o, p.Y);
-            o += ", \"X\": ";
-            jsonNumber(o, p.X);
-            if (p.hasAccuracy) {
-                o += ", \"mXY\": ";
-                jsonNumber(o, p.mXY);
-                o += ", \"elipsa\": {\"A\": ";
-                jsonNumber(o, p.ellA);
-                o += ", \"B\": ";
-                jsonNumber(o, p.ellB);
-                o += ", \"rot\": ";
-                jsonNumber(o, p.ellRot);
-                o += '}';
-            }
-            o += '}';
-        }
-        o += "], \"varovania\": [";
-        for (std::size_t i = 0; i < warnings.size(); ++i) {
-            if (i > 0)
-                o += ", ";
-            appendJsonString(o, warnings[i]);
-        }
-        o += "]}\n";
+        QJsonArray warningList;
+        for (const std::string& w : warnings)
+            warningList.append(QString::fromStdString(w));
+        const QJsonObject record{
+            {QStringLiteral("subor"), QString::fromUtf8(file)},
+            {QStringLiteral("poradie"), index},
+            {QStringLiteral("uloha"), QString::fromUtf8(tasks::task(e.task).stateKey)},
+            {QStringLiteral("presnost"), e.accuracy},
+            {QStringLiteral("vysledky"), exercisefile::resultsRecord(points)},
+            {QStringLiteral("varovania"), warningList}};
+        appendJson(line_, record);
+        line_ += '\n';
     }
 
     Format format_;
@@ -351,7 +376,7 @@ QString mainHelp(const cli::Parser& parser) {
 
 } // namespace
 
-Command parseArguments(const QStringList& arguments) {
+RunCommand parseRun(const QStringList& arguments) {
     cli::Parser parser(QStringLiteral("suradnice-batch"));
     const QCommandLineOption format = parser.add(
         {{QStringLiteral("f"), QStringLiteral("format")},
@@ -422,25 +447,23 @@ Command parseArguments(const QStringList& arguments) {
     parser.positional(QStringLiteral("SÚBOR…"),
                       QStringLiteral("Súbory cvičení; - číta štandardný vstup."));
 
-    Command command;
+    RunCommand command;
+    command.kind = parser.parse(arguments);
+    if (command.kind == cli::Kind::UsageError) {
+        command.text = parser.error();
+        return command;
+    }
+    if (command.kind == cli::Kind::Help) {
+        command.text = mainHelp(parser);
+        return command;
+    }
+    if (command.kind == cli::Kind::Version)
+        return command;
     const auto usageError = [&command](const QString& text) {
-        command.kind = Command::Kind::UsageError;
+        command.kind = cli::Kind::UsageError;
         command.text = text;
         return command;
     };
-    switch (parser.parse(arguments.mid(1))) {
-    case cli::Kind::UsageError:
-        return usageError(parser.error());
-    case cli::Kind::Help:
-        command.kind = Command::Kind::Help;
-        command.text = mainHelp(parser);
-        return command;
-    case cli::Kind::Version:
-        command.kind = Command::Kind::Version;
-        return command;
-    case cli::Kind::Run:
-        break;
-    }
 
     Options& o = command.options;
     const QString f = parser.value(format);
