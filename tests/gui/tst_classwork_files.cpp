@@ -349,8 +349,11 @@ private slots:
         std::vector<std::pair<std::string, QByteArray>> sheets;
         const int count = static_cast<int>(exercises.size());
         if (key) {
-            sheets.emplace_back(classsheets::keyHtml(exercises, count),
-                                classsheets::keyPdf(exercises, count));
+            const classsheets::Key k = classsheets::key(exercises, count);
+            std::string html = k.overview;
+            for (const auto& [heading, protocol] : k.exercises)
+                html += heading + protocol::toHtml(protocol);
+            sheets.emplace_back(html, classsheets::keyPdf(exercises, count));
         } else {
             for (const classwork::Generated& g : exercises) {
                 const exercise::Computed c = exercise::compute(g.exercise);
