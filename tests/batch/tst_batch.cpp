@@ -228,6 +228,8 @@ private slots:
     void publishedFigures_data();
     void publishedFigures();
     void fullPrecisionOutputs();
+    void jsonLinesHoldTheFilesResultsRecord_data();
+    void jsonLinesHoldTheFilesResultsRecord();
     void exitStatusesAndStandardInput_data();
     void exitStatusesAndStandardInput();
     void thousandsOfExercisesWithBrokenOnes();
@@ -354,6 +356,50 @@ void TestBatch::publishedFigures() {
                      qPrintable(QStringLiteral("%1 %2 is %3").arg(key).arg(expected).arg(actual)));
         }
     }
+}
+
+// A JSON line's "vysledky" is the record the exercise file keeps for the same exercise:
+// the same points, keys and doubles, null where a mean error cannot be estimated.
+void TestBatch::jsonLinesHoldTheFilesResultsRecord_data() {
+    QTest::addColumn<QByteArray>("exercise");
+    QTest::addRow("polar point without accuracy")
+        << element("rajon", false, point("1000", "2000") + ", " + point("1250", "2300"),
+                   value("dlzka", "\"123.45\"") + ", " + value("uhol", "\"85.4321\""));
+    QTest::addRow("angles with accuracy") << element(
+        "uhly", true, point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
+        value("uhol1", "\"63.2\"", "0.002") + ", " + value("uhol2", "\"341.7\"", "0.003"));
+    QTest::addRow("Hansen's two points") << element(
+        "hansen", true, point("1000", "2000", "0.01") + ", " + point("1300", "2050", "0.01"),
+        value("alfa1", "\"102.0529\"", "0.001") + ", " + value("alfa2", "\"52.0529\"", "0.001") +
+            ", " + value("beta1", "\"54.3835\"", "0.001") + ", " +
+            value("beta2", "\"107.9167\"", "0.001"));
+    QTest::addRow("circles that touch, no mean error") << element(
+        "dlzky", true, point("1000", "2000", "0.02") + ", " + point("1300", "2400", "0.03"),
+        value("dlzka1", "\"200\"", "0.01") + ", " + value("dlzka2", "\"300\"", "0.015"));
+}
+
+void TestBatch::jsonLinesHoldTheFilesResultsRecord() {
+    QFETCH(QByteArray, exercise);
+    const QString file = write(QStringLiteral("zaznam.sur"), document({exercise}));
+    const Run json = runLibrary({file}, batch::Format::JsonLines);
+    QCOMPARE(json.status, 0);
+    QCOMPARE(json.outLines().size(), 1);
+    QJsonParseError error;
+    const QJsonDocument line = QJsonDocument::fromJson(json.outLines()[0], &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    exercise::Exercise e = exercisefile::fromJson(document({exercise})).front();
+    const batch::Computed c = batch::compute(e);
+    QVERIFY(c.outcome.ok());
+    e.results = exercise::resultsOf(c.state, e);
+    const QJsonArray kept = QJsonDocument::fromJson(exercisefile::toJson({e}))
+                                .object()
+                                .value(QStringLiteral("cvicenia"))[0]
+                                .toObject()
+                                .value(QStringLiteral("vysledky"))
+                                .toArray();
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(line.object().value(QStringLiteral("vysledky")).toArray(), kept);
 }
 
 void TestBatch::fullPrecisionOutputs() {
