@@ -4,11 +4,8 @@
 #include "render/pdfdocument.h"
 #include "render/planpainter.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>

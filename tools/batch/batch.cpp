@@ -10,10 +10,13 @@
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "files/csvtext.h"
 #include "files/exercisefile.h"
@@ -95,11 +98,9 @@ void appendJsonString(QByteArray& out, const std::string& text) {
     out += '"';
 }
 
-/// The members of a line's objects in the order the line writes them; a key not named
-/// here follows them, sorted.
-const char* const kKeyOrder[] = {"subor",     "poradie", "uloha", "presnost", "vysledky",
-                                 "varovania", "cislo",   "Y",     "X",        "mXY",
-                                 "elipsa",    "A",       "B",     "rot"};
+/// The members of the results record's objects in the order a line writes them; a key
+/// not named here follows them, sorted.
+constexpr QStringView kKeyOrder[] = {u"cislo", u"Y", u"X", u"mXY", u"elipsa", u"A", u"B", u"rot"};
 
 /// A JSON value on one line: ", " between members and elements, ": " after a key,
 /// numbers in full precision (null when not finite).
@@ -132,21 +133,30 @@ void appendJson(QByteArray& out, const QJsonValue& value) {
         break;
     }
     case QJsonValue::Object: {
+        // Each member with its place: its key's in kKeyOrder, or after them all.
+        struct Member {
+            std::size_t rank;
+            QString key;
+            QJsonValue value;
+        };
         const QJsonObject object = value.toObject();
-        QStringList keys;
-        for (const char* key : kKeyOrder)
-            if (object.contains(QLatin1String(key)))
-                keys << QLatin1String(key);
-        for (const QString& key : object.keys())
-            if (!keys.contains(key))
-                keys << key;
+        std::vector<Member> members;
+        members.reserve(static_cast<std::size_t>(object.size()));
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            Member m{0, it.key(), it.value()};
+            while (m.rank < std::size(kKeyOrder) && m.key != kKeyOrder[m.rank])
+                ++m.rank;
+            members.push_back(std::move(m));
+        }
+        std::stable_sort(members.begin(), members.end(),
+                         [](const Member& a, const Member& b) { return a.rank < b.rank; });
         out += '{';
-        for (qsizetype i = 0; i < keys.size(); ++i) {
+        for (std::size_t i = 0; i < members.size(); ++i) {
             if (i > 0)
                 out += ", ";
-            appendJsonString(out, keys[i].toStdString());
+            appendJsonString(out, members[i].key.toStdString());
             out += ": ";
-            appendJson(out, object.value(keys[i]));
+            appendJson(out, members[i].value);
         }
         out += '}';
         break;
@@ -321,15 +331,23 @@ private:
         QJsonArray warningList;
         for (const std::string& w : warnings)
             warningList.append(QString::fromStdString(w));
-        const QJsonObject record{
-            {QStringLiteral("subor"), QString::fromUtf8(file)},
-            {QStringLiteral("poradie"), index},
-            {QStringLiteral("uloha"), QString::fromUtf8(tasks::task(e.task).stateKey)},
-            {QStringLiteral("presnost"), e.accuracy},
-            {QStringLiteral("vysledky"), exercisefile::resultsRecord(points)},
-            {QStringLiteral("varovania"), warningList}};
-        appendJson(line_, record);
-        line_ += '\n';
+        // The line's members in their order, the results as the exercise file keeps them.
+        const std::pair<const char*, QJsonValue> members[] = {
+            {"subor", QString::fromUtf8(file)},
+            {"poradie", index},
+            {"uloha", QString::fromUtf8(tasks::task(e.task).stateKey)},
+            {"presnost", e.accuracy},
+            {"vysledky", exercisefile::resultsRecord(points)},
+            {"varovania", warningList}};
+        line_ += '{';
+        for (const auto& [key, value] : members) {
+            if (key != members[0].first)
+                line_ += ", ";
+            appendJsonString(line_, key);
+            line_ += ": ";
+            appendJson(line_, value);
+        }
+        line_ += "}\n";
     }
 
     Format format_;
