@@ -240,6 +240,8 @@ private slots:
     void generateAndCheckSubcommands();
     void helpOfEveryCommand_data();
     void helpOfEveryCommand();
+    void versionOfEveryCommand_data();
+    void versionOfEveryCommand();
     void usageErrorsOfEveryCommand_data();
     void usageErrorsOfEveryCommand();
     void refusalsWriteNothing_data();
@@ -755,6 +757,27 @@ void TestBatch::generateAndCheckSubcommands() {
     QVERIFY2(checked.out.contains("cvicenie-01.sur"), checked.out.constData());
     const Run wrong = runProgram({QStringLiteral("check")});
     QCOMPARE(wrong.status, 2);
+}
+
+// Every command names the program and its version in one line, the same line, and
+// writes nothing else.
+void TestBatch::versionOfEveryCommand_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("main, -v") << QStringList{"-v"};
+    QTest::newRow("generate --version") << QStringList{"generate", "--version"};
+    QTest::newRow("check -v") << QStringList{"check", "-v"};
+}
+
+void TestBatch::versionOfEveryCommand() {
+    QFETCH(QStringList, arguments);
+    const Run main = runProgram({QStringLiteral("--version")});
+    const Run r = runProgram(arguments);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.out, main.out);
+    QCOMPARE(r.outLines().size(), 1);
+    QVERIFY2(r.out.startsWith("suradnice-batch ") && r.out.trimmed().size() > 16,
+             r.out.constData());
 }
 
 void TestBatch::helpOfEveryCommand_data() {
