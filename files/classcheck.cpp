@@ -2,9 +2,9 @@
 #include "files/classcheck.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <cmath>
 
+#include "files/csvtext.h"
 #include "files/exercisefile.h"
 #include "files/exercisestream.h"
 #include "model/compute.h"
@@ -25,32 +25,10 @@ bool sameTask(const exercise::Exercise& a, const exercise::Exercise& b) {
     return true;
 }
 
-/// Whether a cell is a plain number ("-12.5", "1.031272E-05"), which a spreadsheet reads
-/// as a number and never as a formula.
-bool plainNumber(const QString& cell) {
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?[0-9]+([.,][0-9]+)?([eE][+-]?[0-9]+)?$"));
-    return number.match(cell).hasMatch();
-}
-
-/// One cell: a text that a spreadsheet would run as a formula (it begins with = + - @,
-/// a tab or a carriage return and is not a plain number) gets a leading apostrophe; a
-/// cell with the field separator, a quote or a line break is quoted.
-QString csv(QString field, QChar separator) {
-    static const QString formula = QStringLiteral("=+-@\t\r");
-    if (!field.isEmpty() && formula.contains(field.front()) && !plainNumber(field))
-        field.prepend(QLatin1Char('\''));
-    if (!field.contains(separator) && !field.contains(QLatin1Char('"')) &&
-        !field.contains(QLatin1Char('\n')) && !field.contains(QLatin1Char('\r')))
-        return field;
-    field.replace(QLatin1String("\""), QLatin1String("\"\""));
-    return QLatin1Char('"') + field + QLatin1Char('"');
-}
-
 void line(QTextStream& out, const QStringList& fields, QChar separator) {
     QStringList quoted;
     for (const QString& f : fields)
-        quoted << csv(f, separator);
+        quoted << csvtext::cell(f, separator, csvtext::Formulas::AsText);
     out << quoted.join(separator) << '\n';
 }
 

@@ -307,6 +307,23 @@ QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 
 } // namespace
 
+QJsonArray resultsRecord(const std::vector<exercise::PointResult>& results) {
+    QJsonArray record;
+    for (const exercise::PointResult& r : results) {
+        QJsonObject point{{QStringLiteral("cislo"), QString::fromStdString(r.name)},
+                          {QStringLiteral("Y"), r.Y},
+                          {QStringLiteral("X"), r.X}};
+        if (r.hasAccuracy) {
+            point.insert(QStringLiteral("mXY"), r.mXY);
+            point.insert(QStringLiteral("elipsa"), QJsonObject{{QStringLiteral("A"), r.ellA},
+                                                               {QStringLiteral("B"), r.ellB},
+                                                               {QStringLiteral("rot"), r.ellRot}});
+        }
+        record.append(point);
+    }
+    return record;
+}
+
 namespace {
 
 QJsonObject exerciseObject(const exercise::Exercise& e) {
@@ -337,23 +354,8 @@ QJsonObject exerciseObject(const exercise::Exercise& e) {
         newPoints.append(
             QJsonObject{{QStringLiteral("cislo"), QString::fromStdString(e.text(p.nameField))}});
     o.insert(QStringLiteral("nove_body"), newPoints);
-    if (!e.results.empty()) {
-        QJsonArray results;
-        for (const exercise::PointResult& r : e.results) {
-            QJsonObject point{{QStringLiteral("cislo"), QString::fromStdString(r.name)},
-                              {QStringLiteral("Y"), r.Y},
-                              {QStringLiteral("X"), r.X}};
-            if (r.hasAccuracy) {
-                point.insert(QStringLiteral("mXY"), r.mXY);
-                point.insert(QStringLiteral("elipsa"),
-                             QJsonObject{{QStringLiteral("A"), r.ellA},
-                                         {QStringLiteral("B"), r.ellB},
-                                         {QStringLiteral("rot"), r.ellRot}});
-            }
-            results.append(point);
-        }
-        o.insert(QStringLiteral("vysledky"), results);
-    }
+    if (!e.results.empty())
+        o.insert(QStringLiteral("vysledky"), resultsRecord(e.results));
     if (!e.studentValues.empty()) {
         QJsonObject student;
         for (const auto& [id, text] : e.studentValues)

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
@@ -45,6 +46,12 @@ inline constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 inline constexpr int kMaxTextLength = 65536;
 
 using FileError = files::FileError;
+
+/// The results record of an exercise ("vysledky"): per new point its number ("cislo"),
+/// Y and X, and where the accuracy was computed "mXY" and the ellipse ("elipsa": A, B,
+/// rot); a number that cannot be estimated (NaN) is null. The exercise file keeps it and
+/// the batch tool's JSON Lines write it.
+QJsonArray resultsRecord(const std::vector<exercise::PointResult>& results);
 
 /// The document of these exercises, indented, UTF-8.
 QByteArray toJson(const std::vector<exercise::Exercise>& exercises);

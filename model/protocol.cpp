@@ -9,6 +9,7 @@
 
 #include "model/check.h"
 #include "model/explain.h"
+#include "model/htmltext.h"
 #include "model/tasks.h"
 #include "platform/numtext.h"
 
@@ -414,28 +415,7 @@ std::string padded(const std::string& s, std::size_t w, bool right) {
     return right ? fill + s : s + fill;
 }
 
-std::string escaped(const std::string& s) {
-    std::string out;
-    for (const char c : s) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
+using htmltext::escaped;
 
 /// The most columns of numbers in exponent form that an A4 page holds beside a column
 /// of labels: a wider matrix is laid out in parts of its columns, each with the labels
@@ -663,19 +643,20 @@ std::string toText(const Document& d) {
     return out;
 }
 
+std::string styleSheet() {
+    return "body { font-family: sans-serif; font-size: 10pt; }\n"
+           "table { border-collapse: collapse; margin: 4pt 0 8pt 0; }\n"
+           "th, td { border: 1px solid #999; padding: 2pt 5pt; }\n"
+           "th { background: #eee; }\n"
+           "td.n { text-align: right; font-family: monospace; white-space: nowrap; }\n"
+           "p.warning { color: #a00000; font-weight: bold; }\n";
+}
+
 std::string toHtml(const Document& d) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"sk\">\n<head>\n<meta charset=\"utf-8\">\n"
                       "<title>" +
-                      escaped(d.title) +
-                      "</title>\n<style>\n"
-                      "body { font-family: sans-serif; font-size: 10pt; }\n"
-                      "table { border-collapse: collapse; margin: 4pt 0 8pt 0; }\n"
-                      "th, td { border: 1px solid #999; padding: 2pt 5pt; }\n"
-                      "th { background: #eee; }\n"
-                      "td.n { text-align: right; font-family: monospace; white-space: nowrap; }\n"
-                      "p.warning { color: #a00000; font-weight: bold; }\n"
-                      "</style>\n</head>\n<body>\n<h1>" +
-                      escaped(d.title) + "</h1>\n";
+                      escaped(d.title) + "</title>\n<style>\n" + styleSheet() +
+                      "</style>\n</head>\n<body>\n<h1>" + escaped(d.title) + "</h1>\n";
     for (const Section& s : d.sections) {
         out += "<h2>" + escaped(s.title) + "</h2>\n";
         for (const Block& b : s.blocks) {

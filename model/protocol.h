@@ -79,6 +79,9 @@ Document unreadable(const Record& record, int number, const std::string& problem
 std::string toText(const Document& document);
 /// A complete HTML page (UTF-8).
 std::string toHtml(const Document& document);
+/// The style sheet of that page (CSS), for the pages that show protocols among other
+/// text.
+std::string styleSheet();
 
 /// The symbol and the description of a traced quantity (e.g. "sigma12" → "σ12",
 /// "smerník z bodu 1 na bod 2"); an unknown id is its own symbol with no description.

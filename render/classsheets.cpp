@@ -1,25 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/classsheets.h"
 
+#include "render/pdfdocument.h"
 #include "render/planpainter.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <cmath>
 
 #include "files/exercisefile.h"
 #include "model/compute.h"
+#include "model/htmltext.h"
 #include "model/protocol.h"
 #include "model/tasks.h"
 #include "platform/numtext.h"
+#include "render/protocolwriter.h"
 
 namespace classsheets {
 
@@ -265,18 +268,7 @@ void assignmentPage(Page& page, const classwork::Generated& g) {
 }
 
 QByteArray pdfOf(const QString& title, const std::function<void(QPdfWriter&)>& write) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
-        pdf.setResolution(300);
-        pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("Súradnice"));
-        write(pdf);
-    }
-    return buffer.data();
+    return pdfdocument::bytes(title, pdfdocument::a4Layout(), pdfdocument::kTextResolution, write);
 }
 
 // ---- The key ---------------------------------------------------------------------------
@@ -290,29 +282,7 @@ std::string truthText(const classwork::Generated& g) {
     return out;
 }
 
-std::string bodyOf(const std::string& html) {
-    const std::size_t from = html.find("<body>");
-    const std::size_t to = html.rfind("</body>");
-    if (from == std::string::npos || to == std::string::npos)
-        return html;
-    return html.substr(from + 6, to - from - 6);
-}
-
-/// The style sheet of the protocol's page, for the pages that gather protocols.
-std::string styleOf(const std::string& html) {
-    const std::size_t from = html.find("<style>");
-    const std::size_t to = html.find("</style>");
-    if (from == std::string::npos || to == std::string::npos)
-        return {};
-    return html.substr(from, to + 8 - from);
-}
-
-std::string escaped(const std::string& s) {
-    std::string out;
-    for (const char c : s)
-        out += c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '&' ? "&amp;" : std::string(1, c);
-    return out;
-}
+using htmltext::escaped;
 
 } // namespace
 
@@ -363,52 +333,78 @@ QByteArray assignmentPdf(const std::vector<classwork::Generated>& exercises,
     });
 }
 
-std::string keyHtml(const std::vector<classwork::Generated>& exercises, int count) {
+Key key(const std::vector<classwork::Generated>& exercises, int count) {
     // First the results of all exercises on one table, then each exercise's protocol on
     // pages of its own. The table of national coordinates takes a smaller font, so that
     // its eight columns fit the page's width without breaking a number.
-    std::string overview =
-        "<h1>Kľúč – výsledky cvičení</h1><table class=\"kluc\" width=\"100%\" "
-        "cellspacing=\"0\" cellpadding=\"3\"><tr><th>č.</th><th>úloha</th><th>bod</th>"
-        "<th>Y [m]</th><th>X [m]</th><th>mXY [m]</th><th>skutočný Y [m]</th>"
-        "<th>skutočný X [m]</th></tr>";
-    std::string protocols, style;
+    Key k;
+    k.overview = "<h1>Kľúč – výsledky cvičení</h1><table class=\"kluc\" width=\"100%\" "
+                 "cellspacing=\"0\" cellpadding=\"3\"><tr><th>č.</th><th>úloha</th><th>bod</th>"
+                 "<th>Y [m]</th><th>X [m]</th><th>mXY [m]</th><th>skutočný Y [m]</th>"
+                 "<th>skutočný X [m]</th></tr>";
     for (const classwork::Generated& g : exercises) {
         const protocol::Record r = recordOf(g, count);
         for (const tasks::NewPoint& p : tasks::task(g.exercise.task).newPoints) {
             const bool ok = r.outcome.ok();
-            overview += "<tr><td class=\"n\">" + std::to_string(g.number) + "</td><td>" +
-                        tasks::task(g.exercise.task).stateKey + "</td><td>" +
-                        escaped(g.exercise.text(p.nameField)) + "</td><td class=\"n\">" +
-                        (ok ? numtext::FormatFloat("0.0000", r.state.*p.y.member) : "—") +
-                        "</td><td class=\"n\">" +
-                        (ok ? numtext::FormatFloat("0.0000", r.state.*p.x.member) : "—") +
-                        "</td><td class=\"n\">" +
-                        (ok && g.exercise.accuracy
-                             ? numtext::FormatFloat("0.0000", r.state.*p.meanError.member)
-                             : "") +
-                        "</td><td class=\"n\">" + coordinate(g.truth.*p.y.member) +
-                        "</td><td class=\"n\">" + coordinate(g.truth.*p.x.member) + "</td></tr>";
+            k.overview += "<tr><td class=\"n\">" + std::to_string(g.number) + "</td><td>" +
+                          tasks::task(g.exercise.task).stateKey + "</td><td>" +
+                          escaped(g.exercise.text(p.nameField)) + "</td><td class=\"n\">" +
+                          (ok ? numtext::FormatFloat("0.0000", r.state.*p.y.member) : "—") +
+                          "</td><td class=\"n\">" +
+                          (ok ? numtext::FormatFloat("0.0000", r.state.*p.x.member) : "—") +
+                          "</td><td class=\"n\">" +
+                          (ok && g.exercise.accuracy
+                               ? numtext::FormatFloat("0.0000", r.state.*p.meanError.member)
+                               : "") +
+                          "</td><td class=\"n\">" + coordinate(g.truth.*p.y.member) +
+                          "</td><td class=\"n\">" + coordinate(g.truth.*p.x.member) + "</td></tr>";
         }
-        const std::string page = protocol::toHtml(protocol::build(r));
-        style = styleOf(page);
-        protocols += "<h1 style=\"page-break-before: always;\">Kľúč – cvičenie č. " +
-                     std::to_string(g.number) + "</h1><p>Skutočné nové body útvaru:</p><pre>" +
-                     escaped(truthText(g)) + "</pre>" + bodyOf(page);
+        k.exercises.push_back({"<h1 style=\"page-break-before: always;\">Kľúč – cvičenie č. " +
+                                   std::to_string(g.number) +
+                                   "</h1><p>Skutočné nové body útvaru:</p><pre>" +
+                                   escaped(truthText(g)) + "</pre>",
+                               protocol::build(r)});
     }
-    overview += "</table>";
-    return "<html><head><meta charset=\"utf-8\">" + style +
-           "<style>table.kluc td, table.kluc th { font-size: 8pt; }</style></head><body>" +
-           overview + protocols + "</body></html>";
+    k.overview += "</table>";
+    return k;
+}
+
+namespace {
+
+/// A page's HTML as a document with the protocol's style.
+std::unique_ptr<QTextDocument> keyPart(const std::string& html) {
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setDefaultStyleSheet(QString::fromStdString(
+        protocol::styleSheet() + "table.kluc td, table.kluc th { font-size: 8pt; }\n"));
+    doc->setHtml(QString::fromStdString("<html><head><meta charset=\"utf-8\"></head><body>" + html +
+                                        "</body></html>"));
+    return doc;
+}
+
+/// Appends a document at the end: its first block begins a block of its own, with its
+/// format (a heading's size, a page break before it).
+void append(QTextCursor& end, const QTextDocument& part) {
+    const QTextBlock first = part.firstBlock();
+    end.insertBlock(first.blockFormat(), first.charFormat());
+    end.insertFragment(QTextDocumentFragment(&part));
+}
+
+} // namespace
+
+std::unique_ptr<QTextDocument> keyDocument(const Key& key) {
+    std::unique_ptr<QTextDocument> doc = keyPart(key.overview);
+    QTextCursor end(doc.get());
+    end.movePosition(QTextCursor::End);
+    for (const auto& [heading, protocol] : key.exercises) {
+        append(end, *keyPart(heading));
+        append(end, *protocolwriter::textDocument(protocol));
+    }
+    return doc;
 }
 
 QByteArray keyPdf(const std::vector<classwork::Generated>& exercises, int count) {
-    const std::string html = keyHtml(exercises, count);
-    return pdfOf(QStringLiteral("Kľúč cvičení"), [&](QPdfWriter& pdf) {
-        QTextDocument doc;
-        doc.setHtml(QString::fromStdString(html));
-        doc.print(&pdf);
-    });
+    const std::unique_ptr<QTextDocument> doc = keyDocument(key(exercises, count));
+    return pdfOf(QStringLiteral("Kľúč cvičení"), [&](QPdfWriter& pdf) { doc->print(&pdf); });
 }
 
 QStringList earlierClass(const QString& directory) {

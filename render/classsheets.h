@@ -14,11 +14,16 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/fileerror.h"
 #include "model/classwork.h"
+#include "model/protocol.h"
+
+class QTextDocument;
 
 namespace classsheets {
 
@@ -57,9 +62,17 @@ std::vector<exercise::Exercise> keyExercises(const std::vector<classwork::Genera
 std::string keyText(const std::vector<classwork::Generated>& exercises, int count);
 QByteArray assignmentPdf(const std::vector<classwork::Generated>& exercises,
                          const classwork::Settings& settings);
-/// The key's page: a table of every exercise's results, then each exercise's protocol.
-std::string keyHtml(const std::vector<classwork::Generated>& exercises, int count);
-/// That page laid out on A4.
+/// The key's pages: a table of every exercise's results (HTML), then per exercise, on
+/// pages of its own, a heading with its true points (HTML) and its protocol.
+struct Key {
+    std::string overview;
+    std::vector<std::pair<std::string, protocol::Document>> exercises;
+};
+Key key(const std::vector<classwork::Generated>& exercises, int count);
+/// Those pages as one document: the protocols as their own documents lay them out, with
+/// the protocol's style on the table.
+std::unique_ptr<QTextDocument> keyDocument(const Key& key);
+/// The key's pages laid out on A4.
 QByteArray keyPdf(const std::vector<classwork::Generated>& exercises, int count);
 
 } // namespace classsheets

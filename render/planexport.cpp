@@ -12,6 +12,7 @@
 
 #include "files/dxfwriter.h"
 #include "files/fileerror.h"
+#include "render/pdfdocument.h"
 #include "render/planmap.h"
 #include "render/planpainter.h"
 
@@ -53,22 +54,14 @@ bool formatFromName(const QString& name, Format& format) {
 QString extension(Format format) { return QLatin1Char('.') + formatName(format); }
 
 QByteArray pdfBytes(const sheet::Sheet& sheet, const QString& title, const TaskState* map) {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(kPdfResolution);
-        pdf.setPageLayout(
-            QPageLayout(QPageSize(QSizeF(sheet.width, sheet.height), QPageSize::Millimeter),
-                        QPageLayout::Portrait, QMarginsF()));
-        pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("Súradnice"));
+    const QPageLayout layout(QPageSize(QSizeF(sheet.width, sheet.height), QPageSize::Millimeter),
+                             QPageLayout::Portrait, QMarginsF());
+    return pdfdocument::bytes(title, layout, kPdfResolution, [&](QPdfWriter& pdf) {
         QPainter page(&pdf);
         if (map)
             planmap::drawOnSheet(page, *map, sheet, kPdfResolution / kMmPerInch);
         planpaint::paint(page, sheet, kPdfResolution / kMmPerInch);
-    }
-    return buffer.data();
+    });
 }
 
 QByteArray svgBytes(const sheet::Sheet& sheet, const QString& title, const TaskState* map) {

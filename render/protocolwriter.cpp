@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/protocolwriter.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
 
 #include "files/fileerror.h"
+#include "render/pdfdocument.h"
 
 namespace protocolwriter {
 
@@ -36,20 +34,11 @@ QByteArray bytes(const protocol::Document& document, Format format) {
     case Format::Pdf:
         break;
     }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
-        pdf.setResolution(300);
-        pdf.setTitle(QString::fromStdString(document.title));
-        pdf.setCreator(QStringLiteral("Súradnice"));
-        // Printed without a page size of its own, the document is laid out on the pages
-        // of the writer and numbered at their feet.
-        textDocument(document)->print(&pdf);
-    }
-    return buffer.data();
+    // Printed without a page size of its own, the document is laid out on the pages of
+    // the writer and numbered at their feet.
+    return pdfdocument::bytes(QString::fromStdString(document.title), pdfdocument::a4Layout(),
+                              pdfdocument::kTextResolution,
+                              [&](QPdfWriter& pdf) { textDocument(document)->print(&pdf); });
 }
 
 void save(const QString& path, const protocol::Document& document, Format format) {

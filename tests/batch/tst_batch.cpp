@@ -230,6 +230,8 @@ private slots:
     void publishedFigures_data();
     void publishedFigures();
     void fullPrecisionOutputs();
+    void jsonLinesHoldTheFilesResultsRecord_data();
+    void jsonLinesHoldTheFilesResultsRecord();
     void exitStatusesAndStandardInput_data();
     void exitStatusesAndStandardInput();
     void exitStatusAndErrorLinesOfEveryCommand_data();
@@ -246,6 +248,8 @@ private slots:
     void generateAndCheckSubcommands();
     void helpOfEveryCommand_data();
     void helpOfEveryCommand();
+    void versionOfEveryCommand_data();
+    void versionOfEveryCommand();
     void usageErrorsOfEveryCommand_data();
     void usageErrorsOfEveryCommand();
     void refusalsWriteNothing_data();
@@ -364,6 +368,50 @@ void TestBatch::publishedFigures() {
                      qPrintable(QStringLiteral("%1 %2 is %3").arg(key).arg(expected).arg(actual)));
         }
     }
+}
+
+// A JSON line's "vysledky" is the record the exercise file keeps for the same exercise:
+// the same points, keys and doubles, null where a mean error cannot be estimated.
+void TestBatch::jsonLinesHoldTheFilesResultsRecord_data() {
+    QTest::addColumn<QByteArray>("exercise");
+    QTest::addRow("polar point without accuracy")
+        << element("rajon", false, point("1000", "2000") + ", " + point("1250", "2300"),
+                   value("dlzka", "\"123.45\"") + ", " + value("uhol", "\"85.4321\""));
+    QTest::addRow("angles with accuracy") << element(
+        "uhly", true, point("1000", "2000", "0.02") + ", " + point("1350", "2600", "0.03"),
+        value("uhol1", "\"63.2\"", "0.002") + ", " + value("uhol2", "\"341.7\"", "0.003"));
+    QTest::addRow("Hansen's two points") << element(
+        "hansen", true, point("1000", "2000", "0.01") + ", " + point("1300", "2050", "0.01"),
+        value("alfa1", "\"102.0529\"", "0.001") + ", " + value("alfa2", "\"52.0529\"", "0.001") +
+            ", " + value("beta1", "\"54.3835\"", "0.001") + ", " +
+            value("beta2", "\"107.9167\"", "0.001"));
+    QTest::addRow("circles that touch, no mean error") << element(
+        "dlzky", true, point("1000", "2000", "0.02") + ", " + point("1300", "2400", "0.03"),
+        value("dlzka1", "\"200\"", "0.01") + ", " + value("dlzka2", "\"300\"", "0.015"));
+}
+
+void TestBatch::jsonLinesHoldTheFilesResultsRecord() {
+    QFETCH(QByteArray, exercise);
+    const QString file = write(QStringLiteral("zaznam.sur"), document({exercise}));
+    const Run json = runLibrary({file}, batch::Format::JsonLines);
+    QCOMPARE(json.status, 0);
+    QCOMPARE(json.outLines().size(), 1);
+    QJsonParseError error;
+    const QJsonDocument line = QJsonDocument::fromJson(json.outLines()[0], &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    exercise::Exercise e = exercisefile::fromJson(document({exercise})).front();
+    const batch::Computed c = batch::compute(e);
+    QVERIFY(c.outcome.ok());
+    e.results = exercise::resultsOf(c.state, e);
+    const QJsonArray kept = QJsonDocument::fromJson(exercisefile::toJson({e}))
+                                .object()
+                                .value(QStringLiteral("cvicenia"))[0]
+                                .toObject()
+                                .value(QStringLiteral("vysledky"))
+                                .toArray();
+    QVERIFY(!kept.isEmpty());
+    QCOMPARE(line.object().value(QStringLiteral("vysledky")).toArray(), kept);
 }
 
 void TestBatch::fullPrecisionOutputs() {
@@ -638,13 +686,13 @@ void TestBatch::planScaleIsOneOfTheSeries_data() {
 void TestBatch::planScaleIsOneOfTheSeries() {
     QFETCH(QString, scale);
     QFETCH(bool, accepted);
-    const batch::Command c = batch::parseArguments(
-        {"suradnice-batch", "--plan", dir_.path(), "--plan-scale", scale, "x.sur"});
+    const batch::RunCommand c =
+        batch::parseRun({"--plan", dir_.path(), "--plan-scale", scale, "x.sur"});
     if (accepted) {
-        QCOMPARE(c.kind, batch::Command::Kind::Run);
+        QCOMPARE(c.kind, batch::cli::Kind::Run);
         QCOMPARE(c.options.plan.sheet.scale, scale.toInt());
     } else {
-        QCOMPARE(c.kind, batch::Command::Kind::UsageError);
+        QCOMPARE(c.kind, batch::cli::Kind::UsageError);
         QVERIFY2(c.text.contains("„" + scale + "“") && c.text.contains("50000"),
                  qPrintable(c.text));
     }
@@ -884,6 +932,27 @@ void TestBatch::generateAndCheckSubcommands() {
     QVERIFY2(checked.out.contains("cvicenie-01.sur"), checked.out.constData());
     const Run wrong = runProgram({QStringLiteral("check")});
     QCOMPARE(wrong.status, 2);
+}
+
+// Every command names the program and its version in one line, the same line, and
+// writes nothing else.
+void TestBatch::versionOfEveryCommand_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("main, -v") << QStringList{"-v"};
+    QTest::newRow("generate --version") << QStringList{"generate", "--version"};
+    QTest::newRow("check -v") << QStringList{"check", "-v"};
+}
+
+void TestBatch::versionOfEveryCommand() {
+    QFETCH(QStringList, arguments);
+    const Run main = runProgram({QStringLiteral("--version")});
+    const Run r = runProgram(arguments);
+    QCOMPARE(r.status, 0);
+    QCOMPARE(r.err, QByteArray());
+    QCOMPARE(r.out, main.out);
+    QCOMPARE(r.outLines().size(), 1);
+    QVERIFY2(r.out.startsWith("suradnice-batch ") && r.out.trimmed().size() > 16,
+             r.out.constData());
 }
 
 void TestBatch::helpOfEveryCommand_data() {

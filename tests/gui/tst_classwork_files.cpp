@@ -15,7 +15,10 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <clocale>
+#include <memory>
 
 #include "app/CheckWindow.h"
 #include "app/GenerateDialog.h"
@@ -349,8 +352,11 @@ private slots:
         std::vector<std::pair<std::string, QByteArray>> sheets;
         const int count = static_cast<int>(exercises.size());
         if (key) {
-            sheets.emplace_back(classsheets::keyHtml(exercises, count),
-                                classsheets::keyPdf(exercises, count));
+            const classsheets::Key k = classsheets::key(exercises, count);
+            std::string html = k.overview;
+            for (const auto& [heading, protocol] : k.exercises)
+                html += heading + protocol::toHtml(protocol);
+            sheets.emplace_back(html, classsheets::keyPdf(exercises, count));
         } else {
             for (const classwork::Generated& g : exercises) {
                 const exercise::Computed c = exercise::compute(g.exercise);
@@ -372,6 +378,49 @@ private slots:
             const QStringList words = pdfWords(pdf);
             for (const QString& number : cells)
                 QVERIFY2(words.count(number) >= cells.count(number), qPrintable(number));
+        }
+    }
+
+    // The key holds each exercise's protocol whole: after the exercise's heading, which
+    // begins a page, and its true points come the blocks of the protocol's own document,
+    // in order and with their headings, the title not run into the line before it.
+    void keyHoldsEachProtocolWhole() {
+        classwork::Settings s;
+        s.counts = {{1, 1}, {5, 1}, {6, 1}};
+        s.accuracy = true;
+        s.seed = 12;
+        const std::vector<classwork::Generated> exercises = classwork::generate(s);
+        const classsheets::Key k = classsheets::key(exercises, 3);
+        QCOMPARE(k.exercises.size(), exercises.size());
+        const std::unique_ptr<QTextDocument> doc = classsheets::keyDocument(k);
+        std::vector<QTextBlock> blocks;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            blocks.push_back(b);
+        int pageBreaks = 0;
+        for (const QTextBlock& b : blocks)
+            if (b.blockFormat().pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore))
+                ++pageBreaks;
+        QCOMPARE(pageBreaks, 3);
+        std::size_t at = 0;
+        for (std::size_t i = 0; i < exercises.size(); ++i) {
+            const QString heading = QStringLiteral("Kľúč – cvičenie č. %1").arg(i + 1);
+            while (at < blocks.size() && blocks[at].text() != heading)
+                ++at;
+            QVERIFY2(at < blocks.size(), qPrintable(heading));
+            QVERIFY(blocks[at].blockFormat().pageBreakPolicy().testFlag(
+                QTextFormat::PageBreak_AlwaysBefore));
+            const std::unique_ptr<QTextDocument> own =
+                protocolwriter::textDocument(k.exercises[i].second);
+            const QString title = own->firstBlock().text();
+            while (at < blocks.size() && blocks[at].text() != title)
+                ++at;
+            QVERIFY2(at < blocks.size(), qPrintable(title));
+            QVERIFY(blocks[at - 1].text().contains(QStringLiteral("bod ")));
+            for (QTextBlock b = own->begin(); b.isValid(); b = b.next(), ++at) {
+                QVERIFY2(at < blocks.size(), qPrintable(b.text()));
+                QCOMPARE(blocks[at].text(), b.text());
+                QCOMPARE(blocks[at].blockFormat().headingLevel(), b.blockFormat().headingLevel());
+            }
         }
     }
 

@@ -8,12 +8,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
+#include "files/csvtext.h"
+#include "files/exercisefile.h"
 #include "files/exercisestream.h"
 #include "files/fileerror.h"
 #include "model/diagnostics.h"
@@ -91,6 +97,72 @@ void appendJsonString(QByteArray& out, const std::string& text) {
         }
     }
     out += '"';
+}
+
+/// The members of the results record's objects in the order a line writes them; a key
+/// not named here follows them, sorted.
+constexpr QStringView kKeyOrder[] = {u"cislo", u"Y", u"X", u"mXY", u"elipsa", u"A", u"B", u"rot"};
+
+/// A JSON value on one line: ", " between members and elements, ": " after a key,
+/// numbers in full precision (null when not finite).
+void appendJson(QByteArray& out, const QJsonValue& value) {
+    switch (value.type()) {
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        out += "null";
+        break;
+    case QJsonValue::Bool:
+        out += value.toBool() ? "true" : "false";
+        break;
+    case QJsonValue::Double: {
+        const double v = value.toDouble();
+        out += std::isfinite(v) ? QByteArray::fromStdString(fullNumber(v)) : QByteArray("null");
+        break;
+    }
+    case QJsonValue::String:
+        appendJsonString(out, value.toString().toStdString());
+        break;
+    case QJsonValue::Array: {
+        out += '[';
+        const QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i) {
+            if (i > 0)
+                out += ", ";
+            appendJson(out, array.at(i));
+        }
+        out += ']';
+        break;
+    }
+    case QJsonValue::Object: {
+        // Each member with its place: its key's in kKeyOrder, or after them all.
+        struct Member {
+            std::size_t rank;
+            QString key;
+            QJsonValue value;
+        };
+        const QJsonObject object = value.toObject();
+        std::vector<Member> members;
+        members.reserve(static_cast<std::size_t>(object.size()));
+        for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+            Member m{0, it.key(), it.value()};
+            while (m.rank < std::size(kKeyOrder) && m.key != kKeyOrder[m.rank])
+                ++m.rank;
+            members.push_back(std::move(m));
+        }
+        std::stable_sort(members.begin(), members.end(),
+                         [](const Member& a, const Member& b) { return a.rank < b.rank; });
+        out += '{';
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (i > 0)
+                out += ", ";
+            appendJsonString(out, members[i].key.toStdString());
+            out += ": ";
+            appendJson(out, members[i].value);
+        }
+        out += '}';
+        break;
+    }
+    }
 }
 
 class Writer {
@@ -219,19 +291,8 @@ private:
     }
 
     void cell(std::string& row, const std::string& value) const {
-        const bool quote =
-            value.find_first_of(std::string("\"\r\n") + fieldSeparator_) != std::string::npos;
-        if (!quote) {
-            row += value;
-        } else {
-            row += '"';
-            for (const char ch : value) {
-                if (ch == '"')
-                    row += '"';
-                row += ch;
-            }
-            row += '"';
-        }
+        row += csvtext::cell(QString::fromStdString(value), QLatin1Char(fieldSeparator_))
+                   .toStdString();
         row += fieldSeparator_;
     }
 
@@ -265,48 +326,29 @@ private:
         line_ += QByteArray::fromStdString(row);
     }
 
-    static void jsonNumber(QByteArray& out, double value) {
-        out += std::isfinite(value) ? QByteArray::fromStdString(fullNumber(value))
-                                    : QByteArray("null");
-    }
-
     void json(const QByteArray& file, int index, const exercise::Exercise& e,
               const std::vector<exercise::PointResult>& points,
               const std::vector<std::string>& warnings) {
-        QByteArray& o = line_;
-        o += "{\"subor\": ";
-        appendJsonString(o, file.toStdString());
-        o += ", \"poradie\": " + QByteArray::number(index) + ", \"uloha\": \"" +
-             tasks::task(e.task).stateKey + "\", \"presnost\": " + (e.accuracy ? "true" : "false") +
-             ", \"vysledky\": [";
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const exercise::PointResult& p = points[i];
-            o += i > 0 ? ", {\"cislo\": " : "{\"cislo\": ";
-            appendJsonString(o, p.name);
-            o += ", \"Y\": ";
-            jsonNumber(o, p.Y);
-            o += ", \"X\": ";
-            jsonNumber(o, p.X);
-            if (p.hasAccuracy) {
-                o += ", \"mXY\": ";
-                jsonNumber(o, p.mXY);
-                o += ", \"elipsa\": {\"A\": ";
-                jsonNumber(o, p.ellA);
-                o += ", \"B\": ";
-                jsonNumber(o, p.ellB);
-                o += ", \"rot\": ";
-                jsonNumber(o, p.ellRot);
-                o += '}';
-            }
-            o += '}';
+        QJsonArray warningList;
+        for (const std::string& w : warnings)
+            warningList.append(QString::fromStdString(w));
+        // The line's members in their order, the results as the exercise file keeps them.
+        const std::pair<const char*, QJsonValue> members[] = {
+            {"subor", QString::fromUtf8(file)},
+            {"poradie", index},
+            {"uloha", QString::fromUtf8(tasks::task(e.task).stateKey)},
+            {"presnost", e.accuracy},
+            {"vysledky", exercisefile::resultsRecord(points)},
+            {"varovania", warningList}};
+        line_ += '{';
+        for (const auto& [key, value] : members) {
+            if (key != members[0].first)
+                line_ += ", ";
+            appendJsonString(line_, key);
+            line_ += ": ";
+            appendJson(line_, value);
         }
-        o += "], \"varovania\": [";
-        for (std::size_t i = 0; i < warnings.size(); ++i) {
-            if (i > 0)
-                o += ", ";
-            appendJsonString(o, warnings[i]);
-        }
-        o += "]}\n";
+        line_ += "}\n";
     }
 
     Format format_;
@@ -362,7 +404,7 @@ QString mainHelp(const cli::Parser& parser) {
 
 } // namespace
 
-Command parseArguments(const QStringList& arguments) {
+RunCommand parseRun(const QStringList& arguments) {
     cli::Parser parser(QStringLiteral("suradnice-batch"));
     const QCommandLineOption format = parser.add(
         {{QStringLiteral("f"), QStringLiteral("format")},
@@ -435,25 +477,23 @@ Command parseArguments(const QStringList& arguments) {
     parser.positional(QStringLiteral("SÚBOR…"),
                       QStringLiteral("Súbory cvičení; - číta štandardný vstup."));
 
-    Command command;
+    RunCommand command;
+    command.kind = parser.parse(arguments);
+    if (command.kind == cli::Kind::UsageError) {
+        command.text = parser.error();
+        return command;
+    }
+    if (command.kind == cli::Kind::Help) {
+        command.text = mainHelp(parser);
+        return command;
+    }
+    if (command.kind == cli::Kind::Version)
+        return command;
     const auto usageError = [&command](const QString& text) {
-        command.kind = Command::Kind::UsageError;
+        command.kind = cli::Kind::UsageError;
         command.text = text;
         return command;
     };
-    switch (parser.parse(arguments.mid(1))) {
-    case cli::Kind::UsageError:
-        return usageError(parser.error());
-    case cli::Kind::Help:
-        command.kind = Command::Kind::Help;
-        command.text = mainHelp(parser);
-        return command;
-    case cli::Kind::Version:
-        command.kind = Command::Kind::Version;
-        return command;
-    case cli::Kind::Run:
-        break;
-    }
 
     Options& o = command.options;
     const QString f = parser.value(format);

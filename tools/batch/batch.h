@@ -51,6 +51,7 @@
 #include "model/exercise.h"
 #include "render/planexport.h"
 #include "render/protocolwriter.h"
+#include "tools/batch/commandline.h"
 
 namespace batch {
 
@@ -75,17 +76,17 @@ struct Options {
 /// needs a QGuiApplication, on the offscreen platform unless a platform is asked for.
 bool needsFonts(const Options& options);
 
-/// What the command line asks for.
-struct Command {
-    enum class Kind { Run, Help, Version, UsageError };
-    Kind kind = Kind::Run;
-    Options options;
+/// What the command line asks for, as generate's and check's (tools/batch/generate.h,
+/// tools/batch/check.h).
+struct RunCommand {
+    cli::Kind kind = cli::Kind::Run;
     QString text; ///< the help, or the usage error
+    Options options;
 };
 
-/// Reads the command line (arguments[0] is the program); the help and the usage errors
-/// are Slovak (tools/batch/commandline.h). Needs no application object.
-Command parseArguments(const QStringList& arguments);
+/// Reads the arguments after the program's name; the help and the usage errors are
+/// Slovak (tools/batch/commandline.h). Needs no application object.
+RunCommand parseRun(const QStringList& arguments);
 
 /// One exercise computed as the window computes it.
 struct Computed {

@@ -148,23 +148,9 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
 
 int check(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const CheckCommand command = parseCheck(arguments);
-    switch (command.kind) {
-    case cli::Kind::Help:
-        out << command.text;
-        out.flush();
-        return 0;
-    case cli::Kind::Version:
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
-            << '\n';
-        out.flush();
-        return 0;
-    case cli::Kind::UsageError:
-        err << cli::usageErrorText(kCommand, command.text);
-        err.flush();
-        return 2;
-    case cli::Kind::Run:
-        break;
-    }
+    if (const std::optional<int> status =
+            cli::answer(kCommand, command.kind, command.text, out, err))
+        return *status;
     return runCheck(command, out, err);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/batch/commandline.h"
 
+#include <QCoreApplication>
+
 namespace batch::cli {
 
 namespace {
@@ -166,6 +168,28 @@ QString errorLinesHelp() {
 
 QString usageErrorText(const QString& command, const QString& error) {
     return QStringLiteral("%1: %2\nPozri „%1 --help“.\n").arg(command, error);
+}
+
+std::optional<int> answer(const QString& command, Kind kind, const QString& text, QTextStream& out,
+                          QTextStream& err) {
+    switch (kind) {
+    case Kind::Help:
+        out << text;
+        out.flush();
+        return 0;
+    case Kind::Version:
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
+            << '\n';
+        out.flush();
+        return 0;
+    case Kind::UsageError:
+        err << usageErrorText(command, text);
+        err.flush();
+        return 2;
+    case Kind::Run:
+        break;
+    }
+    return std::nullopt;
 }
 
 QString quoted(const QString& text) { return QStringLiteral("„") + text + QStringLiteral("“"); }

@@ -12,6 +12,8 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <QTextStream>
+#include <optional>
 #include <vector>
 
 namespace batch::cli {
@@ -76,6 +78,12 @@ QString errorLinesHelp();
 
 /// A usage error as the program writes it: "COMMAND: ERROR" and where the help is.
 QString usageErrorText(const QString& command, const QString& error);
+
+/// What every command does with a command line that asks for no run: the help (`text`)
+/// or the application's name and version on `out` (0), the usage error `text` on `err`
+/// (2). Empty for a run.
+std::optional<int> answer(const QString& command, Kind kind, const QString& text, QTextStream& out,
+                          QTextStream& err);
 
 /// "„text“": a value quoted in a message.
 QString quoted(const QString& text);

@@ -245,23 +245,9 @@ int runGenerate(const GenerateCommand& command, QTextStream& out, QTextStream& e
 
 int generate(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     const GenerateCommand command = parseGenerate(arguments);
-    switch (command.kind) {
-    case cli::Kind::Help:
-        out << command.text;
-        out.flush();
-        return 0;
-    case cli::Kind::Version:
-        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion()
-            << '\n';
-        out.flush();
-        return 0;
-    case cli::Kind::UsageError:
-        err << cli::usageErrorText(kCommand, command.text);
-        err.flush();
-        return 2;
-    case cli::Kind::Run:
-        break;
-    }
+    if (const std::optional<int> status =
+            cli::answer(kCommand, command.kind, command.text, out, err))
+        return *status;
     return runGenerate(command, out, err);
 }
 

@@ -11,6 +11,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "platform/stdstreams.h"
 #include "tools/batch/batch.h"
@@ -34,7 +35,7 @@ struct Request {
     batch::cli::Kind kind = batch::cli::Kind::Run;
     QString text; ///< the help or the usage error
     bool fonts = false;
-    batch::Command main;
+    batch::RunCommand main;
     batch::GenerateCommand generate;
     batch::CheckCommand check;
     enum class Which { Main, Generate, Check } which = Which::Main;
@@ -57,22 +58,9 @@ Request read(const QStringList& arguments) {
         r.kind = r.check.kind;
         r.text = r.check.text;
     } else {
-        r.main = batch::parseArguments(arguments);
+        r.main = batch::parseRun(arguments.mid(1));
+        r.kind = r.main.kind;
         r.text = r.main.text;
-        switch (r.main.kind) {
-        case batch::Command::Kind::Run:
-            r.kind = batch::cli::Kind::Run;
-            break;
-        case batch::Command::Kind::Help:
-            r.kind = batch::cli::Kind::Help;
-            break;
-        case batch::Command::Kind::Version:
-            r.kind = batch::cli::Kind::Version;
-            break;
-        case batch::Command::Kind::UsageError:
-            r.kind = batch::cli::Kind::UsageError;
-            break;
-        }
         r.fonts = batch::needsFonts(r.main.options);
     }
     return r;
@@ -82,22 +70,17 @@ Request read(const QStringList& arguments) {
 
 int main(int argc, char* argv[]) {
     platform::useBinaryStandardStreams(); // the same bytes as on Linux
+    QCoreApplication::setApplicationName(QStringLiteral("suradnice-batch"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SURADNICE_VERSION));
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const Request request = read(arguments);
-    switch (request.kind) {
-    case batch::cli::Kind::Help:
-        std::fputs(request.text.toLocal8Bit().constData(), stdout);
-        return 0;
-    case batch::cli::Kind::Version:
-        std::fputs("suradnice-batch " SURADNICE_VERSION "\n", stdout);
-        return 0;
-    case batch::cli::Kind::UsageError:
-        std::fputs(batch::cli::usageErrorText(request.command, request.text).toLocal8Bit(), stderr);
-        return 2;
-    case batch::cli::Kind::Run:
-        break;
+    {
+        QTextStream out(stdout), err(stderr);
+        if (const std::optional<int> status =
+                batch::cli::answer(request.command, request.kind, request.text, out, err))
+            return *status;
     }
 
     std::unique_ptr<QCoreApplication> app;
@@ -110,9 +93,6 @@ int main(int argc, char* argv[]) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    QCoreApplication::setApplicationName(QStringLiteral("suradnice-batch"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(SURADNICE_VERSION));
-
     if (request.which != Request::Which::Main) {
         QTextStream out(stdout), err(stderr);
         const int status = request.which == Request::Which::Generate
