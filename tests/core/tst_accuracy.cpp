@@ -600,7 +600,11 @@ void TestAccuracy::degenerateFigures() {
         const double Yp = point == 5 ? s.Y5 : s.Y4, Xp = point == 5 ? s.X5 : s.X4;
         const double Yo = other == 1 ? s.Y1 : s.Y2, Xo = other == 1 ? s.X1 : s.X2;
         const double d = std::hypot(Yp - Yo, Xp - Xo);
-        QVERIFY2(gap == 0 ? d == 0 : d > 0 && d < 1e-9, qPrintable(QString::number(d)));
+        // An exact coincidence is exact with glibc's maths; another library's rounding
+        // (MinGW's) may leave a sliver, which is then judged as one.
+        if (gap == 0 && d != 0)
+            qInfo("the maths of this platform leave %g m between the points", d);
+        QVERIFY2(gap == 0 ? d < 1e-9 : d > 0 && d < 1e-9, qPrintable(QString::number(d)));
     }
     // The step alone gives no first-order value here: a fault, a number beyond any
     // figure, or one that differs from the solution's own derivatives at the figure.
