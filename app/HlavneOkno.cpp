@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <stdexcept>
@@ -281,8 +280,8 @@ protocol::Record THlavne::protocolRecord() const {
                     .trimmed()
                     .toStdString();
     r.dateTime = lastComputeTime_.toStdString();
-    if (!filePath_.isEmpty())
-        r.fileName = QFileInfo(filePath_).fileName().toStdString();
+    if (!filePath().isEmpty())
+        r.fileName = document_.fileName().toStdString();
     // The accuracy map the plan shows, when it is on.
     if (const auto* plan = qobject_cast<const TObsPlan*>(plan_))
         if (plan->accuracyMap() && plan->drawnMap() && lastOutcome_.ok())
@@ -346,9 +345,7 @@ void THlavne::mn_tlacplanClick() {
         plan->mm_tlacPlanClick();
 }
 
-QString THlavne::planFileName() const {
-    return filePath_.isEmpty() ? QString() : QFileInfo(filePath_).fileName();
-}
+QString THlavne::planFileName() const { return document_.fileName(); }
 
 // ---- Compute ----------------------------------------------------------------------
 

@@ -3,7 +3,6 @@
 // the end of the program; and the exercise files dropped on the window.
 #include <QAction>
 #include <QCloseEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
@@ -11,12 +10,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include "app/HlavneOkno.h"
-#include "files/exercisefile.h"
 #include "model/tasks.h"
 #include "platform/qt/messages.h"
 #include "ui_HlavneOkno.h"
@@ -27,18 +23,9 @@ static void registerExamples() { Q_INIT_RESOURCE(examples); }
 
 namespace {
 
-constexpr int kRecentFiles = 8;
-const QString kRecentKey = QStringLiteral("subory/posledne");
-
 QString fileFilter() {
     return QStringLiteral("Cvičenia Súradníc (*.%1);;Všetky súbory (*)")
         .arg(QLatin1String(exercisefile::kExtension));
-}
-
-QString withExtension(const QString& path) {
-    if (QFileInfo(path).suffix().isEmpty())
-        return path + QLatin1Char('.') + QLatin1String(exercisefile::kExtension);
-    return path;
 }
 
 } // namespace
@@ -63,7 +50,7 @@ void THlavne::setUpFileMenu() {
         if (!edit->isReadOnly())
             connect(edit, &QLineEdit::textEdited, this, [this] { updateModified(); });
     setAcceptDrops(true);
-    savedExercise_ = currentExercise();
+    document_.setFile(QString(), currentExercise());
 }
 
 exercise::Exercise THlavne::currentExercise() const {
@@ -78,36 +65,22 @@ exercise::Exercise THlavne::currentExercise() const {
     return e;
 }
 
-bool THlavne::hasUnsavedChanges() const {
-    const exercise::Exercise now = currentExercise();
-    return !exercise::sameInputs(now, savedExercise_) ||
-           now.studentValues != savedExercise_.studentValues;
-}
+bool THlavne::hasUnsavedChanges() const { return document_.hasUnsavedChanges(currentExercise()); }
 
-void THlavne::updateModified() { setWindowModified(!filePath_.isEmpty() && hasUnsavedChanges()); }
+void THlavne::updateModified() { setWindowModified(document_.showsModified(currentExercise())); }
 
 void THlavne::updateTitle() {
-    const QString caption = QString::fromUtf8(tasks::task(st_.task).caption);
-    if (filePath_.isEmpty()) {
-        setWindowTitle(caption);
+    setWindowTitle(document_.title(QString::fromUtf8(tasks::task(st_.task).caption)));
+    if (filePath().isEmpty())
         setWindowModified(false);
-    } else {
-        // With several exercises in the file, which of them is shown.
-        const QString which = fileExerciseCount() > 1 ? QStringLiteral(" (cvičenie %1 z %2)")
-                                                            .arg(shownExercise_ + 1)
-                                                            .arg(fileExerciseCount())
-                                                      : QString();
-        setWindowTitle(caption + QStringLiteral(" – ") + QFileInfo(filePath_).fileName() + which +
-                       QStringLiteral("[*]"));
+    else
         updateModified();
-    }
 }
 
 void THlavne::setCurrentFile(const QString& path) {
-    filePath_ = path;
-    savedExercise_ = currentExercise();
+    document_.setFile(path, currentExercise());
     if (!path.isEmpty())
-        rememberRecentFile(path);
+        rebuildRecentMenu();
     updateTitle();
 }
 
@@ -128,10 +101,10 @@ bool THlavne::maybeSave() {
     question.parent = this;
     question.title = platform::applicationTitle();
     question.text = QStringLiteral("Uložiť zmeny?");
-    question.informativeText = filePath_.isEmpty()
-                                   ? QStringLiteral("Zadané hodnoty ešte nie sú uložené v súbore.")
-                                   : QStringLiteral("Cvičenie „%1“ sa od uloženia zmenilo.")
-                                         .arg(QFileInfo(filePath_).fileName());
+    question.informativeText =
+        filePath().isEmpty()
+            ? QStringLiteral("Zadané hodnoty ešte nie sú uložené v súbore.")
+            : QStringLiteral("Cvičenie „%1“ sa od uloženia zmenilo.").arg(document_.fileName());
     question.icon = QMessageBox::Question;
     question.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     question.defaultButton = QMessageBox::Save;
@@ -140,11 +113,11 @@ bool THlavne::maybeSave() {
                             {QMessageBox::Cancel, QStringLiteral("Zrušiť")}};
     switch (platform::showMessage(question)) {
     case QMessageBox::Save:
-        if (filePath_.isEmpty()) {
+        if (filePath().isEmpty()) {
             mn_ulozakoClick();
             return !hasUnsavedChanges();
         }
-        return saveFile(filePath_);
+        return saveFile(filePath());
     case QMessageBox::Discard:
         return true;
     default:
@@ -179,25 +152,23 @@ void THlavne::applyExercise(const exercise::Exercise& e) {
 bool THlavne::openFile(const QString& path) { return maybeSave() && loadFile(path); }
 
 bool THlavne::loadFile(const QString& path) {
-    exercisefile::Document document;
+    const exercise::Exercise* first = nullptr;
     try {
-        document = exercisefile::loadDocument(path);
+        first = &document_.load(path);
     } catch (const exercisefile::FileError& error) {
         platform::showErrorBox(
             QStringLiteral("Súbor „%1“ sa nepodarilo otvoriť.").arg(QFileInfo(path).fileName()),
             error.problem(), this);
         return false;
     }
-    document_ = std::move(document);
-    shownExercise_ = 0;
-    applyExercise(document_.exercises.front());
+    applyExercise(*first);
     setCurrentFile(QFileInfo(path).absoluteFilePath());
-    if (document_.exercises.size() > 1) {
+    if (fileExerciseCount() > 1) {
         platform::MessageRequest note;
         note.parent = this;
         note.title = platform::applicationTitle();
         note.text = QStringLiteral("Súbor obsahuje %1 cvičení; otvorené je prvé z nich.")
-                        .arg(document_.exercises.size());
+                        .arg(fileExerciseCount());
         note.informativeText = QStringLiteral("Uloženie zapíše otvorené cvičenie na jeho "
                                               "miesto a ostatné ponechá v súbore, ako sú. "
                                               "Všetky cvičenia súboru vypočíta nástroj "
@@ -218,8 +189,7 @@ void THlavne::openExample(int task) {
                                   QLatin1String(exercisefile::kExtension));
     applyExercise(exercisefile::load(path).front());
     // A read-only copy: it has no file of its own until it is saved as one.
-    document_ = {};
-    shownExercise_ = 0;
+    document_.clear();
     setCurrentFile(QString());
     ui->bt_rataj->click();
 }
@@ -229,10 +199,8 @@ bool THlavne::saveFile(const QString& path) {
     if (hasComputedInputs_ && lastOutcome_.ok() && exercise::sameInputs(e, computedInputs_))
         e.results = exercise::resultsOf(st_, e);
     // The file's other exercises stay as they were read.
-    exercisefile::Document document = document_;
-    exercisefile::replaceExercise(document, document.exercises.empty() ? 0 : shownExercise_, e);
     try {
-        exercisefile::save(path, document);
+        document_.save(path, e);
     } catch (const exercisefile::FileError& error) {
         platform::showErrorBox(QStringLiteral("Cvičenie sa nepodarilo uložiť do súboru „%1“.")
                                    .arg(QFileInfo(path).fileName()),
@@ -242,7 +210,6 @@ bool THlavne::saveFile(const QString& path) {
                                this);
         return false;
     }
-    document_ = std::move(document);
     setCurrentFile(QFileInfo(path).absoluteFilePath());
     return true;
 }
@@ -254,38 +221,29 @@ void THlavne::mn_novyClick() {
     hasComputedInputs_ = false;
     lastOutcome_ = computation::Outcome{};
     applyExercise(exercise::Exercise{});
-    document_ = {};
-    shownExercise_ = 0;
+    document_.clear();
     setCurrentFile(QString());
 }
 
 void THlavne::mn_otvorClick() {
     if (!maybeSave())
         return;
-    const QString folder = filePath_.isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(filePath_).absolutePath();
-    const QString path = chooseFile(FileDialog::Open, folder);
+    const QString path = chooseFile(FileDialog::Open, document_.openFolder());
     if (!path.isEmpty())
         loadFile(path); // the changes have been asked about already
 }
 
 void THlavne::mn_ulozClick() {
-    if (filePath_.isEmpty())
+    if (filePath().isEmpty())
         mn_ulozakoClick();
     else
-        saveFile(filePath_);
+        saveFile(filePath());
 }
 
 void THlavne::mn_ulozakoClick() {
-    const QString suggested =
-        filePath_.isEmpty()
-            ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                  .filePath(QStringLiteral("cvicenie.") + QLatin1String(exercisefile::kExtension))
-            : filePath_;
-    const QString path = chooseFile(FileDialog::Save, suggested);
+    const QString path = chooseFile(FileDialog::Save, document_.saveSuggestion());
     if (!path.isEmpty())
-        saveFile(withExtension(path));
+        saveFile(exercisefile::ExerciseDocument::withExtension(path));
 }
 
 void THlavne::mn_koniecClick() { close(); }
@@ -312,20 +270,9 @@ void THlavne::dropEvent(QDropEvent* event) {
     platform::guarded([this, path] { openFile(path); });
 }
 
-void THlavne::rememberRecentFile(const QString& path) {
-    QSettings settings;
-    QStringList recent = settings.value(kRecentKey).toStringList();
-    recent.removeAll(path);
-    recent.prepend(path);
-    while (recent.size() > kRecentFiles)
-        recent.removeLast();
-    settings.setValue(kRecentKey, recent);
-    rebuildRecentMenu();
-}
-
 void THlavne::rebuildRecentMenu() {
     ui->mn_posledne->clear();
-    const QStringList recent = QSettings().value(kRecentKey).toStringList();
+    const QStringList recent = document_.recentFiles();
     for (int i = 0; i < recent.size(); ++i) {
         const QString path = recent.at(i);
         QAction* item = ui->mn_posledne->addAction(
