@@ -94,7 +94,7 @@ public:
     /// writing); it keeps them under any desktop theme.
     static QPalette designedPalette();
 
-    // The menu "Súbor" (app/filecommands.cpp).
+    // The menu "Súbor".
     void mn_novyClick();
     void mn_otvorClick();
     void mn_ulozClick();
@@ -111,7 +111,7 @@ public:
     /// The protocol window once it has been opened, or nullptr.
     TProtokol* protocolWindow() const { return protocol_.get(); }
 
-    // Class work (app/classwork.cpp).
+    // Class work.
     /// "Nové cvičenia…": the dialog that makes a class's exercises.
     void mn_novecviceniaClick();
     /// "Skontrolovať výpočet": the student's values against the last Compute.
@@ -197,7 +197,7 @@ private:
     /// Registers the pictures and texts stored in the program (the background, the icon,
     /// the help text).
     static void registerStoredResources();
-    // Pictures that are not seen at start are decoded when first seen (app/viewoptions.cpp).
+    // Pictures that are not seen at start are decoded when first seen.
     /// Puts the stored background picture into Image2, once, before it is first shown.
     void decodeBackground();
     /// Whether the window is wide enough for the scheme picture to be seen.
@@ -210,7 +210,7 @@ private:
     /// A checkable item's own toggling is undone first: its command sets the mark.
     void connectCommand(QAction* action, void (THlavne::*command)());
 
-    // Guidance (app/guidance.cpp): colours, Enter, tooltips, stale results.
+    // Guidance: colours, Enter, tooltips, stale results.
     void setUpGuidance();
     void updateTooltips();
     void markResultsStale();
