@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QLocale>
 
-#include "app/HlavneOkno.h"
+#include "app/Hlavne.h"
 #include "app/picturecheck.h"
 #include "platform/numtext.h"
 #include "platform/qt/application.h"

@@ -6,7 +6,7 @@
 
 #include <cstdio>
 
-#include "app/HlavneOkno.h"
+#include "app/Hlavne.h"
 #include "platform/qt/messages.h"
 
 namespace picturecheck {

@@ -13,7 +13,7 @@
 #include <QStringList>
 #include <memory>
 
-#include "app/HlavneOkno.h"
+#include "app/Hlavne.h"
 #include "platform/fpu.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"

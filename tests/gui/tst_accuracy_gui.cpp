@@ -7,7 +7,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/HlavneOkno.h"
+#include "app/Hlavne.h"
 #include "mainwindow_driver.h"
 #include "platform/numtext.h"
 

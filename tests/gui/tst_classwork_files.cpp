@@ -20,8 +20,8 @@
 #include <clocale>
 #include <memory>
 
-#include "app/CheckWindow.h"
-#include "app/GenerateDialog.h"
+#include "app/Kontrola.h"
+#include "app/NoveCvicenia.h"
 #include "files/classcheck.h"
 #include "files/exercisefile.h"
 #include "gui/mainwindow_driver.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <memory>
 
-#include "app/HlavneOkno.h"
+#include "app/Hlavne.h"
 #include "mainwindow_driver.h"
 #include "platform/numtext.h"
 #include "reference_figures.h"

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/HlavneOkno.h"
+#include "app/Hlavne.h"
 #include "fifo_support.h"
 #include "files/exercisefile.h"
 #include "platform/numtext.h"

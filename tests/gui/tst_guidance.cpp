@@ -16,11 +16,11 @@
 #include <QPushButton>
 #include <cmath>
 
-#include "app/HlavneOkno.h"
-#include "app/helpwindow.h"
+#include "app/HelpWindow.h"
+#include "app/Hlavne.h"
 #include "model/explain.h"
 #include "model/tasks.h"
-#include "plan/ObservacnyPlan.h"
+#include "plan/ObsPlan.h"
 #include "platform/numtext.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"

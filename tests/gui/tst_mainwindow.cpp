@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "app/HlavneOkno.h"
+#include "app/Hlavne.h"
 #include "fifo_support.h"
 #include "mainwindow_driver.h"
 #include "platform/numtext.h"

@@ -9,7 +9,7 @@
 #include <QMessageBox>
 #include <sys/resource.h>
 
-#include "app/HlavneOkno.h"
+#include "app/Hlavne.h"
 #include "jpegheader.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "app/HlavneOkno.h"
+#include "app/Hlavne.h"
 #include "model/accuracybands.h"
 #include "model/accuracymap.h"
 #include "model/sheet.h"

@@ -27,7 +27,7 @@
 #include <map>
 #include <sys/resource.h>
 
-#include "app/HlavneOkno.h"
+#include "app/Hlavne.h"
 #include "cups_fixture.h"
 #include "files/dxfwriter.h"
 #include "plan_export_support.h"

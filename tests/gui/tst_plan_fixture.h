@@ -13,7 +13,7 @@
 #include <algorithm>
 
 #include "geodesy/taskstate.h"
-#include "plan/ObservacnyPlan.h"
+#include "plan/ObsPlan.h"
 #include "plan/plansource.h"
 
 namespace plantest {

@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
-#include "app/ProtokolOkno.h"
+#include "app/Protokol.h"
 #include "gui/mainwindow_driver.h"
 #include "platform/numtext.h"
 #include "render/protocolwriter.h"

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/HlavneOkno.h"
+#include "app/Hlavne.h"
 #include "gui/jpegheader.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"

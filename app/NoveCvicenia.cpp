@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/GenerateDialog.h"
+#include "app/NoveCvicenia.h"
 
 #include <QApplication>
 #include <QDate>
@@ -12,7 +12,7 @@
 #include "model/tasks.h"
 #include "platform/numtext.h"
 #include "platform/qt/messages.h"
-#include "ui_GenerateDialog.h"
+#include "ui_NoveCvicenia.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/ProtokolOkno.h"
+#include "app/Protokol.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +14,7 @@
 #include "platform/qt/messages.h"
 #include "platform/qt/printing.h"
 #include "render/protocolwriter.h"
-#include "ui_ProtokolOkno.h"
+#include "ui_Protokol.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "plan/ObservacnyPlan.h"
+#include "plan/ObsPlan.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -22,7 +22,7 @@
 #include "platform/qt/messages.h"
 #include "platform/qt/printing.h"
 #include "render/planmap.h"
-#include "ui_ObservacnyPlan.h"
+#include "ui_ObsPlan.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 
 #include <QMainWindow>
 #include <QPalette>
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -14,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "files/exercisefile.h"
+#include "files/exercisedocument.h"
 #include "geodesy/taskstate.h"
 #include "model/compute.h"
 #include "model/exercise.h"
@@ -95,7 +94,7 @@ public:
     /// writing); it keeps them under any desktop theme.
     static QPalette designedPalette();
 
-    // The menu "Súbor" (app/filecommands.cpp).
+    // The menu "Súbor".
     void mn_novyClick();
     void mn_otvorClick();
     void mn_ulozClick();
@@ -112,7 +111,7 @@ public:
     /// The protocol window once it has been opened, or nullptr.
     TProtokol* protocolWindow() const { return protocol_.get(); }
 
-    // Class work (app/classwork.cpp).
+    // Class work.
     /// "Nové cvičenia…": the dialog that makes a class's exercises.
     void mn_novecviceniaClick();
     /// "Skontrolovať výpočet": the student's values against the last Compute.
@@ -137,12 +136,12 @@ public:
     bool saveFile(const QString& path);
     /// The exercises of the file shown (1 after a new exercise or an example) and which
     /// of them the window shows, from 0.
-    std::size_t fileExerciseCount() const {
-        return std::max<std::size_t>(document_.exercises.size(), 1);
-    }
-    std::size_t shownExercise() const { return shownExercise_; }
+    std::size_t fileExerciseCount() const { return document_.exerciseCount(); }
+    std::size_t shownExercise() const { return document_.shown(); }
     /// The exercise file shown, or an empty text.
-    const QString& filePath() const { return filePath_; }
+    const QString& filePath() const { return document_.path(); }
+    /// The document shown: the file, its exercises, the saved state and the recent files.
+    const exercisefile::ExerciseDocument& document() const { return document_; }
     /// Whether anything was changed since the start, the last open or the last save.
     bool hasUnsavedChanges() const;
 
@@ -190,7 +189,6 @@ private:
     /// The caption of the task, and with a file its name and the modified mark.
     void updateTitle();
     void updateModified();
-    void rememberRecentFile(const QString& path);
     void rebuildRecentMenu();
     QString chooseFile(FileDialog kind, const QString& suggested);
 
@@ -199,7 +197,7 @@ private:
     /// Registers the pictures and texts stored in the program (the background, the icon,
     /// the help text).
     static void registerStoredResources();
-    // Pictures that are not seen at start are decoded when first seen (app/viewoptions.cpp).
+    // Pictures that are not seen at start are decoded when first seen.
     /// Puts the stored background picture into Image2, once, before it is first shown.
     void decodeBackground();
     /// Whether the window is wide enough for the scheme picture to be seen.
@@ -212,7 +210,7 @@ private:
     /// A checkable item's own toggling is undone first: its command sets the mark.
     void connectCommand(QAction* action, void (THlavne::*command)());
 
-    // Guidance (app/guidance.cpp): colours, Enter, tooltips, stale results.
+    // Guidance: colours, Enter, tooltips, stale results.
     void setUpGuidance();
     void updateTooltips();
     void markResultsStale();
@@ -237,12 +235,7 @@ private:
     exercise::Exercise lastInputs_; ///< the inputs of the last Compute
     QString lastComputeTime_;
     std::unique_ptr<TProtokol> protocol_;
-    QString filePath_;
-    exercise::Exercise savedExercise_; ///< as at the start, the last open or save
-    /// The file's exercises as read (empty for a new exercise or an example); a save
-    /// writes them all, the one shown in its place.
-    exercisefile::Document document_;
-    std::size_t shownExercise_ = 0;
+    exercisefile::ExerciseDocument document_;
     FileChooser chooseFile_;
     QWidget* plan_ = nullptr;
     std::unique_ptr<QWidget> ownPlan_; ///< the plan window built on first use

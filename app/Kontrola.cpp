@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/CheckWindow.h"
+#include "app/Kontrola.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 
 #include "model/tasks.h"
 #include "platform/qt/messages.h"
-#include "ui_CheckWindow.h"
+#include "ui_Kontrola.h"
 
 namespace {
 

@@ -1,0 +1,1025 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window's commands, in this order: the task modes, Compute, what is seen (the
+// background, the scheme panel, the About box), the guidance, the menu "Súbor" with the
+// exercise document, and class work.
+#include "app/Hlavne.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMimeData>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QUrl>
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "app/HelpWindow.h"
+#include "app/Kontrola.h"
+#include "app/NoveCvicenia.h"
+#include "app/Protokol.h"
+#include "model/diagnostics.h"
+#include "model/explain.h"
+#include "model/tasks.h"
+#include "plan/ObsPlan.h"
+#include "platform/fpu.h"
+#include "platform/qt/lazyicon.h"
+#include "platform/qt/messages.h"
+#include "platform/qt/pictures.h"
+#include "ui_Hlavne.h"
+
+namespace {
+
+/// The Compute command's view of the window: the texts of its edit fields, and the
+/// result fields and message boxes it shows. Each box keeps the command's message and
+/// gains an informative text that explains it (model/explain.h).
+class WindowFields : public computation::FieldReader, public computation::Sink {
+public:
+    explicit WindowFields(const THlavne& window) : window_(window) {}
+
+    std::string text(const char* name) const override {
+        return window_.field(name)->text().toStdString();
+    }
+    void show(const char* name, const std::string& text) override {
+        window_.field(name)->setText(QString::fromStdString(text));
+        shown_.emplace_back(name);
+    }
+    void message(const computation::Message& m) override {
+        explain::Situation situation;
+        situation.state = &window_.taskState();
+        situation.resultsShown = !window_.field("EditV11")->text().isEmpty();
+        if (!m.field.empty()) {
+            const QLineEdit* edit = window_.field(m.field.c_str());
+            situation.fieldText = edit->text().toStdString();
+            situation.fieldShown = edit->isVisibleTo(&window_);
+        }
+        if (m.kind == computation::Message::Kind::Domain)
+            situation.domainIndex = ++domainReports_;
+        const explain::Explanation e = explain::explain(m, situation);
+        if (!e.focus.empty())
+            focus_ = e.focus;
+
+        platform::MessageRequest request;
+        request.parent = QApplication::activeWindow();
+        request.title = platform::applicationTitle();
+        request.text = QString::fromStdString(m.text);
+        request.informativeText = QString::fromStdString(e.text);
+        // A mean error that cannot be estimated ends no computation: a warning, no error.
+        request.icon = m.kind == computation::Message::Kind::Notice ? QMessageBox::Warning
+                                                                    : QMessageBox::Critical;
+        request.buttons = QMessageBox::Ok;
+        platform::showMessage(request);
+    }
+
+    const std::vector<std::string>& shown() const { return shown_; }
+    const std::string& focus() const { return focus_; }
+
+private:
+    const THlavne& window_;
+    std::vector<std::string> shown_;
+    std::string focus_;
+    int domainReports_ = 0;
+};
+
+} // namespace
+
+THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::THlavne>()) {
+    // The window's font, 11 pixels high, set before the controls are made.
+    QFont windowFont = font();
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+    // Likewise the designed light colours, whatever the desktop's theme.
+    setPalette(designedPalette());
+    ui->setupUi(this);
+    QFont captionFont = windowFont;
+    captionFont.setPixelSize(12);
+    ui->Label40->setFont(captionFont);
+
+    resize(455, 383);
+    move(189, 90);
+    ui->Panel1->installEventFilter(this);
+
+    connectCommand(ui->mn_rajon, &THlavne::mn_rajonClick);
+    connectCommand(ui->mn_zorient, &THlavne::mn_zorientClick);
+    connectCommand(ui->mn_zuhlov, &THlavne::mn_zuhlovClick);
+    connectCommand(ui->mn_zdlzok, &THlavne::mn_zdlzokClick);
+    connectCommand(ui->mn_nazad, &THlavne::mn_nazadClick);
+    connectCommand(ui->mn_hansenova, &THlavne::mn_hansenovaClick);
+    connectCommand(ui->mn_presnost, &THlavne::mn_presnostClick);
+    connectCommand(ui->mn_pozadie, &THlavne::mn_pozadieClick);
+    connectCommand(ui->mn_schema, &THlavne::mn_schemaClick);
+    connectCommand(ui->mn_plan, &THlavne::mn_planClick);
+    connectCommand(ui->mn_exportplan, &THlavne::mn_exportplanClick);
+    connectCommand(ui->mn_tlacplan, &THlavne::mn_tlacplanClick);
+    connectCommand(ui->mn_protokol, &THlavne::mn_protokolClick);
+    connectCommand(ui->mn_mapa, &THlavne::mn_mapaClick);
+    connectCommand(ui->Oprograme1, &THlavne::Oprograme1Click);
+    connectCommand(ui->mn_kopiruj, &THlavne::mn_kopirujClick);
+    connectCommand(ui->mn_pomocnik, &THlavne::mn_pomocnikClick);
+    connect(ui->bt_rataj, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_ratajClick(); }); });
+
+    registerStoredResources();
+    ui->Image2->hide(); // its picture is decoded when it is first shown
+    setUpGuidance();
+
+    // The creation handler: the selection of task 1. An error in it (a missing scheme
+    // picture) is shown and creation goes on.
+    st_.task = 1;
+    platform::guarded([this] { mn_rajonClick(); });
+    setUpFileMenu();
+    setUpClasswork();
+}
+
+THlavne::~THlavne() = default;
+
+void THlavne::connectCommand(QAction* action, void (THlavne::*command)()) {
+    connect(action, &QAction::triggered, this, [this, action, command] {
+        if (action->isCheckable())
+            action->setChecked(!action->isChecked());
+        platform::guarded([this, command] { (this->*command)(); });
+        updateModified();
+    });
+}
+
+bool THlavne::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->Panel1 && event->type() == QEvent::Resize) {
+        ui->Image2->setGeometry(ui->Panel1->rect());
+        // Widened by hand or maximised: the scheme picture comes into view. Decoded after
+        // the resize, so that a failure's box does not open inside it.
+        if (!schemeData_.isEmpty() && schemeInView())
+            QMetaObject::invokeMethod(
+                this, [this] { platform::guarded([this] { decodeSchemePicture(); }); },
+                Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QString THlavne::planPointName(int index) const {
+    const std::vector<const char*>& names = tasks::pointNameFields();
+    if (index < 0 || index >= static_cast<int>(names.size()))
+        return QString();
+    return field(names[static_cast<std::size_t>(index)])->text();
+}
+
+QLineEdit* THlavne::field(const char* objectName) const {
+    auto* edit = findChild<QLineEdit*>(QLatin1String(objectName));
+    if (!edit)
+        throw std::logic_error(std::string("no field ") + objectName);
+    return edit;
+}
+
+// ---- Task modes -------------------------------------------------------------------
+
+void THlavne::showErrorFields() {
+    const bool on = st_.accuracyOn != 0;
+    errorFieldsShown_ = on;
+    for (QWidget* w : {static_cast<QWidget*>(ui->Edit03), static_cast<QWidget*>(ui->Label13),
+                       static_cast<QWidget*>(ui->Edit13), static_cast<QWidget*>(ui->Edit31m),
+                       static_cast<QWidget*>(ui->Edit41m), static_cast<QWidget*>(ui->EditV13),
+                       static_cast<QWidget*>(ui->LabelV13)})
+        w->setVisible(on);
+}
+
+void THlavne::layoutSingleResult() {
+    showErrorFields();
+    for (QWidget* w : {static_cast<QWidget*>(ui->Edit20), static_cast<QWidget*>(ui->Edit21),
+                       static_cast<QWidget*>(ui->Edit22), static_cast<QWidget*>(ui->Edit23),
+                       static_cast<QWidget*>(ui->Edit32), static_cast<QWidget*>(ui->Edit32m),
+                       static_cast<QWidget*>(ui->Edit42), static_cast<QWidget*>(ui->Edit42m),
+                       static_cast<QWidget*>(ui->Label32), static_cast<QWidget*>(ui->Label42),
+                       static_cast<QWidget*>(ui->EditV20), static_cast<QWidget*>(ui->EditV21),
+                       static_cast<QWidget*>(ui->EditV22), static_cast<QWidget*>(ui->EditV23)})
+        w->hide();
+}
+
+void THlavne::layoutTwoResults() {
+    showErrorFields();
+    for (QWidget* w : {static_cast<QWidget*>(ui->Edit20), static_cast<QWidget*>(ui->Edit21),
+                       static_cast<QWidget*>(ui->Edit22), static_cast<QWidget*>(ui->Edit23)})
+        w->hide();
+    for (QWidget* w : {static_cast<QWidget*>(ui->Edit32), static_cast<QWidget*>(ui->Edit42),
+                       static_cast<QWidget*>(ui->Label32), static_cast<QWidget*>(ui->Label42),
+                       static_cast<QWidget*>(ui->EditV20), static_cast<QWidget*>(ui->EditV21),
+                       static_cast<QWidget*>(ui->EditV22)})
+        w->show();
+    const bool on = st_.accuracyOn != 0;
+    ui->Edit32m->setVisible(on);
+    ui->Edit42m->setVisible(on);
+    ui->EditV23->setVisible(on);
+}
+
+void THlavne::selectTask(int task) {
+    const tasks::Task& mode = tasks::task(task);
+    // Results of another task are no answer to this one.
+    if (task != st_.task)
+        markResultsStale();
+    // 1. Visibility: one or two new points, two or three given points.
+    if (mode.newPoints.size() > 1) {
+        layoutTwoResults();
+    } else {
+        layoutSingleResult();
+        if (mode.givenPointCount > 2) {
+            ui->Edit20->show();
+            ui->Edit22->show();
+            ui->Edit21->show();
+            ui->Edit23->setVisible(st_.accuracyOn != 0);
+        }
+    }
+    // 2. Labels, 3. caption.
+    for (const tasks::Measured& m : mode.measured)
+        findChild<QLabel*>(QLatin1String(m.labelField))->setText(QString::fromUtf8(m.label));
+    // The task code is stored before the picture is loaded, so that Compute always
+    // computes the task the screen shows, also when its picture is missing.
+    st_.task = task;
+    updateTitle();
+    updateTooltips();
+    // 4. The scheme picture: found and its header read now, so that a missing or
+    // unreadable file is said at the selection; a failure leaves the previous picture. It
+    // is decoded when it is seen: now when the scheme is shown, else when it is turned on.
+    platform::PictureFile picture = platform::findPicture(QString::fromUtf8(mode.picture));
+    schemeFile_ = picture.fileName;
+    schemeData_ = std::move(picture.data);
+    updateWarningLine();
+    if (schemeInView())
+        decodeSchemePicture();
+}
+
+void THlavne::mn_rajonClick() { selectTask(1); }
+void THlavne::mn_zorientClick() { selectTask(2); }
+void THlavne::mn_zuhlovClick() { selectTask(3); }
+void THlavne::mn_zdlzokClick() { selectTask(4); }
+void THlavne::mn_nazadClick() { selectTask(5); }
+void THlavne::mn_hansenovaClick() { selectTask(6); }
+
+void THlavne::mn_presnostClick() {
+    if (ui->mn_presnost->isChecked()) {
+        ui->mn_presnost->setChecked(false);
+        st_.accuracyOn = 0;
+    } else {
+        ui->mn_presnost->setChecked(true);
+        st_.accuracyOn = 1;
+    }
+    updateWarningLine();
+}
+
+void THlavne::showFigureWarning() {
+    // A weak figure and given points that look swapped are said without a box, beside
+    // the results, until a Compute without them (a failed Compute says more than enough
+    // by itself).
+    figureWarnings_.clear();
+    swapBrief_.clear();
+    swapHint_.clear();
+    if (lastOutcome_.ok()) {
+        figureWarnings_ = diagnostics::assess(st_).warnings();
+        std::vector<std::string> names;
+        for (const tasks::GivenPoint& g : tasks::givenPoints())
+            names.push_back(field(g.nameField)->text().toStdString());
+        const diagnostics::SwapHint swap = diagnostics::swappedCoordinates(st_, names);
+        swapBrief_ = swap.brief;
+        swapHint_ = swap.text;
+    }
+    warningsStale_ = false;
+    updateWarningLine();
+}
+
+protocol::Record THlavne::protocolRecord() const {
+    protocol::Record r = protocol::makeRecord(lastInputs_, st_, lastOutcome_);
+    r.program = QStringLiteral("%1 %2")
+                    .arg(QStringLiteral("Súradnice"), QCoreApplication::applicationVersion())
+                    .trimmed()
+                    .toStdString();
+    r.dateTime = lastComputeTime_.toStdString();
+    if (!filePath().isEmpty())
+        r.fileName = document_.fileName().toStdString();
+    // The accuracy map the plan shows, when it is on.
+    if (const auto* plan = qobject_cast<const TObsPlan*>(plan_))
+        if (plan->accuracyMap() && plan->drawnMap() && lastOutcome_.ok())
+            r.mapLines = accuracymap::protocolLines(
+                *plan->drawnMap(),
+                field(tasks::task(st_.task).newPoints.front().nameField)->text().toStdString());
+    r.inputs.studentValues = studentValues_;
+    return r;
+}
+
+void THlavne::mn_protokolClick() {
+    if (!protocol_) {
+        protocol_ = std::make_unique<TProtokol>([this] { return protocolRecord(); });
+        protocol_->resize(720, 640);
+        connect(this, &THlavne::computed, protocol_.get(), [this] {
+            if (protocol_->isVisible())
+                protocol_->refresh();
+        });
+    }
+    protocol_->refresh();
+    protocol_->show();
+    protocol_->raise();
+    protocol_->activateWindow();
+}
+
+void THlavne::mn_mapaClick() {
+    const bool on = !ui->mn_mapa->isChecked();
+    ui->mn_mapa->setChecked(on);
+    if (on && (!plan_ || !plan_->isVisible()))
+        mn_planClick();
+    if (auto* plan = qobject_cast<TObsPlan*>(plan_))
+        plan->setAccuracyMap(on);
+}
+
+void THlavne::mn_planClick() {
+    // The plan window is built when it is first shown: nothing of it costs at start.
+    if (!plan_) {
+        auto plan = std::make_unique<TObsPlan>(*this, this);
+        // Its pop-up menu and "Výstup" switch the accuracy map alike.
+        plan->setAccuracyMap(ui->mn_mapa->isChecked());
+        connect(plan.get(), &TObsPlan::accuracyMapChanged, ui->mn_mapa, &QAction::setChecked);
+        ownPlan_ = std::move(plan);
+        plan_ = ownPlan_.get();
+    }
+    plan_->show();
+    plan_->raise();
+    plan_->activateWindow();
+}
+
+void THlavne::mn_exportplanClick() {
+    if (!plan_)
+        mn_planClick();
+    if (auto* plan = qobject_cast<TObsPlan*>(plan_))
+        plan->mm_exportClick();
+}
+
+void THlavne::mn_tlacplanClick() {
+    if (!plan_)
+        mn_planClick();
+    if (auto* plan = qobject_cast<TObsPlan*>(plan_))
+        plan->mm_tlacPlanClick();
+}
+
+QString THlavne::planFileName() const { return document_.fileName(); }
+
+// ---- Compute ----------------------------------------------------------------------
+
+void THlavne::bt_ratajClick() {
+    WindowFields fields(*this);
+    lastInputs_ = currentExercise();
+    lastComputeTime_ = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    lastOutcome_ = computation::run(st_, fields, fields);
+    hasComputedInputs_ = lastOutcome_.ok();
+    if (hasComputedInputs_)
+        computedInputs_ = lastInputs_;
+    afterCompute(fields.shown(), fields.focus());
+    showFigureWarning();
+    emit computed();
+}
+
+// ---- What is seen -------------------------------------------------------------------
+// The commands that change only what is seen: the background picture, the scheme
+// panel and the About box. None of them touches the task state.
+
+// The resources live in a static library; registering them here keeps the linker from
+// dropping them. (Q_INIT_RESOURCE must be used outside any namespace.)
+static void registerResources() { Q_INIT_RESOURCE(resources); }
+
+void THlavne::registerStoredResources() { registerResources(); }
+
+QIcon THlavne::programIcon() {
+    registerResources();
+    // The window's own icon, in the title bar, the task bar and the window list, is the
+    // 48-pixel one; a desktop showing a larger one takes it from the installed icon theme
+    // (the menu entry's icon). The 256-pixel picture is read only when a pixmap that large
+    // is asked for, not handed to the window manager with every window.
+    return platform::lazyIcon({{QSize(48, 48), QStringLiteral(":/suradnice-48.png")},
+                               {QSize(256, 256), QStringLiteral(":/suradnice.png"), false}});
+}
+
+void THlavne::decodeBackground() {
+    // The background is stored inside the program and decoded like every other picture,
+    // when it is first shown. Image2 is the first child of Panel1, so everything else on
+    // the panel (the edit fields and the button, and also the labels and the scheme
+    // picture) is drawn in front of it.
+    if (backgroundDecoded_)
+        return;
+    QFile file(QStringLiteral(":/background.jpg"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw fpu::PlatformError("Cannot open file background.jpg");
+    ui->Image2->setPixmap(
+        QPixmap::fromImage(platform::decodeJpeg(file.readAll(), QStringLiteral("background.jpg"))));
+    backgroundDecoded_ = true;
+}
+
+bool THlavne::schemeInView() const {
+    // The panel spans the window's width; at the narrow width the picture lies just
+    // beyond its right edge.
+    return ui->Image1->x() < width();
+}
+
+void THlavne::decodeSchemePicture() {
+    if (schemeData_.isEmpty())
+        return;
+    // Taken out first: a picture that fails is said once, not at every resize.
+    const QByteArray bytes = std::move(schemeData_);
+    schemeData_.clear();
+    ui->Image1->setPixmap(QPixmap::fromImage(platform::decodeJpeg(bytes, schemeFile_)));
+}
+
+void THlavne::mn_pozadieClick() {
+    if (!ui->mn_pozadie->isChecked()) {
+        decodeBackground();
+        ui->Image2->show();
+        ui->mn_pozadie->setChecked(true);
+    } else {
+        ui->Image2->hide();
+        ui->mn_pozadie->setChecked(false);
+    }
+}
+
+// The window sizes are the Qt window's own: the outer 726 x 410 and 463 of the form
+// less a 4-pixel border on each side and the 23-pixel caption. The left edge is that of
+// the frame.
+void THlavne::mn_schemaClick() {
+    if (isMaximized())
+        return;
+    if (!ui->mn_schema->isChecked()) {
+        ui->mn_pozadie->setChecked(false);
+        ui->Image2->hide();
+        ui->mn_schema->setChecked(true);
+        const int top = frameGeometry().top();
+        resize(718, 383);
+        move(50, top);
+        // The window is wide whatever the picture: a damaged one is said now, and the
+        // picture before stays.
+        decodeSchemePicture();
+    } else {
+        ui->mn_schema->setChecked(false);
+        resize(455, height());
+    }
+}
+
+void THlavne::Oprograme1Click() {
+    platform::MessageRequest request;
+    request.parent = this;
+    request.title = QStringLiteral("O programe");
+    request.text = QStringList{QStringLiteral("*  Súradnice"),
+                               QStringLiteral("    výpočty súradníc bodov v rovinnej geodézii"),
+                               QStringLiteral("*  Kontakt:"),
+                               QStringLiteral("    projekt Súradnice, zdrojové kódy a README"),
+                               QStringLiteral("*  Verzia: 0.91 (beta)"),
+                               QStringLiteral("*  Dátum : 4.4.2001"),
+                               QString()}
+                       .join(QStringLiteral("\r\n"));
+    request.icon = QMessageBox::NoIcon;
+    request.buttons = QMessageBox::Ok;
+    platform::showMessage(request);
+}
+
+// ---- Guidance ---------------------------------------------------------------------
+// What helps the user read the main window: its fixed light colours, Enter as Compute,
+// the tooltips of the fields, the marking of results that belong to earlier inputs,
+// copying the results and the help window. None of it touches the task state.
+
+namespace {
+
+/// The result fields: coordinates and mean coordinate errors of points 4 and 5.
+std::vector<const char*> resultFields() {
+    std::vector<const char*> names;
+    for (const tasks::NewPoint& p : tasks::task(6).newPoints)
+        for (const char* name : {p.y.field, p.x.field, p.meanError.field})
+            names.push_back(name);
+    return names;
+}
+
+/// Every field whose text a computation reads: coordinates, measured values and mean
+/// errors of all tasks.
+std::vector<const char*> inputFields() {
+    std::vector<const char*> names;
+    for (const tasks::GivenPoint& g : tasks::givenPoints())
+        for (const char* name : {g.y.field, g.x.field, g.meanError.field})
+            names.push_back(name);
+    for (const tasks::Task& t : tasks::all())
+        for (const tasks::Measured& m : t.measured)
+            for (const char* name : {m.value.field, m.meanError.field})
+                if (std::find_if(names.begin(), names.end(), [name](const char* n) {
+                        return qstrcmp(n, name) == 0;
+                    }) == names.end())
+                    names.push_back(name);
+    return names;
+}
+
+} // namespace
+
+QPalette THlavne::designedPalette() {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette colours = fusion ? fusion->standardPalette() : QPalette(QColor(240, 240, 240));
+    colours.setColor(QPalette::Window, QColor(240, 240, 240));
+    colours.setColor(QPalette::Button, QColor(240, 240, 240));
+    colours.setColor(QPalette::Base, Qt::white);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(QPalette::Active, role, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(QPalette::Inactive, role, Qt::black);
+    return colours;
+}
+
+namespace {
+
+/// Grey writing for a result of earlier inputs: 4.9 : 1 on the white field.
+const QColor kStaleColour(0x70, 0x70, 0x70);
+/// The warnings beside the results, and their grey once the results are stale (5.5 : 1
+/// on the window's face).
+const QColor kWarningColour(0xb0, 0, 0), kStaleWarningColour(0x60, 0x60, 0x60);
+
+/// Writing of that colour on the widget; its other colours stay the window's.
+void setWriting(QWidget* widget, const QColor& colour) {
+    QPalette p;
+    p.setResolveMask(0);
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, widget->foregroundRole(), colour);
+    widget->setPalette(p);
+}
+
+} // namespace
+
+void THlavne::setUpGuidance() {
+    // The coloured controls: blue results and their caption, olive point numbers of the
+    // new points (darkened from #808000, which has only 3.9 : 1 on white). The colours
+    // are palette colours, not style sheets: a style sheet ties its control to the
+    // desktop's palette, and under a dark desktop would put the blue on a dark field.
+    const QColor blue(0, 0, 0xff), olive(0x70, 0x70, 0);
+    setWriting(ui->LabelVysledky, blue);
+    setWriting(ui->LabelVarovanie, kWarningColour); // the warning line
+    for (const char* name : resultFields()) {
+        setWriting(field(name), blue);
+        field(name)->setProperty("freshColour", blue);
+    }
+    for (const tasks::NewPoint& p : tasks::task(6).newPoints)
+        setWriting(field(p.nameField), olive);
+
+    // Enter computes: in any edit field, and on the button, which is the default one.
+    ui->bt_rataj->setDefault(true);
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        if (edit->isReadOnly())
+            continue;
+        connect(edit, &QLineEdit::returnPressed, this,
+                [this] { platform::guarded([this] { bt_ratajClick(); }); });
+    }
+
+    for (const char* name : resultFields())
+        field(name)->setProperty("stale", false);
+    // A changed input makes the results shown an answer to something else.
+    for (const char* name : inputFields())
+        connect(field(name), &QLineEdit::textChanged, this, [this] { markResultsStale(); });
+}
+
+void THlavne::updateTooltips() {
+    const int task = st_.task;
+    auto set = [task](QLineEdit* edit) {
+        QString tip =
+            QString::fromStdString(explain::tooltip(task, edit->objectName().toStdString()));
+        if (edit->property("stale").toBool())
+            tip += QStringLiteral("\n\n") + QString::fromStdString(explain::staleNote());
+        edit->setToolTip(tip);
+    };
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        set(edit);
+}
+
+void THlavne::setStale(QLineEdit* edit, bool stale) {
+    if (edit->property("stale").toBool() == stale)
+        return;
+    edit->setProperty("stale", stale);
+    setWriting(edit, stale ? kStaleColour : edit->property("freshColour").value<QColor>());
+    QString tip =
+        QString::fromStdString(explain::tooltip(st_.task, edit->objectName().toStdString()));
+    if (stale)
+        tip += QStringLiteral("\n\n") + QString::fromStdString(explain::staleNote());
+    edit->setToolTip(tip);
+}
+
+void THlavne::markResultsStale() {
+    for (const char* name : resultFields())
+        setStale(field(name), true);
+    // What was said about the figure belongs to those results.
+    if (!warningsStale_) {
+        warningsStale_ = true;
+        updateWarningLine();
+    }
+}
+
+void THlavne::updateWarningLine() {
+    QStringList lines, tips;
+    if (!figureWarnings_.empty()) {
+        lines << QStringLiteral("Slabý útvar – pozri protokol (F7)");
+        tips << QString::fromStdString(figureWarnings_);
+    }
+    if (!swapBrief_.empty()) {
+        lines << QString::fromStdString(swapBrief_);
+        tips << QString::fromStdString(swapHint_);
+    }
+    const bool warned = !lines.isEmpty();
+    if (warned && warningsStale_)
+        tips << QString::fromStdString(explain::staleNote());
+    // F9 changes what the next Compute does; the mean-error fields follow at the next
+    // task selection.
+    if (errorFieldsShown_ != (st_.accuracyOn != 0)) {
+        const bool on = st_.accuracyOn != 0;
+        lines << (on ? QStringLiteral("Presnosť: pri ďalšom Rataj, polia pri výbere úlohy")
+                     : QStringLiteral("Bez presnosti pri ďalšom Rataj, polia pri výbere úlohy"));
+        tips << (on ? QStringLiteral("Presnosť je zapnutá: ďalší výpočet (Rataj) ju už počíta. "
+                                     "Polia stredných chýb sa ukážu pri najbližšom výbere "
+                                     "úlohy (F1 až F6).")
+                    : QStringLiteral("Presnosť je vypnutá: ďalší výpočet (Rataj) ju už "
+                                     "nepočíta. Polia stredných chýb sa skryjú pri najbližšom "
+                                     "výbere úlohy (F1 až F6)."));
+    }
+    QLabel* label = ui->LabelVarovanie;
+    label->setText(lines.join(QLatin1Char('\n')));
+    label->setToolTip(tips.join(QStringLiteral("\n\n")));
+    setWriting(label, !warned          ? QColor(Qt::black)
+                      : warningsStale_ ? kStaleWarningColour
+                                       : kWarningColour);
+    label->setVisible(!lines.isEmpty());
+}
+
+bool THlavne::isStale(const char* objectName) const {
+    return field(objectName)->property("stale").toBool();
+}
+
+void THlavne::afterCompute(const std::vector<std::string>& shown, const std::string& focus) {
+    for (const char* name : resultFields()) {
+        const bool written = std::find(shown.begin(), shown.end(), name) != shown.end();
+        if (written)
+            setStale(field(name), false);
+        else if (!lastOutcome_.ok())
+            setStale(field(name), true);
+    }
+    if (!focus.empty()) {
+        QLineEdit* edit = field(focus.c_str());
+        if (edit->isVisibleTo(this)) {
+            edit->setFocus(Qt::OtherFocusReason);
+            edit->selectAll();
+        }
+    }
+    // The plan takes its data from this window at each of its refreshes.
+    if (plan_ && plan_->isVisible())
+        plan_->update();
+}
+
+void THlavne::mn_kopirujClick() {
+    QStringList rows;
+    for (const tasks::NewPoint& p : tasks::task(st_.task).newPoints) {
+        const QLineEdit* meanError = field(p.meanError.field);
+        rows << QStringList{field(p.nameField)->text(), field(p.y.field)->text(),
+                            field(p.x.field)->text(),
+                            meanError->isVisibleTo(this) ? meanError->text() : QString()}
+                    .join(QLatin1Char('\t'));
+    }
+    QApplication::clipboard()->setText(rows.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void THlavne::mn_pomocnikClick() {
+    if (!help_) {
+        help_ = new HelpWindow(this);
+        // Beside the main window, so that both can be read together.
+        help_->move(frameGeometry().topRight() + QPoint(8, 0));
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+QWidget* THlavne::helpWindow() const { return help_; }
+
+// ---- The menu "Súbor" --------------------------------------------------------------
+// The menu "Súbor": new, open, save, save as, the recent files, the worked examples and
+// the end of the program; and the exercise files dropped on the window.
+
+// The examples live in a static library; registering them here keeps the linker from
+// dropping them. (Q_INIT_RESOURCE must be used outside any namespace.)
+static void registerExamples() { Q_INIT_RESOURCE(examples); }
+
+namespace {
+
+QString fileFilter() {
+    return QStringLiteral("Cvičenia Súradníc (*.%1);;Všetky súbory (*)")
+        .arg(QLatin1String(exercisefile::kExtension));
+}
+
+} // namespace
+
+void THlavne::setUpFileMenu() {
+    registerExamples();
+    connectCommand(ui->mn_novy, &THlavne::mn_novyClick);
+    connectCommand(ui->mn_otvor, &THlavne::mn_otvorClick);
+    connectCommand(ui->mn_uloz, &THlavne::mn_ulozClick);
+    connectCommand(ui->mn_ulozako, &THlavne::mn_ulozakoClick);
+    connectCommand(ui->mn_koniec, &THlavne::mn_koniecClick);
+    for (const tasks::Task& t : tasks::all()) {
+        QAction* example = ui->mn_priklady->addAction(QString::fromUtf8(t.name));
+        example->setObjectName(QStringLiteral("mn_priklad%1").arg(t.code));
+        const int code = t.code;
+        connect(example, &QAction::triggered, this,
+                [this, code] { platform::guarded([this, code] { openExample(code); }); });
+    }
+    rebuildRecentMenu();
+    // Whatever is typed into an input field may make the exercise differ from its file.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        if (!edit->isReadOnly())
+            connect(edit, &QLineEdit::textEdited, this, [this] { updateModified(); });
+    setAcceptDrops(true);
+    document_.setFile(QString(), currentExercise());
+}
+
+exercise::Exercise THlavne::currentExercise() const {
+    exercise::Exercise e;
+    e.task = st_.task;
+    e.accuracy = ui->mn_presnost->isChecked();
+    e.scheme = ui->mn_schema->isChecked();
+    e.background = ui->mn_pozadie->isChecked();
+    for (const std::string& name : exercise::taskFields(st_.task))
+        e.texts[name] = field(name.c_str())->text().toStdString();
+    e.studentValues = studentValues_;
+    return e;
+}
+
+bool THlavne::hasUnsavedChanges() const { return document_.hasUnsavedChanges(currentExercise()); }
+
+void THlavne::updateModified() { setWindowModified(document_.showsModified(currentExercise())); }
+
+void THlavne::updateTitle() {
+    setWindowTitle(document_.title(QString::fromUtf8(tasks::task(st_.task).caption)));
+    if (filePath().isEmpty())
+        setWindowModified(false);
+    else
+        updateModified();
+}
+
+void THlavne::setCurrentFile(const QString& path) {
+    document_.setFile(path, currentExercise());
+    if (!path.isEmpty())
+        rebuildRecentMenu();
+    updateTitle();
+}
+
+QString THlavne::chooseFile(FileDialog kind, const QString& suggested) {
+    if (chooseFile_)
+        return chooseFile_(kind, suggested);
+    if (kind == FileDialog::Open)
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Otvoriť cvičenie"), suggested,
+                                            fileFilter());
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť cvičenie"), suggested,
+                                        fileFilter());
+}
+
+bool THlavne::maybeSave() {
+    if (!hasUnsavedChanges())
+        return true;
+    platform::MessageRequest question;
+    question.parent = this;
+    question.title = platform::applicationTitle();
+    question.text = QStringLiteral("Uložiť zmeny?");
+    question.informativeText =
+        filePath().isEmpty()
+            ? QStringLiteral("Zadané hodnoty ešte nie sú uložené v súbore.")
+            : QStringLiteral("Cvičenie „%1“ sa od uloženia zmenilo.").arg(document_.fileName());
+    question.icon = QMessageBox::Question;
+    question.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
+    question.defaultButton = QMessageBox::Save;
+    question.buttonTexts = {{QMessageBox::Save, QStringLiteral("Uložiť")},
+                            {QMessageBox::Discard, QStringLiteral("Neuložiť")},
+                            {QMessageBox::Cancel, QStringLiteral("Zrušiť")}};
+    switch (platform::showMessage(question)) {
+    case QMessageBox::Save:
+        if (filePath().isEmpty()) {
+            mn_ulozakoClick();
+            return !hasUnsavedChanges();
+        }
+        return saveFile(filePath());
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void THlavne::applyExercise(const exercise::Exercise& e) {
+    for (QLineEdit* edit : findChildren<QLineEdit*>()) {
+        const auto start = exercise::startTexts().find(edit->objectName().toStdString());
+        edit->setText(start != exercise::startTexts().end() ? QString::fromStdString(start->second)
+                                                            : QString());
+    }
+    for (const auto& [name, text] : e.texts)
+        field(name.c_str())->setText(QString::fromStdString(text));
+    studentValues_ = e.studentValues;
+    // The switches as their menu commands set them; the accuracy before the task, whose
+    // selection shows or hides the mean-error fields.
+    if (ui->mn_presnost->isChecked() != e.accuracy)
+        mn_presnostClick();
+    if (ui->mn_schema->isChecked() != e.scheme)
+        platform::guarded([this] { mn_schemaClick(); });
+    if (ui->mn_pozadie->isChecked() != e.background)
+        mn_pozadieClick();
+    // The task by its menu command (a missing scheme picture is said and passes).
+    static void (THlavne::*const select[])() = {
+        &THlavne::mn_rajonClick,  &THlavne::mn_zorientClick, &THlavne::mn_zuhlovClick,
+        &THlavne::mn_zdlzokClick, &THlavne::mn_nazadClick,   &THlavne::mn_hansenovaClick};
+    platform::guarded([this, &e] { (this->*select[e.task - 1])(); });
+}
+
+bool THlavne::openFile(const QString& path) { return maybeSave() && loadFile(path); }
+
+bool THlavne::loadFile(const QString& path) {
+    const exercise::Exercise* first = nullptr;
+    try {
+        first = &document_.load(path);
+    } catch (const exercisefile::FileError& error) {
+        platform::showErrorBox(
+            QStringLiteral("Súbor „%1“ sa nepodarilo otvoriť.").arg(QFileInfo(path).fileName()),
+            error.problem(), this);
+        return false;
+    }
+    applyExercise(*first);
+    setCurrentFile(QFileInfo(path).absoluteFilePath());
+    if (fileExerciseCount() > 1) {
+        platform::MessageRequest note;
+        note.parent = this;
+        note.title = platform::applicationTitle();
+        note.text = QStringLiteral("Súbor obsahuje %1 cvičení; otvorené je prvé z nich.")
+                        .arg(fileExerciseCount());
+        note.informativeText = QStringLiteral("Uloženie zapíše otvorené cvičenie na jeho "
+                                              "miesto a ostatné ponechá v súbore, ako sú. "
+                                              "Všetky cvičenia súboru vypočíta nástroj "
+                                              "suradnice-batch.");
+        note.icon = QMessageBox::Information;
+        platform::showMessage(note);
+    }
+    // The results shown always belong to the inputs shown: the exercise is computed.
+    ui->bt_rataj->click();
+    return true;
+}
+
+void THlavne::openExample(int task) {
+    if (!maybeSave())
+        return;
+    const QString path = QStringLiteral(":/examples/%1.%2")
+                             .arg(QLatin1String(tasks::task(task).stateKey),
+                                  QLatin1String(exercisefile::kExtension));
+    applyExercise(exercisefile::load(path).front());
+    // A read-only copy: it has no file of its own until it is saved as one.
+    document_.clear();
+    setCurrentFile(QString());
+    ui->bt_rataj->click();
+}
+
+bool THlavne::saveFile(const QString& path) {
+    exercise::Exercise e = currentExercise();
+    if (hasComputedInputs_ && lastOutcome_.ok() && exercise::sameInputs(e, computedInputs_))
+        e.results = exercise::resultsOf(st_, e);
+    // The file's other exercises stay as they were read.
+    try {
+        document_.save(path, e);
+    } catch (const exercisefile::FileError& error) {
+        platform::showErrorBox(QStringLiteral("Cvičenie sa nepodarilo uložiť do súboru „%1“.")
+                                   .arg(QFileInfo(path).fileName()),
+                               error.problem() +
+                                   QStringLiteral(" Predchádzajúci obsah súboru ostal "
+                                                  "nezmenený."),
+                               this);
+        return false;
+    }
+    setCurrentFile(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+void THlavne::mn_novyClick() {
+    if (!maybeSave())
+        return;
+    st_ = TaskState{};
+    hasComputedInputs_ = false;
+    lastOutcome_ = computation::Outcome{};
+    applyExercise(exercise::Exercise{});
+    document_.clear();
+    setCurrentFile(QString());
+}
+
+void THlavne::mn_otvorClick() {
+    if (!maybeSave())
+        return;
+    const QString path = chooseFile(FileDialog::Open, document_.openFolder());
+    if (!path.isEmpty())
+        loadFile(path); // the changes have been asked about already
+}
+
+void THlavne::mn_ulozClick() {
+    if (filePath().isEmpty())
+        mn_ulozakoClick();
+    else
+        saveFile(filePath());
+}
+
+void THlavne::mn_ulozakoClick() {
+    const QString path = chooseFile(FileDialog::Save, document_.saveSuggestion());
+    if (!path.isEmpty())
+        saveFile(exercisefile::ExerciseDocument::withExtension(path));
+}
+
+void THlavne::mn_koniecClick() { close(); }
+
+void THlavne::closeEvent(QCloseEvent* event) {
+    if (maybeSave())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void THlavne::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() == 1 && urls.first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void THlavne::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    const QString path = urls.first().toLocalFile();
+    platform::guarded([this, path] { openFile(path); });
+}
+
+void THlavne::rebuildRecentMenu() {
+    ui->mn_posledne->clear();
+    const QStringList recent = document_.recentFiles();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent.at(i);
+        QAction* item = ui->mn_posledne->addAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+        item->setObjectName(QStringLiteral("mn_posledny%1").arg(i + 1));
+        item->setToolTip(path);
+        connect(item, &QAction::triggered, this,
+                [this, path] { platform::guarded([this, path] { openFile(path); }); });
+    }
+    ui->mn_posledne->setEnabled(!recent.isEmpty());
+}
+
+// ---- Class work -------------------------------------------------------------------
+// Class work in the main window: "Nové cvičenia…" in the menu "Súbor" opens the
+// teacher's dialog, "Skontrolovať výpočet" in the menu "Výstup" the check of a student's
+// values; the student's values live with the exercise (saved, printed in the protocol).
+
+void THlavne::setUpClasswork() {
+    connectCommand(ui->mn_novecvicenia, &THlavne::mn_novecviceniaClick);
+    connectCommand(ui->mn_skontroluj, &THlavne::mn_skontrolujClick);
+}
+
+void THlavne::mn_novecviceniaClick() {
+    if (!generate_) {
+        generate_ = new TNoveCvicenia(this);
+        generate_->setAttribute(Qt::WA_QuitOnClose, false);
+    }
+    generate_->show();
+    generate_->raise();
+    generate_->activateWindow();
+}
+
+void THlavne::mn_skontrolujClick() {
+    if (!check_) {
+        check_ = new TKontrola(
+            [this] { return protocolRecord(); },
+            [this](const std::string& id, const std::string& text) { setStudentValue(id, text); },
+            this);
+        check_->resize(900, 600);
+        connect(this, &THlavne::computed, check_, [this] {
+            if (check_->isVisible())
+                check_->refresh();
+        });
+    }
+    check_->refresh();
+    check_->show();
+    check_->raise();
+    check_->activateWindow();
+}
+
+void THlavne::setStudentValue(const std::string& id, const std::string& text) {
+    if (text.empty())
+        studentValues_.erase(id);
+    else
+        studentValues_[id] = text;
+    updateModified();
+}
