@@ -26,7 +26,7 @@ Line line(double Yi, double Xi, double Yj, double Xj) {
 
 /// Variance in square radians of an angle whose mean error m is in gons.
 Real angleVariance(double m) {
-    const Real r = Real(m) * fpu::kGonToRad;
+    const Real r = Real(m) * geodesy::kGonToRad;
     return r * r;
 }
 

@@ -85,9 +85,9 @@ void intersectDistances(double Y1, double X1, double d1, double Y2, double X2, d
         return;
     }
     const Real D1 = d1, D2 = d2;
-    const Real w1 = fpu::acos((D1 * D1 + s * s - D2 * D2) / (2.0 * D1 * s)) * fpu::kRadToGon;
+    const Real w1 = fpu::acos((D1 * D1 + s * s - D2 * D2) / (2.0 * D1 * s)) * geodesy::kRadToGon;
     note(trace, "omega1", Kind::Angle, w1);
-    const Real w2 = fpu::acos((D2 * D2 + s * s - D1 * D1) / (2.0 * D2 * s)) * fpu::kRadToGon;
+    const Real w2 = fpu::acos((D2 * D2 + s * s - D1 * D1) / (2.0 * D2 * s)) * geodesy::kRadToGon;
     note(trace, "omega2", Kind::Angle, w2);
     const Real s21 = geodesy::bearing(Y2, X2, Y1, X1);
     note(trace, "sigma21", Kind::Angle, s21);
@@ -129,13 +129,13 @@ void resection(double Y1, double X1, double Y2, double X2, double Y3, double X3,
     note(trace, "delta", Kind::Angle, delta);
     const Real H = reduced(400.0 - delta - w1 - w2) / 2.0;
     note(trace, "H", Kind::Angle, H);
-    const Real mu = fpu::atan((d12 * sinGon(w2)) / (d23 * sinGon(w1))) * fpu::kRadToGon;
+    const Real mu = fpu::atan((d12 * sinGon(w2)) / (d23 * sinGon(w1))) * geodesy::kRadToGon;
     note(trace, "mu", Kind::Angle, mu);
     const Real tH = tanGon(H);
     note(trace, "tH", Kind::Number, tH);
     const Real m = reduced(mu + 50.0);
     note(trace, "m", Kind::Angle, m);
-    const Real Delta = fpu::atan(tH / tanGon(m)) * fpu::kRadToGon;
+    const Real Delta = fpu::atan(tH / tanGon(m)) * geodesy::kRadToGon;
     note(trace, "Delta", Kind::Angle, Delta);
     const Real phi = reduced(H + Delta);
     note(trace, "phi", Kind::Angle, phi);

@@ -16,9 +16,9 @@ namespace check {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kGonToRad = kPi / 200.0;
-constexpr double kRadToGon = 200.0 / kPi;
+using geodesy::kGonToRad;
+using geodesy::kPi;
+using geodesy::kRadToGon;
 /// Variances are shown in mm².
 constexpr double kVarianceScale = 1e6;
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "geodesy/angles.h"
 #include "model/compute.h"
 #include "model/diagnostics.h"
 #include "model/random.h"
@@ -13,7 +14,7 @@ namespace classwork {
 
 namespace {
 
-constexpr double kGonToRad = 3.14159265358979323846 / 200.0;
+using geodesy::kGonToRad;
 
 struct P {
     double y = 0, x = 0;

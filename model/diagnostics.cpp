@@ -11,8 +11,7 @@ namespace diagnostics {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadToGon = 200.0 / kPi;
+using geodesy::kRadToGon;
 
 struct P {
     double y, x;

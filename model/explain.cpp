@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "accuracy/accuracy.h"
+#include "geodesy/angles.h"
 #include "model/tasks.h"
 #include "platform/numtext.h"
 
@@ -16,7 +17,7 @@ namespace {
 using computation::Message;
 using computation::Stage;
 
-constexpr double kPi = 3.14159265358979323846;
+using geodesy::kPi;
 
 /// A no-break space: a number stays on one line with its unit and its symbol.
 const std::string kNb = "\u00a0";

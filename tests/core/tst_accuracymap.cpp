@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(TaskState)
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kPi = 3.14159265358979323846;
+using geodesy::kPi;
 
 TaskState base(int task) {
     TaskState s;
