@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/diagnostics.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -114,61 +115,59 @@ Finding circleFinding(const char* id, const char* description, const char* point
 } // namespace
 
 std::vector<BackValue> backComputation(const TaskState& s) {
-    const P p1{s.Y1, s.X1}, p2{s.Y2, s.X2}, p3{s.Y3, s.X3}, p4{s.Y4, s.X4}, p5{s.Y5, s.X5};
     const tasks::Task& task = tasks::task(s.task);
-    // The measured values of each task in catalogue order, from the points.
-    std::vector<std::pair<bool, double>> computed; // available, value
-    const auto angleAt = [&](P st, P from, P to) {
-        computed.push_back({!same(st, from) && !same(st, to), angle(st, from, to)});
+    const auto point = [&s](int k) {
+        return P{observation::pointY(s, k), observation::pointX(s, k)};
     };
-    const auto lengthOf = [&](P a, P b) { computed.push_back({true, length(a, b)}); };
-    switch (s.task) {
-    case 1:
-        // A negative distance points the other way: the angle is then half a turn less.
-        if (s.obs1 < 0) {
-            computed.push_back({true, -length(p1, p4)});
-            computed.push_back(
-                {!same(p1, p2) && !same(p1, p4), std::fmod(angle(p1, p2, p4) + 200.0, 400.0)});
-        } else {
-            lengthOf(p1, p4);
-            angleAt(p1, p2, p4);
-        }
-        break;
-    case 2:
-        computed.push_back({!same(p1, p4), bearing(p1, p4)});
-        computed.push_back({!same(p2, p4), bearing(p2, p4)});
-        break;
-    case 3:
-        angleAt(p1, p2, p4);
-        angleAt(p2, p1, p4);
-        break;
-    case 4:
-        lengthOf(p1, p4);
-        lengthOf(p2, p4);
-        break;
-    case 5:
-        angleAt(p4, p1, p2);
-        angleAt(p4, p2, p3);
-        break;
-    default:
-        angleAt(p4, p5, p2); // α1
-        angleAt(p4, p5, p1); // α2
-        angleAt(p5, p2, p4); // β1
-        angleAt(p5, p1, p4); // β2
-        break;
-    }
+    const std::vector<observation::Observation>& observations = task.network.observations;
     std::vector<BackValue> values;
-    for (std::size_t i = 0; i < task.measured.size(); ++i) {
-        const tasks::Measured& m = task.measured[i];
+    for (const tasks::Measured& m : task.measured) {
+        const auto o = std::find_if(
+            observations.begin(), observations.end(),
+            [&m](const observation::Observation& x) { return x.value == m.value.member; });
         BackValue v;
         v.measured = &m;
         v.typed = s.*m.value.member;
-        v.available = computed[i].first;
-        v.computed = computed[i].second;
+        if (o == observations.end()) {
+            values.push_back(v);
+            continue;
+        }
+        const P at = point(o->at), to = point(o->to);
+        const P from = o->kind == observation::Kind::Distance ? at : point(o->from);
+        // A polar point (a distance and a direction from one station to the same point)
+        // whose distance is typed negative lies the other way: the distance is computed
+        // back negative, and the angle or the bearing half a turn less.
+        bool distance = false, direction = false, negative = false;
+        for (const observation::Observation& d : observations) {
+            if (d.at != o->at || d.to != o->to)
+                continue;
+            if (d.kind == observation::Kind::Distance) {
+                distance = true;
+                negative = s.*d.value < 0;
+            } else {
+                direction = true;
+            }
+        }
+        const bool reversed = distance && direction && negative;
+        switch (o->kind) {
+        case observation::Kind::Distance:
+            v.available = true;
+            v.computed = reversed ? -length(at, to) : length(at, to);
+            break;
+        case observation::Kind::Bearing:
+            v.available = !same(at, to);
+            v.computed = reversed ? std::fmod(bearing(at, to) + 200.0, 400.0) : bearing(at, to);
+            break;
+        case observation::Kind::Angle:
+            v.available = !same(at, from) && !same(at, to);
+            v.computed =
+                reversed ? std::fmod(angle(at, from, to) + 200.0, 400.0) : angle(at, from, to);
+            break;
+        }
         if (m.quantity == tasks::Quantity::Angle) {
             v.difference = reducedDifference(v.typed - v.computed);
             // A bearing and the opposite one (σ ± 200) give the same ray.
-            if (s.task == 2 && std::fabs(v.difference) > 100)
+            if (o->kind == observation::Kind::Bearing && std::fabs(v.difference) > 100)
                 v.difference = reducedDifference(v.difference + (v.difference > 0 ? -200 : 200));
         } else {
             v.difference = v.typed - v.computed;

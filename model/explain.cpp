@@ -359,7 +359,9 @@ std::string small(double v) {
 
 /// Why a figure has no first-order mean error, for the notice of the accuracy step.
 Explanation accuracyNotice(const TaskState& st) {
-    const FigureCondition c = figureCondition(st);
+    if (st.task < 1 || st.task > tasks::kTaskCount)
+        return {};
+    const FigureCondition c = figureCondition(st, tasks::task(st.task).network);
     const std::string point = std::to_string(c.point), other = std::to_string(c.other);
     const std::string sine =
         "|sin" + kNb + "γ|" + kNb + "=" + kNb + small(c.sine) + ", hranica " + small(kParallelSine);

@@ -125,19 +125,17 @@ struct MatrixLabels {
 };
 
 MatrixLabels matrixLabels(int task) {
-    switch (task) {
-    case 1:
-        return {{"dĺžka 1–4", "uhol pri 1"}, {"X4", "Y4"}, {"X1", "Y1", "X2", "Y2"}};
-    case 2:
-    case 3:
-        return {{"uhol pri 1", "uhol pri 2"}, {"X4", "Y4"}, {"X1", "Y1", "X2", "Y2"}};
-    case 4:
-        return {{"dĺžka 2–4", "dĺžka 1–4"}, {"X4", "Y4"}, {"X2", "Y2", "X1", "Y1"}};
-    case 5:
-        return {{"ω1", "ω2"}, {"X4", "Y4"}, {"X2", "Y2", "X3", "Y3", "X1", "Y1"}};
-    default:
-        return {{"β2", "β1", "α1", "α2"}, {"X5", "Y5", "X4", "Y4"}, {"X1", "Y1", "X2", "Y2"}};
-    }
+    const observation::Network& net = tasks::task(task).network;
+    MatrixLabels labels;
+    for (const observation::Observation& o : net.observations)
+        labels.rows.push_back(o.label);
+    for (const auto& [points, to] :
+         {std::pair{&net.sought, &labels.sought}, std::pair{&net.given, &labels.givenXY}})
+        for (const int p : *points) {
+            to->push_back("X" + std::to_string(p));
+            to->push_back("Y" + std::to_string(p));
+        }
+    return labels;
 }
 
 Table matrixTable(const trace::MatrixValue& m, const std::vector<std::string>& rows,

@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "accuracy/accuracy.h"
 #include "geodesy/solutions.h"
 
 namespace tasks {
@@ -49,7 +48,10 @@ std::vector<Task> makeCatalogue() {
                   angle("Edit41", &S::obs3, "Edit41m", &S::m41, "Label41", "uhol", "uhol")},
                  {kPoint4},
                  &solvePolar,
-                 &accuracyPolar,
+                 {{observation::distance(1, 4, &S::obs1, &S::m31, "dĺžka 1–4"),
+                   observation::angle(1, 2, 4, &S::obs3, &S::m41, "uhol pri 1")},
+                  {4},
+                  {1, 2}},
                  {kSlot1, kSlot2, kSlot4},
                  {{1, 0, L::Solid, 2}, {0, 2, L::Dash, 1}},
                  {{2, 0}},
@@ -68,11 +70,16 @@ std::vector<Task> makeCatalogue() {
           angle("Edit41", &S::obs4, "Edit41m", &S::m41, "Label41", "smerník 2", "smernik2")},
          {kPoint4},
          &solveBearings,
-         &accuracyIntersection,
+         {{observation::bearing(1, 4, 2, &S::obs3, &S::m31, "uhol pri 1"),
+           observation::bearing(2, 4, 1, &S::obs4, &S::m41, "uhol pri 2")},
+          {4},
+          {1, 2}},
          {kSlot1, kSlot2, kSlot4},
          {{1, 0, L::Solid, 2}, {1, 2, L::Dash, 1}, {0, 2, L::Dash, 1}},
          {{2, 0}},
-         {{2, 0}}});
+         {{2, 0}},
+         nullptr,
+         "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon."});
     // 3. Forward intersection from the angles at points 1 and 2.
     t.push_back({3,
                  "Pretínanie napred z uhlov",
@@ -85,11 +92,16 @@ std::vector<Task> makeCatalogue() {
                   angle("Edit41", &S::obs4, "Edit41m", &S::m41, "Label41", "uhol 2", "uhol2")},
                  {kPoint4},
                  &solveAngles,
-                 &accuracyIntersection,
+                 {{observation::angle(1, 2, 4, &S::obs3, &S::m31, "uhol pri 1"),
+                   observation::angle(2, 1, 4, &S::obs4, &S::m41, "uhol pri 2")},
+                  {4},
+                  {1, 2}},
                  {kSlot1, kSlot2, kSlot4},
                  {{1, 0, L::Solid, 2}, {1, 2, L::Dash, 1}, {0, 2, L::Dash, 1}},
                  {{2, 0}},
-                 {{2, 0}}});
+                 {{2, 0}},
+                 nullptr,
+                 "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon."});
     // 4. Forward intersection from the distances from points 1 and 2.
     t.push_back({4,
                  "Pretínanie napred z dĺžok",
@@ -102,11 +114,16 @@ std::vector<Task> makeCatalogue() {
                   length("Edit41", &S::obs2, "Edit41m", &S::m41, "Label41", "dlzka 2", "dlzka2")},
                  {kPoint4},
                  &solveDistances,
-                 &accuracyDistances,
+                 {{observation::distance(2, 4, &S::obs2, &S::m41, "dĺžka 2–4"),
+                   observation::distance(1, 4, &S::obs1, &S::m31, "dĺžka 1–4")},
+                  {4},
+                  {2, 1}},
                  {kSlot1, kSlot2, kSlot4},
                  {{1, 0, L::Solid, 2}, {1, 2, L::Dash, 1}, {0, 2, L::Dash, 1}},
                  {{2, 0}},
-                 {{2, 0}}});
+                 {{2, 0}},
+                 nullptr,
+                 "kružnice okolo bodov 1 a 2 sa v bode 4 dotýkajú."});
     // 5. Resection: the angles ω1 (from point 1 to 2) and ω2 (from 2 to 3) at point 4.
     t.push_back({5,
                  "Pretínanie nazad",
@@ -119,7 +136,10 @@ std::vector<Task> makeCatalogue() {
                   angle("Edit41", &S::obs4, "Edit41m", &S::m41, "Label41", "uhol 2", "uhol2")},
                  {kPoint4},
                  &solveResection,
-                 &accuracyResection,
+                 {{observation::angle(4, 1, 2, &S::obs3, &S::m31, "ω1"),
+                   observation::angle(4, 2, 3, &S::obs4, &S::m41, "ω2")},
+                  {4},
+                  {2, 3, 1}},
                  {kSlot1, kSlot2, kSlot3, kSlot4},
                  {{1, 0, L::Solid, 2},
                   {1, 2, L::Solid, 2},
@@ -127,7 +147,10 @@ std::vector<Task> makeCatalogue() {
                   {1, 3, L::Dot, 1},
                   {2, 3, L::Dot, 1}},
                  {{3, 0}},
-                 {{3, 0}}});
+                 {{3, 0}},
+                 nullptr,
+                 "bod 4 leží na nebezpečnej kružnici cez body 1, 2 a 3.",
+                 true});
     // 6. Hansen's problem: points 4 and 5 from the angles α1, α2 at 4 and β1, β2 at 5.
     t.push_back({6,
                  "Hansenova úloha",
@@ -142,7 +165,15 @@ std::vector<Task> makeCatalogue() {
                   angle("Edit42", &S::obs2, "Edit42m", &S::m42, "Label42", "beta 2", "beta2")},
                  {kPoint4, kPoint5},
                  &solveHansen,
-                 &accuracyHansen,
+                 // β at 5 is measured from the given point to 4; its rows are written
+                 // for the angle from 4 to the given point.
+                 {{observation::angle(5, 1, 4, &S::obs2, &S::m42, "β2", -1),
+                   observation::angle(5, 2, 4, &S::obs1, &S::m41, "β1", -1),
+                   observation::angle(4, 5, 2, &S::obs3, &S::m31, "α1"),
+                   observation::angle(4, 5, 1, &S::obs4, &S::m32, "α2")},
+                  {5, 4},
+                  {1, 2},
+                  true},
                  {kSlot1, kSlot2, kSlot4, kSlot5},
                  {{1, 0, L::Solid, 2},
                   {0, 2, L::Dash, 1},

@@ -5,7 +5,9 @@
 //
 // An entry says what the task is called and which scheme picture it shows; which
 // fields it reads, in the order of the Compute command's parse step, and which member
-// of the task state each fills; which solution and accuracy steps it runs; which result
+// of the task state each fills; which solution it runs and what each measured value
+// observes (from which the accuracy step, the back computation and the protocol's rows
+// follow); which result
 // fields show which computed values; and what the situation plan draws and lists: the
 // plan's point slots, the lines with their styles, the ellipses, the labels and the
 // listing rows. The main window, the Compute command, the plan model, the exercise
@@ -19,6 +21,7 @@
 
 #include <vector>
 
+#include "accuracy/observation.h"
 #include "geodesy/taskstate.h"
 #include "model/trace.h"
 
@@ -105,7 +108,9 @@ struct Task {
     std::vector<Measured> measured;
     std::vector<NewPoint> newPoints;
     SolveStep solve;
-    SolveStep accuracy;
+    /// What each measured value measures, in the order of the propagation's rows, with
+    /// the order of the new and the given points in its columns (accuracy/observation.h).
+    observation::Network network;
     /// The plan: slots 0 … n − 1 (marks, listing rows and labels in this order), lines,
     /// ellipses and ellipse rows in drawing and listing order.
     std::vector<PlanSlot> planSlots;
@@ -115,6 +120,11 @@ struct Task {
     /// The task's title on the sheets and in the protocol when it is not the window's
     /// caption (whose spelling the window keeps).
     const char* sheetCaption = nullptr;
+    /// Why the rows of the figure's single new point are parallel, in the notice that no
+    /// mean error can be estimated.
+    const char* parallelRows = "podmienky merania sú v bode 4 rovnobežné.";
+    /// The figure has a danger circle through the given points 1, 2 and 3.
+    bool dangerCircle = false;
 };
 
 /// The title of the task on the hand-outs and in the protocol.

@@ -13,6 +13,7 @@
 #include "model/accuracybands.h"
 #include "model/accuracymap.h"
 #include "model/diagnostics.h"
+#include "model/tasks.h"
 #include "platform/context.h"
 #include "platform/numtext.h"
 #include "taskstate_support.h"
@@ -44,26 +45,7 @@ TaskState base(int task) {
 }
 
 /// The accuracy step of the state's task; it writes mXY4.
-void accuracyStep(TaskState& s) {
-    switch (s.task) {
-    case 1:
-        accuracyPolar(s);
-        break;
-    case 2:
-    case 3:
-        accuracyIntersection(s);
-        break;
-    case 4:
-        accuracyDistances(s);
-        break;
-    case 5:
-        accuracyResection(s);
-        break;
-    default:
-        accuracyHansen(s);
-        break;
-    }
-}
+void accuracyStep(TaskState& s) { accuracyOf(s, tasks::task(s.task).network); }
 
 /// Nodes every `step` metres from the origin.
 accuracymap::Grid grid(double Y0, double X0, double step, int nx, int ny) {
