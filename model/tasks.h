@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "accuracy/observation.h"
+#include "geodesy/steps.h"
 #include "geodesy/taskstate.h"
 #include "model/trace.h"
 
@@ -108,6 +109,9 @@ struct Task {
     std::vector<Measured> measured;
     std::vector<NewPoint> newPoints;
     SolveStep solve;
+    /// The named steps that `solve` runs (geodesy/steps.h): the protocol's texts of the
+    /// intermediate values and the check's recomputation read them.
+    const steps::Solution& (*solution)();
     /// What each measured value measures, in the order of the propagation's rows, with
     /// the order of the new and the given points in its columns (accuracy/observation.h).
     observation::Network network;
