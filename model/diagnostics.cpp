@@ -193,112 +193,124 @@ std::string Report::warnings() const {
 }
 
 Report assess(const TaskState& s) {
-    const P p1{s.Y1, s.X1}, p2{s.Y2, s.X2}, p3{s.Y3, s.X3}, p4{s.Y4, s.X4}, p5{s.Y5, s.X5};
     Report report;
-    if (s.task >= 2 && s.task <= 4 && !same(p4, p1) && !same(p4, p2)) {
-        double gamma = angle(p4, p1, p2);
-        if (gamma > 200)
-            gamma = 400 - gamma;
-        Finding f;
-        f.id = "intersectionAngle";
-        f.description = "uhol pretnutia zámer v novom bode";
-        f.value = gamma;
+    if (s.task >= 1 && s.task <= tasks::kTaskCount)
+        if (const tasks::FigureFindings findings = tasks::task(s.task).figureFindings)
+            findings(s, report);
+    return report;
+}
+
+void intersectionFindings(const TaskState& s, Report& report) {
+    const P p1{s.Y1, s.X1}, p2{s.Y2, s.X2}, p4{s.Y4, s.X4};
+    if (same(p4, p1) || same(p4, p2))
+        return;
+    double gamma = angle(p4, p1, p2);
+    if (gamma > 200)
+        gamma = 400 - gamma;
+    Finding f;
+    f.id = "intersectionAngle";
+    f.description = "uhol pretnutia zámer v novom bode";
+    f.value = gamma;
+    f.unit = "gon";
+    f.limits = "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
+               number(kMaxIntersectionAngle, 0) + " gon";
+    f.weak = gamma < kMinIntersectionAngle || gamma > kMaxIntersectionAngle;
+    if (f.weak)
+        f.warning = "Slabý útvar: zámery sa v novom bode pretínajú pod uhlom " + number(gamma, 1) +
+                    " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
+                    number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
+    report.findings.push_back(f);
+}
+
+void resectionFindings(const TaskState& s, Report& report) {
+    const P p1{s.Y1, s.X1}, p2{s.Y2, s.X2}, p3{s.Y3, s.X3}, p4{s.Y4, s.X4};
+    double off = std::fmod(std::fabs(s.obs3), 200.0);
+    off = std::fmin(off, 200.0 - off);
+    Finding line;
+    line.id = "lineAngle";
+    line.description = "odchýlka uhla ω1 od 0 alebo 200 gon (bod 4 na priamke 1–2)";
+    line.value = off;
+    line.unit = "gon";
+    line.limits = "slabý útvar pod " + number(kLineAngle, 3) + " gon";
+    line.weak = off > 0 && off < kLineAngle; // exactly on the line it is solved apart
+    if (line.weak)
+        line.warning = "Slabý útvar: uhol ω1 je takmer 0 alebo 200 gon, bod 4 leží takmer na "
+                       "priamke 1–2 a sínusová veta stráca platné číslice.";
+    report.findings.push_back(line);
+    const double rho = circleDistance(p1, p2, p3, p4);
+    if (rho >= 0)
+        report.findings.push_back(circleFinding(
+            "dangerCircle",
+            "vzdialenosť bodu 4 od nebezpečnej kružnice cez body 1, 2, 3 (podiel polomeru)", "4",
+            rho));
+}
+
+void hansenFindings(const TaskState& s, Report& report) {
+    const P p1{s.Y1, s.X1}, p2{s.Y2, s.X2}, p4{s.Y4, s.X4}, p5{s.Y5, s.X5};
+    // Every intersection that fixes the new points counts. Seen from a new point under
+    // a small angle, the base 1–2 fixes it poorly: its mean error grows about as the
+    // inverse square of that angle. The line 4–5 carries the measured angles: a ray to
+    // a given point nearly along it (α or β near 0 or 200 gon) turns the figure on that
+    // point, and the rays from 4 and 5 to a given point meeting at a small angle leave
+    // the shape of the figure loose. Each is judged like an intersection.
+    const auto judged = [](double a) { return a > 200 ? 400 - a : a; };
+    const auto goodRange = [] {
+        return "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
+               number(kMaxIntersectionAngle, 0) + " gon";
+    };
+    const auto outside = [] {
+        return " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
+               number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
+    };
+    const auto add = [&](Finding f, const std::string& warning) {
         f.unit = "gon";
-        f.limits = "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
-                   number(kMaxIntersectionAngle, 0) + " gon";
-        f.weak = gamma < kMinIntersectionAngle || gamma > kMaxIntersectionAngle;
+        f.limits = goodRange();
+        f.weak = f.value < kMinIntersectionAngle || f.value > kMaxIntersectionAngle;
         if (f.weak)
-            f.warning = "Slabý útvar: zámery sa v novom bode pretínajú pod uhlom " +
-                        number(gamma, 1) + " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
-                        number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
+            f.warning = warning + number(f.value, 1) + outside();
         report.findings.push_back(f);
-    } else if (s.task == 5) {
-        double off = std::fmod(std::fabs(s.obs3), 200.0);
-        off = std::fmin(off, 200.0 - off);
-        Finding line;
-        line.id = "lineAngle";
-        line.description = "odchýlka uhla ω1 od 0 alebo 200 gon (bod 4 na priamke 1–2)";
-        line.value = off;
-        line.unit = "gon";
-        line.limits = "slabý útvar pod " + number(kLineAngle, 3) + " gon";
-        line.weak = off > 0 && off < kLineAngle; // exactly on the line it is solved apart
-        if (line.weak)
-            line.warning = "Slabý útvar: uhol ω1 je takmer 0 alebo 200 gon, bod 4 leží takmer na "
-                           "priamke 1–2 a sínusová veta stráca platné číslice.";
-        report.findings.push_back(line);
-        const double rho = circleDistance(p1, p2, p3, p4);
-        if (rho >= 0)
-            report.findings.push_back(circleFinding(
-                "dangerCircle",
-                "vzdialenosť bodu 4 od nebezpečnej kružnice cez body 1, 2, 3 (podiel polomeru)",
-                "4", rho));
-    } else if (s.task == 6) {
-        // Every intersection that fixes the new points counts. Seen from a new point under
-        // a small angle, the base 1–2 fixes it poorly: its mean error grows about as the
-        // inverse square of that angle. The line 4–5 carries the measured angles: a ray to
-        // a given point nearly along it (α or β near 0 or 200 gon) turns the figure on that
-        // point, and the rays from 4 and 5 to a given point meeting at a small angle leave
-        // the shape of the figure loose. Each is judged like an intersection.
-        const auto judged = [](double a) { return a > 200 ? 400 - a : a; };
-        const auto goodRange = [] {
-            return "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
-                   number(kMaxIntersectionAngle, 0) + " gon";
-        };
-        const auto outside = [] {
-            return " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
-                   number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
-        };
-        const auto add = [&](Finding f, const std::string& warning) {
-            f.unit = "gon";
-            f.limits = goodRange();
-            f.weak = f.value < kMinIntersectionAngle || f.value > kMaxIntersectionAngle;
-            if (f.weak)
-                f.warning = warning + number(f.value, 1) + outside();
-            report.findings.push_back(f);
-        };
-        for (const auto& [point, name] : {std::pair{p4, "4"}, std::pair{p5, "5"}}) {
-            if (same(point, p1) || same(point, p2))
+    };
+    for (const auto& [point, name] : {std::pair{p4, "4"}, std::pair{p5, "5"}}) {
+        if (same(point, p1) || same(point, p2))
+            continue;
+        Finding f;
+        f.id = std::string("baseAngle") + name;
+        f.description = std::string("uhol, pod ktorým vidieť základňu 1–2 z bodu ") + name;
+        f.value = judged(angle(point, p1, p2));
+        add(f, std::string("Slabý útvar: z bodu ") + name + " vidieť základňu 1–2 pod uhlom ");
+    }
+    if (!same(p4, p5)) {
+        // At each new point, the ray to the other new point and the ray to a given one.
+        const struct {
+            P at, other, given;
+            const char *atName, *otherName, *givenName;
+        } rays[] = {{p4, p5, p1, "4", "5", "1"},
+                    {p4, p5, p2, "4", "5", "2"},
+                    {p5, p4, p1, "5", "4", "1"},
+                    {p5, p4, p2, "5", "4", "2"}};
+        for (const auto& r : rays) {
+            if (same(r.at, r.given))
                 continue;
             Finding f;
-            f.id = std::string("baseAngle") + name;
-            f.description = std::string("uhol, pod ktorým vidieť základňu 1–2 z bodu ") + name;
-            f.value = judged(angle(point, p1, p2));
-            add(f, std::string("Slabý útvar: z bodu ") + name + " vidieť základňu 1–2 pod uhlom ");
+            f.id = std::string("rayAngle") + r.atName + "_" + r.otherName + r.givenName;
+            f.description = std::string("uhol medzi zámerami z bodu ") + r.atName + " na body " +
+                            r.otherName + " a " + r.givenName;
+            f.value = judged(angle(r.at, r.other, r.given));
+            add(f, std::string("Slabý útvar: zámery z bodu ") + r.atName + " na body " +
+                       r.otherName + " a " + r.givenName + " zvierajú uhol ");
         }
-        if (!same(p4, p5)) {
-            // At each new point, the ray to the other new point and the ray to a given one.
-            const struct {
-                P at, other, given;
-                const char *atName, *otherName, *givenName;
-            } rays[] = {{p4, p5, p1, "4", "5", "1"},
-                        {p4, p5, p2, "4", "5", "2"},
-                        {p5, p4, p1, "5", "4", "1"},
-                        {p5, p4, p2, "5", "4", "2"}};
-            for (const auto& r : rays) {
-                if (same(r.at, r.given))
-                    continue;
-                Finding f;
-                f.id = std::string("rayAngle") + r.atName + "_" + r.otherName + r.givenName;
-                f.description = std::string("uhol medzi zámerami z bodu ") + r.atName +
-                                " na body " + r.otherName + " a " + r.givenName;
-                f.value = judged(angle(r.at, r.other, r.given));
-                add(f, std::string("Slabý útvar: zámery z bodu ") + r.atName + " na body " +
-                           r.otherName + " a " + r.givenName + " zvierajú uhol ");
-            }
-            // At each given point, the rays from both new points.
-            for (const auto& [given, name] : {std::pair{p1, "1"}, std::pair{p2, "2"}}) {
-                if (same(given, p4) || same(given, p5))
-                    continue;
-                Finding f;
-                f.id = std::string("givenAngle") + name;
-                f.description = std::string("uhol pretnutia zámer z bodov 4 a 5 v bode ") + name;
-                f.value = judged(angle(given, p4, p5));
-                add(f, std::string("Slabý útvar: zámery z bodov 4 a 5 sa v bode ") + name +
-                           " pretínajú pod uhlom ");
-            }
+        // At each given point, the rays from both new points.
+        for (const auto& [given, name] : {std::pair{p1, "1"}, std::pair{p2, "2"}}) {
+            if (same(given, p4) || same(given, p5))
+                continue;
+            Finding f;
+            f.id = std::string("givenAngle") + name;
+            f.description = std::string("uhol pretnutia zámer z bodov 4 a 5 v bode ") + name;
+            f.value = judged(angle(given, p4, p5));
+            add(f, std::string("Slabý útvar: zámery z bodov 4 a 5 sa v bode ") + name +
+                       " pretínajú pod uhlom ");
         }
     }
-    return report;
 }
 
 SwapHint swappedCoordinates(const TaskState& s, const std::vector<std::string>& names) {

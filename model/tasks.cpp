@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "geodesy/solutions.h"
+#include "model/diagnostics.h"
 
 namespace tasks {
 
@@ -82,6 +83,7 @@ std::vector<Task> makeCatalogue() {
          {{2, 0}},
          nullptr,
          "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon."});
+    t.back().figureFindings = &diagnostics::intersectionFindings;
     // 3. Forward intersection from the angles at points 1 and 2.
     t.push_back({3,
                  "Pretínanie napred z uhlov",
@@ -105,6 +107,7 @@ std::vector<Task> makeCatalogue() {
                  {{2, 0}},
                  nullptr,
                  "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon."});
+    t.back().figureFindings = &diagnostics::intersectionFindings;
     // 4. Forward intersection from the distances from points 1 and 2.
     t.push_back({4,
                  "Pretínanie napred z dĺžok",
@@ -128,6 +131,7 @@ std::vector<Task> makeCatalogue() {
                  {{2, 0}},
                  nullptr,
                  "kružnice okolo bodov 1 a 2 sa v bode 4 dotýkajú."});
+    t.back().figureFindings = &diagnostics::intersectionFindings;
     // 5. Resection: the angles ω1 (from point 1 to 2) and ω2 (from 2 to 3) at point 4.
     t.push_back({5,
                  "Pretínanie nazad",
@@ -156,6 +160,7 @@ std::vector<Task> makeCatalogue() {
                  nullptr,
                  "bod 4 leží na nebezpečnej kružnici cez body 1, 2 a 3.",
                  true});
+    t.back().figureFindings = &diagnostics::resectionFindings;
     // 6. Hansen's problem: points 4 and 5 from the angles α1, α2 at 4 and β1, β2 at 5.
     t.push_back({6,
                  "Hansenova úloha",
@@ -189,6 +194,7 @@ std::vector<Task> makeCatalogue() {
                   {2, 3, L::DashDot, 1}},
                  {{2, 0}, {3, 1}},
                  {{3, 1}, {2, 0}}});
+    t.back().figureFindings = &diagnostics::hansenFindings;
     return t;
 }
 

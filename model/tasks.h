@@ -26,6 +26,10 @@
 #include "geodesy/taskstate.h"
 #include "model/trace.h"
 
+namespace diagnostics {
+struct Report;
+}
+
 namespace tasks {
 
 using Member = double TaskState::*;
@@ -97,6 +101,8 @@ struct EllipseRow {
 };
 
 using SolveStep = void (*)(TaskState&, trace::Record*);
+/// Adds the findings that judge a figure of the task (model/diagnostics.h).
+using FigureFindings = void (*)(const TaskState&, diagnostics::Report&);
 
 struct Task {
     int code;
@@ -129,6 +135,8 @@ struct Task {
     const char* parallelRows = "podmienky merania sú v bode 4 rovnobežné.";
     /// The figure has a danger circle through the given points 1, 2 and 3.
     bool dangerCircle = false;
+    /// The findings that judge the figure; nullptr: it has no critical position.
+    FigureFindings figureFindings = nullptr;
 };
 
 /// The title of the task on the hand-outs and in the protocol.
