@@ -19,6 +19,7 @@
 // Nothing here knows about Qt.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "accuracy/observation.h"
@@ -58,6 +59,9 @@ struct Measured {
     const char* label;
     const char* key;
     Quantity quantity;
+    /// What it is, for the field's tooltip ("Uhol na bode 1 od bodu 2 k novému bodu 4");
+    /// an angle's or a bearing's tooltip adds how it is counted.
+    const char* meaning = "";
 };
 
 /// A computed point: its point-number field, the fields of Y and X ("0.00") and of its
@@ -104,6 +108,16 @@ using SolveStep = void (*)(TaskState&, trace::Record*);
 /// Adds the findings that judge a figure of the task (model/diagnostics.h).
 using FigureFindings = void (*)(const TaskState&, diagnostics::Report&);
 
+/// Why a solution fails, in words, and the field to correct; empty when nothing in the
+/// figure explains it (model/explain.h).
+struct FaultCause {
+    std::string text;
+    std::string focus;
+};
+using SolveFault = FaultCause (*)(const TaskState&);
+/// Why the solution reported its n-th domain error (n from 1).
+using DomainFault = FaultCause (*)(const TaskState&, int n);
+
 struct Task {
     int code;
     const char* name;       ///< the task's name in text ("Rajón", ...)
@@ -137,6 +151,17 @@ struct Task {
     bool dangerCircle = false;
     /// The findings that judge the figure; nullptr: it has no critical position.
     FigureFindings figureFindings = nullptr;
+    /// Why a solution fails, and why it reports a domain error (nullptr: the general
+    /// words).
+    SolveFault solveFault = nullptr;
+    DomainFault domainFault = nullptr;
+    /// What parallel rows of the single new point mean in the figure, for the
+    /// explanation of the notice.
+    const char* parallelRowsCause =
+        "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon";
+    /// The roles of the given points 1, 2, … for their tooltips (the last one stands for
+    /// the rest); none: every given point is " – daný bod".
+    std::vector<const char*> givenRoles = {};
 };
 
 /// The title of the task on the hand-outs and in the protocol.
