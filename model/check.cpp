@@ -116,10 +116,10 @@ std::optional<Element> elementOf(const std::string& id) {
     return std::nullopt;
 }
 
-/// The inputs of an element: the covariances of its point. The covariances of tasks 1
-/// to 5 carry no suffix; their mXY is mXY4.
+/// The inputs of an element: the covariances of its point. The covariances of a single
+/// new point carry no suffix; its mXY is mXY4.
 std::vector<std::string> elementInputs(int task, const Element& e) {
-    const std::string q = task == 6 ? e.suffix : "";
+    const std::string q = tasks::task(task).newPoints.size() > 1 ? e.suffix : "";
     const std::string xx = "qXX" + q, yy = "qYY" + q, xy = "qXY" + q;
     if (e.base == "mXY")
         return {xx, yy};

@@ -30,6 +30,10 @@
 namespace diagnostics {
 struct Report;
 }
+namespace classwork {
+struct FigurePoint;
+class FigureDraw;
+} // namespace classwork
 
 namespace tasks {
 
@@ -162,6 +166,8 @@ struct Task {
     /// The roles of the given points 1, 2, … for their tooltips (the last one stands for
     /// the rest); none: every given point is " – daný bod".
     std::vector<const char*> givenRoles = {};
+    /// Draws a random figure of the task for a class (model/classwork.h).
+    bool (*drawFigure)(classwork::FigureDraw&, classwork::FigurePoint*) = nullptr;
 };
 
 /// The title of the task on the hand-outs and in the protocol.
