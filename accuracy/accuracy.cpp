@@ -43,16 +43,17 @@ struct PointAccuracy {
 
 PointAccuracy pointAccuracy(const Matrix& Q, int k, trace::Record* trace, const char* qSuffix,
                             const char* mSuffix) {
-    if (trace) {
-        const std::string q(qSuffix);
-        trace->add(("qXX" + q).c_str(), trace::Kind::Variance, Q[k][k]);
-        trace->add(("qYY" + q).c_str(), trace::Kind::Variance, Q[k + 1][k + 1]);
-        trace->add(("qXY" + q).c_str(), trace::Kind::Variance, Q[k][k + 1]);
-    }
-    PointAccuracy p;
-    p.mXY = fpu::sqrt((Real(Q[k][k]) + Q[k + 1][k + 1]) * 0.5).value();
+    const steps::Id q[] = {steps::Id::qXX, steps::Id::qYY, steps::Id::qXY};
+    const double values[] = {Q[k][k], Q[k + 1][k + 1], Q[k][k + 1]};
     if (trace)
-        trace->add(("mXY" + std::string(mSuffix)).c_str(), trace::Kind::Length, p.mXY);
+        for (int i = 0; i < 3; ++i)
+            trace->add((steps::key(q[i]) + std::string(qSuffix)).c_str(), trace::Kind::Variance,
+                       values[i]);
+    PointAccuracy p;
+    TaskState none;
+    p.mXY = steps::run(meanErrorSteps(), none, trace,
+                       {{q[0], values[0]}, {q[1], values[1]}, {q[2], values[2]}},
+                       mSuffix)[steps::Id::mXY];
     errorEllipse(Q[k][k], Q[k + 1][k + 1], Q[k][k + 1], p.a, p.b, p.rot, trace, qSuffix);
     return p;
 }

@@ -15,7 +15,8 @@ const char* const kKeys[kCount] = {
     "t1",      "t2",      "k",       "s12",     "s23",     "omega1",  "omega2",  "x14",    "delta",
     "H",       "mu",      "tH",      "m",       "Delta",   "phi",     "eps",     "s14",    "cotA1",
     "cotA2",   "cotB1",   "cotB2",   "S",       "S1",      "u",       "v",       "dY",     "dX",
-    "n",       "p",       "q",       "c",       "Y4",      "X4",      "Y5",      "X5",
+    "n",       "p",       "q",       "c",       "Y4",      "X4",      "Y5",      "X5",     "qXX",
+    "qYY",     "qXY",     "mXY",     "w",       "a",       "b",       "t",       "rot",
 };
 
 std::size_t index(Id id) { return static_cast<std::size_t>(id); }
@@ -29,6 +30,7 @@ public:
             throw Missing{};
         return values_[index(id)];
     }
+    bool known(Id id) const { return known_[index(id)]; }
     void set(Id id, fpu::Real v) {
         values_[index(id)] = v;
         known_[index(id)] = true;
@@ -50,8 +52,8 @@ std::optional<Id> fromKey(const std::string& key) {
     return std::nullopt;
 }
 
-void run(const Solution& solution, TaskState& state, trace::Record* trace,
-         const std::vector<Preset>& preset) {
+Computed run(const Solution& solution, TaskState& state, trace::Record* trace,
+             const std::vector<Preset>& preset, const std::string& suffix) {
     RunValues values(state);
     for (const Preset& p : preset)
         values.set(p.id, p.value);
@@ -63,7 +65,7 @@ void run(const Solution& solution, TaskState& state, trace::Record* trace,
             if (step.result)
                 results.push_back(&step);
             else if (trace)
-                trace->add(key(step.id), step.kind, v.value());
+                trace->add((key(step.id) + suffix).c_str(), step.kind, v.value());
         }
     };
     runAll(solution.common);
@@ -72,14 +74,20 @@ void run(const Solution& solution, TaskState& state, trace::Record* trace,
         runAll(solution.routes[route]);
     for (const Step* step : results)
         state.*step->result = values[step->id].value();
+    Computed computed;
+    for (std::size_t i = 0; i < kCount; ++i)
+        if (values.known(static_cast<Id>(i)))
+            computed[static_cast<Id>(i)] = values[static_cast<Id>(i)].value();
+    return computed;
 }
 
-std::vector<const Step*> stepsOf(const Solution& solution, const trace::Record& record) {
+std::vector<const Step*> stepsOf(const Solution& solution, const trace::Record& record,
+                                 const std::string& suffix) {
     std::vector<const Step*> out;
     for (const Step& s : solution.common)
         out.push_back(&s);
     for (const std::vector<Step>& route : solution.routes)
-        if (route.empty() || record.find(key(route.front().id)) ||
+        if (route.empty() || record.find(key(route.front().id) + suffix) ||
             route.front().result != nullptr) {
             for (const Step& s : route)
                 out.push_back(&s);

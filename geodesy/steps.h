@@ -20,6 +20,7 @@
 // Nothing here knows about Qt.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,15 @@ enum class Id {
     X4,
     Y5,
     X5,
+    qXX,
+    qYY,
+    qXY,
+    mXY,
+    w,
+    a,
+    b,
+    t,
+    rot,
     Count
 };
 
@@ -122,12 +132,24 @@ struct Preset {
     Id id;
     double value;
 };
-void run(const Solution& solution, TaskState& state, trace::Record* trace = nullptr,
-         const std::vector<Preset>& preset = {});
+/// The values of a run, by id (NaN for a step that did not run).
+class Computed {
+public:
+    double operator[](Id id) const { return values_[static_cast<std::size_t>(id)]; }
+    double& operator[](Id id) { return values_[static_cast<std::size_t>(id)]; }
+
+private:
+    std::vector<double> values_ = std::vector<double>(static_cast<std::size_t>(Id::Count),
+                                                      std::numeric_limits<double>::quiet_NaN());
+};
+/// `suffix` follows every key in the trace ("4" for point 4 of two).
+Computed run(const Solution& solution, TaskState& state, trace::Record* trace = nullptr,
+             const std::vector<Preset>& preset = {}, const std::string& suffix = "");
 
 /// The steps of the route that a record of a run holds (the common ones, then the
-/// route whose first step the record holds).
-std::vector<const Step*> stepsOf(const Solution& solution, const trace::Record& record);
+/// first route whose first step the record holds, under its key and `suffix`).
+std::vector<const Step*> stepsOf(const Solution& solution, const trace::Record& record,
+                                 const std::string& suffix = "");
 
 /// The step of a key among the solution's steps (the first route's step where routes
 /// share a key), or nullptr.

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "accuracy/ellipse.h"
 #include "geodesy/angles.h"
 #include "model/protocol.h"
 #include "model/tasks.h"
@@ -17,7 +18,6 @@ namespace check {
 
 namespace {
 
-using geodesy::kPi;
 /// Variances are shown in mm².
 constexpr double kVarianceScale = 1e6;
 
@@ -46,13 +46,14 @@ private:
     std::function<std::optional<double>(const std::string&)> row_;
 };
 
-/// The same values for a step of the solution.
+/// The same values for a step; the keys of the rows it reads end in `suffix`.
 class StepValues : public steps::Values {
 public:
-    explicit StepValues(const check::Values& rows) : steps::Values(rows.s), rows_(rows) {}
+    StepValues(const check::Values& rows, std::string suffix)
+        : steps::Values(rows.s), rows_(rows), suffix_(std::move(suffix)) {}
     fpu::Real operator[](steps::Id id) const override {
         try {
-            return rows_(steps::key(id));
+            return rows_(steps::key(id) + suffix_);
         } catch (const Missing&) {
             throw steps::Values::Missing{};
         }
@@ -60,16 +61,18 @@ public:
 
 private:
     const check::Values& rows_;
+    std::string suffix_;
 };
 
 void silent(const char*, const char*) {}
 
 /// The step's value from the rows' values, or nothing where one of them is missing or
 /// the formula faults on them.
-std::optional<double> recompute(const steps::Step& step, const Values& values) {
+std::optional<double> recompute(const steps::Step& step, const Values& values,
+                                const std::string& suffix = "") {
     const platform::ScopedDomainHandler quiet(silent);
     try {
-        return step.formula(StepValues(values)).value();
+        return step.formula(StepValues(values, suffix)).value();
     } catch (const steps::Values::Missing&) {
     } catch (const fpu::PlatformError&) {
     }
@@ -97,64 +100,42 @@ std::vector<std::string> inputsOf(const steps::Step& step) {
 
 // ---- The elements of the propagation ---------------------------------------------------
 
-const char* const kAccuracyIds[] = {"qXX", "qYY", "qXY", "mXY", "w", "a", "b", "t", "rot"};
-
 /// An id of the propagation split into its element and its point's suffix.
 struct Element {
-    std::string base, suffix;
+    steps::Id base;
+    std::string suffix;
 };
 
 std::optional<Element> elementOf(const std::string& id) {
-    for (const char* base : kAccuracyIds) {
-        const std::string b(base);
+    using steps::Id;
+    for (const Id base :
+         {Id::qXX, Id::qYY, Id::qXY, Id::mXY, Id::w, Id::a, Id::b, Id::t, Id::rot}) {
+        const std::string b(steps::key(base));
         if (id.compare(0, b.size(), b) == 0) {
             const std::string rest = id.substr(b.size());
             if (rest.empty() || rest == "4" || rest == "5")
-                return Element{b, rest};
+                return Element{base, rest};
         }
     }
     return std::nullopt;
 }
 
-/// The inputs of an element: the covariances of its point. The covariances of a single
-/// new point carry no suffix; its mXY is mXY4.
-std::vector<std::string> elementInputs(int task, const Element& e) {
-    const std::string q = tasks::task(task).newPoints.size() > 1 ? e.suffix : "";
-    const std::string xx = "qXX" + q, yy = "qYY" + q, xy = "qXY" + q;
-    if (e.base == "mXY")
-        return {xx, yy};
-    if (e.base == "w" || e.base == "t")
-        return {xx, yy, xy};
-    if (e.base == "a" || e.base == "b")
-        return {xx, yy, "w" + e.suffix};
-    if (e.base == "rot")
-        return {"t" + e.suffix, xx, yy, xy};
-    return {};
+/// The suffix of the covariances an element is computed from: its point's number where
+/// the task has two new points; a single point's carry none (its mXY is mXY4).
+std::string covarianceSuffix(int task, const Element& e) {
+    return tasks::task(task).newPoints.size() > 1 ? e.suffix : "";
 }
 
-std::optional<double> elementValue(const Element& e, const std::vector<std::string>& in,
-                                   const Values& v) {
-    if (in.empty())
-        return std::nullopt;
-    const double xx = v(in[e.base == "rot" ? 1 : 0]), yy = v(in[e.base == "rot" ? 2 : 1]);
-    if (e.base == "mXY")
-        return std::sqrt((xx + yy) / 2);
-    if (e.base == "a")
-        return std::sqrt((xx + yy + v(in[2])) / 2);
-    if (e.base == "b")
-        return std::sqrt(std::fmax(0.0, (xx + yy - v(in[2])) / 2));
-    const double xy = v(in[e.base == "rot" ? 3 : 2]);
-    if (e.base == "w")
-        return std::sqrt((xx - yy) * (xx - yy) + 4 * xy * xy);
-    if (e.base == "t")
-        return std::atan(2 * xy / (xx - yy)) * (100 / kPi);
-    const double diff = xx - yy;
-    if (diff == 0)
-        return xy >= 0 ? 50.0 : 150.0;
-    const double t = v(in[0]);
-    if (diff > 0)
-        return xy >= 0 ? t : t + 200;
-    return t + 100;
+/// The step of an element, along the route of the ellipse that the record went through;
+/// nullptr for the covariances, which come from matrices.
+const steps::Step* elementStep(int task, const Element& e, const trace::Record& record) {
+    for (const steps::Step& s : meanErrorSteps().common)
+        if (s.id == e.base)
+            return &s;
+    for (const steps::Step* s : steps::stepsOf(ellipseSteps(), record, covarianceSuffix(task, e)))
+        if (s->id == e.base)
+            return s;
+    return nullptr;
 }
 
 // ---- Rows ------------------------------------------------------------------------------
@@ -212,7 +193,8 @@ double differenceOf(const Row& row, double expected, double student) {
     if (row.category == Category::Angle)
         return reduce(row, d, 400);
     if (row.category == Category::AccuracyAngle)
-        return elementOf(row.id) && elementOf(row.id)->base == "rot" ? reduce(row, d, 200) : d;
+        return elementOf(row.id) && elementOf(row.id)->base == steps::Id::rot ? reduce(row, d, 200)
+                                                                              : d;
     return d;
 }
 
@@ -357,7 +339,9 @@ std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outc
             r.expected = v.value * scaleOf(r);
             if (propagation) {
                 if (const std::optional<Element> e = elementOf(v.id))
-                    r.inputs = elementInputs(task, *e);
+                    if (const steps::Step* s = elementStep(task, *e, record))
+                        for (const std::string& in : inputsOf(*s))
+                            r.inputs.push_back(in + covarianceSuffix(task, *e));
             } else if (const steps::Step* s = stepOf(taken, v.id)) {
                 r.inputs = inputsOf(*s);
             }
@@ -445,9 +429,10 @@ Result evaluate(const TaskState& state, const computation::Outcome& outcome,
         try {
             const bool element =
                 r.category == Category::Accuracy || r.category == Category::AccuracyAngle;
-            if (const std::optional<Element> e = elementOf(r.id); e && element)
-                recomputed = elementValue(*e, r.inputs, values);
-            else if (const steps::Step* s = stepOf(taken, r.id))
+            if (const std::optional<Element> e = elementOf(r.id); e && element) {
+                if (const steps::Step* s = elementStep(outcome.task, *e, outcome.propagation))
+                    recomputed = recompute(*s, values, covarianceSuffix(outcome.task, *e));
+            } else if (const steps::Step* s = stepOf(taken, r.id))
                 recomputed = recompute(*s, values);
         } catch (const Missing&) {
             recomputed.reset();
