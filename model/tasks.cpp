@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "geodesy/solutions.h"
-#include "model/classwork.h"
 #include "model/diagnostics.h"
 #include "model/explain.h"
+#include "model/taskfigures.h"
 
 namespace tasks {
 
@@ -66,7 +66,7 @@ std::vector<Task> makeCatalogue() {
                  "Výpočet súradníc bodu riešením rajónu"});
     t.back().solveFault = &explain::polarFault;
     t.back().givenRoles = {" – stanovisko", " – orientačný bod"};
-    t.back().drawFigure = &classwork::polarFigure;
+    t.back().drawFigure = &taskfigures::polarFigure;
     // 2. Forward intersection from the bearings at points 1 and 2.
     t.push_back({2,
                  "Pretínanie napred z orientovaných smerov",
@@ -94,7 +94,7 @@ std::vector<Task> makeCatalogue() {
                  "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon."});
     t.back().figureFindings = &diagnostics::intersectionFindings;
     t.back().solveFault = &explain::bearingsFault;
-    t.back().drawFigure = &classwork::intersectionFigure;
+    t.back().drawFigure = &taskfigures::intersectionFigure;
     // 3. Forward intersection from the angles at points 1 and 2.
     t.push_back({3,
                  "Pretínanie napred z uhlov",
@@ -122,7 +122,7 @@ std::vector<Task> makeCatalogue() {
                  "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon."});
     t.back().figureFindings = &diagnostics::intersectionFindings;
     t.back().solveFault = &explain::anglesFault;
-    t.back().drawFigure = &classwork::intersectionFigure;
+    t.back().drawFigure = &taskfigures::intersectionFigure;
     // 4. Forward intersection from the distances from points 1 and 2.
     t.push_back({4,
                  "Pretínanie napred z dĺžok",
@@ -152,7 +152,7 @@ std::vector<Task> makeCatalogue() {
     t.back().solveFault = &explain::distancesFault;
     t.back().domainFault = &explain::distancesDomainFault;
     t.back().parallelRowsCause = "kružnice okolo bodov 1 a 2 sa v bode 4 dotýkajú";
-    t.back().drawFigure = &classwork::intersectionFigure;
+    t.back().drawFigure = &taskfigures::intersectionFigure;
     // 5. Resection: the angles ω1 (from point 1 to 2) and ω2 (from 2 to 3) at point 4.
     t.push_back({5,
                  "Pretínanie nazad",
@@ -188,7 +188,7 @@ std::vector<Task> makeCatalogue() {
     t.back().parallelRowsCause =
         "bod 4 leží na nebezpečnej kružnici, ktorá prechádza bodmi 1, 2 a 3";
     t.back().givenRoles = {" – daný bod, pozorovaný z nového bodu 4"};
-    t.back().drawFigure = &classwork::resectionFigure;
+    t.back().drawFigure = &taskfigures::resectionFigure;
     // 6. Hansen's problem: points 4 and 5 from the angles α1, α2 at 4 and β1, β2 at 5.
     t.push_back({6,
                  "Hansenova úloha",
@@ -228,7 +228,7 @@ std::vector<Task> makeCatalogue() {
                  {{3, 1}, {2, 0}}});
     t.back().figureFindings = &diagnostics::hansenFindings;
     t.back().solveFault = &explain::hansenFault;
-    t.back().drawFigure = &classwork::hansenFigure;
+    t.back().drawFigure = &taskfigures::hansenFigure;
     return t;
 }
 

@@ -30,10 +30,10 @@
 namespace diagnostics {
 struct Report;
 }
-namespace classwork {
+namespace taskfigures {
 struct FigurePoint;
 class FigureDraw;
-} // namespace classwork
+} // namespace taskfigures
 
 namespace tasks {
 
@@ -166,8 +166,8 @@ struct Task {
     /// The roles of the given points 1, 2, … for their tooltips (the last one stands for
     /// the rest); none: every given point is " – daný bod".
     std::vector<const char*> givenRoles = {};
-    /// Draws a random figure of the task for a class (model/classwork.h).
-    bool (*drawFigure)(classwork::FigureDraw&, classwork::FigurePoint*) = nullptr;
+    /// Draws a random figure of the task for a class (model/taskfigures.h).
+    bool (*drawFigure)(taskfigures::FigureDraw&, taskfigures::FigurePoint*) = nullptr;
 };
 
 /// The title of the task on the hand-outs and in the protocol.
