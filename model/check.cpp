@@ -351,15 +351,18 @@ std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outc
     traced(outcome.solution, false);
     for (const tasks::NewPoint& p : tasks::task(task).newPoints) {
         const std::string name = inputs.text(p.nameField);
-        const std::string digit = std::string(p.nameField) == "EditV10" ? "4" : "5";
         for (const bool y : {true, false}) {
             Row r;
-            r.id = (y ? "Y" : "X") + digit;
+            // The key of the step that writes the coordinate.
+            const steps::Member member = y ? p.y.member : p.x.member;
+            for (const steps::Step* st : taken)
+                if (st->result == member)
+                    r.id = steps::key(st->id);
             r.symbol = (y ? "Y" : "X") + name;
             r.description = std::string("súradnica ") + (y ? "Y" : "X") + " nového bodu " + name;
             r.unit = "m";
             r.category = Category::Coordinate;
-            r.expected = state.*(y ? p.y.member : p.x.member);
+            r.expected = state.*member;
             if (const steps::Step* s = stepOf(taken, r.id))
                 r.inputs = inputsOf(*s);
             rows.push_back(r);

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
+#include "accuracy/ellipse.h"
 #include "model/check.h"
 #include "model/explain.h"
 #include "model/tasks.h"
@@ -18,25 +20,19 @@ namespace {
 
 // ---- The texts of the quantities ------------------------------------------------------
 
-/// The texts of the propagation's elements, the same in every task; those of the
-/// solution's quantities are its steps'.
+/// The texts of the covariances of a point, the same in every task; those of the
+/// solution's quantities, of the mean coordinate error and of the ellipse are their
+/// steps'.
 struct Text {
-    const char* id;
+    steps::Id id;
     const char* symbol;
     const char* description;
 };
 
 const Text kTexts[] = {
-    // The propagation and the ellipse.
-    {"qXX", "qXX", "rozptyl súradnice X"},
-    {"qYY", "qYY", "rozptyl súradnice Y"},
-    {"qXY", "qXY", "kovariancia X a Y"},
-    {"mXY", "mXY", "stredná súradnicová chyba √((qXX + qYY)/2)"},
-    {"w", "w", "√((qXX − qYY)² + 4·qXY²)"},
-    {"a", "A", "veľká polos strednej elipsy chýb √((qXX + qYY + w)/2)"},
-    {"b", "B", "malá polos strednej elipsy chýb √((qXX + qYY − w)/2)"},
-    {"t", "2θ", "dvojnásobný uhol atg(2·qXY / (qXX − qYY))"},
-    {"rot", "ROT", "smerník veľkej polosi elipsy"},
+    {steps::Id::qXX, "qXX", "rozptyl súradnice X"},
+    {steps::Id::qYY, "qYY", "rozptyl súradnice Y"},
+    {steps::Id::qXY, "qXY", "kovariancia X a Y"},
 };
 
 // ---- Numbers ---------------------------------------------------------------------------
@@ -458,11 +454,15 @@ void htmlTable(std::string& out, const std::string& caption, const Table& table)
 
 namespace {
 
-const Text* findText(const std::string& id) {
+/// The texts of a propagation's quantity by its key without the point's number.
+std::optional<Quantity> elementText(const std::string& id) {
     for (const Text& t : kTexts)
-        if (id == t.id)
-            return &t;
-    return nullptr;
+        if (id == steps::key(t.id))
+            return Quantity{t.symbol, t.description};
+    for (const steps::Solution* s : {&meanErrorSteps(), &ellipseSteps()})
+        if (const steps::Step* step = steps::find(*s, id))
+            return Quantity{step->symbol, step->description};
+    return std::nullopt;
 }
 
 } // namespace
@@ -503,14 +503,13 @@ Quantity quantity(int task, const std::string& id) {
     if (task >= 1 && task <= tasks::kTaskCount)
         if (const steps::Step* step = steps::find(tasks::task(task).solution(), id))
             return {step->symbol, step->description};
-    if (const Text* t = findText(id))
-        return {t->symbol, t->description};
+    if (const std::optional<Quantity> t = elementText(id))
+        return *t;
     // Quantities of Hansen's two points carry the point's number after the id.
     if (id.size() > 1 && (id.back() == '4' || id.back() == '5'))
-        if (const Text* t = findText(id.substr(0, id.size() - 1))) {
+        if (const std::optional<Quantity> t = elementText(id.substr(0, id.size() - 1))) {
             const std::string point = id.substr(id.size() - 1);
-            return {std::string(t->symbol) + " (" + point + ")",
-                    std::string(t->description) + ", bod " + point};
+            return {t->symbol + " (" + point + ")", t->description + ", bod " + point};
         }
     return {id, ""};
 }
