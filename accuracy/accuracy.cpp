@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accuracy/accuracy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -26,7 +27,7 @@ Line line(double Yi, double Xi, double Yj, double Xj) {
 
 /// Variance in square radians of an angle whose mean error m is in gons.
 Real angleVariance(double m) {
-    const Real r = Real(m) * fpu::kGonToRad;
+    const Real r = Real(m) * geodesy::kGonToRad;
     return r * r;
 }
 
@@ -42,16 +43,17 @@ struct PointAccuracy {
 
 PointAccuracy pointAccuracy(const Matrix& Q, int k, trace::Record* trace, const char* qSuffix,
                             const char* mSuffix) {
-    if (trace) {
-        const std::string q(qSuffix);
-        trace->add(("qXX" + q).c_str(), trace::Kind::Variance, Q[k][k]);
-        trace->add(("qYY" + q).c_str(), trace::Kind::Variance, Q[k + 1][k + 1]);
-        trace->add(("qXY" + q).c_str(), trace::Kind::Variance, Q[k][k + 1]);
-    }
-    PointAccuracy p;
-    p.mXY = fpu::sqrt((Real(Q[k][k]) + Q[k + 1][k + 1]) * 0.5).value();
+    const steps::Id q[] = {steps::Id::qXX, steps::Id::qYY, steps::Id::qXY};
+    const double values[] = {Q[k][k], Q[k + 1][k + 1], Q[k][k + 1]};
     if (trace)
-        trace->add(("mXY" + std::string(mSuffix)).c_str(), trace::Kind::Length, p.mXY);
+        for (int i = 0; i < 3; ++i)
+            trace->add((steps::key(q[i]) + std::string(qSuffix)).c_str(), trace::Kind::Variance,
+                       values[i]);
+    PointAccuracy p;
+    TaskState none;
+    p.mXY = steps::run(meanErrorSteps(), none, trace,
+                       {{q[0], values[0]}, {q[1], values[1]}, {q[2], values[2]}},
+                       mSuffix)[steps::Id::mXY];
     errorEllipse(Q[k][k], Q[k + 1][k + 1], Q[k][k + 1], p.a, p.b, p.rot, trace, qSuffix);
     return p;
 }
@@ -68,14 +70,6 @@ void writePoint5(TaskState& s, const PointAccuracy& p) {
     s.ellA5 = p.a;
     s.ellB5 = p.b;
     s.ellRot5 = p.rot;
-}
-
-/// Accuracy of the single point 4 of tasks 1 to 5 from its 2 × 2 covariance.
-void outputPoint4(TaskState& s, void (*covariance)(const TaskState&, Matrix&, trace::Record*),
-                  trace::Record* trace) {
-    Matrix Q;
-    covariance(s, Q, trace);
-    writePoint4(s, pointAccuracy(Q, 0, trace, "", "4"));
 }
 
 } // namespace
@@ -101,220 +95,112 @@ void propagateCovariance(Matrix& A, Matrix& B, const Matrix& Ql, const Matrix& Q
         trace->addMatrix("Q", R, n, n);
 }
 
-void conditionsPolar(const TaskState& s, Conditions& c) {
-    const Line l14 = line(s.Y1, s.X1, s.Y4, s.X4);
-    const Line l12 = line(s.Y1, s.X1, s.Y2, s.X2);
-    Matrix &A = c.A, &B = c.B, &Ql = c.Ql, &Qc = c.Qc;
-    // Distance 1–4.
-    put(A, 0, 0, l14.c);
-    put(A, 0, 1, l14.s);
-    put(B, 0, 0, -l14.c);
-    put(B, 0, 1, -l14.s);
-    put(Ql, 0, 0, square(s.m31));
-    // Angle at 1 from 2 to 4.
-    put(A, 1, 0, -l14.s / l14.d);
-    put(A, 1, 1, l14.c / l14.d);
-    put(B, 1, 0, l14.s / l14.d - l12.s / l12.d);
-    put(B, 1, 1, l12.c / l12.d - l14.c / l14.d);
-    put(B, 1, 2, l12.s / l12.d);
-    put(B, 1, 3, -l12.c / l12.d);
-    put(Ql, 1, 1, angleVariance(s.m41));
-    // Points 1 and 2.
-    put(Qc, 0, 0, square(s.mXY1));
-    put(Qc, 1, 1, square(s.mXY1));
-    put(Qc, 2, 2, square(s.mXY2));
-    put(Qc, 3, 3, square(s.mXY2));
-    c.n = 2;
-    c.g = 4;
+namespace {
+
+/// The observation's row i of A and B: each point's derivatives go to A's columns when it
+/// is sought, to B's when it is given.
+class Row {
+public:
+    Row(const observation::Network& net, Conditions& c, int i) : net_(net), c_(c), i_(i) {}
+    void add(int point, Real dX, Real dY) {
+        for (std::size_t k = 0; k < net_.sought.size(); ++k)
+            if (net_.sought[k] == point)
+                return put(c_.A, static_cast<int>(2 * k), dX, dY);
+        for (std::size_t k = 0; k < net_.given.size(); ++k)
+            if (net_.given[k] == point)
+                return put(c_.B, static_cast<int>(2 * k), dX, dY);
+    }
+    /// The bearing from p to q: its derivatives in radians per metre.
+    void bearing(int p, int q, const Line& l, Real sign) {
+        const Real sd = l.s / l.d, cd = l.c / l.d;
+        add(p, sign * sd, -(sign * cd));
+        add(q, -(sign * sd), sign * cd);
+    }
+    void negate() {
+        for (int j = 0; j < c_.n; ++j)
+            c_.A[i_][j] = -c_.A[i_][j];
+        for (int j = 0; j < c_.g; ++j)
+            c_.B[i_][j] = -c_.B[i_][j];
+    }
+
+private:
+    void put(Matrix& m, int column, Real dX, Real dY) {
+        m[i_][column] = (Real(m[i_][column]) + dX).value();
+        m[i_][column + 1] = (Real(m[i_][column + 1]) + dY).value();
+    }
+    const observation::Network& net_;
+    Conditions& c_;
+    int i_;
+};
+
+/// The line from point `from` to point `to`, formed in the network's direction: the
+/// other way round it is the same line with its sine and cosine negated.
+Line lineOf(const TaskState& s, const observation::Network& net, int from, int to) {
+    using observation::pointX;
+    using observation::pointY;
+    if ((from > to) == net.descending)
+        return line(pointY(s, from), pointX(s, from), pointY(s, to), pointX(s, to));
+    const Line l = line(pointY(s, to), pointX(s, to), pointY(s, from), pointX(s, from));
+    return {-l.s, -l.c, l.d};
 }
 
-void covariancePolar(const TaskState& s, Matrix& Q, trace::Record* trace) {
+} // namespace
+
+void conditionsOf(const TaskState& s, const observation::Network& net, Conditions& c) {
+    using observation::Kind;
+    c.n = static_cast<int>(2 * net.sought.size());
+    c.g = static_cast<int>(2 * net.given.size());
+    for (std::size_t i = 0; i < net.observations.size(); ++i) {
+        const observation::Observation& o = net.observations[i];
+        const int r = static_cast<int>(i);
+        Row row(net, c, r);
+        if (o.kind == Kind::Distance) {
+            const Line l = lineOf(s, net, o.at, o.to);
+            row.add(o.at, -l.c, -l.s);
+            row.add(o.to, l.c, l.s);
+            put(c.Ql, r, r, square(s.*o.meanError));
+        } else {
+            // σ(at, to) − σ(at, from); a bearing is oriented on the direction at–from.
+            const Line toward = lineOf(s, net, o.at, o.to);
+            const Line back = lineOf(s, net, o.at, o.from);
+            row.bearing(o.at, o.to, toward, 1.0);
+            row.bearing(o.at, o.from, back, -1.0);
+            put(c.Ql, r, r, angleVariance(s.*o.meanError));
+        }
+        if (o.rowSign < 0)
+            row.negate();
+    }
+    for (std::size_t k = 0; k < net.given.size(); ++k) {
+        const Real m2 = square(observation::pointMeanError(s, net.given[k]));
+        const int j = static_cast<int>(2 * k);
+        put(c.Qc, j, j, m2);
+        put(c.Qc, j + 1, j + 1, m2);
+    }
+}
+
+void covarianceOf(const TaskState& s, const observation::Network& net, Matrix& Q,
+                  trace::Record* trace) {
     Conditions c;
-    conditionsPolar(s, c);
+    conditionsOf(s, net, c);
     propagateCovariance(c.A, c.B, c.Ql, c.Qc, c.n, c.g, Q, trace);
 }
 
-void conditionsIntersection(const TaskState& s, Conditions& c) {
-    const Line l14 = line(s.Y1, s.X1, s.Y4, s.X4);
-    const Line l24 = line(s.Y2, s.X2, s.Y4, s.X4);
-    const Line l12 = line(s.Y1, s.X1, s.Y2, s.X2);
-    Matrix &A = c.A, &B = c.B, &Ql = c.Ql, &Qc = c.Qc;
-    // Angle at 1 from 2 to 4.
-    put(A, 0, 0, -l14.s / l14.d);
-    put(A, 0, 1, l14.c / l14.d);
-    put(B, 0, 0, (l14.s * l12.d - l12.s * l14.d) / (l14.d * l12.d));
-    put(B, 0, 1, (l12.c * l14.d - l14.c * l12.d) / (l14.d * l12.d));
-    put(B, 0, 2, l12.s / l12.d);
-    put(B, 0, 3, -l12.c / l12.d);
-    put(Ql, 0, 0, angleVariance(s.m31));
-    // Angle at 2 from 1 to 4.
-    put(A, 1, 0, -l24.s / l24.d);
-    put(A, 1, 1, l24.c / l24.d);
-    put(B, 1, 0, -l12.s / l12.d);
-    put(B, 1, 1, l12.c / l12.d);
-    put(B, 1, 2, (l24.s * l12.d + l12.s * l24.d) / (l24.d * l12.d));
-    put(B, 1, 3, (-l24.c * l12.d - l12.c * l24.d) / (l24.d * l12.d));
-    put(Ql, 1, 1, angleVariance(s.m41));
-    put(Qc, 0, 0, square(s.mXY1));
-    put(Qc, 1, 1, square(s.mXY1));
-    put(Qc, 2, 2, square(s.mXY2));
-    put(Qc, 3, 3, square(s.mXY2));
-    c.n = 2;
-    c.g = 4;
-}
-
-void covarianceIntersection(const TaskState& s, Matrix& Q, trace::Record* trace) {
-    Conditions c;
-    conditionsIntersection(s, c);
-    propagateCovariance(c.A, c.B, c.Ql, c.Qc, c.n, c.g, Q, trace);
-}
-
-void conditionsDistances(const TaskState& s, Conditions& c) {
-    const Line l14 = line(s.Y1, s.X1, s.Y4, s.X4);
-    const Line l24 = line(s.Y2, s.X2, s.Y4, s.X4);
-    Matrix &A = c.A, &B = c.B, &Ql = c.Ql, &Qc = c.Qc;
-    // Distance 2–4; B's columns start with point 2.
-    put(A, 0, 0, l24.c);
-    put(A, 0, 1, l24.s);
-    put(B, 0, 0, -l24.c);
-    put(B, 0, 1, -l24.s);
-    put(Ql, 0, 0, square(s.m41));
-    // Distance 1–4.
-    put(A, 1, 0, l14.c);
-    put(A, 1, 1, l14.s);
-    put(B, 1, 2, -l14.c);
-    put(B, 1, 3, -l14.s);
-    put(Ql, 1, 1, square(s.m31));
-    put(Qc, 0, 0, square(s.mXY2));
-    put(Qc, 1, 1, square(s.mXY2));
-    put(Qc, 2, 2, square(s.mXY1));
-    put(Qc, 3, 3, square(s.mXY1));
-    c.n = 2;
-    c.g = 4;
-}
-
-void covarianceDistances(const TaskState& s, Matrix& Q, trace::Record* trace) {
-    Conditions c;
-    conditionsDistances(s, c);
-    propagateCovariance(c.A, c.B, c.Ql, c.Qc, c.n, c.g, Q, trace);
-}
-
-void conditionsResection(const TaskState& s, Conditions& c) {
-    const Line l14 = line(s.Y1, s.X1, s.Y4, s.X4);
-    const Line l24 = line(s.Y2, s.X2, s.Y4, s.X4);
-    const Line l34 = line(s.Y3, s.X3, s.Y4, s.X4);
-    const Real sd14 = l14.s / l14.d, cd14 = l14.c / l14.d;
-    const Real sd24 = l24.s / l24.d, cd24 = l24.c / l24.d;
-    const Real sd34 = l34.s / l34.d, cd34 = l34.c / l34.d;
-    Matrix &A = c.A, &B = c.B, &Ql = c.Ql, &Qc = c.Qc; // B: X2, Y2, X3, Y3, X1, Y1
-    // ω1 = σ24 − σ14, the angle at 4 from 1 to 2.
-    put(A, 0, 0, sd14 - sd24);
-    put(A, 0, 1, cd24 - cd14);
-    put(B, 0, 0, sd24);
-    put(B, 0, 1, -cd24);
-    put(B, 0, 4, -sd14);
-    put(B, 0, 5, cd14);
-    put(Ql, 0, 0, angleVariance(s.m31));
-    // ω2 = σ34 − σ24, the angle at 4 from 2 to 3.
-    put(A, 1, 0, sd24 - sd34);
-    put(A, 1, 1, cd34 - cd24);
-    put(B, 1, 0, -sd24);
-    put(B, 1, 1, cd24);
-    put(B, 1, 2, sd34);
-    put(B, 1, 3, -cd34);
-    put(Ql, 1, 1, angleVariance(s.m41));
-    put(Qc, 0, 0, square(s.mXY2));
-    put(Qc, 1, 1, square(s.mXY2));
-    put(Qc, 2, 2, square(s.mXY3));
-    put(Qc, 3, 3, square(s.mXY3));
-    put(Qc, 4, 4, square(s.mXY1));
-    put(Qc, 5, 5, square(s.mXY1));
-    c.n = 2;
-    c.g = 6;
-}
-
-void covarianceResection(const TaskState& s, Matrix& Q, trace::Record* trace) {
-    Conditions c;
-    conditionsResection(s, c);
-    propagateCovariance(c.A, c.B, c.Ql, c.Qc, c.n, c.g, Q, trace);
-}
-
-void conditionsHansen(const TaskState& s, Conditions& c) {
-    const Line l54 = line(s.Y5, s.X5, s.Y4, s.X4);
-    const Line l41 = line(s.Y4, s.X4, s.Y1, s.X1);
-    const Line l42 = line(s.Y4, s.X4, s.Y2, s.X2);
-    const Line l51 = line(s.Y5, s.X5, s.Y1, s.X1);
-    const Line l52 = line(s.Y5, s.X5, s.Y2, s.X2);
-    const Real sd54 = l54.s / l54.d, cd54 = l54.c / l54.d;
-    const Real sd41 = l41.s / l41.d, cd41 = l41.c / l41.d;
-    const Real sd42 = l42.s / l42.d, cd42 = l42.c / l42.d;
-    const Real sd51 = l51.s / l51.d, cd51 = l51.c / l51.d;
-    const Real sd52 = l52.s / l52.d, cd52 = l52.c / l52.d;
-    Matrix &A = c.A, &B = c.B, &Ql = c.Ql, &Qc = c.Qc; // A: X5, Y5, X4, Y4; B: X1, Y1, X2, Y2
-    // At 5 from 4 to 1: σ51 − σ54, the angle β2.
-    put(A, 0, 0, sd51 - sd54);
-    put(A, 0, 1, cd54 - cd51);
-    put(A, 0, 2, sd54);
-    put(A, 0, 3, -cd54);
-    put(B, 0, 0, -sd51);
-    put(B, 0, 1, cd51);
-    put(Ql, 0, 0, angleVariance(s.m42));
-    // At 5 from 4 to 2: σ52 − σ54, the angle β1.
-    put(A, 1, 0, sd52 - sd54);
-    put(A, 1, 1, cd54 - cd52);
-    put(A, 1, 2, sd54);
-    put(A, 1, 3, -cd54);
-    put(B, 1, 2, -sd52);
-    put(B, 1, 3, cd52);
-    put(Ql, 1, 1, angleVariance(s.m41));
-    // At 4 from 5 to 2: σ42 − σ45, the angle α1.
-    put(A, 2, 0, -sd54);
-    put(A, 2, 1, cd54);
-    put(A, 2, 2, sd42 + sd54);
-    put(A, 2, 3, -cd54 - cd42);
-    put(B, 2, 2, -sd42);
-    put(B, 2, 3, cd42);
-    put(Ql, 2, 2, angleVariance(s.m31));
-    // At 4 from 5 to 1: σ41 − σ45, the angle α2.
-    put(A, 3, 0, -sd54);
-    put(A, 3, 1, cd54);
-    put(A, 3, 2, sd41 + sd54);
-    put(A, 3, 3, -cd54 - cd41);
-    put(B, 3, 0, -sd41);
-    put(B, 3, 1, cd41);
-    put(Ql, 3, 3, angleVariance(s.m32));
-    put(Qc, 0, 0, square(s.mXY1));
-    put(Qc, 1, 1, square(s.mXY1));
-    put(Qc, 2, 2, square(s.mXY2));
-    put(Qc, 3, 3, square(s.mXY2));
-    c.n = 4;
-    c.g = 4;
-}
-
-void covarianceHansen(const TaskState& s, Matrix& Q, trace::Record* trace) {
-    Conditions c;
-    conditionsHansen(s, c);
-    propagateCovariance(c.A, c.B, c.Ql, c.Qc, c.n, c.g, Q, trace);
-}
-
-void accuracyPolar(TaskState& s, trace::Record* trace) { outputPoint4(s, covariancePolar, trace); }
-void accuracyIntersection(TaskState& s, trace::Record* trace) {
-    outputPoint4(s, covarianceIntersection, trace);
-}
-void accuracyDistances(TaskState& s, trace::Record* trace) {
-    outputPoint4(s, covarianceDistances, trace);
-}
-void accuracyResection(TaskState& s, trace::Record* trace) {
-    outputPoint4(s, covarianceResection, trace);
-}
-
-void accuracyHansen(TaskState& s, trace::Record* trace) {
+void accuracyOf(TaskState& s, const observation::Network& net, trace::Record* trace) {
     Matrix Q;
-    covarianceHansen(s, Q, trace);
-    const PointAccuracy p4 = pointAccuracy(Q, 2, trace, "4", "4");
-    const PointAccuracy p5 = pointAccuracy(Q, 0, trace, "5", "5");
-    writePoint4(s, p4);
-    writePoint5(s, p5);
+    covarianceOf(s, net, Q, trace);
+    // The points in the order of their numbers; their ids carry the number where the
+    // task has two.
+    std::vector<int> points = net.sought;
+    std::sort(points.begin(), points.end());
+    std::vector<PointAccuracy> results;
+    for (const int p : points) {
+        const auto k = std::find(net.sought.begin(), net.sought.end(), p) - net.sought.begin();
+        const std::string number = std::to_string(p);
+        results.push_back(pointAccuracy(Q, static_cast<int>(2 * k), trace,
+                                        points.size() > 1 ? number.c_str() : "", number.c_str()));
+    }
+    for (std::size_t i = 0; i < points.size(); ++i)
+        (points[i] == 5 ? writePoint5 : writePoint4)(s, results[i]);
 }
 
 // ---- The condition of the figure ------------------------------------------------------
@@ -325,31 +211,49 @@ struct Pt {
     double y, x;
 };
 
-/// The points of the figure: the given points that the task's rows hold, then the new
-/// points (4, and 5 in Hansen's problem).
+/// The points of the figure: the given points joined to a new point by a line of some
+/// observation (those whose direction the rows hold), then the new points (4, and 5 in
+/// Hansen's problem).
 struct Figure {
     Pt given[3];
+    int number[3] = {}; ///< the given points' numbers
     int givenCount = 0;
     Pt p4{}, p5{};
     bool two = false;
     double magnitude = 0; ///< the largest |coordinate|
 };
 
-Figure figureOf(const TaskState& s) {
+Figure figureOf(const TaskState& s, const observation::Network& net) {
     Figure f;
-    f.given[0] = {s.Y1, s.X1};
-    f.given[1] = {s.Y2, s.X2};
-    f.given[2] = {s.Y3, s.X3};
-    // The polar point's rows hold no direction from point 2 to point 4.
-    f.givenCount = s.task == 1 ? 1 : s.task == 5 ? 3 : 2;
-    f.p4 = {s.Y4, s.X4};
-    f.p5 = {s.Y5, s.X5};
-    f.two = s.task == 6;
-    const int all = s.task == 5 ? 3 : 2;
+    bool joined[4] = {}, used[4] = {};
+    const auto line = [&](int a, int b) {
+        if (a <= 3 && b >= 4)
+            joined[a] = true;
+        if (b <= 3 && a >= 4)
+            joined[b] = true;
+    };
+    for (const observation::Observation& o : net.observations) {
+        for (const int p : {o.at, o.from, o.to})
+            if (p >= 1 && p <= 3)
+                used[p] = true;
+        line(o.at, o.to);
+        if (o.kind != observation::Kind::Distance)
+            line(o.at, o.from);
+    }
     double m = 0;
     const auto take = [&m](Pt p) { m = std::fmax(m, std::fmax(std::fabs(p.y), std::fabs(p.x))); };
-    for (int i = 0; i < all; ++i)
-        take(f.given[i]);
+    for (int p = 1; p <= 3; ++p) {
+        const Pt point{observation::pointY(s, p), observation::pointX(s, p)};
+        if (used[p])
+            take(point);
+        if (joined[p]) {
+            f.number[f.givenCount] = p;
+            f.given[f.givenCount++] = point;
+        }
+    }
+    f.p4 = {s.Y4, s.X4};
+    f.p5 = {s.Y5, s.X5};
+    f.two = net.sought.size() > 1;
     take(f.p4);
     if (f.two)
         take(f.p5);
@@ -373,7 +277,7 @@ FigureCondition coincidence(const Figure& f) {
             if (withinRounding(*news[k], f.given[i], f.magnitude)) {
                 c.kind = Degeneracy::OnGivenPoint;
                 c.point = 4 + k;
-                c.other = i + 1;
+                c.other = f.number[i];
                 return c;
             }
     if (f.two && withinRounding(f.p5, f.p4, f.magnitude)) {
@@ -396,15 +300,15 @@ bool parallel(double ay, double ax, double by, double bx, double& sine) {
     return true;
 }
 
-/// Hansen's problem: the rays from 4 and 5 toward each given point.
+/// Two new points: the rays from 4 and 5 toward each given point.
 FigureCondition rays(const Figure& f) {
     FigureCondition c;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < f.givenCount; ++i) {
         const Pt g = f.given[i];
         if (parallel(f.p4.y - g.y, f.p4.x - g.x, f.p5.y - g.y, f.p5.x - g.x, c.sine)) {
             c.kind = Degeneracy::ParallelRays;
             c.point = 4;
-            c.other = i + 1;
+            c.other = f.number[i];
             return c;
         }
     }
@@ -423,37 +327,22 @@ FigureCondition rows(const Conditions& cs) {
 
 } // namespace
 
-FigureCondition figureCondition(const TaskState& s, const Conditions& c) {
-    const Figure f = figureOf(s);
+FigureCondition figureCondition(const TaskState& s, const observation::Network& net,
+                                const Conditions& c) {
+    const Figure f = figureOf(s, net);
     const FigureCondition close = coincidence(f);
     if (close.degenerate())
         return close;
     return f.two ? rays(f) : rows(c);
 }
 
-FigureCondition figureCondition(const TaskState& s) {
-    const Figure f = figureOf(s);
+FigureCondition figureCondition(const TaskState& s, const observation::Network& net) {
+    const Figure f = figureOf(s, net);
     const FigureCondition close = coincidence(f);
     if (close.degenerate() || f.two)
         return close.degenerate() ? close : rays(f);
     // Away from the given points every bearing and distance of the rows exists.
     Conditions c;
-    switch (s.task) {
-    case 1:
-        conditionsPolar(s, c);
-        break;
-    case 2:
-    case 3:
-        conditionsIntersection(s, c);
-        break;
-    case 4:
-        conditionsDistances(s, c);
-        break;
-    case 5:
-        conditionsResection(s, c);
-        break;
-    default:
-        return close;
-    }
+    conditionsOf(s, net, c);
     return rows(c);
 }

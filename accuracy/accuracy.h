@@ -20,20 +20,13 @@
  * the standard deviation of both its coordinates; nothing is correlated, so Ql and Qc
  * are diagonal.
  *
- * Orders: inside the matrices the coordinates are X before Y. The result Q is 2 × 2 in
- * the order X4, Y4 for tasks 1 to 5, and 4 × 4 in the order X5, Y5, X4, Y4 for Hansen's
- * problem. Notation below: σij the bearing from point i to point j, dij the distance,
- * sij = sin σij, cij = cos σij.
- *
- *   task 1  rows: distance 1–4 (m31), angle σ14 − σ12 (m41); B: X1 Y1 X2 Y2
- *   2 and 3 rows: angle at 1 σ14 − σ12 (m31), angle at 2 σ24 − σ21 (m41); B: X1 Y1 X2 Y2.
- *           The bearings of task 2 are handled as these angles, so the errors of points 1
- *           and 2 also act through the direction 1–2.
- *   task 4  rows: distance 2–4 (m41), distance 1–4 (m31); B: X2 Y2 X1 Y1
- *   task 5  rows: ω1 = σ24 − σ14 at 4 from 1 to 2 (m31), ω2 = σ34 − σ24 at 4 from 2 to 3
- *           (m41); B: X2 Y2 X3 Y3 X1 Y1
- *   task 6  rows: at 5 from 4 to 1 (β2, m42), at 5 from 4 to 2 (β1, m41), at 4 from 5 to 2
- *           (α1, m31), at 4 from 5 to 1 (α2, m32); A: X5 Y5 X4 Y4; B: X1 Y1 X2 Y2
+ * The equations are those of the task's observations (accuracy/observation.h), declared
+ * in its catalogue entry with the order of A's and B's columns; one linearisation per
+ * kind of observation gives its row. With σij the bearing from point i to point j and
+ * dij the distance, the bearing σij has the derivatives sin σij/dij by Xi and −cos σij/dij
+ * by Yi (the opposite ones by Xj, Yj), in radians per metre; an angle at S from A to B
+ * is σSB − σSA; the distance dij has −cos σij, −sin σij by Xi, Yi and the opposite by
+ * Xj, Yj. Inside the matrices the coordinates are X before Y.
  *
  * Degenerate cases. The steps themselves test nothing. A⁻¹ is formed with row exchanges
  * (accuracy/matrix.h), so A's leading element may be zero or tiny: tasks 2 and 3 with
@@ -50,7 +43,7 @@
  * Given a trace record, an accuracy step adds the matrices A (n × n), B (n × g), Ql
  * (n × n) and Qc (g × g) as they go into the propagation and the result Q (n × n), then
  * per point the values qXX, qYY, qXY (Variance), mXY4 (Length) and the ellipse's w, a,
- * b, t, rot (accuracy/ellipse.h). In Hansen's problem the values of point 4 come first
+ * b, t, rot (accuracy/ellipse.h). With two new points the values of point 4 come first
  * and every id ends in the point's number: qXX4 … rot4, then qXX5 … rot5.
  *
  * The accuracy steps expect the mean errors (mXY1 … mXY3, m31, m32, m41, m42) already
@@ -60,6 +53,7 @@
 #pragma once
 
 #include "accuracy/matrix.h"
+#include "accuracy/observation.h"
 #include "geodesy/taskstate.h"
 #include "model/trace.h"
 
@@ -78,32 +72,17 @@ struct Conditions {
     Matrix A, B, Ql, Qc;
     int n = 0, g = 0;
 };
-void conditionsPolar(const TaskState& s, Conditions& c);        ///< task 1
-void conditionsIntersection(const TaskState& s, Conditions& c); ///< tasks 2 and 3
-void conditionsDistances(const TaskState& s, Conditions& c);    ///< task 4
-void conditionsResection(const TaskState& s, Conditions& c);    ///< task 5
-void conditionsHansen(const TaskState& s, Conditions& c);       ///< task 6
+void conditionsOf(const TaskState& s, const observation::Network& net, Conditions& c);
 
-// The covariance Q of the computed point(s), from the task state: the conditions, then
-// propagateCovariance; nothing is written.
-/// task 1, 2 × 2: X4, Y4
-void covariancePolar(const TaskState& s, Matrix& Q, trace::Record* trace = nullptr);
-/// tasks 2 and 3, 2 × 2
-void covarianceIntersection(const TaskState& s, Matrix& Q, trace::Record* trace = nullptr);
-/// task 4, 2 × 2
-void covarianceDistances(const TaskState& s, Matrix& Q, trace::Record* trace = nullptr);
-/// task 5, 2 × 2
-void covarianceResection(const TaskState& s, Matrix& Q, trace::Record* trace = nullptr);
-/// task 6, 4 × 4: X5, Y5, X4, Y4
-void covarianceHansen(const TaskState& s, Matrix& Q, trace::Record* trace = nullptr);
+/// The covariance Q of the computed point(s), from the task state: the conditions, then
+/// propagateCovariance; nothing is written. Its order is that of net.sought (X, Y of
+/// each point).
+void covarianceOf(const TaskState& s, const observation::Network& net, Matrix& Q,
+                  trace::Record* trace = nullptr);
 
-// The accuracy steps: the covariance, then mXY4 = √((qXX + qYY)/2) and the ellipse
-// ellA4, ellB4, ellRot4 of point 4 (task 6 also mXY5 and ellA5, ellB5, ellRot5).
-void accuracyPolar(TaskState& s, trace::Record* trace = nullptr);        ///< task 1
-void accuracyIntersection(TaskState& s, trace::Record* trace = nullptr); ///< tasks 2 and 3
-void accuracyDistances(TaskState& s, trace::Record* trace = nullptr);    ///< task 4
-void accuracyResection(TaskState& s, trace::Record* trace = nullptr);    ///< task 5
-void accuracyHansen(TaskState& s, trace::Record* trace = nullptr);       ///< task 6
+/// The accuracy step: the covariance, then for each new point mXY = √((qXX + qYY)/2) and
+/// its ellipse (mXY4, ellA4, ellB4, ellRot4; with two new points also those of point 5).
+void accuracyOf(TaskState& s, const observation::Network& net, trace::Record* trace = nullptr);
 
 /**
  * Whether the figure at the computed point(s) has a first-order mean error at all. The
@@ -151,7 +130,8 @@ inline constexpr double kRoundingFactor = 16384;
 inline constexpr double kParallelSine = 1e-8;
 
 /// The condition of the state's figure at its computed point(s).
-FigureCondition figureCondition(const TaskState& s);
-/// The same, with the rows of tasks 1 to 5 taken from conditions already formed at the
-/// state's point (c is not read in Hansen's problem).
-FigureCondition figureCondition(const TaskState& s, const Conditions& c);
+FigureCondition figureCondition(const TaskState& s, const observation::Network& net);
+/// The same, with the rows of a single new point taken from conditions already formed at
+/// the state's point (c is not read with two new points).
+FigureCondition figureCondition(const TaskState& s, const observation::Network& net,
+                                const Conditions& c);

@@ -26,6 +26,7 @@
  */
 #pragma once
 
+#include "geodesy/steps.h"
 #include "model/trace.h"
 
 /**
@@ -41,3 +42,9 @@
  */
 void errorEllipse(double qXX, double qYY, double qXY, double& a, double& b, double& rot,
                   trace::Record* trace = nullptr, const char* suffix = "");
+
+/// The steps of the point's mean coordinate error (mXY from qXX and qYY) and of its
+/// ellipse (w, a, b, then t and rot, or rot alone for a circle), which errorEllipse and
+/// the accuracy step run and the check evaluates again on a student's values.
+const steps::Solution& meanErrorSteps();
+const steps::Solution& ellipseSteps();

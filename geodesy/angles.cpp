@@ -14,7 +14,7 @@ Real bearing(Real Ya, Real Xa, Real Yb, Real Xb) {
         return 100.0;
     if (dX == 0.0 && dY < 0.0)
         return 300.0;
-    const Real s = fpu::atan(fpu::fabs(dY / dX)) * fpu::kRadToGon;
+    const Real s = fpu::atan(fpu::fabs(dY / dX)) * geodesy::kRadToGon;
     if (dY >= 0.0 && dX > 0.0)
         return s;
     if (dY >= 0.0 && dX < 0.0)
@@ -38,9 +38,9 @@ Real normalizeGon(Real x) {
     return x;
 }
 
-Real sinGon(Real g) { return fpu::sin(g * fpu::kGonToRad); }
-Real cosGon(Real g) { return fpu::cos(g * fpu::kGonToRad); }
-Real tanGon(Real g) { return fpu::tan(g * fpu::kGonToRad); }
+Real sinGon(Real g) { return fpu::sin(g * geodesy::kGonToRad); }
+Real cosGon(Real g) { return fpu::cos(g * geodesy::kGonToRad); }
+Real tanGon(Real g) { return fpu::tan(g * geodesy::kGonToRad); }
 
 } // namespace geodesy
 

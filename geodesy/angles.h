@@ -13,6 +13,16 @@
 
 #include "platform/fpu.h"
 
+namespace geodesy {
+/// π, the one definition of the program, in extended precision for the plan's curves and
+/// as a double for everything else (the same double as the decimal literal).
+inline constexpr long double kPiExtended = 3.141592653589793238462643383279502884L;
+inline constexpr double kPi = static_cast<double>(kPiExtended);
+/// π/200 and 200/π: gon to radian and back.
+inline constexpr double kGonToRad = kPi / 200.0;
+inline constexpr double kRadToGon = 200.0 / kPi;
+} // namespace geodesy
+
 /// Bearing of the line from A (Ya, Xa) to B (Yb, Xb), in gon: 0 toward +X (never 400),
 /// 100 toward +Y, 200 toward −X, 300 toward −Y. Coincident points divide 0 by 0:
 /// "Invalid floating point operation".

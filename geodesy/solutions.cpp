@@ -10,6 +10,10 @@ using fpu::Real;
 using geodesy::cosGon;
 using geodesy::sinGon;
 using geodesy::tanGon;
+using steps::Id;
+using steps::Step;
+using steps::Values;
+using trace::Kind;
 
 namespace {
 
@@ -17,8 +21,6 @@ namespace {
 Real reduced(Real x) { return x < 0.0 ? x + 400.0 : x; }
 
 Real cotGon(Real g) { return 1.0 / tanGon(g); }
-
-using trace::Kind;
 
 /// Circles about two points at the distance s that touch, within the rounding of the
 /// typed values: the touching point, at x from point 1 along the line toward point 2,
@@ -47,186 +49,536 @@ bool touchingCircles(double Y1, double X1, double d1, double Y2, double X2, doub
     return false;
 }
 
-/// Adds the value to the record, when there is one.
-void note(trace::Record* trace, const char* id, Kind kind, Real value) {
-    if (trace)
-        trace->add(id, kind, value.value());
+// ---- The given points ------------------------------------------------------------------
+
+template <int P> Real Y(const Values& v) {
+    const double TaskState::*const ys[] = {&TaskState::Y1, &TaskState::Y2, &TaskState::Y3};
+    return v.s.*ys[P - 1];
+}
+template <int P> Real X(const Values& v) {
+    const double TaskState::*const xs[] = {&TaskState::X1, &TaskState::X2, &TaskState::X3};
+    return v.s.*xs[P - 1];
+}
+template <int A, int B> Real bearingOf(const Values& v) {
+    return geodesy::bearing(Y<A>(v), X<A>(v), Y<B>(v), X<B>(v));
+}
+template <int A, int B> Real distanceOf(const Values& v) {
+    return geodesy::distance(Y<A>(v), X<A>(v), Y<B>(v), X<B>(v));
+}
+
+// ---- The intersection of two rays --------------------------------------------------------
+
+/// The rays from points A and B at the bearings of steps First and Second: tangents, k
+/// and point 4 (X, then Y).
+template <int A, int B, Id First, Id Second> std::vector<Step> rays() {
+    return {
+        {Id::t1,
+         Kind::Number,
+         {First},
+         [](const Values& v) { return tanGon(v[First]); },
+         "tg σ1",
+         "tangens smerníka z bodu 1"},
+        {Id::t2,
+         Kind::Number,
+         {Second},
+         [](const Values& v) { return tanGon(v[Second]); },
+         "tg σ2",
+         "tangens smerníka z bodu 2"},
+        {Id::k,
+         Kind::Coordinate,
+         {Id::t1, Id::t2},
+         [](const Values& v) {
+             const Real t1 = v[Id::t1], t2 = v[Id::t2];
+             return ((Y<A>(v) - Y<B>(v)) - (X<A>(v) - X<B>(v)) * t2) / (t2 - t1);
+         },
+         "k",
+         "prírastok X od bodu 1: ((Y1 − Y2) − (X1 − X2)·tg σ2) / (tg σ2 − tg σ1)"},
+        {Id::X4,
+         Kind::Coordinate,
+         {Id::k},
+         [](const Values& v) { return X<A>(v) + v[Id::k]; },
+         "X4",
+         "",
+         &TaskState::X4},
+        {Id::Y4,
+         Kind::Coordinate,
+         {Id::t1, Id::k},
+         [](const Values& v) { return Y<A>(v) + v[Id::t1] * v[Id::k]; },
+         "Y4",
+         "",
+         &TaskState::Y4},
+    };
+}
+
+const steps::Solution& raysSolution() {
+    static const steps::Solution s{rays<1, 2, Id::sigma1, Id::sigma2>(), {}, nullptr};
+    return s;
+}
+
+// ---- The six solutions -------------------------------------------------------------------
+
+const steps::Solution& polar() {
+    static const steps::Solution s{
+        {{Id::sigma12, Kind::Angle, {}, bearingOf<1, 2>, "σ12", "smerník z bodu 1 na bod 2"},
+         {Id::sigma14,
+          Kind::Angle,
+          {Id::sigma12},
+          [](const Values& v) { return geodesy::normalizeGon(v[Id::sigma12] + v.s.obs3); },
+          "σ14",
+          "smerník z bodu 1 na nový bod: σ12 + uhol"},
+         {Id::Y4,
+          Kind::Coordinate,
+          {Id::sigma14},
+          [](const Values& v) { return Real(v.s.Y1) + Real(v.s.obs1) * sinGon(v[Id::sigma14]); },
+          "Y4",
+          "",
+          &TaskState::Y4},
+         {Id::X4,
+          Kind::Coordinate,
+          {Id::sigma14},
+          [](const Values& v) { return Real(v.s.X1) + Real(v.s.obs1) * cosGon(v[Id::sigma14]); },
+          "X4",
+          "",
+          &TaskState::X4}},
+        {},
+        nullptr};
+    return s;
+}
+
+const steps::Solution& bearings() {
+    static const steps::Solution s{
+        {{Id::sigma1,
+          Kind::Angle,
+          {},
+          [](const Values& v) { return geodesy::normalizeGon(v.s.obs3); },
+          "σ1",
+          "smerník 1, zredukovaný do <0, 400)"},
+         {Id::sigma2,
+          Kind::Angle,
+          {},
+          [](const Values& v) { return geodesy::normalizeGon(v.s.obs4); },
+          "σ2",
+          "smerník 2, zredukovaný do <0, 400)"}},
+        {rays<1, 2, Id::sigma1, Id::sigma2>()},
+        nullptr};
+    return s;
+}
+
+const steps::Solution& angles() {
+    static const steps::Solution s{
+        {{Id::sigma21, Kind::Angle, {}, bearingOf<2, 1>, "σ21", "smerník z bodu 2 na bod 1"},
+         {Id::sigma24,
+          Kind::Angle,
+          {Id::sigma21},
+          [](const Values& v) { return geodesy::normalizeGon(v[Id::sigma21] + v.s.obs4); },
+          "σ24",
+          "smerník z bodu 2 na nový bod: σ21 + uhol 2"},
+         {Id::sigma12, Kind::Angle, {}, bearingOf<1, 2>, "σ12", "smerník z bodu 1 na bod 2"},
+         {Id::sigma14,
+          Kind::Angle,
+          {Id::sigma12},
+          [](const Values& v) { return geodesy::normalizeGon(v[Id::sigma12] + v.s.obs3); },
+          "σ14",
+          "smerník z bodu 1 na nový bod: σ12 + uhol 1"}},
+        {rays<1, 2, Id::sigma14, Id::sigma24>()},
+        nullptr};
+    return s;
+}
+
+/// The point where two circles touch, at x14 from point 1 along the line 1–2.
+Real touching(const Values& v) {
+    Real along;
+    if (!touchingCircles(v.s.Y1, v.s.X1, v.s.obs1, v.s.Y2, v.s.X2, v.s.obs2, v[Id::s12], along))
+        return std::numeric_limits<double>::quiet_NaN();
+    return along;
+}
+
+const steps::Solution& distances() {
+    static const steps::Solution s{
+        {{Id::s12, Kind::Length, {}, distanceOf<1, 2>, "s12", "dĺžka 1–2"}},
+        {// Circles that touch: both angles of the triangle are 0 or 200 and both lines
+         // below would be the base line; the one common point lies on it.
+         {{Id::x14, Kind::Coordinate, {Id::s12}, touching, "x14", ""},
+          {Id::X4,
+           Kind::Coordinate,
+           {Id::x14, Id::s12},
+           [](const Values& v) {
+               return v.s.X1 + v[Id::x14] * ((Real(v.s.X2) - v.s.X1) / v[Id::s12]);
+           },
+           "X4",
+           "",
+           &TaskState::X4},
+          {Id::Y4,
+           Kind::Coordinate,
+           {Id::x14, Id::s12},
+           [](const Values& v) {
+               return v.s.Y1 + v[Id::x14] * ((Real(v.s.Y2) - v.s.Y1) / v[Id::s12]);
+           },
+           "Y4",
+           "",
+           &TaskState::Y4}},
+         [] {
+             std::vector<Step> r{
+                 {Id::omega1,
+                  Kind::Angle,
+                  {Id::s12},
+                  [](const Values& v) {
+                      const Real D1 = v.s.obs1, D2 = v.s.obs2, s12 = v[Id::s12];
+                      return fpu::acos((D1 * D1 + s12 * s12 - D2 * D2) / (2.0 * D1 * s12)) *
+                             geodesy::kRadToGon;
+                  },
+                  "ω1",
+                  "uhol pri bode 1 z kosínusovej vety"},
+                 {Id::omega2,
+                  Kind::Angle,
+                  {Id::s12},
+                  [](const Values& v) {
+                      const Real D1 = v.s.obs1, D2 = v.s.obs2, s12 = v[Id::s12];
+                      return fpu::acos((D2 * D2 + s12 * s12 - D1 * D1) / (2.0 * D2 * s12)) *
+                             geodesy::kRadToGon;
+                  },
+                  "ω2",
+                  "uhol pri bode 2 z kosínusovej vety"},
+                 {Id::sigma21,
+                  Kind::Angle,
+                  {},
+                  bearingOf<2, 1>,
+                  "σ21",
+                  "smerník z bodu 2 na bod 1"},
+                 {Id::sigma24,
+                  Kind::Angle,
+                  {Id::sigma21, Id::omega2},
+                  [](const Values& v) {
+                      return geodesy::normalizeGon(v[Id::sigma21] + v[Id::omega2]);
+                  },
+                  "σ24",
+                  "smerník z bodu 2 na nový bod: σ21 + ω2"},
+                 {Id::sigma12,
+                  Kind::Angle,
+                  {},
+                  bearingOf<1, 2>,
+                  "σ12",
+                  "smerník z bodu 1 na bod 2"},
+                 {Id::sigma14,
+                  Kind::Angle,
+                  {Id::sigma12, Id::omega1},
+                  [](const Values& v) {
+                      return geodesy::normalizeGon(v[Id::sigma12] - v[Id::omega1]);
+                  },
+                  "σ14",
+                  "smerník z bodu 1 na nový bod: σ12 − ω1"}};
+             const std::vector<Step> tail = rays<1, 2, Id::sigma14, Id::sigma24>();
+             r.insert(r.end(), tail.begin(), tail.end());
+             return r;
+         }()},
+        [](const Values& v) -> std::size_t { return std::isnan(touching(v).value()) ? 1 : 0; }};
+    return s;
+}
+
+/// ω1 of the resection: whole turns are the angle 0, whose sine is exactly 0.
+Real omega1(const Values& v) {
+    return std::fmod(v.s.obs3, 400.0) == 0.0 ? 0.0 : v.s.obs3; // fmod is exact
+}
+
+const steps::Solution& resectionSolution() {
+    static const steps::Solution s{
+        {{Id::sigma12, Kind::Angle, {}, bearingOf<1, 2>, "σ12", "smerník z bodu 1 na bod 2"},
+         {Id::sigma23, Kind::Angle, {}, bearingOf<2, 3>, "σ23", "smerník z bodu 2 na bod 3"},
+         {Id::s12, Kind::Length, {}, distanceOf<1, 2>, "s12", "dĺžka 1–2"},
+         {Id::s23, Kind::Length, {}, distanceOf<2, 3>, "s23", "dĺžka 2–3"}},
+        {// Point 4 on the line between points 1 and 2, where the sine rule divides the
+         // rounding noise of sin ω1 by itself. From there point 2 lies at σ12, so point 3
+         // at σ12 + ω2: point 4 is where that line through point 3 meets the line 1–2.
+         [] {
+             std::vector<Step> r{
+                 {Id::sigma43,
+                  Kind::Angle,
+                  {Id::sigma12},
+                  [](const Values& v) { return geodesy::normalizeGon(v[Id::sigma12] + v.s.obs4); },
+                  "sigma43",
+                  ""}};
+             const std::vector<Step> tail = rays<1, 3, Id::sigma12, Id::sigma43>();
+             r.insert(r.end(), tail.begin(), tail.end());
+             return r;
+         }(),
+         {{Id::sigma32,
+           Kind::Angle,
+           {Id::sigma23},
+           [](const Values& v) {
+               const Real s23 = v[Id::sigma23];
+               return s23 >= 200.0 ? s23 - 200.0 : s23 + 200.0;
+           },
+           "σ32",
+           "smerník z bodu 3 na bod 2"},
+          {Id::delta,
+           Kind::Angle,
+           {Id::sigma12, Id::sigma32},
+           [](const Values& v) { return reduced(v[Id::sigma12] - v[Id::sigma32]); },
+           "δ",
+           "uhol pri bode 2 medzi smermi na body 1 a 3: σ12 − σ32"},
+          {Id::H,
+           Kind::Angle,
+           {Id::delta},
+           [](const Values& v) {
+               return reduced(400.0 - v[Id::delta] - omega1(v) - v.s.obs4) / 2.0;
+           },
+           "H",
+           "polovičný súčet uhlov pri bodoch 1 a 3: (400 − δ − ω1 − ω2) / 2"},
+          {Id::mu,
+           Kind::Angle,
+           {Id::s12, Id::s23},
+           [](const Values& v) {
+               return fpu::atan((v[Id::s12] * sinGon(v.s.obs4)) /
+                                (v[Id::s23] * sinGon(omega1(v)))) *
+                      geodesy::kRadToGon;
+           },
+           "μ",
+           "pomocný uhol: tg μ = s12·sin ω2 / (s23·sin ω1)"},
+          {Id::tH,
+           Kind::Number,
+           {Id::H},
+           [](const Values& v) { return tanGon(v[Id::H]); },
+           "tg H",
+           "tangens H"},
+          {Id::m,
+           Kind::Angle,
+           {Id::mu},
+           [](const Values& v) { return reduced(v[Id::mu] + 50.0); },
+           "μ + 50",
+           "pomocný uhol zväčšený o 50 gon"},
+          {Id::Delta,
+           Kind::Angle,
+           {Id::tH, Id::m},
+           [](const Values& v) {
+               return fpu::atan(v[Id::tH] / tanGon(v[Id::m])) * geodesy::kRadToGon;
+           },
+           "Δ",
+           "polovičný rozdiel uhlov pri bodoch 1 a 3: tg Δ = tg H / tg(μ + 50)"},
+          {Id::phi,
+           Kind::Angle,
+           {Id::H, Id::Delta},
+           [](const Values& v) { return reduced(v[Id::H] + v[Id::Delta]); },
+           "φ",
+           "uhol pri bode 1 v trojuholníku 1–2–4: H + Δ"},
+          {Id::eps,
+           Kind::Angle,
+           {Id::phi},
+           [](const Values& v) { return reduced(200.0 - v[Id::phi] - omega1(v)); },
+           "ε",
+           "uhol pri bode 2 v trojuholníku 1–2–4: 200 − φ − ω1"},
+          {Id::s14,
+           Kind::Length,
+           {Id::s12, Id::eps},
+           [](const Values& v) { return v[Id::s12] * sinGon(v[Id::eps]) / sinGon(omega1(v)); },
+           "s14",
+           "dĺžka 1–4 zo sínusovej vety: s12·sin ε / sin ω1"},
+          {Id::sigma14,
+           Kind::Angle,
+           {Id::phi, Id::sigma12},
+           [](const Values& v) { return geodesy::normalizeGon(v[Id::phi] + v[Id::sigma12]); },
+           "σ14",
+           "smerník z bodu 1 na bod 4: σ12 + φ"},
+          {Id::Y4,
+           Kind::Coordinate,
+           {Id::s14, Id::sigma14},
+           [](const Values& v) { return v.s.Y1 + v[Id::s14] * sinGon(v[Id::sigma14]); },
+           "Y4",
+           "",
+           &TaskState::Y4},
+          {Id::X4,
+           Kind::Coordinate,
+           {Id::s14, Id::sigma14},
+           [](const Values& v) { return v.s.X1 + v[Id::s14] * cosGon(v[Id::sigma14]); },
+           "X4",
+           "",
+           &TaskState::X4}}},
+        [](const Values& v) -> std::size_t {
+            const double turns = std::fmod(v.s.obs3, 400.0); // exact
+            return turns == 200.0 || turns == -200.0 ? 0 : 1;
+        }};
+    return s;
+}
+
+const steps::Solution& hansenSolution() {
+    static const steps::Solution s{
+        {{Id::cotA1,
+          Kind::Number,
+          {},
+          [](const Values& v) { return cotGon(v.s.obs3); },
+          "cotg α1",
+          "kotangens uhla α1"},
+         {Id::cotA2,
+          Kind::Number,
+          {},
+          [](const Values& v) { return cotGon(v.s.obs4); },
+          "cotg α2",
+          "kotangens uhla α2"},
+         {Id::cotB1,
+          Kind::Number,
+          {},
+          [](const Values& v) { return cotGon(v.s.obs1); },
+          "cotg β1",
+          "kotangens uhla β1"},
+         {Id::cotB2,
+          Kind::Number,
+          {},
+          [](const Values& v) { return cotGon(v.s.obs2); },
+          "cotg β2",
+          "kotangens uhla β2"},
+         {Id::S,
+          Kind::Number,
+          {Id::cotA2, Id::cotB2},
+          [](const Values& v) { return v[Id::cotA2] + v[Id::cotB2]; },
+          "S",
+          "cotg α2 + cotg β2"},
+         {Id::S1,
+          Kind::Number,
+          {Id::cotA1, Id::cotB1},
+          [](const Values& v) { return v[Id::cotA1] + v[Id::cotB1]; },
+          "S1",
+          "cotg α1 + cotg β1"},
+         {Id::u,
+          Kind::Coordinate,
+          {Id::S1, Id::S},
+          [](const Values& v) { return 100.0 / v[Id::S1] - 100.0 / v[Id::S]; },
+          "u",
+          "100/S1 − 100/S"},
+         {Id::v,
+          Kind::Coordinate,
+          {Id::cotA1, Id::S1, Id::cotA2, Id::S},
+          [](const Values& v) {
+              return 100.0 * v[Id::cotA1] / v[Id::S1] - 100.0 * v[Id::cotA2] / v[Id::S];
+          },
+          "v",
+          "100·cotg α1/S1 − 100·cotg α2/S"},
+         {Id::dY,
+          Kind::Coordinate,
+          {},
+          [](const Values& v) { return Real(v.s.Y2) - v.s.Y1; },
+          "ΔY12",
+          "Y2 − Y1"},
+         {Id::dX,
+          Kind::Coordinate,
+          {},
+          [](const Values& v) { return Real(v.s.X2) - v.s.X1; },
+          "ΔX12",
+          "X2 − X1"},
+         {Id::n,
+          Kind::Number,
+          {Id::u, Id::v},
+          [](const Values& v) { return v[Id::u] * v[Id::u] + v[Id::v] * v[Id::v]; },
+          "n",
+          "u² + v²"},
+         {Id::p,
+          Kind::Number,
+          {Id::dX, Id::dY, Id::u, Id::v, Id::n},
+          [](const Values& v) { return (v[Id::dX] * v[Id::v] + v[Id::dY] * v[Id::u]) / v[Id::n]; },
+          "p",
+          "(ΔX12·v + ΔY12·u) / n"},
+         {Id::q,
+          Kind::Number,
+          {Id::dX, Id::dY, Id::u, Id::v, Id::n},
+          [](const Values& v) { return (v[Id::dY] * v[Id::v] - v[Id::dX] * v[Id::u]) / v[Id::n]; },
+          "q",
+          "(ΔY12·v − ΔX12·u) / n"},
+         {Id::c,
+          Kind::Coordinate,
+          {Id::S},
+          [](const Values& v) { return 100.0 / v[Id::S]; },
+          "c",
+          "100/S"},
+         {Id::X4,
+          Kind::Coordinate,
+          {Id::c, Id::q, Id::p, Id::cotA2},
+          [](const Values& v) { return v.s.X1 + v[Id::c] * (v[Id::q] - v[Id::p] * v[Id::cotA2]); },
+          "X4",
+          "",
+          &TaskState::X4},
+         {Id::Y4,
+          Kind::Coordinate,
+          {Id::c, Id::q, Id::p, Id::cotA2},
+          [](const Values& v) { return v.s.Y1 - v[Id::c] * (v[Id::p] + v[Id::q] * v[Id::cotA2]); },
+          "Y4",
+          "",
+          &TaskState::Y4},
+         {Id::X5,
+          Kind::Coordinate,
+          {Id::c, Id::q, Id::p, Id::S, Id::cotA2},
+          [](const Values& v) {
+              return v.s.X1 + v[Id::c] * (v[Id::q] + v[Id::p] * (v[Id::S] - v[Id::cotA2]));
+          },
+          "X5",
+          "",
+          &TaskState::X5},
+         {Id::Y5,
+          Kind::Coordinate,
+          {Id::c, Id::q, Id::p, Id::S, Id::cotA2},
+          [](const Values& v) {
+              return v.s.Y1 + v[Id::c] * (v[Id::q] * (v[Id::S] - v[Id::cotA2]) - v[Id::p]);
+          },
+          "Y5",
+          "",
+          &TaskState::Y5}},
+        {},
+        nullptr};
+    return s;
 }
 
 } // namespace
 
+namespace solutions {
+const steps::Solution& polar() { return ::polar(); }
+const steps::Solution& bearings() { return ::bearings(); }
+const steps::Solution& angles() { return ::angles(); }
+const steps::Solution& distances() { return ::distances(); }
+const steps::Solution& resection() { return resectionSolution(); }
+const steps::Solution& hansen() { return hansenSolution(); }
+} // namespace solutions
+
 void intersectBearings(double Y1, double X1, double s1, double Y2, double X2, double s2, double& Y,
                        double& X, trace::Record* trace) {
-    const Real t1 = tanGon(s1);
-    note(trace, "t1", Kind::Number, t1);
-    const Real t2 = tanGon(s2);
-    note(trace, "t2", Kind::Number, t2);
-    const Real k = ((Real(Y1) - Y2) - (Real(X1) - X2) * t2) / (t2 - t1);
-    note(trace, "k", Kind::Coordinate, k);
-    const Real x = X1 + k;
-    const Real y = Y1 + t1 * k;
-    X = x.value();
-    Y = y.value();
+    TaskState s;
+    s.Y1 = Y1, s.X1 = X1, s.Y2 = Y2, s.X2 = X2;
+    steps::run(raysSolution(), s, trace, {{Id::sigma1, s1}, {Id::sigma2, s2}});
+    Y = s.Y4;
+    X = s.X4;
 }
 
 void intersectDistances(double Y1, double X1, double d1, double Y2, double X2, double d2, double& Y,
                         double& X, trace::Record* trace) {
-    const Real s = geodesy::distance(Y1, X1, Y2, X2);
-    note(trace, "s12", Kind::Length, s);
-    Real along;
-    if (touchingCircles(Y1, X1, d1, Y2, X2, d2, s, along)) {
-        // Both angles of the triangle are 0 or 200 and both lines below would be the
-        // base line; the one common point lies on it.
-        note(trace, "x14", Kind::Coordinate, along);
-        const Real x = X1 + along * ((Real(X2) - X1) / s);
-        const Real y = Y1 + along * ((Real(Y2) - Y1) / s);
-        X = x.value();
-        Y = y.value();
-        return;
-    }
-    const Real D1 = d1, D2 = d2;
-    const Real w1 = fpu::acos((D1 * D1 + s * s - D2 * D2) / (2.0 * D1 * s)) * fpu::kRadToGon;
-    note(trace, "omega1", Kind::Angle, w1);
-    const Real w2 = fpu::acos((D2 * D2 + s * s - D1 * D1) / (2.0 * D2 * s)) * fpu::kRadToGon;
-    note(trace, "omega2", Kind::Angle, w2);
-    const Real s21 = geodesy::bearing(Y2, X2, Y1, X1);
-    note(trace, "sigma21", Kind::Angle, s21);
-    const Real s24 = geodesy::normalizeGon(s21 + w2);
-    note(trace, "sigma24", Kind::Angle, s24);
-    const Real s12 = geodesy::bearing(Y1, X1, Y2, X2);
-    note(trace, "sigma12", Kind::Angle, s12);
-    const Real s14 = geodesy::normalizeGon(s12 - w1);
-    note(trace, "sigma14", Kind::Angle, s14);
-    intersectBearings(Y1, X1, s14.value(), Y2, X2, s24.value(), Y, X, trace);
+    TaskState s;
+    s.Y1 = Y1, s.X1 = X1, s.Y2 = Y2, s.X2 = X2, s.obs1 = d1, s.obs2 = d2;
+    steps::run(::distances(), s, trace);
+    Y = s.Y4;
+    X = s.X4;
 }
 
 void resection(double Y1, double X1, double Y2, double X2, double Y3, double X3, double w1,
                double w2, double& Y, double& X, trace::Record* trace) {
-    const Real s12 = geodesy::bearing(Y1, X1, Y2, X2);
-    note(trace, "sigma12", Kind::Angle, s12);
-    const Real s23 = geodesy::bearing(Y2, X2, Y3, X3);
-    note(trace, "sigma23", Kind::Angle, s23);
-    const Real d12 = geodesy::distance(Y1, X1, Y2, X2);
-    note(trace, "s12", Kind::Length, d12);
-    const Real d23 = geodesy::distance(Y2, X2, Y3, X3);
-    note(trace, "s23", Kind::Length, d23);
-    const double turns = std::fmod(w1, 400.0); // exact
-    if (turns == 200.0 || turns == -200.0) {
-        // Point 4 on the line between points 1 and 2, where the sine rule of step 10
-        // divides the rounding noise of sin ω1 by itself. From there point 2 lies at
-        // σ12, so point 3 at σ12 + ω2: point 4 is where that line through point 3 meets
-        // the line 1–2.
-        const Real sigma43 = geodesy::normalizeGon(s12 + w2);
-        note(trace, "sigma43", Kind::Angle, sigma43);
-        intersectBearings(Y1, X1, s12.value(), Y3, X3, sigma43.value(), Y, X, trace);
-        return;
-    }
-    if (turns == 0.0)
-        w1 = 0.0; // whole turns are the angle 0, whose sine is exactly 0 in step 5
-    const Real s32 = s23 >= 200.0 ? s23 - 200.0 : s23 + 200.0;
-    note(trace, "sigma32", Kind::Angle, s32);
-    const Real delta = reduced(s12 - s32);
-    note(trace, "delta", Kind::Angle, delta);
-    const Real H = reduced(400.0 - delta - w1 - w2) / 2.0;
-    note(trace, "H", Kind::Angle, H);
-    const Real mu = fpu::atan((d12 * sinGon(w2)) / (d23 * sinGon(w1))) * fpu::kRadToGon;
-    note(trace, "mu", Kind::Angle, mu);
-    const Real tH = tanGon(H);
-    note(trace, "tH", Kind::Number, tH);
-    const Real m = reduced(mu + 50.0);
-    note(trace, "m", Kind::Angle, m);
-    const Real Delta = fpu::atan(tH / tanGon(m)) * fpu::kRadToGon;
-    note(trace, "Delta", Kind::Angle, Delta);
-    const Real phi = reduced(H + Delta);
-    note(trace, "phi", Kind::Angle, phi);
-    const Real eps = reduced(200.0 - phi - w1);
-    note(trace, "eps", Kind::Angle, eps);
-    const Real s14 = d12 * sinGon(eps) / sinGon(w1);
-    note(trace, "s14", Kind::Length, s14);
-    const Real sigma14 = geodesy::normalizeGon(phi + s12);
-    note(trace, "sigma14", Kind::Angle, sigma14);
-    const Real y = Y1 + s14 * sinGon(sigma14);
-    const Real x = X1 + s14 * cosGon(sigma14);
-    Y = y.value();
-    X = x.value();
+    TaskState s;
+    s.Y1 = Y1, s.X1 = X1, s.Y2 = Y2, s.X2 = X2, s.Y3 = Y3, s.X3 = X3, s.obs3 = w1, s.obs4 = w2;
+    steps::run(resectionSolution(), s, trace);
+    Y = s.Y4;
+    X = s.X4;
 }
 
 void hansen(double Y1, double X1, double Y2, double X2, double a1, double a2, double b1, double b2,
             double& Y4, double& X4, double& Y5, double& X5, trace::Record* trace) {
-    const Real cotA1 = cotGon(a1);
-    note(trace, "cotA1", Kind::Number, cotA1);
-    const Real cotA2 = cotGon(a2);
-    note(trace, "cotA2", Kind::Number, cotA2);
-    const Real cotB1 = cotGon(b1);
-    note(trace, "cotB1", Kind::Number, cotB1);
-    const Real cotB2 = cotGon(b2);
-    note(trace, "cotB2", Kind::Number, cotB2);
-    const Real S = cotA2 + cotB2;
-    note(trace, "S", Kind::Number, S);
-    const Real S1 = cotA1 + cotB1;
-    note(trace, "S1", Kind::Number, S1);
-    const Real u = 100.0 / S1 - 100.0 / S;
-    note(trace, "u", Kind::Coordinate, u);
-    const Real v = 100.0 * cotA1 / S1 - 100.0 * cotA2 / S;
-    note(trace, "v", Kind::Coordinate, v);
-    const Real dY = Real(Y2) - Y1;
-    note(trace, "dY", Kind::Coordinate, dY);
-    const Real dX = Real(X2) - X1;
-    note(trace, "dX", Kind::Coordinate, dX);
-    const Real n = u * u + v * v;
-    note(trace, "n", Kind::Number, n);
-    const Real p = (dX * v + dY * u) / n;
-    note(trace, "p", Kind::Number, p);
-    const Real q = (dY * v - dX * u) / n;
-    note(trace, "q", Kind::Number, q);
-    const Real c = 100.0 / S;
-    note(trace, "c", Kind::Coordinate, c);
-    const Real x4 = X1 + c * (q - p * cotA2);
-    const Real y4 = Y1 - c * (p + q * cotA2);
-    const Real x5 = X1 + c * (q + p * (S - cotA2));
-    const Real y5 = Y1 + c * (q * (S - cotA2) - p);
-    X4 = x4.value();
-    Y4 = y4.value();
-    X5 = x5.value();
-    Y5 = y5.value();
+    TaskState s;
+    s.Y1 = Y1, s.X1 = X1, s.Y2 = Y2, s.X2 = X2;
+    s.obs3 = a1, s.obs4 = a2, s.obs1 = b1, s.obs2 = b2;
+    steps::run(hansenSolution(), s, trace);
+    X4 = s.X4;
+    Y4 = s.Y4;
+    X5 = s.X5;
+    Y5 = s.Y5;
 }
 
-void solvePolar(TaskState& s, trace::Record* trace) {
-    const Real s12 = geodesy::bearing(s.Y1, s.X1, s.Y2, s.X2);
-    note(trace, "sigma12", Kind::Angle, s12);
-    const Real s14 = geodesy::normalizeGon(s12 + s.obs3);
-    note(trace, "sigma14", Kind::Angle, s14);
-    polarPoint(s.Y1, s.X1, s14.value(), s.obs1, s.Y4, s.X4);
-}
-
-void solveBearings(TaskState& s, trace::Record* trace) {
-    const Real s1 = geodesy::normalizeGon(s.obs3);
-    note(trace, "sigma1", Kind::Angle, s1);
-    const Real s2 = geodesy::normalizeGon(s.obs4);
-    note(trace, "sigma2", Kind::Angle, s2);
-    intersectBearings(s.Y1, s.X1, s1.value(), s.Y2, s.X2, s2.value(), s.Y4, s.X4, trace);
-}
-
-void solveAngles(TaskState& s, trace::Record* trace) {
-    const Real s21 = geodesy::bearing(s.Y2, s.X2, s.Y1, s.X1);
-    note(trace, "sigma21", Kind::Angle, s21);
-    const Real s24 = geodesy::normalizeGon(s21 + s.obs4);
-    note(trace, "sigma24", Kind::Angle, s24);
-    const Real s12 = geodesy::bearing(s.Y1, s.X1, s.Y2, s.X2);
-    note(trace, "sigma12", Kind::Angle, s12);
-    const Real s14 = geodesy::normalizeGon(s12 + s.obs3);
-    note(trace, "sigma14", Kind::Angle, s14);
-    intersectBearings(s.Y1, s.X1, s14.value(), s.Y2, s.X2, s24.value(), s.Y4, s.X4, trace);
-}
-
-void solveDistances(TaskState& s, trace::Record* trace) {
-    intersectDistances(s.Y1, s.X1, s.obs1, s.Y2, s.X2, s.obs2, s.Y4, s.X4, trace);
-}
-
+void solvePolar(TaskState& s, trace::Record* trace) { steps::run(::polar(), s, trace); }
+void solveBearings(TaskState& s, trace::Record* trace) { steps::run(::bearings(), s, trace); }
+void solveAngles(TaskState& s, trace::Record* trace) { steps::run(::angles(), s, trace); }
+void solveDistances(TaskState& s, trace::Record* trace) { steps::run(::distances(), s, trace); }
 void solveResection(TaskState& s, trace::Record* trace) {
-    resection(s.Y1, s.X1, s.Y2, s.X2, s.Y3, s.X3, s.obs3, s.obs4, s.Y4, s.X4, trace);
+    steps::run(resectionSolution(), s, trace);
 }
-
-void solveHansen(TaskState& s, trace::Record* trace) {
-    hansen(s.Y1, s.X1, s.Y2, s.X2, s.obs3, s.obs4, s.obs1, s.obs2, s.Y4, s.X4, s.Y5, s.X5, trace);
-}
+void solveHansen(TaskState& s, trace::Record* trace) { steps::run(hansenSolution(), s, trace); }

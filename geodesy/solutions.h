@@ -8,9 +8,10 @@
 // fail, so a failed computation leaves the outputs as they were. Nothing is tested
 // beforehand; ill-conditioned figures give distant or meaningless points silently.
 //
-// The solve steps take the task state and write only the computed point(s) into it;
-// given a trace record, they and the routines below add their intermediate values to it
-// (model/trace.h), in the order of computation, with these ids:
+// Each solution is a sequence of named steps (geodesy/steps.h), whose formulas are the
+// computation; the solve steps below run them on the task state and write only the
+// computed point(s) into it. Given a trace record, they and the routines below add each
+// intermediate value to it under its step's key, in the order of computation:
 //   intersectBearings   t1, t2 (Number), k (Coordinate)
 //   intersectDistances  s12 (Length), omega1, omega2, sigma21, sigma24, sigma12, sigma14
 //                       (Angle), then those of intersectBearings; for touching circles
@@ -27,6 +28,7 @@
 // The computed points themselves are in the task state.
 #pragma once
 
+#include "geodesy/steps.h"
 #include "geodesy/taskstate.h"
 #include "model/trace.h"
 
@@ -83,3 +85,13 @@ void solveResection(TaskState& s,
                     trace::Record* trace = nullptr); ///< task 5: angles obs3 (ω1) and obs4 (ω2)
 void solveHansen(TaskState& s,
                  trace::Record* trace = nullptr); ///< task 6: α1 obs3, α2 obs4, β1 obs1, β2 obs2
+
+/// The named steps of the six solutions, which the solve steps above run.
+namespace solutions {
+const steps::Solution& polar();     ///< task 1
+const steps::Solution& bearings();  ///< task 2
+const steps::Solution& angles();    ///< task 3
+const steps::Solution& distances(); ///< task 4
+const steps::Solution& resection(); ///< task 5
+const steps::Solution& hansen();    ///< task 6
+} // namespace solutions

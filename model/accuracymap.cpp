@@ -151,31 +151,16 @@ double nodeValue(const TaskState& state, double Y, double X) {
     s.Y4 = Y;
     s.X4 = X;
     try {
-        Conditions c;
-        int k = 0; // the block of point 4 in Q
-        switch (s.task) {
-        case 1:
-            conditionsPolar(s, c);
-            break;
-        case 2:
-        case 3:
-            conditionsIntersection(s, c);
-            break;
-        case 4:
-            conditionsDistances(s, c);
-            break;
-        case 5:
-            conditionsResection(s, c);
-            break;
-        case 6:
-            conditionsHansen(s, c);
-            k = 2;
-            break;
-        default:
+        if (!supported(s.task))
             return kNaN;
-        }
+        const observation::Network& net = tasks::task(s.task).network;
+        Conditions c;
+        conditionsOf(s, net, c);
+        // The block of point 4 in Q.
+        const int k = static_cast<int>(
+            2 * (std::find(net.sought.begin(), net.sought.end(), 4) - net.sought.begin()));
         // Where the Compute command would run no accuracy step, the node stays blank.
-        if (figureCondition(s, c).degenerate())
+        if (figureCondition(s, net, c).degenerate())
             return kNaN;
         double qXX = 0, qYY = 0;
         pointVariances(c, k, qXX, qYY);
@@ -256,7 +241,7 @@ Map compute(const TaskState& s, const Grid& grid, unsigned threads) {
         map.computedMXY = nodeValue(s, s.Y4, s.X4);
     }
 
-    if (s.task == 5) {
+    if (supported(s.task) && tasks::task(s.task).dangerCircle) {
         diagnostics::Circle c;
         if (diagnostics::circleThrough(s.Y1, s.X1, s.Y2, s.X2, s.Y3, s.X3, c))
             map.circle = {true, c.centreY, c.centreX, c.radius};

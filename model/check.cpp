@@ -7,22 +7,21 @@
 #include <limits>
 #include <optional>
 
+#include "accuracy/ellipse.h"
 #include "geodesy/angles.h"
 #include "model/protocol.h"
 #include "model/tasks.h"
+#include "platform/context.h"
 #include "platform/numtext.h"
 
 namespace check {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kGonToRad = kPi / 200.0;
-constexpr double kRadToGon = 200.0 / kPi;
 /// Variances are shown in mm².
 constexpr double kVarianceScale = 1e6;
 
-// ---- The formulas of the rows ----------------------------------------------------------
+// ---- The values the steps read -------------------------------------------------------
 
 /// A value a formula needs is not among the rows.
 struct Missing {};
@@ -40,7 +39,6 @@ public:
             throw Missing{};
         return *v;
     }
-    bool has(const std::string& id) const { return row_(id).has_value(); }
 
     const TaskState& s;
 
@@ -48,292 +46,96 @@ private:
     std::function<std::optional<double>(const std::string&)> row_;
 };
 
-double sinG(double g) { return std::sin(g * kGonToRad); }
-double cosG(double g) { return std::cos(g * kGonToRad); }
-double tanG(double g) { return std::tan(g * kGonToRad); }
-double atanG(double x) { return std::atan(x) * kRadToGon; }
-/// One turn up for a value below zero.
-double up(double g) { return g < 0 ? g + 400 : g; }
-/// Into [0, 400) by at most one turn.
-double normal(double g) { return g >= 400 ? g - 400 : (g < 0 ? g + 400 : g); }
+/// The same values for a step; the keys of the rows it reads end in `suffix`.
+class StepValues : public steps::Values {
+public:
+    StepValues(const check::Values& rows, std::string suffix)
+        : steps::Values(rows.s), rows_(rows), suffix_(std::move(suffix)) {}
+    fpu::Real operator[](steps::Id id) const override {
+        try {
+            return rows_(steps::key(id) + suffix_);
+        } catch (const Missing&) {
+            throw steps::Values::Missing{};
+        }
+    }
 
-using Formula = double (*)(const Values&);
-
-struct Step {
-    int task; ///< 0: every task not listed with the id
-    const char* id;
-    std::vector<std::string> inputs;
-    Formula formula; ///< nullptr: given data only, or no formula
+private:
+    const check::Values& rows_;
+    std::string suffix_;
 };
 
-/// k of the intersection of two rays, from points a and b.
-double intersectionK(double ya, double xa, double yb, double xb, double t1, double t2) {
-    return ((ya - yb) - (xa - xb) * t2) / (t2 - t1);
+void silent(const char*, const char*) {}
+
+/// The step's value from the rows' values, or nothing where one of them is missing or
+/// the formula faults on them.
+std::optional<double> recompute(const steps::Step& step, const Values& values,
+                                const std::string& suffix = "") {
+    const platform::ScopedDomainHandler quiet(silent);
+    try {
+        return step.formula(StepValues(values, suffix)).value();
+    } catch (const steps::Values::Missing&) {
+    } catch (const fpu::PlatformError&) {
+    }
+    return std::nullopt;
 }
 
-const std::vector<Step>& steps() {
-    static const std::vector<Step> table{
-        // Given data only.
-        {0, "sigma12", {}, nullptr},
-        {0, "sigma21", {}, nullptr},
-        {0, "sigma23", {}, nullptr},
-        {0, "s12", {}, nullptr},
-        {0, "s23", {}, nullptr},
-        {6, "dY", {}, nullptr},
-        {6, "dX", {}, nullptr},
-        // The polar point.
-        {1,
-         "sigma14",
-         {"sigma12"},
-         [](const Values& v) { return normal(v("sigma12") + v.s.obs3); }},
-        {1,
-         "Y4",
-         {"sigma14"},
-         [](const Values& v) { return v.s.Y1 + v.s.obs1 * sinG(v("sigma14")); }},
-        {1,
-         "X4",
-         {"sigma14"},
-         [](const Values& v) { return v.s.X1 + v.s.obs1 * cosG(v("sigma14")); }},
-        // Bearings and the intersection of two rays.
-        {2, "sigma1", {}, nullptr},
-        {2, "sigma2", {}, nullptr},
-        {2, "t1", {"sigma1"}, [](const Values& v) { return tanG(v("sigma1")); }},
-        {2, "t2", {"sigma2"}, [](const Values& v) { return tanG(v("sigma2")); }},
-        {3,
-         "sigma24",
-         {"sigma21"},
-         [](const Values& v) { return normal(v("sigma21") + v.s.obs4); }},
-        {3,
-         "sigma14",
-         {"sigma12"},
-         [](const Values& v) { return normal(v("sigma12") + v.s.obs3); }},
-        {3, "t1", {"sigma14"}, [](const Values& v) { return tanG(v("sigma14")); }},
-        {3, "t2", {"sigma24"}, [](const Values& v) { return tanG(v("sigma24")); }},
-        {4,
-         "omega1",
-         {"s12"},
-         [](const Values& v) {
-             const double d1 = v.s.obs1, d2 = v.s.obs2, s = v("s12");
-             return std::acos((d1 * d1 + s * s - d2 * d2) / (2 * d1 * s)) * kRadToGon;
-         }},
-        {4,
-         "omega2",
-         {"s12"},
-         [](const Values& v) {
-             const double d1 = v.s.obs1, d2 = v.s.obs2, s = v("s12");
-             return std::acos((d2 * d2 + s * s - d1 * d1) / (2 * d2 * s)) * kRadToGon;
-         }},
-        {4,
-         "sigma24",
-         {"sigma21", "omega2"},
-         [](const Values& v) { return normal(v("sigma21") + v("omega2")); }},
-        {4,
-         "sigma14",
-         {"sigma12", "omega1"},
-         [](const Values& v) { return normal(v("sigma12") - v("omega1")); }},
-        {4, "t1", {"sigma14"}, [](const Values& v) { return tanG(v("sigma14")); }},
-        {4, "t2", {"sigma24"}, [](const Values& v) { return tanG(v("sigma24")); }},
-        {4, "x14", {"s12"}, nullptr},
-        {0,
-         "k",
-         {"t1", "t2"},
-         [](const Values& v) {
-             return intersectionK(v.s.Y1, v.s.X1, v.s.Y2, v.s.X2, v("t1"), v("t2"));
-         }},
-        {0,
-         "Y4",
-         {"t1", "k", "x14", "s12"},
-         [](const Values& v) {
-             if (v.has("x14"))
-                 return v.s.Y1 + v("x14") * ((v.s.Y2 - v.s.Y1) / v("s12"));
-             return v.s.Y1 + v("t1") * v("k");
-         }},
-        {0,
-         "X4",
-         {"k", "x14", "s12"},
-         [](const Values& v) {
-             if (v.has("x14"))
-                 return v.s.X1 + v("x14") * ((v.s.X2 - v.s.X1) / v("s12"));
-             return v.s.X1 + v("k");
-         }},
-        // Resection.
-        {5,
-         "sigma32",
-         {"sigma23"},
-         [](const Values& v) {
-             const double s23 = v("sigma23");
-             return s23 >= 200 ? s23 - 200 : s23 + 200;
-         }},
-        {5,
-         "delta",
-         {"sigma12", "sigma32"},
-         [](const Values& v) { return up(v("sigma12") - v("sigma32")); }},
-        {5,
-         "H",
-         {"delta"},
-         [](const Values& v) { return up(400 - v("delta") - v.s.obs3 - v.s.obs4) / 2; }},
-        {5,
-         "mu",
-         {"s12", "s23"},
-         [](const Values& v) {
-             return atanG(v("s12") * sinG(v.s.obs4) / (v("s23") * sinG(v.s.obs3)));
-         }},
-        {5, "tH", {"H"}, [](const Values& v) { return tanG(v("H")); }},
-        {5, "m", {"mu"}, [](const Values& v) { return up(v("mu") + 50); }},
-        {5, "Delta", {"tH", "m"}, [](const Values& v) { return atanG(v("tH") / tanG(v("m"))); }},
-        {5, "phi", {"H", "Delta"}, [](const Values& v) { return up(v("H") + v("Delta")); }},
-        {5, "eps", {"phi"}, [](const Values& v) { return up(200 - v("phi") - v.s.obs3); }},
-        {5,
-         "s14",
-         {"s12", "eps"},
-         [](const Values& v) { return v("s12") * sinG(v("eps")) / sinG(v.s.obs3); }},
-        {5,
-         "sigma14",
-         {"phi", "sigma12"},
-         [](const Values& v) { return normal(v("phi") + v("sigma12")); }},
-        // Resection with point 4 on the line 1–2.
-        {5,
-         "sigma43",
-         {"sigma12"},
-         [](const Values& v) { return normal(v("sigma12") + v.s.obs4); }},
-        {5, "t1", {"sigma12"}, [](const Values& v) { return tanG(v("sigma12")); }},
-        {5, "t2", {"sigma43"}, [](const Values& v) { return tanG(v("sigma43")); }},
-        {5,
-         "k",
-         {"t1", "t2"},
-         [](const Values& v) {
-             return intersectionK(v.s.Y1, v.s.X1, v.s.Y3, v.s.X3, v("t1"), v("t2"));
-         }},
-        {5,
-         "Y4",
-         {"s14", "sigma14", "t1", "k"},
-         [](const Values& v) {
-             if (v.has("s14"))
-                 return v.s.Y1 + v("s14") * sinG(v("sigma14"));
-             return v.s.Y1 + v("t1") * v("k");
-         }},
-        {5,
-         "X4",
-         {"s14", "sigma14", "k"},
-         [](const Values& v) {
-             if (v.has("s14"))
-                 return v.s.X1 + v("s14") * cosG(v("sigma14"));
-             return v.s.X1 + v("k");
-         }},
-        // Hansen's problem.
-        {6, "cotA1", {}, [](const Values& v) { return 1 / tanG(v.s.obs3); }},
-        {6, "cotA2", {}, [](const Values& v) { return 1 / tanG(v.s.obs4); }},
-        {6, "cotB1", {}, [](const Values& v) { return 1 / tanG(v.s.obs1); }},
-        {6, "cotB2", {}, [](const Values& v) { return 1 / tanG(v.s.obs2); }},
-        {6, "S", {"cotA2", "cotB2"}, [](const Values& v) { return v("cotA2") + v("cotB2"); }},
-        {6, "S1", {"cotA1", "cotB1"}, [](const Values& v) { return v("cotA1") + v("cotB1"); }},
-        {6, "u", {"S1", "S"}, [](const Values& v) { return 100 / v("S1") - 100 / v("S"); }},
-        {6,
-         "v",
-         {"cotA1", "S1", "cotA2", "S"},
-         [](const Values& v) { return 100 * v("cotA1") / v("S1") - 100 * v("cotA2") / v("S"); }},
-        {6, "n", {"u", "v"}, [](const Values& v) { return v("u") * v("u") + v("v") * v("v"); }},
-        {6,
-         "p",
-         {"dX", "dY", "u", "v", "n"},
-         [](const Values& v) { return (v("dX") * v("v") + v("dY") * v("u")) / v("n"); }},
-        {6,
-         "q",
-         {"dX", "dY", "u", "v", "n"},
-         [](const Values& v) { return (v("dY") * v("v") - v("dX") * v("u")) / v("n"); }},
-        {6, "c", {"S"}, [](const Values& v) { return 100 / v("S"); }},
-        {6,
-         "X4",
-         {"c", "q", "p", "cotA2"},
-         [](const Values& v) { return v.s.X1 + v("c") * (v("q") - v("p") * v("cotA2")); }},
-        {6,
-         "Y4",
-         {"c", "q", "p", "cotA2"},
-         [](const Values& v) { return v.s.Y1 - v("c") * (v("p") + v("q") * v("cotA2")); }},
-        {6,
-         "X5",
-         {"c", "q", "p", "S", "cotA2"},
-         [](const Values& v) {
-             return v.s.X1 + v("c") * (v("q") + v("p") * (v("S") - v("cotA2")));
-         }},
-        {6,
-         "Y5",
-         {"c", "q", "p", "S", "cotA2"},
-         [](const Values& v) {
-             return v.s.Y1 + v("c") * (v("q") * (v("S") - v("cotA2")) - v("p"));
-         }},
-    };
-    return table;
+/// The steps of the solution the outcome's record went through.
+std::vector<const steps::Step*> stepsTaken(const computation::Outcome& outcome) {
+    return steps::stepsOf(tasks::task(outcome.task).solution(), outcome.solution);
 }
 
-const Step* stepOf(int task, const std::string& id) {
-    const Step* found = nullptr;
-    for (const Step& s : steps())
-        if (id == s.id && (s.task == task || (s.task == 0 && !found)))
-            found = &s;
-    return found;
+const steps::Step* stepOf(const std::vector<const steps::Step*>& taken, const std::string& id) {
+    for (const steps::Step* s : taken)
+        if (id == steps::key(s->id))
+            return s;
+    return nullptr;
+}
+
+std::vector<std::string> inputsOf(const steps::Step& step) {
+    std::vector<std::string> in;
+    for (const steps::Id id : step.inputs)
+        in.push_back(steps::key(id));
+    return in;
 }
 
 // ---- The elements of the propagation ---------------------------------------------------
 
-const char* const kAccuracyIds[] = {"qXX", "qYY", "qXY", "mXY", "w", "a", "b", "t", "rot"};
-
 /// An id of the propagation split into its element and its point's suffix.
 struct Element {
-    std::string base, suffix;
+    steps::Id base;
+    std::string suffix;
 };
 
 std::optional<Element> elementOf(const std::string& id) {
-    for (const char* base : kAccuracyIds) {
-        const std::string b(base);
+    using steps::Id;
+    for (const Id base :
+         {Id::qXX, Id::qYY, Id::qXY, Id::mXY, Id::w, Id::a, Id::b, Id::t, Id::rot}) {
+        const std::string b(steps::key(base));
         if (id.compare(0, b.size(), b) == 0) {
             const std::string rest = id.substr(b.size());
             if (rest.empty() || rest == "4" || rest == "5")
-                return Element{b, rest};
+                return Element{base, rest};
         }
     }
     return std::nullopt;
 }
 
-/// The inputs of an element: the covariances of its point. The covariances of tasks 1
-/// to 5 carry no suffix; their mXY is mXY4.
-std::vector<std::string> elementInputs(int task, const Element& e) {
-    const std::string q = task == 6 ? e.suffix : "";
-    const std::string xx = "qXX" + q, yy = "qYY" + q, xy = "qXY" + q;
-    if (e.base == "mXY")
-        return {xx, yy};
-    if (e.base == "w" || e.base == "t")
-        return {xx, yy, xy};
-    if (e.base == "a" || e.base == "b")
-        return {xx, yy, "w" + e.suffix};
-    if (e.base == "rot")
-        return {"t" + e.suffix, xx, yy, xy};
-    return {};
+/// The suffix of the covariances an element is computed from: its point's number where
+/// the task has two new points; a single point's carry none (its mXY is mXY4).
+std::string covarianceSuffix(int task, const Element& e) {
+    return tasks::task(task).newPoints.size() > 1 ? e.suffix : "";
 }
 
-std::optional<double> elementValue(const Element& e, const std::vector<std::string>& in,
-                                   const Values& v) {
-    if (in.empty())
-        return std::nullopt;
-    const double xx = v(in[e.base == "rot" ? 1 : 0]), yy = v(in[e.base == "rot" ? 2 : 1]);
-    if (e.base == "mXY")
-        return std::sqrt((xx + yy) / 2);
-    if (e.base == "a")
-        return std::sqrt((xx + yy + v(in[2])) / 2);
-    if (e.base == "b")
-        return std::sqrt(std::fmax(0.0, (xx + yy - v(in[2])) / 2));
-    const double xy = v(in[e.base == "rot" ? 3 : 2]);
-    if (e.base == "w")
-        return std::sqrt((xx - yy) * (xx - yy) + 4 * xy * xy);
-    if (e.base == "t")
-        return std::atan(2 * xy / (xx - yy)) * (100 / kPi);
-    const double diff = xx - yy;
-    if (diff == 0)
-        return xy >= 0 ? 50.0 : 150.0;
-    const double t = v(in[0]);
-    if (diff > 0)
-        return xy >= 0 ? t : t + 200;
-    return t + 100;
+/// The step of an element, along the route of the ellipse that the record went through;
+/// nullptr for the covariances, which come from matrices.
+const steps::Step* elementStep(int task, const Element& e, const trace::Record& record) {
+    for (const steps::Step& s : meanErrorSteps().common)
+        if (s.id == e.base)
+            return &s;
+    for (const steps::Step* s : steps::stepsOf(ellipseSteps(), record, covarianceSuffix(task, e)))
+        if (s->id == e.base)
+            return s;
+    return nullptr;
 }
 
 // ---- Rows ------------------------------------------------------------------------------
@@ -391,29 +193,9 @@ double differenceOf(const Row& row, double expected, double student) {
     if (row.category == Category::Angle)
         return reduce(row, d, 400);
     if (row.category == Category::AccuracyAngle)
-        return elementOf(row.id) && elementOf(row.id)->base == "rot" ? reduce(row, d, 200) : d;
+        return elementOf(row.id) && elementOf(row.id)->base == steps::Id::rot ? reduce(row, d, 200)
+                                                                              : d;
     return d;
-}
-
-/// The inputs of a new point's coordinate by the route the solution took: the touching
-/// circles (x14), the sine rule of the resection (s14), or the intersection of two rays.
-std::vector<std::string> routeInputs(const std::string& id, const std::vector<Row>& rows,
-                                     std::vector<std::string> inputs) {
-    const auto has = [&](const char* other) {
-        for (const Row& r : rows)
-            if (r.id == other)
-                return true;
-        return false;
-    };
-    if (id != "Y4" && id != "X4")
-        return inputs;
-    if (has("x14"))
-        return {"x14", "s12"};
-    if (has("s14"))
-        return {"s14", "sigma14"};
-    if (has("k"))
-        return id == "Y4" ? std::vector<std::string>{"t1", "k"} : std::vector<std::string>{"k"};
-    return inputs;
 }
 
 std::string fixed(double value, int decimals) {
@@ -544,6 +326,7 @@ std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outc
     if (!outcome.ok() || outcome.task < 1 || outcome.task > tasks::kTaskCount)
         return rows;
     const int task = outcome.task;
+    const std::vector<const steps::Step*> taken = stepsTaken(outcome);
     const auto traced = [&](const trace::Record& record, bool propagation) {
         for (const trace::Value& v : record.values()) {
             Row r;
@@ -556,9 +339,11 @@ std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outc
             r.expected = v.value * scaleOf(r);
             if (propagation) {
                 if (const std::optional<Element> e = elementOf(v.id))
-                    r.inputs = elementInputs(task, *e);
-            } else if (const Step* s = stepOf(task, v.id)) {
-                r.inputs = s->inputs;
+                    if (const steps::Step* s = elementStep(task, *e, record))
+                        for (const std::string& in : inputsOf(*s))
+                            r.inputs.push_back(in + covarianceSuffix(task, *e));
+            } else if (const steps::Step* s = stepOf(taken, v.id)) {
+                r.inputs = inputsOf(*s);
             }
             rows.push_back(r);
         }
@@ -566,17 +351,20 @@ std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outc
     traced(outcome.solution, false);
     for (const tasks::NewPoint& p : tasks::task(task).newPoints) {
         const std::string name = inputs.text(p.nameField);
-        const std::string digit = std::string(p.nameField) == "EditV10" ? "4" : "5";
         for (const bool y : {true, false}) {
             Row r;
-            r.id = (y ? "Y" : "X") + digit;
+            // The key of the step that writes the coordinate.
+            const steps::Member member = y ? p.y.member : p.x.member;
+            for (const steps::Step* st : taken)
+                if (st->result == member)
+                    r.id = steps::key(st->id);
             r.symbol = (y ? "Y" : "X") + name;
             r.description = std::string("súradnica ") + (y ? "Y" : "X") + " nového bodu " + name;
             r.unit = "m";
             r.category = Category::Coordinate;
-            r.expected = state.*(y ? p.y.member : p.x.member);
-            if (const Step* s = stepOf(task, r.id))
-                r.inputs = task == 1 || task == 6 ? s->inputs : routeInputs(r.id, rows, s->inputs);
+            r.expected = state.*member;
+            if (const steps::Step* s = stepOf(taken, r.id))
+                r.inputs = inputsOf(*s);
             rows.push_back(r);
         }
     }
@@ -605,6 +393,7 @@ Result evaluate(const TaskState& state, const computation::Outcome& outcome,
         return (typed ? r.student : r.expected) / scaleOf(r);
     };
     const Values values(state, value);
+    const std::vector<const steps::Step*> taken = stepsTaken(outcome);
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Row& r = rows[i];
@@ -643,10 +432,11 @@ Result evaluate(const TaskState& state, const computation::Outcome& outcome,
         try {
             const bool element =
                 r.category == Category::Accuracy || r.category == Category::AccuracyAngle;
-            if (const std::optional<Element> e = elementOf(r.id); e && element)
-                recomputed = elementValue(*e, r.inputs, values);
-            else if (const Step* s = stepOf(outcome.task, r.id); s && s->formula)
-                recomputed = s->formula(values);
+            if (const std::optional<Element> e = elementOf(r.id); e && element) {
+                if (const steps::Step* s = elementStep(outcome.task, *e, outcome.propagation))
+                    recomputed = recompute(*s, values, covarianceSuffix(outcome.task, *e));
+            } else if (const steps::Step* s = stepOf(taken, r.id))
+                recomputed = recompute(*s, values);
         } catch (const Missing&) {
             recomputed.reset();
         }

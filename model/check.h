@@ -6,13 +6,13 @@
 //
 // A value outside its tolerance is wrong, and the first wrong row is the step where the
 // computation went wrong. A later row is a consequence rather than a new fault when one
-// of the quantities it is computed from is itself wrong (or a consequence): where this
-// module has the row's formula (every quantity of the six solutions and of the ellipse,
-// not the covariances, which come from matrices), the row is recomputed from the
-// student's own values of those quantities, and it is a consequence only when the
-// student's value agrees with that; where it has no formula, the row is marked as
-// following from the error above without that proof. The program's values stand in for
-// inputs the student left empty.
+// of the quantities it is computed from is itself wrong (or a consequence): the row's
+// step (geodesy/steps.h; every quantity of the solution, the mean coordinate error and
+// the ellipse, not the covariances, which come from matrices) is run again on the
+// student's own values of its inputs, and the row is a consequence only when the
+// student's value agrees with that; where there is no step, or it cannot be evaluated on
+// those values, the row is marked as following from the error above without that proof.
+// The program's values stand in for inputs the student left empty.
 //
 // The student's values are texts as typed, keyed by the row's id (the trace id, or
 // "Y4", "X4", "Y5", "X5" for the new points); a comma or a point is taken as the decimal

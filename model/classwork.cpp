@@ -3,9 +3,11 @@
 
 #include <cmath>
 
+#include "geodesy/angles.h"
 #include "model/compute.h"
 #include "model/diagnostics.h"
 #include "model/random.h"
+#include "model/taskfigures.h"
 #include "model/tasks.h"
 #include "platform/numtext.h"
 
@@ -13,17 +15,10 @@ namespace classwork {
 
 namespace {
 
-constexpr double kGonToRad = 3.14159265358979323846 / 200.0;
+using geodesy::kGonToRad;
 
-struct P {
-    double y = 0, x = 0;
-};
-
-P polar(P from, double bearing, double d) {
-    return {from.y + d * std::sin(bearing * kGonToRad), from.x + d * std::cos(bearing * kGonToRad)};
-}
-
-double length(P a, P b) { return std::hypot(b.y - a.y, b.x - a.x); }
+using P = taskfigures::FigurePoint;
+using taskfigures::FigureDraw;
 
 /// The zeros pattern of FormatFloat for n decimals.
 std::string pattern(int decimals) {
@@ -53,40 +48,10 @@ public:
         truth = TaskState{};
         truth.task = task_.code;
         truth.accuracyOn = s_.accuracy ? 1 : 0;
+        Drawer drawer(*this);
         P p[6];
-        switch (task_.code) {
-        case 5: {
-            // The standpoint first, then the three given points around it clockwise.
-            p[4] = inRange();
-            const double b1 = random_.uniform(0, 400);
-            const double w1 = random_.uniform(30, 170);
-            const double w2 = random_.uniform(30, 170);
-            p[1] = rounded(polar(p[4], b1, distance()));
-            p[2] = rounded(polar(p[4], b1 + w1, distance()));
-            p[3] = rounded(polar(p[4], b1 + w1 + w2, distance()));
-            if (!inside(p[1]) || !inside(p[2]) || !inside(p[3]) || !inside(p[4]))
-                return false;
-            break;
-        }
-        case 6:
-            p[1] = rounded(inRange());
-            p[2] = rounded(polar(p[1], random_.uniform(0, 400), distance()));
-            p[4] = polar(p[1], random_.uniform(0, 400), distance());
-            p[5] = polar(p[4], random_.uniform(0, 400), distance());
-            if (!inside(p[2]) || !inside(p[4]) || !inside(p[5]) || !fits(length(p[2], p[4])) ||
-                !fits(length(p[1], p[5])) || !fits(length(p[2], p[5])))
-                return false;
-            break;
-        default:
-            p[1] = rounded(inRange());
-            p[2] = rounded(polar(p[1], random_.uniform(0, 400), distance()));
-            p[4] = polar(p[1], random_.uniform(0, 400), distance());
-            if (!inside(p[2]) || !inside(p[4]))
-                return false;
-            if (task_.code != 1 && !fits(length(p[2], p[4])))
-                return false;
-            break;
-        }
+        if (!task_.drawFigure(drawer, p))
+            return false;
         truth.Y1 = p[1].y, truth.X1 = p[1].x;
         truth.Y2 = p[2].y, truth.X2 = p[2].x;
         truth.Y3 = p[3].y, truth.X3 = p[3].x;
@@ -170,6 +135,20 @@ public:
     }
 
 private:
+    /// The figure functions' view of the drawing.
+    class Drawer : public FigureDraw {
+    public:
+        explicit Drawer(Drawing& d) : d_(d) {}
+        double uniform(double from, double to) override { return d_.random_.uniform(from, to); }
+        P inRange() override { return d_.inRange(); }
+        double distance() override { return d_.distance(); }
+        bool inside(P p) const override { return d_.inside(p); }
+        bool fits(double d) const override { return d_.fits(d); }
+
+    private:
+        Drawing& d_;
+    };
+
     static std::uint64_t streamSeed(std::uint64_t seed, int number) {
         std::uint64_t state = seed;
         const std::uint64_t base = rng::splitmix64(state);
@@ -185,8 +164,6 @@ private:
         return p.y >= s_.Y.min && p.y <= s_.Y.max && p.x >= s_.X.min && p.x <= s_.X.max;
     }
     bool fits(double d) const { return d >= s_.distances.min && d <= s_.distances.max; }
-    /// A given point's coordinates to the centimetre they are listed with.
-    static P rounded(P p) { return {std::round(p.y * 100) / 100, std::round(p.x * 100) / 100}; }
     double noisy(double value, double meanError) {
         return s_.perturb ? value + meanError * random_.normal() : value;
     }

@@ -66,7 +66,7 @@ public:
         for (const tasks::Input& input : tasks::errorInputs())
             read(input);
         out_.stage = Stage::Accuracy;
-        out_.condition = figureCondition(s_);
+        out_.condition = figureCondition(s_, task.network);
         if (out_.condition.degenerate()) {
             // No step runs: nothing of an earlier figure may pass for this one's accuracy.
             const double none = std::numeric_limits<double>::quiet_NaN();
@@ -81,7 +81,7 @@ public:
             out_.stage = Stage::Done;
             return;
         }
-        task.accuracy(s_, &out_.propagation);
+        accuracyOf(s_, task.network, &out_.propagation);
         for (const tasks::NewPoint& p : task.newPoints)
             sink_.show(p.meanError.field, meanErrorText(s_.*p.meanError.member));
         out_.stage = Stage::Done;
@@ -132,17 +132,7 @@ std::string noticeText(int task, const FigureCondition& c) {
         return head + "lúče z bodov 4 a 5 k bodu " + other +
                " sú rovnobežné (súčet uhlov alfa a beta k nemu je 0 alebo 200 gon).";
     case Degeneracy::ParallelRows:
-        switch (task) {
-        case 2:
-        case 3:
-            return head + "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon.";
-        case 4:
-            return head + "kružnice okolo bodov 1 a 2 sa v bode 4 dotýkajú.";
-        case 5:
-            return head + "bod 4 leží na nebezpečnej kružnici cez body 1, 2 a 3.";
-        default:
-            return head + "podmienky merania sú v bode 4 rovnobežné.";
-        }
+        return head + tasks::task(task).parallelRows;
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/diagnostics.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -11,8 +12,7 @@ namespace diagnostics {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kRadToGon = 200.0 / kPi;
+using geodesy::kRadToGon;
 
 struct P {
     double y, x;
@@ -115,61 +115,59 @@ Finding circleFinding(const char* id, const char* description, const char* point
 } // namespace
 
 std::vector<BackValue> backComputation(const TaskState& s) {
-    const P p1{s.Y1, s.X1}, p2{s.Y2, s.X2}, p3{s.Y3, s.X3}, p4{s.Y4, s.X4}, p5{s.Y5, s.X5};
     const tasks::Task& task = tasks::task(s.task);
-    // The measured values of each task in catalogue order, from the points.
-    std::vector<std::pair<bool, double>> computed; // available, value
-    const auto angleAt = [&](P st, P from, P to) {
-        computed.push_back({!same(st, from) && !same(st, to), angle(st, from, to)});
+    const auto point = [&s](int k) {
+        return P{observation::pointY(s, k), observation::pointX(s, k)};
     };
-    const auto lengthOf = [&](P a, P b) { computed.push_back({true, length(a, b)}); };
-    switch (s.task) {
-    case 1:
-        // A negative distance points the other way: the angle is then half a turn less.
-        if (s.obs1 < 0) {
-            computed.push_back({true, -length(p1, p4)});
-            computed.push_back(
-                {!same(p1, p2) && !same(p1, p4), std::fmod(angle(p1, p2, p4) + 200.0, 400.0)});
-        } else {
-            lengthOf(p1, p4);
-            angleAt(p1, p2, p4);
-        }
-        break;
-    case 2:
-        computed.push_back({!same(p1, p4), bearing(p1, p4)});
-        computed.push_back({!same(p2, p4), bearing(p2, p4)});
-        break;
-    case 3:
-        angleAt(p1, p2, p4);
-        angleAt(p2, p1, p4);
-        break;
-    case 4:
-        lengthOf(p1, p4);
-        lengthOf(p2, p4);
-        break;
-    case 5:
-        angleAt(p4, p1, p2);
-        angleAt(p4, p2, p3);
-        break;
-    default:
-        angleAt(p4, p5, p2); // α1
-        angleAt(p4, p5, p1); // α2
-        angleAt(p5, p2, p4); // β1
-        angleAt(p5, p1, p4); // β2
-        break;
-    }
+    const std::vector<observation::Observation>& observations = task.network.observations;
     std::vector<BackValue> values;
-    for (std::size_t i = 0; i < task.measured.size(); ++i) {
-        const tasks::Measured& m = task.measured[i];
+    for (const tasks::Measured& m : task.measured) {
+        const auto o = std::find_if(
+            observations.begin(), observations.end(),
+            [&m](const observation::Observation& x) { return x.value == m.value.member; });
         BackValue v;
         v.measured = &m;
         v.typed = s.*m.value.member;
-        v.available = computed[i].first;
-        v.computed = computed[i].second;
+        if (o == observations.end()) {
+            values.push_back(v);
+            continue;
+        }
+        const P at = point(o->at), to = point(o->to);
+        const P from = o->kind == observation::Kind::Distance ? at : point(o->from);
+        // A polar point (a distance and a direction from one station to the same point)
+        // whose distance is typed negative lies the other way: the distance is computed
+        // back negative, and the angle or the bearing half a turn less.
+        bool distance = false, direction = false, negative = false;
+        for (const observation::Observation& d : observations) {
+            if (d.at != o->at || d.to != o->to)
+                continue;
+            if (d.kind == observation::Kind::Distance) {
+                distance = true;
+                negative = s.*d.value < 0;
+            } else {
+                direction = true;
+            }
+        }
+        const bool reversed = distance && direction && negative;
+        switch (o->kind) {
+        case observation::Kind::Distance:
+            v.available = true;
+            v.computed = reversed ? -length(at, to) : length(at, to);
+            break;
+        case observation::Kind::Bearing:
+            v.available = !same(at, to);
+            v.computed = reversed ? std::fmod(bearing(at, to) + 200.0, 400.0) : bearing(at, to);
+            break;
+        case observation::Kind::Angle:
+            v.available = !same(at, from) && !same(at, to);
+            v.computed =
+                reversed ? std::fmod(angle(at, from, to) + 200.0, 400.0) : angle(at, from, to);
+            break;
+        }
         if (m.quantity == tasks::Quantity::Angle) {
             v.difference = reducedDifference(v.typed - v.computed);
             // A bearing and the opposite one (σ ± 200) give the same ray.
-            if (s.task == 2 && std::fabs(v.difference) > 100)
+            if (o->kind == observation::Kind::Bearing && std::fabs(v.difference) > 100)
                 v.difference = reducedDifference(v.difference + (v.difference > 0 ? -200 : 200));
         } else {
             v.difference = v.typed - v.computed;
@@ -195,112 +193,124 @@ std::string Report::warnings() const {
 }
 
 Report assess(const TaskState& s) {
-    const P p1{s.Y1, s.X1}, p2{s.Y2, s.X2}, p3{s.Y3, s.X3}, p4{s.Y4, s.X4}, p5{s.Y5, s.X5};
     Report report;
-    if (s.task >= 2 && s.task <= 4 && !same(p4, p1) && !same(p4, p2)) {
-        double gamma = angle(p4, p1, p2);
-        if (gamma > 200)
-            gamma = 400 - gamma;
-        Finding f;
-        f.id = "intersectionAngle";
-        f.description = "uhol pretnutia zámer v novom bode";
-        f.value = gamma;
+    if (s.task >= 1 && s.task <= tasks::kTaskCount)
+        if (const tasks::FigureFindings findings = tasks::task(s.task).figureFindings)
+            findings(s, report);
+    return report;
+}
+
+void intersectionFindings(const TaskState& s, Report& report) {
+    const P p1{s.Y1, s.X1}, p2{s.Y2, s.X2}, p4{s.Y4, s.X4};
+    if (same(p4, p1) || same(p4, p2))
+        return;
+    double gamma = angle(p4, p1, p2);
+    if (gamma > 200)
+        gamma = 400 - gamma;
+    Finding f;
+    f.id = "intersectionAngle";
+    f.description = "uhol pretnutia zámer v novom bode";
+    f.value = gamma;
+    f.unit = "gon";
+    f.limits = "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
+               number(kMaxIntersectionAngle, 0) + " gon";
+    f.weak = gamma < kMinIntersectionAngle || gamma > kMaxIntersectionAngle;
+    if (f.weak)
+        f.warning = "Slabý útvar: zámery sa v novom bode pretínajú pod uhlom " + number(gamma, 1) +
+                    " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
+                    number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
+    report.findings.push_back(f);
+}
+
+void resectionFindings(const TaskState& s, Report& report) {
+    const P p1{s.Y1, s.X1}, p2{s.Y2, s.X2}, p3{s.Y3, s.X3}, p4{s.Y4, s.X4};
+    double off = std::fmod(std::fabs(s.obs3), 200.0);
+    off = std::fmin(off, 200.0 - off);
+    Finding line;
+    line.id = "lineAngle";
+    line.description = "odchýlka uhla ω1 od 0 alebo 200 gon (bod 4 na priamke 1–2)";
+    line.value = off;
+    line.unit = "gon";
+    line.limits = "slabý útvar pod " + number(kLineAngle, 3) + " gon";
+    line.weak = off > 0 && off < kLineAngle; // exactly on the line it is solved apart
+    if (line.weak)
+        line.warning = "Slabý útvar: uhol ω1 je takmer 0 alebo 200 gon, bod 4 leží takmer na "
+                       "priamke 1–2 a sínusová veta stráca platné číslice.";
+    report.findings.push_back(line);
+    const double rho = circleDistance(p1, p2, p3, p4);
+    if (rho >= 0)
+        report.findings.push_back(circleFinding(
+            "dangerCircle",
+            "vzdialenosť bodu 4 od nebezpečnej kružnice cez body 1, 2, 3 (podiel polomeru)", "4",
+            rho));
+}
+
+void hansenFindings(const TaskState& s, Report& report) {
+    const P p1{s.Y1, s.X1}, p2{s.Y2, s.X2}, p4{s.Y4, s.X4}, p5{s.Y5, s.X5};
+    // Every intersection that fixes the new points counts. Seen from a new point under
+    // a small angle, the base 1–2 fixes it poorly: its mean error grows about as the
+    // inverse square of that angle. The line 4–5 carries the measured angles: a ray to
+    // a given point nearly along it (α or β near 0 or 200 gon) turns the figure on that
+    // point, and the rays from 4 and 5 to a given point meeting at a small angle leave
+    // the shape of the figure loose. Each is judged like an intersection.
+    const auto judged = [](double a) { return a > 200 ? 400 - a : a; };
+    const auto goodRange = [] {
+        return "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
+               number(kMaxIntersectionAngle, 0) + " gon";
+    };
+    const auto outside = [] {
+        return " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
+               number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
+    };
+    const auto add = [&](Finding f, const std::string& warning) {
         f.unit = "gon";
-        f.limits = "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
-                   number(kMaxIntersectionAngle, 0) + " gon";
-        f.weak = gamma < kMinIntersectionAngle || gamma > kMaxIntersectionAngle;
+        f.limits = goodRange();
+        f.weak = f.value < kMinIntersectionAngle || f.value > kMaxIntersectionAngle;
         if (f.weak)
-            f.warning = "Slabý útvar: zámery sa v novom bode pretínajú pod uhlom " +
-                        number(gamma, 1) + " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
-                        number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
+            f.warning = warning + number(f.value, 1) + outside();
         report.findings.push_back(f);
-    } else if (s.task == 5) {
-        double off = std::fmod(std::fabs(s.obs3), 200.0);
-        off = std::fmin(off, 200.0 - off);
-        Finding line;
-        line.id = "lineAngle";
-        line.description = "odchýlka uhla ω1 od 0 alebo 200 gon (bod 4 na priamke 1–2)";
-        line.value = off;
-        line.unit = "gon";
-        line.limits = "slabý útvar pod " + number(kLineAngle, 3) + " gon";
-        line.weak = off > 0 && off < kLineAngle; // exactly on the line it is solved apart
-        if (line.weak)
-            line.warning = "Slabý útvar: uhol ω1 je takmer 0 alebo 200 gon, bod 4 leží takmer na "
-                           "priamke 1–2 a sínusová veta stráca platné číslice.";
-        report.findings.push_back(line);
-        const double rho = circleDistance(p1, p2, p3, p4);
-        if (rho >= 0)
-            report.findings.push_back(circleFinding(
-                "dangerCircle",
-                "vzdialenosť bodu 4 od nebezpečnej kružnice cez body 1, 2, 3 (podiel polomeru)",
-                "4", rho));
-    } else if (s.task == 6) {
-        // Every intersection that fixes the new points counts. Seen from a new point under
-        // a small angle, the base 1–2 fixes it poorly: its mean error grows about as the
-        // inverse square of that angle. The line 4–5 carries the measured angles: a ray to
-        // a given point nearly along it (α or β near 0 or 200 gon) turns the figure on that
-        // point, and the rays from 4 and 5 to a given point meeting at a small angle leave
-        // the shape of the figure loose. Each is judged like an intersection.
-        const auto judged = [](double a) { return a > 200 ? 400 - a : a; };
-        const auto goodRange = [] {
-            return "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
-                   number(kMaxIntersectionAngle, 0) + " gon";
-        };
-        const auto outside = [] {
-            return " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
-                   number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
-        };
-        const auto add = [&](Finding f, const std::string& warning) {
-            f.unit = "gon";
-            f.limits = goodRange();
-            f.weak = f.value < kMinIntersectionAngle || f.value > kMaxIntersectionAngle;
-            if (f.weak)
-                f.warning = warning + number(f.value, 1) + outside();
-            report.findings.push_back(f);
-        };
-        for (const auto& [point, name] : {std::pair{p4, "4"}, std::pair{p5, "5"}}) {
-            if (same(point, p1) || same(point, p2))
+    };
+    for (const auto& [point, name] : {std::pair{p4, "4"}, std::pair{p5, "5"}}) {
+        if (same(point, p1) || same(point, p2))
+            continue;
+        Finding f;
+        f.id = std::string("baseAngle") + name;
+        f.description = std::string("uhol, pod ktorým vidieť základňu 1–2 z bodu ") + name;
+        f.value = judged(angle(point, p1, p2));
+        add(f, std::string("Slabý útvar: z bodu ") + name + " vidieť základňu 1–2 pod uhlom ");
+    }
+    if (!same(p4, p5)) {
+        // At each new point, the ray to the other new point and the ray to a given one.
+        const struct {
+            P at, other, given;
+            const char *atName, *otherName, *givenName;
+        } rays[] = {{p4, p5, p1, "4", "5", "1"},
+                    {p4, p5, p2, "4", "5", "2"},
+                    {p5, p4, p1, "5", "4", "1"},
+                    {p5, p4, p2, "5", "4", "2"}};
+        for (const auto& r : rays) {
+            if (same(r.at, r.given))
                 continue;
             Finding f;
-            f.id = std::string("baseAngle") + name;
-            f.description = std::string("uhol, pod ktorým vidieť základňu 1–2 z bodu ") + name;
-            f.value = judged(angle(point, p1, p2));
-            add(f, std::string("Slabý útvar: z bodu ") + name + " vidieť základňu 1–2 pod uhlom ");
+            f.id = std::string("rayAngle") + r.atName + "_" + r.otherName + r.givenName;
+            f.description = std::string("uhol medzi zámerami z bodu ") + r.atName + " na body " +
+                            r.otherName + " a " + r.givenName;
+            f.value = judged(angle(r.at, r.other, r.given));
+            add(f, std::string("Slabý útvar: zámery z bodu ") + r.atName + " na body " +
+                       r.otherName + " a " + r.givenName + " zvierajú uhol ");
         }
-        if (!same(p4, p5)) {
-            // At each new point, the ray to the other new point and the ray to a given one.
-            const struct {
-                P at, other, given;
-                const char *atName, *otherName, *givenName;
-            } rays[] = {{p4, p5, p1, "4", "5", "1"},
-                        {p4, p5, p2, "4", "5", "2"},
-                        {p5, p4, p1, "5", "4", "1"},
-                        {p5, p4, p2, "5", "4", "2"}};
-            for (const auto& r : rays) {
-                if (same(r.at, r.given))
-                    continue;
-                Finding f;
-                f.id = std::string("rayAngle") + r.atName + "_" + r.otherName + r.givenName;
-                f.description = std::string("uhol medzi zámerami z bodu ") + r.atName +
-                                " na body " + r.otherName + " a " + r.givenName;
-                f.value = judged(angle(r.at, r.other, r.given));
-                add(f, std::string("Slabý útvar: zámery z bodu ") + r.atName + " na body " +
-                           r.otherName + " a " + r.givenName + " zvierajú uhol ");
-            }
-            // At each given point, the rays from both new points.
-            for (const auto& [given, name] : {std::pair{p1, "1"}, std::pair{p2, "2"}}) {
-                if (same(given, p4) || same(given, p5))
-                    continue;
-                Finding f;
-                f.id = std::string("givenAngle") + name;
-                f.description = std::string("uhol pretnutia zámer z bodov 4 a 5 v bode ") + name;
-                f.value = judged(angle(given, p4, p5));
-                add(f, std::string("Slabý útvar: zámery z bodov 4 a 5 sa v bode ") + name +
-                           " pretínajú pod uhlom ");
-            }
+        // At each given point, the rays from both new points.
+        for (const auto& [given, name] : {std::pair{p1, "1"}, std::pair{p2, "2"}}) {
+            if (same(given, p4) || same(given, p5))
+                continue;
+            Finding f;
+            f.id = std::string("givenAngle") + name;
+            f.description = std::string("uhol pretnutia zámer z bodov 4 a 5 v bode ") + name;
+            f.value = judged(angle(given, p4, p5));
+            add(f, std::string("Slabý útvar: zámery z bodov 4 a 5 sa v bode ") + name +
+                       " pretínajú pod uhlom ");
         }
     }
-    return report;
 }
 
 SwapHint swappedCoordinates(const TaskState& s, const std::vector<std::string>& names) {

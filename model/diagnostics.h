@@ -65,6 +65,14 @@ inline constexpr double kLineAngle = 0.001;
 
 Report assess(const TaskState& s);
 
+// The findings of the figures, which the task entries name (assess runs the state's):
+/// the intersection angle at the new point
+void intersectionFindings(const TaskState& s, Report& report);
+/// the angle ω1 near 0 or 200 gon and the danger circle
+void resectionFindings(const TaskState& s, Report& report);
+/// every intersection that fixes Hansen's two new points
+void hansenFindings(const TaskState& s, Report& report);
+
 /// Given points whose Y and X look typed the wrong way round. In the national grid Y is
 /// always the smaller coordinate; a given point is suspect when its Y is larger than its
 /// X while every other given point of the task has Y smaller than X, it lies farther than

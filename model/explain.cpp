@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "accuracy/accuracy.h"
+#include "geodesy/angles.h"
 #include "model/tasks.h"
 #include "platform/numtext.h"
 
@@ -16,7 +17,7 @@ namespace {
 using computation::Message;
 using computation::Stage;
 
-constexpr double kPi = 3.14159265358979323846;
+using geodesy::kPi;
 
 /// A no-break space: a number stays on one line with its unit and its symbol.
 const std::string kNb = "\u00a0";
@@ -47,6 +48,15 @@ std::string numberShape() {
            " (podľa nastavení systému), bez medzier medzi číslicami a bez oddeľovačov "
            "tisícov, napríklad " +
            example() + ", -0" + s + "75 alebo 1" + s + "5E3.";
+}
+
+/// The task with the most new points, whose fields name them all.
+const tasks::Task& mostNewPoints() {
+    const tasks::Task* most = &tasks::all().front();
+    for (const tasks::Task& t : tasks::all())
+        if (t.newPoints.size() > most->newPoints.size())
+            most = &t;
+    return *most;
 }
 
 /// The measured value of a task that is read from, or has its mean error in, the field.
@@ -150,10 +160,7 @@ Explanation badText(const Message& m, const Situation& s, int task) {
 
 // ---- Solutions that fail --------------------------------------------------------
 
-struct Cause {
-    std::string text;
-    std::string focus;
-};
+using Cause = tasks::FaultCause;
 
 std::string pointsCoincide(int a, int b, double y, double x) {
     return "Body " + std::to_string(a) + " a " + std::to_string(b) + " majú rovnaké súradnice (Y" +
@@ -182,97 +189,6 @@ std::string circlesCause(const TaskState& st) {
     return {};
 }
 
-Cause solveCause(const TaskState& st) {
-    const double y1 = st.Y1, x1 = st.X1, y2 = st.Y2, x2 = st.X2;
-    switch (st.task) {
-    case 1:
-        if (coincide(y1, x1, y2, x2))
-            return {pointsCoincide(1, 2, y1, x1) +
-                        " Uhol sa meria na bode 1 (stanovisko) od smeru na bod 2 (orientačný "
-                        "bod); z bodu do toho istého bodu žiadny smer nevedie. Zadajte súradnice "
-                        "oboch bodov.",
-                    "Edit11"};
-        break;
-    case 2:
-        if (multipleOf200(st.obs3 - st.obs4) ||
-            std::tan(st.obs3 * kPi / 200) == std::tan(st.obs4 * kPi / 200))
-            return {"Smerníky 1 (" + gons(st.obs3) + ") a 2 (" + gons(st.obs4) +
-                        ") sa líšia o 0 alebo 200 gon, takže priamky z bodov 1 a 2 sú "
-                        "rovnobežné (alebo splývajú) a nepretínajú sa v jednom bode.",
-                    "Edit41"};
-        break;
-    case 3:
-        if (coincide(y1, x1, y2, x2))
-            return {pointsCoincide(1, 2, y1, x1) +
-                        " Uhly sa merajú od smeru medzi bodmi 1 a 2, a ten neexistuje.",
-                    "Edit11"};
-        if (multipleOf200(st.obs3 - st.obs4))
-            return {"Uhly 1 (" + gons(st.obs3) + ") a 2 (" + gons(st.obs4) +
-                        ") sa líšia o 0 alebo 200 gon, takže lúče z bodov 1 a 2 k novému "
-                        "bodu sú rovnobežné a nepretnú sa.",
-                    "Edit41"};
-        break;
-    case 4:
-        if (coincide(y1, x1, y2, x2))
-            return {pointsCoincide(1, 2, y1, x1) +
-                        " Medzi nimi nie je základnica, na ktorej by sa z dĺžok dal zostrojiť "
-                        "trojuholník.",
-                    "Edit11"};
-        if (st.obs1 == 0 || st.obs2 == 0)
-            return {std::string("Dĺžka ") + (st.obs1 == 0 ? "1" : "2") +
-                        " je nula: nový bod by ležal na danom bode a uhol trojuholníka pri ňom sa "
-                        "nedá určiť.",
-                    st.obs1 == 0 ? "Edit31" : "Edit41"};
-        if (const std::string c = circlesCause(st); !c.empty())
-            return {c + " Opravte dĺžky alebo súradnice bodov.", "Edit31"};
-        break;
-    case 5:
-        if (coincide(y1, x1, y2, x2))
-            return {pointsCoincide(1, 2, y1, x1) + " Smer medzi nimi neexistuje.", "Edit11"};
-        if (coincide(y2, x2, st.Y3, st.X3))
-            return {pointsCoincide(2, 3, y2, x2) + " Smer medzi nimi neexistuje.", "Edit21"};
-        if (st.obs3 == 0)
-            return {"Uhol 1 je nula: body 1 a 2 by sa z nového bodu videli v tom istom smere, a "
-                    "z takého merania sa poloha nového bodu nedá určiť.",
-                    "Edit31"};
-        break;
-    case 6: {
-        const struct {
-            double angle;
-            const char* label;
-            const char* field;
-        } angles[] = {{st.obs3, "alfa 1", "Edit31"},
-                      {st.obs4, "alfa 2", "Edit32"},
-                      {st.obs1, "beta 1", "Edit41"},
-                      {st.obs2, "beta 2", "Edit42"}};
-        for (const auto& a : angles)
-            if (a.angle == 0)
-                return {"Uhol " + quoted(a.label) +
-                            " je nula: daný bod by ležal na priamke 4–5 a lúče k nemu by sa "
-                            "nepretli.",
-                        a.field};
-        if (multipleOf200(st.obs3 + st.obs1))
-            return {"alfa 1 + beta 1 = " + gons(st.obs3 + st.obs1) +
-                        ": lúče z bodov 4 a 5 k bodu 2 sú rovnobežné, takže sa v bode 2 "
-                        "nestretnú.",
-                    "Edit31"};
-        if (multipleOf200(st.obs4 + st.obs2))
-            return {"alfa 2 + beta 2 = " + gons(st.obs4 + st.obs2) +
-                        ": lúče z bodov 4 a 5 k bodu 1 sú rovnobežné, takže sa v bode 1 "
-                        "nestretnú.",
-                    "Edit32"};
-        if (st.obs3 == st.obs4 && st.obs1 == st.obs2)
-            return {"alfa 1 = alfa 2 a beta 1 = beta 2: body 1 a 2 by sa z bodov 4 a 5 videli v "
-                    "tých istých smeroch, teda na jednom mieste, hoci majú rôzne súradnice.",
-                    "Edit32"};
-        break;
-    }
-    default:
-        break;
-    }
-    return {};
-}
-
 std::string genericFault(const std::string& text) {
     if (text.rfind("Invalid floating point operation", 0) == 0)
         return "Výpočet narazil na neurčitý výraz (napríklad 0 / 0). Najčastejšie to znamená, "
@@ -287,7 +203,9 @@ std::string genericFault(const std::string& text) {
 }
 
 Explanation solveFailure(const Message& m, const TaskState& st, bool resultsShown) {
-    Cause cause = solveCause(st);
+    const tasks::SolveFault fault =
+        st.task >= 1 && st.task <= tasks::kTaskCount ? tasks::task(st.task).solveFault : nullptr;
+    Cause cause = fault ? fault(st) : Cause{};
     if (cause.text.empty())
         cause.text = genericFault(m.text);
     Explanation e;
@@ -304,20 +222,13 @@ Explanation solveFailure(const Message& m, const TaskState& st, bool resultsShow
 Explanation domainReport(const Message& m, const Situation& s) {
     const TaskState& st = *s.state;
     Explanation e;
-    if (m.stage == Stage::Solve && st.task == 4) {
-        std::string cause = circlesCause(st);
-        if (s.domainIndex <= 1) {
-            e.text = "Uhol trojuholníka pri bode 1 sa nedá vypočítať: jeho kosínus vyšiel mimo "
-                     "intervalu od −1 do 1.";
-            if (!cause.empty())
-                e.text += "\n\n" + cause;
-        } else {
-            e.text = "Z toho istého dôvodu sa nedá vypočítať ani uhol trojuholníka pri bode 2. "
-                     "Ďalšie hlásenie ukončí výpočet.";
+    if (m.stage == Stage::Solve && st.task >= 1 && st.task <= tasks::kTaskCount)
+        if (const tasks::DomainFault fault = tasks::task(st.task).domainFault) {
+            const Cause cause = fault(st, s.domainIndex);
+            e.text = cause.text;
+            e.focus = cause.focus;
+            return e;
         }
-        e.focus = "Edit31";
-        return e;
-    }
     e.text = "Funkcia dostala hodnotu mimo svojho definičného oboru (arkus kosínus alebo "
              "odmocnina); výsledok tohto kroku nie je číslo.";
     return e;
@@ -358,7 +269,9 @@ std::string small(double v) {
 
 /// Why a figure has no first-order mean error, for the notice of the accuracy step.
 Explanation accuracyNotice(const TaskState& st) {
-    const FigureCondition c = figureCondition(st);
+    if (st.task < 1 || st.task > tasks::kTaskCount)
+        return {};
+    const FigureCondition c = figureCondition(st, tasks::task(st.task).network);
     const std::string point = std::to_string(c.point), other = std::to_string(c.other);
     const std::string sine =
         "|sin" + kNb + "γ|" + kNb + "=" + kNb + small(c.sine) + ", hranica " + small(kParallelSine);
@@ -396,13 +309,7 @@ Explanation accuracyNotice(const TaskState& st) {
                 " potom uhly neurčujú a matica A sústavy podmienok je singulárna.";
         break;
     case Degeneracy::ParallelRows: {
-        std::string figure;
-        if (st.task == 4)
-            figure = "kružnice okolo bodov 1 a 2 sa v bode 4 dotýkajú";
-        else if (st.task == 5)
-            figure = "bod 4 leží na nebezpečnej kružnici, ktorá prechádza bodmi 1, 2 a 3";
-        else
-            figure = "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon";
+        const std::string figure = tasks::task(st.task).parallelRowsCause;
         cause = "Obe podmienky merania určujú bod 4 v tom istom smere (" + sine + "): " + figure +
                 ". Matica A je tak až na zaokrúhlenie singulárna a jej inverzia by dala "
                 "nezmyselné číslo.";
@@ -422,45 +329,29 @@ Explanation accuracyNotice(const TaskState& st) {
 
 /// The role of given point i (0-based) in a task.
 std::string givenRole(int task, int i) {
-    if (task == 1)
-        return i == 0 ? " – stanovisko" : " – orientačný bod";
-    if (task == 5)
-        return " – daný bod, pozorovaný z nového bodu 4";
-    return " – daný bod";
+    const std::vector<const char*>& roles = tasks::task(task).givenRoles;
+    if (roles.empty())
+        return " – daný bod";
+    return roles[std::min(static_cast<std::size_t>(i), roles.size() - 1)];
 }
 
-/// What the measured value of the field is in the task.
+/// What the measured value of the field is in the task: its meaning and, for an angle
+/// or a bearing, how it is counted.
 std::string measuredMeaning(int task, const std::string& field) {
-    const std::string clockwise = " v gonoch, v smere hodinových ručičiek (400 gon je plný uhol)";
-    const std::string bearing = " v gonoch, od osi +X k osi +Y (400 gon je plný uhol)";
-    switch (task) {
-    case 1:
-        return field == "Edit31"
-                   ? "Vodorovná dĺžka z bodu 1 (stanovisko) k novému bodu 4, v metroch"
-                   : "Uhol na bode 1 od bodu 2 k novému bodu 4" + clockwise;
-    case 2:
-        return field == "Edit31" ? "Smerník z bodu 1 k novému bodu 4" + bearing
-                                 : "Smerník z bodu 2 k novému bodu 4" + bearing;
-    case 3:
-        return field == "Edit31" ? "Uhol na bode 1 od bodu 2 k novému bodu 4" + clockwise
-                                 : "Uhol na bode 2 od bodu 1 k novému bodu 4" + clockwise;
-    case 4:
-        return field == "Edit31" ? "Vodorovná dĺžka z bodu 1 k novému bodu 4, v metroch"
-                                 : "Vodorovná dĺžka z bodu 2 k novému bodu 4, v metroch";
-    case 5:
-        return field == "Edit31" ? "Uhol na novom bode 4 od bodu 1 k bodu 2" + clockwise
-                                 : "Uhol na novom bode 4 od bodu 2 k bodu 3" + clockwise;
-    case 6:
-        if (field == "Edit31")
-            return "Uhol na novom bode 4 od bodu 5 k bodu 2" + clockwise;
-        if (field == "Edit32")
-            return "Uhol na novom bode 4 od bodu 5 k bodu 1" + clockwise;
-        if (field == "Edit41")
-            return "Uhol na novom bode 5 od bodu 2 k bodu 4" + clockwise;
-        return "Uhol na novom bode 5 od bodu 1 k bodu 4" + clockwise;
-    default:
+    const tasks::Task& t = tasks::task(task);
+    const tasks::Measured* m = measuredOf(t, field);
+    if (!m)
         return {};
-    }
+    for (const observation::Observation& o : t.network.observations)
+        if (o.value == m->value.member) {
+            if (o.kind == observation::Kind::Angle)
+                return m->meaning +
+                       std::string(" v gonoch, v smere hodinových ručičiek (400 gon je plný uhol)");
+            if (o.kind == observation::Kind::Bearing)
+                return m->meaning +
+                       std::string(" v gonoch, od osi +X k osi +Y (400 gon je plný uhol)");
+        }
+    return m->meaning;
 }
 
 } // namespace
@@ -509,7 +400,7 @@ std::string fieldName(int task, const std::string& field) {
     if (const tasks::Measured* m = measuredOf(t, field))
         return same(field, m->value.field) ? quoted(m->label)
                                            : "stredná chyba k " + quoted(m->label);
-    const tasks::Task& six = tasks::task(6);
+    const tasks::Task& six = mostNewPoints();
     for (std::size_t k = 0; k < six.newPoints.size(); ++k) {
         const tasks::NewPoint& p = six.newPoints[k];
         const std::string n = k == 0 ? "4" : "5";
@@ -572,7 +463,7 @@ std::string tooltip(int task, const std::string& field) {
         return "Stredná chyba hodnoty " + quoted(m->label) + " v jednotke tej hodnoty (" +
                unitOf(m->quantity) + ")." + typing + other;
     }
-    const tasks::Task& six = tasks::task(6);
+    const tasks::Task& six = mostNewPoints();
     for (std::size_t k = 0; k < six.newPoints.size(); ++k) {
         const tasks::NewPoint& p = six.newPoints[k];
         const std::string n = k == 0 ? "4" : "5";
@@ -596,6 +487,115 @@ std::string tooltip(int task, const std::string& field) {
 
 std::string staleNote() {
     return "Tento výsledok patrí k predchádzajúcim vstupom; nový výpočet: Rataj alebo Enter.";
+}
+
+tasks::FaultCause polarFault(const TaskState& st) {
+    const double y1 = st.Y1, x1 = st.X1, y2 = st.Y2, x2 = st.X2;
+    if (coincide(y1, x1, y2, x2))
+        return {pointsCoincide(1, 2, y1, x1) +
+                    " Uhol sa meria na bode 1 (stanovisko) od smeru na bod 2 (orientačný "
+                    "bod); z bodu do toho istého bodu žiadny smer nevedie. Zadajte súradnice "
+                    "oboch bodov.",
+                "Edit11"};
+    return {};
+}
+
+tasks::FaultCause bearingsFault(const TaskState& st) {
+    if (multipleOf200(st.obs3 - st.obs4) ||
+        std::tan(st.obs3 * kPi / 200) == std::tan(st.obs4 * kPi / 200))
+        return {"Smerníky 1 (" + gons(st.obs3) + ") a 2 (" + gons(st.obs4) +
+                    ") sa líšia o 0 alebo 200 gon, takže priamky z bodov 1 a 2 sú "
+                    "rovnobežné (alebo splývajú) a nepretínajú sa v jednom bode.",
+                "Edit41"};
+    return {};
+}
+
+tasks::FaultCause anglesFault(const TaskState& st) {
+    const double y1 = st.Y1, x1 = st.X1, y2 = st.Y2, x2 = st.X2;
+    if (coincide(y1, x1, y2, x2))
+        return {pointsCoincide(1, 2, y1, x1) +
+                    " Uhly sa merajú od smeru medzi bodmi 1 a 2, a ten neexistuje.",
+                "Edit11"};
+    if (multipleOf200(st.obs3 - st.obs4))
+        return {"Uhly 1 (" + gons(st.obs3) + ") a 2 (" + gons(st.obs4) +
+                    ") sa líšia o 0 alebo 200 gon, takže lúče z bodov 1 a 2 k novému "
+                    "bodu sú rovnobežné a nepretnú sa.",
+                "Edit41"};
+    return {};
+}
+
+tasks::FaultCause distancesFault(const TaskState& st) {
+    const double y1 = st.Y1, x1 = st.X1, y2 = st.Y2, x2 = st.X2;
+    if (coincide(y1, x1, y2, x2))
+        return {pointsCoincide(1, 2, y1, x1) +
+                    " Medzi nimi nie je základnica, na ktorej by sa z dĺžok dal zostrojiť "
+                    "trojuholník.",
+                "Edit11"};
+    if (st.obs1 == 0 || st.obs2 == 0)
+        return {std::string("Dĺžka ") + (st.obs1 == 0 ? "1" : "2") +
+                    " je nula: nový bod by ležal na danom bode a uhol trojuholníka pri ňom sa "
+                    "nedá určiť.",
+                st.obs1 == 0 ? "Edit31" : "Edit41"};
+    if (const std::string c = circlesCause(st); !c.empty())
+        return {c + " Opravte dĺžky alebo súradnice bodov.", "Edit31"};
+    return {};
+}
+
+tasks::FaultCause resectionFault(const TaskState& st) {
+    const double y1 = st.Y1, x1 = st.X1, y2 = st.Y2, x2 = st.X2;
+    if (coincide(y1, x1, y2, x2))
+        return {pointsCoincide(1, 2, y1, x1) + " Smer medzi nimi neexistuje.", "Edit11"};
+    if (coincide(y2, x2, st.Y3, st.X3))
+        return {pointsCoincide(2, 3, y2, x2) + " Smer medzi nimi neexistuje.", "Edit21"};
+    if (st.obs3 == 0)
+        return {"Uhol 1 je nula: body 1 a 2 by sa z nového bodu videli v tom istom smere, a "
+                "z takého merania sa poloha nového bodu nedá určiť.",
+                "Edit31"};
+    return {};
+}
+
+tasks::FaultCause hansenFault(const TaskState& st) {
+    const struct {
+        double angle;
+        const char* label;
+        const char* field;
+    } angles[] = {{st.obs3, "alfa 1", "Edit31"},
+                  {st.obs4, "alfa 2", "Edit32"},
+                  {st.obs1, "beta 1", "Edit41"},
+                  {st.obs2, "beta 2", "Edit42"}};
+    for (const auto& a : angles)
+        if (a.angle == 0)
+            return {"Uhol " + quoted(a.label) +
+                        " je nula: daný bod by ležal na priamke 4–5 a lúče k nemu by sa "
+                        "nepretli.",
+                    a.field};
+    if (multipleOf200(st.obs3 + st.obs1))
+        return {"alfa 1 + beta 1 = " + gons(st.obs3 + st.obs1) +
+                    ": lúče z bodov 4 a 5 k bodu 2 sú rovnobežné, takže sa v bode 2 "
+                    "nestretnú.",
+                "Edit31"};
+    if (multipleOf200(st.obs4 + st.obs2))
+        return {"alfa 2 + beta 2 = " + gons(st.obs4 + st.obs2) +
+                    ": lúče z bodov 4 a 5 k bodu 1 sú rovnobežné, takže sa v bode 1 "
+                    "nestretnú.",
+                "Edit32"};
+    if (st.obs3 == st.obs4 && st.obs1 == st.obs2)
+        return {"alfa 1 = alfa 2 a beta 1 = beta 2: body 1 a 2 by sa z bodov 4 a 5 videli v "
+                "tých istých smeroch, teda na jednom mieste, hoci majú rôzne súradnice.",
+                "Edit32"};
+    return {};
+}
+
+tasks::FaultCause distancesDomainFault(const TaskState& st, int domainIndex) {
+    if (domainIndex > 1)
+        return {"Z toho istého dôvodu sa nedá vypočítať ani uhol trojuholníka pri bode 2. "
+                "Ďalšie hlásenie ukončí výpočet.",
+                "Edit31"};
+    std::string text = "Uhol trojuholníka pri bode 1 sa nedá vypočítať: jeho kosínus vyšiel mimo "
+                       "intervalu od −1 do 1.";
+    if (const std::string cause = circlesCause(st); !cause.empty())
+        text += "\n\n" + cause;
+    return {text, "Edit31"};
 }
 
 } // namespace explain

@@ -20,6 +20,7 @@
 
 #include "geodesy/taskstate.h"
 #include "model/compute.h"
+#include "model/tasks.h"
 
 namespace explain {
 
@@ -58,5 +59,16 @@ std::string staleNote();
 
 /// A number as the explanations write it: up to three decimals, trailing zeros dropped.
 std::string number(double value);
+
+// Why each task's solution fails, which the task entries name.
+tasks::FaultCause polarFault(const TaskState& st);
+tasks::FaultCause bearingsFault(const TaskState& st);
+tasks::FaultCause anglesFault(const TaskState& st);
+tasks::FaultCause distancesFault(const TaskState& st);
+tasks::FaultCause resectionFault(const TaskState& st);
+tasks::FaultCause hansenFault(const TaskState& st);
+/// The circles of the distances that do not meet: the cosine of the triangle's angle at
+/// point 1 (n = 1) or point 2 outside [−1, 1].
+tasks::FaultCause distancesDomainFault(const TaskState& st, int n);
 
 } // namespace explain

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geodesy/angles.h"
 #include "model/compute.h"
 #include "platform/fpu.h"
 #include "platform/numtext.h"
@@ -15,7 +16,7 @@ namespace plan {
 namespace {
 
 // π/200 in extended precision: gon to radian in the ellipse trace.
-constexpr long double kGonToRadExt = 3.141592653589793238462643383279502884L / 200.0L;
+constexpr long double kGonToRadExt = geodesy::kPiExtended / 200.0L;
 // The step of the ellipse trace: π/100, taken as gons (not radians).
 constexpr double kEllipseStep = 0.031415926535897934;
 // Pixels in a metre at 96 pixels per inch (3779.5 truncated).

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
+#include "accuracy/ellipse.h"
 #include "model/check.h"
 #include "model/explain.h"
 #include "model/htmltext.h"
@@ -19,69 +21,19 @@ namespace {
 
 // ---- The texts of the quantities ------------------------------------------------------
 
+/// The texts of the covariances of a point, the same in every task; those of the
+/// solution's quantities, of the mean coordinate error and of the ellipse are their
+/// steps'.
 struct Text {
-    int task; ///< 0: every task
-    const char* id;
+    steps::Id id;
     const char* symbol;
     const char* description;
 };
 
 const Text kTexts[] = {
-    // Bearings, lengths and the intersection of two rays.
-    {0, "sigma12", "σ12", "smerník z bodu 1 na bod 2"},
-    {0, "sigma21", "σ21", "smerník z bodu 2 na bod 1"},
-    {0, "sigma23", "σ23", "smerník z bodu 2 na bod 3"},
-    {0, "sigma32", "σ32", "smerník z bodu 3 na bod 2"},
-    {1, "sigma14", "σ14", "smerník z bodu 1 na nový bod: σ12 + uhol"},
-    {3, "sigma14", "σ14", "smerník z bodu 1 na nový bod: σ12 + uhol 1"},
-    {3, "sigma24", "σ24", "smerník z bodu 2 na nový bod: σ21 + uhol 2"},
-    {4, "sigma14", "σ14", "smerník z bodu 1 na nový bod: σ12 − ω1"},
-    {4, "sigma24", "σ24", "smerník z bodu 2 na nový bod: σ21 + ω2"},
-    {5, "sigma14", "σ14", "smerník z bodu 1 na bod 4: σ12 + φ"},
-    {2, "sigma1", "σ1", "smerník 1, zredukovaný do <0, 400)"},
-    {2, "sigma2", "σ2", "smerník 2, zredukovaný do <0, 400)"},
-    {0, "t1", "tg σ1", "tangens smerníka z bodu 1"},
-    {0, "t2", "tg σ2", "tangens smerníka z bodu 2"},
-    {0, "k", "k", "prírastok X od bodu 1: ((Y1 − Y2) − (X1 − X2)·tg σ2) / (tg σ2 − tg σ1)"},
-    {0, "s12", "s12", "dĺžka 1–2"},
-    {0, "s23", "s23", "dĺžka 2–3"},
-    {4, "omega1", "ω1", "uhol pri bode 1 z kosínusovej vety"},
-    {4, "omega2", "ω2", "uhol pri bode 2 z kosínusovej vety"},
-    // Resection.
-    {5, "delta", "δ", "uhol pri bode 2 medzi smermi na body 1 a 3: σ12 − σ32"},
-    {5, "H", "H", "polovičný súčet uhlov pri bodoch 1 a 3: (400 − δ − ω1 − ω2) / 2"},
-    {5, "mu", "μ", "pomocný uhol: tg μ = s12·sin ω2 / (s23·sin ω1)"},
-    {5, "tH", "tg H", "tangens H"},
-    {5, "m", "μ + 50", "pomocný uhol zväčšený o 50 gon"},
-    {5, "Delta", "Δ", "polovičný rozdiel uhlov pri bodoch 1 a 3: tg Δ = tg H / tg(μ + 50)"},
-    {5, "phi", "φ", "uhol pri bode 1 v trojuholníku 1–2–4: H + Δ"},
-    {5, "eps", "ε", "uhol pri bode 2 v trojuholníku 1–2–4: 200 − φ − ω1"},
-    {5, "s14", "s14", "dĺžka 1–4 zo sínusovej vety: s12·sin ε / sin ω1"},
-    // Hansen's problem.
-    {6, "cotA1", "cotg α1", "kotangens uhla α1"},
-    {6, "cotA2", "cotg α2", "kotangens uhla α2"},
-    {6, "cotB1", "cotg β1", "kotangens uhla β1"},
-    {6, "cotB2", "cotg β2", "kotangens uhla β2"},
-    {6, "S", "S", "cotg α2 + cotg β2"},
-    {6, "S1", "S1", "cotg α1 + cotg β1"},
-    {6, "u", "u", "100/S1 − 100/S"},
-    {6, "v", "v", "100·cotg α1/S1 − 100·cotg α2/S"},
-    {6, "dY", "ΔY12", "Y2 − Y1"},
-    {6, "dX", "ΔX12", "X2 − X1"},
-    {6, "n", "n", "u² + v²"},
-    {6, "p", "p", "(ΔX12·v + ΔY12·u) / n"},
-    {6, "q", "q", "(ΔY12·v − ΔX12·u) / n"},
-    {6, "c", "c", "100/S"},
-    // The propagation and the ellipse.
-    {0, "qXX", "qXX", "rozptyl súradnice X"},
-    {0, "qYY", "qYY", "rozptyl súradnice Y"},
-    {0, "qXY", "qXY", "kovariancia X a Y"},
-    {0, "mXY", "mXY", "stredná súradnicová chyba √((qXX + qYY)/2)"},
-    {0, "w", "w", "√((qXX − qYY)² + 4·qXY²)"},
-    {0, "a", "A", "veľká polos strednej elipsy chýb √((qXX + qYY + w)/2)"},
-    {0, "b", "B", "malá polos strednej elipsy chýb √((qXX + qYY − w)/2)"},
-    {0, "t", "2θ", "dvojnásobný uhol atg(2·qXY / (qXX − qYY))"},
-    {0, "rot", "ROT", "smerník veľkej polosi elipsy"},
+    {steps::Id::qXX, "qXX", "rozptyl súradnice X"},
+    {steps::Id::qYY, "qYY", "rozptyl súradnice Y"},
+    {steps::Id::qXY, "qXY", "kovariancia X a Y"},
 };
 
 // ---- Numbers ---------------------------------------------------------------------------
@@ -126,19 +78,17 @@ struct MatrixLabels {
 };
 
 MatrixLabels matrixLabels(int task) {
-    switch (task) {
-    case 1:
-        return {{"dĺžka 1–4", "uhol pri 1"}, {"X4", "Y4"}, {"X1", "Y1", "X2", "Y2"}};
-    case 2:
-    case 3:
-        return {{"uhol pri 1", "uhol pri 2"}, {"X4", "Y4"}, {"X1", "Y1", "X2", "Y2"}};
-    case 4:
-        return {{"dĺžka 2–4", "dĺžka 1–4"}, {"X4", "Y4"}, {"X2", "Y2", "X1", "Y1"}};
-    case 5:
-        return {{"ω1", "ω2"}, {"X4", "Y4"}, {"X2", "Y2", "X3", "Y3", "X1", "Y1"}};
-    default:
-        return {{"β2", "β1", "α1", "α2"}, {"X5", "Y5", "X4", "Y4"}, {"X1", "Y1", "X2", "Y2"}};
-    }
+    const observation::Network& net = tasks::task(task).network;
+    MatrixLabels labels;
+    for (const observation::Observation& o : net.observations)
+        labels.rows.push_back(o.label);
+    for (const auto& [points, to] :
+         {std::pair{&net.sought, &labels.sought}, std::pair{&net.given, &labels.givenXY}})
+        for (const int p : *points) {
+            to->push_back("X" + std::to_string(p));
+            to->push_back("Y" + std::to_string(p));
+        }
+    return labels;
 }
 
 Table matrixTable(const trace::MatrixValue& m, const std::vector<std::string>& rows,
@@ -484,12 +434,15 @@ void htmlTable(std::string& out, const std::string& caption, const Table& table)
 
 namespace {
 
-const Text* findText(int task, const std::string& id) {
-    const Text* found = nullptr;
+/// The texts of a propagation's quantity by its key without the point's number.
+std::optional<Quantity> elementText(const std::string& id) {
     for (const Text& t : kTexts)
-        if (id == t.id && (t.task == task || (t.task == 0 && !found)))
-            found = &t;
-    return found;
+        if (id == steps::key(t.id))
+            return Quantity{t.symbol, t.description};
+    for (const steps::Solution* s : {&meanErrorSteps(), &ellipseSteps()})
+        if (const steps::Step* step = steps::find(*s, id))
+            return Quantity{step->symbol, step->description};
+    return std::nullopt;
 }
 
 } // namespace
@@ -527,14 +480,16 @@ std::string exponentText(double value) {
 }
 
 Quantity quantity(int task, const std::string& id) {
-    if (const Text* t = findText(task, id))
-        return {t->symbol, t->description};
+    if (task >= 1 && task <= tasks::kTaskCount)
+        if (const steps::Step* step = steps::find(tasks::task(task).solution(), id))
+            return {step->symbol, step->description};
+    if (const std::optional<Quantity> t = elementText(id))
+        return *t;
     // Quantities of Hansen's two points carry the point's number after the id.
     if (id.size() > 1 && (id.back() == '4' || id.back() == '5'))
-        if (const Text* t = findText(task, id.substr(0, id.size() - 1))) {
+        if (const std::optional<Quantity> t = elementText(id.substr(0, id.size() - 1))) {
             const std::string point = id.substr(id.size() - 1);
-            return {std::string(t->symbol) + " (" + point + ")",
-                    std::string(t->description) + ", bod " + point};
+            return {t->symbol + " (" + point + ")", t->description + ", bod " + point};
         }
     return {id, ""};
 }

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geodesy/angles.h"
+
 namespace sheet {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using geodesy::kPi;
 
 // The page: margins, the heading's lines, the frame of the drawing and the room the
 // figure keeps from the frame (for the labels and the point marks).

@@ -3,8 +3,10 @@
 
 #include <stdexcept>
 
-#include "accuracy/accuracy.h"
 #include "geodesy/solutions.h"
+#include "model/diagnostics.h"
+#include "model/explain.h"
+#include "model/taskfigures.h"
 
 namespace tasks {
 
@@ -15,12 +17,13 @@ using L = LineStyle;
 
 // The measured-value fields and their mean-error fields.
 Measured angle(const char* field, Member member, const char* errorField, Member error,
-               const char* labelField, const char* label, const char* key) {
-    return {{field, member}, {errorField, error}, labelField, label, key, Quantity::Angle};
+               const char* labelField, const char* label, const char* key, const char* meaning) {
+    return {{field, member}, {errorField, error}, labelField, label, key, Quantity::Angle, meaning};
 }
 Measured length(const char* field, Member member, const char* errorField, Member error,
-                const char* labelField, const char* label, const char* key) {
-    return {{field, member}, {errorField, error}, labelField, label, key, Quantity::Distance};
+                const char* labelField, const char* label, const char* key, const char* meaning) {
+    return {{field, member}, {errorField, error}, labelField, label, key, Quantity::Distance,
+            meaning};
 }
 
 const NewPoint kPoint4{"EditV10", {"EditV11", &S::Y4}, {"EditV12", &S::X4}, {"EditV13", &S::mXY4},
@@ -45,34 +48,53 @@ std::vector<Task> makeCatalogue() {
                  "rajon",
                  "mn_rajon",
                  2,
-                 {length("Edit31", &S::obs1, "Edit31m", &S::m31, "Label31", "dĺžka", "dlzka"),
-                  angle("Edit41", &S::obs3, "Edit41m", &S::m41, "Label41", "uhol", "uhol")},
+                 {length("Edit31", &S::obs1, "Edit31m", &S::m31, "Label31", "dĺžka", "dlzka",
+                         "Vodorovná dĺžka z bodu 1 (stanovisko) k novému bodu 4, v metroch"),
+                  angle("Edit41", &S::obs3, "Edit41m", &S::m41, "Label41", "uhol", "uhol",
+                        "Uhol na bode 1 od bodu 2 k novému bodu 4")},
                  {kPoint4},
                  &solvePolar,
-                 &accuracyPolar,
+                 &solutions::polar,
+                 {{observation::distance(1, 4, &S::obs1, &S::m31, "dĺžka 1–4"),
+                   observation::angle(1, 2, 4, &S::obs3, &S::m41, "uhol pri 1")},
+                  {4},
+                  {1, 2}},
                  {kSlot1, kSlot2, kSlot4},
                  {{1, 0, L::Solid, 2}, {0, 2, L::Dash, 1}},
                  {{2, 0}},
                  {{2, 0}},
                  "Výpočet súradníc bodu riešením rajónu"});
+    t.back().solveFault = &explain::polarFault;
+    t.back().givenRoles = {" – stanovisko", " – orientačný bod"};
+    t.back().drawFigure = &taskfigures::polarFigure;
     // 2. Forward intersection from the bearings at points 1 and 2.
-    t.push_back(
-        {2,
-         "Pretínanie napred z orientovaných smerov",
-         "Pretínanie napred z orientovaných smerov",
-         "PretNsmerov.jpg",
-         "smery",
-         "mn_zorient",
-         2,
-         {angle("Edit31", &S::obs3, "Edit31m", &S::m31, "Label31", "smernik 1", "smernik1"),
-          angle("Edit41", &S::obs4, "Edit41m", &S::m41, "Label41", "smerník 2", "smernik2")},
-         {kPoint4},
-         &solveBearings,
-         &accuracyIntersection,
-         {kSlot1, kSlot2, kSlot4},
-         {{1, 0, L::Solid, 2}, {1, 2, L::Dash, 1}, {0, 2, L::Dash, 1}},
-         {{2, 0}},
-         {{2, 0}}});
+    t.push_back({2,
+                 "Pretínanie napred z orientovaných smerov",
+                 "Pretínanie napred z orientovaných smerov",
+                 "PretNsmerov.jpg",
+                 "smery",
+                 "mn_zorient",
+                 2,
+                 {angle("Edit31", &S::obs3, "Edit31m", &S::m31, "Label31", "smernik 1", "smernik1",
+                        "Smerník z bodu 1 k novému bodu 4"),
+                  angle("Edit41", &S::obs4, "Edit41m", &S::m41, "Label41", "smerník 2", "smernik2",
+                        "Smerník z bodu 2 k novému bodu 4")},
+                 {kPoint4},
+                 &solveBearings,
+                 &solutions::bearings,
+                 {{observation::bearing(1, 4, 2, &S::obs3, &S::m31, "uhol pri 1"),
+                   observation::bearing(2, 4, 1, &S::obs4, &S::m41, "uhol pri 2")},
+                  {4},
+                  {1, 2}},
+                 {kSlot1, kSlot2, kSlot4},
+                 {{1, 0, L::Solid, 2}, {1, 2, L::Dash, 1}, {0, 2, L::Dash, 1}},
+                 {{2, 0}},
+                 {{2, 0}},
+                 nullptr,
+                 "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon."});
+    t.back().figureFindings = &diagnostics::intersectionFindings;
+    t.back().solveFault = &explain::bearingsFault;
+    t.back().drawFigure = &taskfigures::intersectionFigure;
     // 3. Forward intersection from the angles at points 1 and 2.
     t.push_back({3,
                  "Pretínanie napred z uhlov",
@@ -81,15 +103,26 @@ std::vector<Task> makeCatalogue() {
                  "uhly",
                  "mn_zuhlov",
                  2,
-                 {angle("Edit31", &S::obs3, "Edit31m", &S::m31, "Label31", "uhol 1", "uhol1"),
-                  angle("Edit41", &S::obs4, "Edit41m", &S::m41, "Label41", "uhol 2", "uhol2")},
+                 {angle("Edit31", &S::obs3, "Edit31m", &S::m31, "Label31", "uhol 1", "uhol1",
+                        "Uhol na bode 1 od bodu 2 k novému bodu 4"),
+                  angle("Edit41", &S::obs4, "Edit41m", &S::m41, "Label41", "uhol 2", "uhol2",
+                        "Uhol na bode 2 od bodu 1 k novému bodu 4")},
                  {kPoint4},
                  &solveAngles,
-                 &accuracyIntersection,
+                 &solutions::angles,
+                 {{observation::angle(1, 2, 4, &S::obs3, &S::m31, "uhol pri 1"),
+                   observation::angle(2, 1, 4, &S::obs4, &S::m41, "uhol pri 2")},
+                  {4},
+                  {1, 2}},
                  {kSlot1, kSlot2, kSlot4},
                  {{1, 0, L::Solid, 2}, {1, 2, L::Dash, 1}, {0, 2, L::Dash, 1}},
                  {{2, 0}},
-                 {{2, 0}}});
+                 {{2, 0}},
+                 nullptr,
+                 "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon."});
+    t.back().figureFindings = &diagnostics::intersectionFindings;
+    t.back().solveFault = &explain::anglesFault;
+    t.back().drawFigure = &taskfigures::intersectionFigure;
     // 4. Forward intersection from the distances from points 1 and 2.
     t.push_back({4,
                  "Pretínanie napred z dĺžok",
@@ -98,15 +131,28 @@ std::vector<Task> makeCatalogue() {
                  "dlzky",
                  "mn_zdlzok",
                  2,
-                 {length("Edit31", &S::obs1, "Edit31m", &S::m31, "Label31", "dlzka 1", "dlzka1"),
-                  length("Edit41", &S::obs2, "Edit41m", &S::m41, "Label41", "dlzka 2", "dlzka2")},
+                 {length("Edit31", &S::obs1, "Edit31m", &S::m31, "Label31", "dlzka 1", "dlzka1",
+                         "Vodorovná dĺžka z bodu 1 k novému bodu 4, v metroch"),
+                  length("Edit41", &S::obs2, "Edit41m", &S::m41, "Label41", "dlzka 2", "dlzka2",
+                         "Vodorovná dĺžka z bodu 2 k novému bodu 4, v metroch")},
                  {kPoint4},
                  &solveDistances,
-                 &accuracyDistances,
+                 &solutions::distances,
+                 {{observation::distance(2, 4, &S::obs2, &S::m41, "dĺžka 2–4"),
+                   observation::distance(1, 4, &S::obs1, &S::m31, "dĺžka 1–4")},
+                  {4},
+                  {2, 1}},
                  {kSlot1, kSlot2, kSlot4},
                  {{1, 0, L::Solid, 2}, {1, 2, L::Dash, 1}, {0, 2, L::Dash, 1}},
                  {{2, 0}},
-                 {{2, 0}}});
+                 {{2, 0}},
+                 nullptr,
+                 "kružnice okolo bodov 1 a 2 sa v bode 4 dotýkajú."});
+    t.back().figureFindings = &diagnostics::intersectionFindings;
+    t.back().solveFault = &explain::distancesFault;
+    t.back().domainFault = &explain::distancesDomainFault;
+    t.back().parallelRowsCause = "kružnice okolo bodov 1 a 2 sa v bode 4 dotýkajú";
+    t.back().drawFigure = &taskfigures::intersectionFigure;
     // 5. Resection: the angles ω1 (from point 1 to 2) and ω2 (from 2 to 3) at point 4.
     t.push_back({5,
                  "Pretínanie nazad",
@@ -115,11 +161,17 @@ std::vector<Task> makeCatalogue() {
                  "nazad",
                  "mn_nazad",
                  3,
-                 {angle("Edit31", &S::obs3, "Edit31m", &S::m31, "Label31", "uhol 1", "uhol1"),
-                  angle("Edit41", &S::obs4, "Edit41m", &S::m41, "Label41", "uhol 2", "uhol2")},
+                 {angle("Edit31", &S::obs3, "Edit31m", &S::m31, "Label31", "uhol 1", "uhol1",
+                        "Uhol na novom bode 4 od bodu 1 k bodu 2"),
+                  angle("Edit41", &S::obs4, "Edit41m", &S::m41, "Label41", "uhol 2", "uhol2",
+                        "Uhol na novom bode 4 od bodu 2 k bodu 3")},
                  {kPoint4},
                  &solveResection,
-                 &accuracyResection,
+                 &solutions::resection,
+                 {{observation::angle(4, 1, 2, &S::obs3, &S::m31, "ω1"),
+                   observation::angle(4, 2, 3, &S::obs4, &S::m41, "ω2")},
+                  {4},
+                  {2, 3, 1}},
                  {kSlot1, kSlot2, kSlot3, kSlot4},
                  {{1, 0, L::Solid, 2},
                   {1, 2, L::Solid, 2},
@@ -127,7 +179,16 @@ std::vector<Task> makeCatalogue() {
                   {1, 3, L::Dot, 1},
                   {2, 3, L::Dot, 1}},
                  {{3, 0}},
-                 {{3, 0}}});
+                 {{3, 0}},
+                 nullptr,
+                 "bod 4 leží na nebezpečnej kružnici cez body 1, 2 a 3.",
+                 true});
+    t.back().figureFindings = &diagnostics::resectionFindings;
+    t.back().solveFault = &explain::resectionFault;
+    t.back().parallelRowsCause =
+        "bod 4 leží na nebezpečnej kružnici, ktorá prechádza bodmi 1, 2 a 3";
+    t.back().givenRoles = {" – daný bod, pozorovaný z nového bodu 4"};
+    t.back().drawFigure = &taskfigures::resectionFigure;
     // 6. Hansen's problem: points 4 and 5 from the angles α1, α2 at 4 and β1, β2 at 5.
     t.push_back({6,
                  "Hansenova úloha",
@@ -136,13 +197,26 @@ std::vector<Task> makeCatalogue() {
                  "hansen",
                  "mn_hansenova",
                  2,
-                 {angle("Edit31", &S::obs3, "Edit31m", &S::m31, "Label31", "alfa 1", "alfa1"),
-                  angle("Edit32", &S::obs4, "Edit32m", &S::m32, "Label32", "alfa 2", "alfa2"),
-                  angle("Edit41", &S::obs1, "Edit41m", &S::m41, "Label41", "beta 1", "beta1"),
-                  angle("Edit42", &S::obs2, "Edit42m", &S::m42, "Label42", "beta 2", "beta2")},
+                 {angle("Edit31", &S::obs3, "Edit31m", &S::m31, "Label31", "alfa 1", "alfa1",
+                        "Uhol na novom bode 4 od bodu 5 k bodu 2"),
+                  angle("Edit32", &S::obs4, "Edit32m", &S::m32, "Label32", "alfa 2", "alfa2",
+                        "Uhol na novom bode 4 od bodu 5 k bodu 1"),
+                  angle("Edit41", &S::obs1, "Edit41m", &S::m41, "Label41", "beta 1", "beta1",
+                        "Uhol na novom bode 5 od bodu 2 k bodu 4"),
+                  angle("Edit42", &S::obs2, "Edit42m", &S::m42, "Label42", "beta 2", "beta2",
+                        "Uhol na novom bode 5 od bodu 1 k bodu 4")},
                  {kPoint4, kPoint5},
                  &solveHansen,
-                 &accuracyHansen,
+                 &solutions::hansen,
+                 // β at 5 is measured from the given point to 4; its rows are written
+                 // for the angle from 4 to the given point.
+                 {{observation::angle(5, 1, 4, &S::obs2, &S::m42, "β2", -1),
+                   observation::angle(5, 2, 4, &S::obs1, &S::m41, "β1", -1),
+                   observation::angle(4, 5, 2, &S::obs3, &S::m31, "α1"),
+                   observation::angle(4, 5, 1, &S::obs4, &S::m32, "α2")},
+                  {5, 4},
+                  {1, 2},
+                  true},
                  {kSlot1, kSlot2, kSlot4, kSlot5},
                  {{1, 0, L::Solid, 2},
                   {0, 2, L::Dash, 1},
@@ -152,6 +226,9 @@ std::vector<Task> makeCatalogue() {
                   {2, 3, L::DashDot, 1}},
                  {{2, 0}, {3, 1}},
                  {{3, 1}, {2, 0}}});
+    t.back().figureFindings = &diagnostics::hansenFindings;
+    t.back().solveFault = &explain::hansenFault;
+    t.back().drawFigure = &taskfigures::hansenFigure;
     return t;
 }
 

@@ -5,7 +5,9 @@
 //
 // An entry says what the task is called and which scheme picture it shows; which
 // fields it reads, in the order of the Compute command's parse step, and which member
-// of the task state each fills; which solution and accuracy steps it runs; which result
+// of the task state each fills; which solution it runs and what each measured value
+// observes (from which the accuracy step, the back computation and the protocol's rows
+// follow); which result
 // fields show which computed values; and what the situation plan draws and lists: the
 // plan's point slots, the lines with their styles, the ellipses, the labels and the
 // listing rows. The main window, the Compute command, the plan model, the exercise
@@ -17,10 +19,21 @@
 // Nothing here knows about Qt.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "accuracy/observation.h"
+#include "geodesy/steps.h"
 #include "geodesy/taskstate.h"
 #include "model/trace.h"
+
+namespace diagnostics {
+struct Report;
+}
+namespace taskfigures {
+struct FigurePoint;
+class FigureDraw;
+} // namespace taskfigures
 
 namespace tasks {
 
@@ -50,6 +63,9 @@ struct Measured {
     const char* label;
     const char* key;
     Quantity quantity;
+    /// What it is, for the field's tooltip ("Uhol na bode 1 od bodu 2 k novému bodu 4");
+    /// an angle's or a bearing's tooltip adds how it is counted.
+    const char* meaning = "";
 };
 
 /// A computed point: its point-number field, the fields of Y and X ("0.00") and of its
@@ -93,6 +109,18 @@ struct EllipseRow {
 };
 
 using SolveStep = void (*)(TaskState&, trace::Record*);
+/// Adds the findings that judge a figure of the task (model/diagnostics.h).
+using FigureFindings = void (*)(const TaskState&, diagnostics::Report&);
+
+/// Why a solution fails, in words, and the field to correct; empty when nothing in the
+/// figure explains it (model/explain.h).
+struct FaultCause {
+    std::string text;
+    std::string focus;
+};
+using SolveFault = FaultCause (*)(const TaskState&);
+/// Why the solution reported its n-th domain error (n from 1).
+using DomainFault = FaultCause (*)(const TaskState&, int n);
 
 struct Task {
     int code;
@@ -105,7 +133,12 @@ struct Task {
     std::vector<Measured> measured;
     std::vector<NewPoint> newPoints;
     SolveStep solve;
-    SolveStep accuracy;
+    /// The named steps that `solve` runs (geodesy/steps.h): the protocol's texts of the
+    /// intermediate values and the check's recomputation read them.
+    const steps::Solution& (*solution)();
+    /// What each measured value measures, in the order of the propagation's rows, with
+    /// the order of the new and the given points in its columns (accuracy/observation.h).
+    observation::Network network;
     /// The plan: slots 0 … n − 1 (marks, listing rows and labels in this order), lines,
     /// ellipses and ellipse rows in drawing and listing order.
     std::vector<PlanSlot> planSlots;
@@ -115,6 +148,26 @@ struct Task {
     /// The task's title on the sheets and in the protocol when it is not the window's
     /// caption (whose spelling the window keeps).
     const char* sheetCaption = nullptr;
+    /// Why the rows of the figure's single new point are parallel, in the notice that no
+    /// mean error can be estimated.
+    const char* parallelRows = "podmienky merania sú v bode 4 rovnobežné.";
+    /// The figure has a danger circle through the given points 1, 2 and 3.
+    bool dangerCircle = false;
+    /// The findings that judge the figure; nullptr: it has no critical position.
+    FigureFindings figureFindings = nullptr;
+    /// Why a solution fails, and why it reports a domain error (nullptr: the general
+    /// words).
+    SolveFault solveFault = nullptr;
+    DomainFault domainFault = nullptr;
+    /// What parallel rows of the single new point mean in the figure, for the
+    /// explanation of the notice.
+    const char* parallelRowsCause =
+        "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon";
+    /// The roles of the given points 1, 2, … for their tooltips (the last one stands for
+    /// the rest); none: every given point is " – daný bod".
+    std::vector<const char*> givenRoles = {};
+    /// Draws a random figure of the task for a class (model/taskfigures.h).
+    bool (*drawFigure)(taskfigures::FigureDraw&, taskfigures::FigurePoint*) = nullptr;
 };
 
 /// The title of the task on the hand-outs and in the protocol.

@@ -9,11 +9,13 @@
 
 #include <QString>
 
+#include "geodesy/angles.h"
+
 namespace dxfwriter {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using geodesy::kPi;
 
 // AutoCAD colour indices.
 constexpr int kWhite = 7;

@@ -172,10 +172,6 @@ FPU_MIXED_COMPARISON(==)
 FPU_MIXED_COMPARISON(!=)
 #undef FPU_MIXED_COMPARISON
 
-/// π/200 and 200/π: gon to radian and back.
-inline constexpr double kGonToRad = 3.14159265358979323846 / 200.0;
-inline constexpr double kRadToGon = 200.0 / 3.14159265358979323846;
-
 // The maths library. sin, cos, tan and atan of a finite argument cannot fault; a NaN
 // argument gives NaN silently.
 inline Real sin(Real x) { return Real(std::sin(x.value())); }

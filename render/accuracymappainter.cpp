@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 
+#include "geodesy/angles.h"
+
 namespace accuracymappainter {
 
 namespace {
@@ -91,7 +93,7 @@ void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,
     const QString name = QString::fromUtf8(kCircleName);
     const QFontMetricsF metrics(painter.font());
     for (int k = 0; k < 8; ++k) {
-        const double a = k * 3.14159265358979323846 / 4;
+        const double a = k * geodesy::kPi / 4;
         const QPointF at(centre.x() + r * std::sin(a), centre.y() - r * std::cos(a));
         if (!region.contains(at))
             continue;

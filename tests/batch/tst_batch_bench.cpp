@@ -20,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "accuracy/accuracy.h"
 #include "files/exercisefile.h"
 #include "model/tasks.h"
 #include "tools/batch/batch.h"
@@ -130,7 +131,7 @@ void TestBatchBench::throughputAndMemory() {
         TaskState s = parsed[std::size_t(i) % parsed.size()];
         const tasks::Task& t = tasks::task(s.task);
         t.solve(s, nullptr);
-        t.accuracy(s, nullptr);
+        accuracyOf(s, t.network, nullptr);
         sink += s.mXY4;
     }
     const double solveMicros = double(clock.nsecsElapsed()) * 1e-3 / kCoreRuns;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "accuracy/accuracy.h"
 #include "geodesy/taskstate.h"
 #include "model/tasks.h"
 #include "model/trace.h"
@@ -65,7 +66,7 @@ inline void run(const reference::Example& example, TaskState& s, trace::Record& 
     const tasks::Task& t = tasks::task(example.task);
     t.solve(s, &record);
     if (example.accuracy)
-        t.accuracy(s, &record);
+        accuracyOf(s, t.network, &record);
 }
 
 inline QString describe(const reference::Quantity& q, double actual) {

@@ -13,6 +13,7 @@
 #include "core/reference_check.h"
 #include "geodesy/angles.h"
 #include "geodesy/solutions.h"
+#include "model/tasks.h"
 #include "model/trace.h"
 #include "platform/context.h"
 #include "platform/numtext.h"
@@ -97,26 +98,9 @@ double angleAt(double YS, double XS, double YP, double XP, double YQ, double XQ)
 void solve(TaskState& s) { testsupport::solveTask(s.task, s); }
 
 void covariance(const TaskState& s, Matrix& Q) {
-    switch (s.task) {
-    case 1:
-        covariancePolar(s, Q);
-        break;
-    case 2:
-    case 3:
-        covarianceIntersection(s, Q);
-        break;
-    case 4:
-        covarianceDistances(s, Q);
-        break;
-    case 5:
-        covarianceResection(s, Q);
-        break;
-    case 6:
-        covarianceHansen(s, Q);
-        break;
-    default:
+    if (s.task < 1 || s.task > tasks::kTaskCount)
         QFAIL("no such task");
-    }
+    covarianceOf(s, tasks::task(s.task).network, Q);
 }
 
 /// The value recorded under the id, or NaN (which no check accepts) when there is none.
@@ -251,24 +235,7 @@ double firstOrderMXY4(const TaskState& s, double step) {
 /// The figure's mXY4 by the accuracy step alone, or NaN where the step faults.
 double stepMXY4(TaskState s) {
     try {
-        switch (s.task) {
-        case 1:
-            accuracyPolar(s);
-            break;
-        case 2:
-        case 3:
-            accuracyIntersection(s);
-            break;
-        case 4:
-            accuracyDistances(s);
-            break;
-        case 5:
-            accuracyResection(s);
-            break;
-        default:
-            accuracyHansen(s);
-            break;
-        }
+        accuracyOf(s, tasks::task(s.task).network);
     } catch (const fpu::FloatError&) {
         return std::nan("");
     }
@@ -315,6 +282,8 @@ private slots:
     void leadingPivot();
     void rowsAgreeWithSolution_data();
     void rowsAgreeWithSolution();
+    void observationsOfTheFigure_data() { rowsAgreeWithSolution_data(); }
+    void observationsOfTheFigure();
     void degenerateFigures_data();
     void degenerateFigures();
     void soundNearDegenerateFigures_data();
@@ -374,7 +343,7 @@ void TestAccuracy::workedFigures() {
         at.Y4 = 1450.0;
         at.X4 = 1500.0;
         trace::Record exact;
-        accuracyResection(at, &exact);
+        accuracyOf(at, tasks::task(5).network, &exact);
         for (const reference::Quantity& q : e.intermediate)
             QVERIFY2(toDigits(traced(exact, q.id), q.value, 7), q.id);
     }
@@ -401,7 +370,7 @@ void TestAccuracy::leadingPivot() {
     QCOMPARE(s.Y4, s.Y1);
     trace::Record record;
     try {
-        accuracyIntersection(s, &record);
+        accuracyOf(s, tasks::task(s.task).network, &record);
     } catch (const fpu::FloatError& e) {
         QFAIL(e.what());
     }
@@ -527,6 +496,94 @@ void TestAccuracy::rowsAgreeWithSolution() {
     }
 }
 
+namespace {
+
+/// An observation of the catalogue evaluated on plain coordinates: gon for an angle or a
+/// bearing, m for a distance. A bearing's row is that of the angle from its orienting
+/// direction.
+double observed(const observation::Observation& o, const TaskState& s, bool row = false) {
+    const auto bearingTo = [&s](int a, int b) {
+        const double t = std::atan2(observation::pointY(s, b) - observation::pointY(s, a),
+                                    observation::pointX(s, b) - observation::pointX(s, a)) *
+                         200 / M_PI;
+        return t < 0 ? t + 400 : t;
+    };
+    switch (o.kind) {
+    case observation::Kind::Distance:
+        return std::hypot(observation::pointY(s, o.to) - observation::pointY(s, o.at),
+                          observation::pointX(s, o.to) - observation::pointX(s, o.at));
+    case observation::Kind::Bearing:
+        if (!row)
+            return bearingTo(o.at, o.to);
+        break;
+    case observation::Kind::Angle:
+        break;
+    }
+    const double t = bearingTo(o.at, o.to) - bearingTo(o.at, o.from);
+    return t < 0 ? t + 400 : t;
+}
+
+double& coordinate(TaskState& s, int point, bool x) {
+    double TaskState::*const ys[] = {&TaskState::Y1, &TaskState::Y2, &TaskState::Y3, &TaskState::Y4,
+                                     &TaskState::Y5};
+    double TaskState::*const xs[] = {&TaskState::X1, &TaskState::X2, &TaskState::X3, &TaskState::X4,
+                                     &TaskState::X5};
+    return s.*(x ? xs : ys)[point - 1];
+}
+
+} // namespace
+
+// The catalogue's observations of each task, on its solved figure: each gives back the
+// value it declares as measured (a bearing up to the opposite ray), and its rows of A and
+// B are its central differences by the coordinates of the declared columns (angles in
+// radians, a row written the other way round negated).
+void TestAccuracy::observationsOfTheFigure() {
+    QFETCH(TaskState, state);
+    TaskState s = state;
+    solve(s);
+    const observation::Network& net = tasks::task(s.task).network;
+    QCOMPARE(net.observations.size(), tasks::task(s.task).measured.size());
+    Conditions c;
+    conditionsOf(s, net, c);
+    QCOMPARE(c.n, static_cast<int>(2 * net.sought.size()));
+    QCOMPARE(c.g, static_cast<int>(2 * net.given.size()));
+    for (std::size_t i = 0; i < net.observations.size(); ++i) {
+        const observation::Observation& o = net.observations[i];
+        double miss = std::fmod(std::fabs(observed(o, s) - s.*o.value), 400.0);
+        if (o.kind != observation::Kind::Distance)
+            miss = std::fmin(miss, 400 - miss);
+        if (o.kind == observation::Kind::Bearing)
+            miss = std::fmin(miss, std::fabs(miss - 200));
+        QVERIFY2(miss < 1e-7, qPrintable(QStringLiteral("row %1 misses by %2").arg(i).arg(miss)));
+
+        const double unit = o.kind == observation::Kind::Distance ? 1.0 : M_PI / 200;
+        const int r = static_cast<int>(i);
+        const auto check = [&](const Matrix& m, const std::vector<int>& points) {
+            for (std::size_t k = 0; k < points.size(); ++k)
+                for (const bool x : {true, false}) {
+                    constexpr double h = 1e-4;
+                    TaskState plus = s, minus = s;
+                    coordinate(plus, points[k], x) += h;
+                    coordinate(minus, points[k], x) -= h;
+                    double d = observed(o, plus, true) - observed(o, minus, true);
+                    if (o.kind != observation::Kind::Distance)
+                        d = std::remainder(d, 400.0);
+                    const double expected = o.rowSign * d / (2 * h) * unit;
+                    const double actual = m[r][static_cast<int>(2 * k) + (x ? 0 : 1)];
+                    QVERIFY2(std::fabs(actual - expected) <= 1e-6 * (std::fabs(expected) + 1e-3),
+                             qPrintable(QStringLiteral("row %1, point %2 %3: %4, differences %5")
+                                            .arg(i)
+                                            .arg(points[k])
+                                            .arg(x ? "X" : "Y")
+                                            .arg(actual, 0, 'e', 10)
+                                            .arg(expected, 0, 'e', 10)));
+                }
+        };
+        check(c.A, net.sought);
+        check(c.B, net.given);
+    }
+}
+
 // Figures whose computed point has no first-order mean error to compute there, at a
 // local scale and on the national grid. `gap` says what the fixture is: the computed
 // point exactly on the other point (0), within rounding of it (> 0), or -1 where the
@@ -620,7 +677,7 @@ void TestAccuracy::degenerateFigures() {
     QVERIFY2(!(std::fabs(step - reference) <= 0.01 * reference),
              qPrintable(QStringLiteral("step %1, reference %2").arg(step).arg(reference)));
 
-    const FigureCondition c = figureCondition(s);
+    const FigureCondition c = figureCondition(s, tasks::task(s.task).network);
     QCOMPARE(c.kind, kind);
     QCOMPARE(c.point, point);
     if (kind != Degeneracy::ParallelRows)
@@ -664,7 +721,7 @@ void TestAccuracy::soundNearDegenerateFigures() {
     QFETCH(TaskState, state);
     TaskState s = state;
     solve(s);
-    const FigureCondition c = figureCondition(s);
+    const FigureCondition c = figureCondition(s, tasks::task(s.task).network);
     QCOMPARE(c.kind, Degeneracy::None);
     const double reference = firstOrderMXY4(s, 1e-7);
     const double step = stepMXY4(s);

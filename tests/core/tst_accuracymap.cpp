@@ -13,6 +13,7 @@
 #include "model/accuracybands.h"
 #include "model/accuracymap.h"
 #include "model/diagnostics.h"
+#include "model/tasks.h"
 #include "platform/context.h"
 #include "platform/numtext.h"
 #include "taskstate_support.h"
@@ -22,7 +23,7 @@ Q_DECLARE_METATYPE(TaskState)
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kPi = 3.14159265358979323846;
+using geodesy::kPi;
 
 TaskState base(int task) {
     TaskState s;
@@ -44,26 +45,7 @@ TaskState base(int task) {
 }
 
 /// The accuracy step of the state's task; it writes mXY4.
-void accuracyStep(TaskState& s) {
-    switch (s.task) {
-    case 1:
-        accuracyPolar(s);
-        break;
-    case 2:
-    case 3:
-        accuracyIntersection(s);
-        break;
-    case 4:
-        accuracyDistances(s);
-        break;
-    case 5:
-        accuracyResection(s);
-        break;
-    default:
-        accuracyHansen(s);
-        break;
-    }
-}
+void accuracyStep(TaskState& s) { accuracyOf(s, tasks::task(s.task).network); }
 
 /// Nodes every `step` metres from the origin.
 accuracymap::Grid grid(double Y0, double X0, double step, int nx, int ny) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "accuracy/ellipse.h"
+#include "geodesy/angles.h"
 #include "platform/fpu.h"
 
 namespace {
@@ -85,7 +86,7 @@ void TestEllipse::rankOneGivesZeroMinorAxis() {
     QCOMPARE(domainReports, 0);
     QVERIFY(std::fabs(A - std::hypot(vx, vy)) < 1e-15);
     // The major axis lies along v.
-    QVERIFY(std::fabs(R - std::atan2(vy, vx) * fpu::kRadToGon) < 1e-9);
+    QVERIFY(std::fabs(R - std::atan2(vy, vx) * geodesy::kRadToGon) < 1e-9);
 }
 
 void TestEllipse::nanLeavesOutputs() {

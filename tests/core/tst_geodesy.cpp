@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "accuracy/ellipse.h"
 #include "core/reference_check.h"
 #include "geodesy/angles.h"
 #include "geodesy/solutions.h"
+#include "model/tasks.h"
 #include "model/trace.h"
 #include "platform/context.h"
 #include "platform/fpu.h"
@@ -184,6 +186,8 @@ private slots:
     void workedExamples();
     void sameLinesSamePoint_data();
     void sameLinesSamePoint();
+    void stepsReadOnlyTheirInputs_data();
+    void stepsReadOnlyTheirInputs();
 
     // Forward intersections.
     void intersectBearingsLines();
@@ -378,6 +382,86 @@ void TestGeodesy::polarCoincidentPoints() {
 // Each worked example of the reference table as typed: the program's own intermediate
 // values and results against the published figures, and the computed point against the
 // figure it was computed from (the typed angles and distances measured back at it).
+namespace {
+
+/// A step's view of a run that holds only the inputs the step names.
+class DeclaredInputs : public steps::Values {
+public:
+    DeclaredInputs(const TaskState& state, const steps::Computed& run, const steps::Step& step)
+        : steps::Values(state), run_(run), step_(step) {}
+    fpu::Real operator[](steps::Id id) const override {
+        for (const steps::Id in : step_.inputs)
+            if (in == id)
+                return run_[id];
+        throw Missing{};
+    }
+
+private:
+    const steps::Computed& run_;
+    const steps::Step& step_;
+};
+
+/// Every step of the route the record went through gives its own value again from the
+/// inputs it names alone: the check, which recomputes it from a student's inputs, sees
+/// every value it depends on.
+void checkDeclaredInputs(const steps::Solution& solution, const TaskState& s,
+                         const steps::Computed& run, const trace::Record& record) {
+    const std::vector<const steps::Step*> taken = steps::stepsOf(solution, record);
+    QVERIFY(!taken.empty());
+    for (const steps::Step* step : taken) {
+        double again = 0;
+        try {
+            again = step->formula(DeclaredInputs(s, run, *step)).value();
+        } catch (const steps::Values::Missing&) {
+            QFAIL(qPrintable(QStringLiteral("%1 reads an input it does not name")
+                                 .arg(QLatin1String(steps::key(step->id)))));
+        }
+        QVERIFY2(again == run[step->id], steps::key(step->id));
+    }
+}
+
+} // namespace
+
+// Every route of the solutions and of the ellipse: the worked examples, circles that
+// touch, a standpoint on the line 1–2 and a round ellipse.
+void TestGeodesy::stepsReadOnlyTheirInputs_data() {
+    QTest::addColumn<TaskState>("state");
+    QTest::addColumn<QVector<double>>("covariance"); // qXX, qYY, qXY of an ellipse, or none
+    for (const reference::Example& e : reference::examples())
+        QTest::newRow(e.name) << referencecheck::typedState(e) << QVector<double>{};
+    TaskState touching;
+    touching.task = 4;
+    touching.X2 = 100;
+    touching.obs1 = 40;
+    touching.obs2 = 60;
+    QTest::newRow("circles that touch") << touching << QVector<double>{};
+    TaskState onLine;
+    onLine.task = 5;
+    onLine.X2 = 100;
+    onLine.Y3 = 80, onLine.X3 = 40, onLine.obs3 = 200, onLine.obs4 = 120;
+    QTest::newRow("standpoint on the line 1-2") << onLine << QVector<double>{};
+    QTest::newRow("ellipse") << TaskState{} << QVector<double>{4e-4, 1e-4, -5e-5};
+    QTest::newRow("round ellipse") << TaskState{} << QVector<double>{4e-4, 4e-4, 0};
+}
+
+void TestGeodesy::stepsReadOnlyTheirInputs() {
+    QFETCH(TaskState, state);
+    QFETCH(QVector<double>, covariance);
+    TaskState s = state;
+    trace::Record record;
+    if (!covariance.isEmpty()) {
+        const steps::Computed run = steps::run(ellipseSteps(), s, &record,
+                                               {{steps::Id::qXX, covariance[0]},
+                                                {steps::Id::qYY, covariance[1]},
+                                                {steps::Id::qXY, covariance[2]}});
+        checkDeclaredInputs(ellipseSteps(), s, run, record);
+        return;
+    }
+    const steps::Solution& solution = tasks::task(s.task).solution();
+    const steps::Computed run = steps::run(solution, s, &record);
+    checkDeclaredInputs(solution, state, run, record);
+}
+
 void TestGeodesy::workedExamples_data() {
     QTest::addColumn<QString>("name");
     for (const reference::Example& e : reference::examples())

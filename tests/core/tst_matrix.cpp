@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 #include "accuracy/matrix.h"
+#include "geodesy/angles.h"
 #include "platform/fpu.h"
 
 Q_DECLARE_METATYPE(Matrix)
@@ -111,7 +112,7 @@ void TestMatrix::exchangedPivot_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<Matrix>("inverse");
     // The cosine of a bearing of 100 gon, as it comes out in doubles.
-    const double tiny = std::cos(100.0 * fpu::kGonToRad);
+    const double tiny = std::cos(100.0 * geodesy::kGonToRad);
     QVERIFY(tiny != 0.0 && std::fabs(tiny) < 1e-15);
     QTest::newRow("(0, 1; 1, 0)") << block({{0, 1}, {1, 0}}) << 2 << block({{0, 1}, {1, 0}});
     // (tiny, 1; 1, 1)⁻¹ = (1, −1; −1, tiny) / (tiny − 1), and 1/(tiny − 1) = −1 − tiny

@@ -9,6 +9,7 @@
 #include <set>
 #include <tuple>
 
+#include "geodesy/angles.h"
 #include "model/plan.h"
 #include "taskstate_support.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int kWidth = 538;
 constexpr int kHeight = 348;
-constexpr double kPi = 3.14159265358979323846;
+using geodesy::kPi;
 
 void setPoint(TaskState& st, int k, double y, double x) {
     double* fields[5][2] = {

@@ -8,12 +8,13 @@
 #include <cmath>
 
 #include "drawing.h"
+#include "geodesy/angles.h"
 
 namespace picturetool {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using geodesy::kPi;
 
 void triangleMark(QPainter& p, QPointF c, double r, const QColor& fill) {
     QPolygonF tri;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "drawing.h"
+#include "geodesy/angles.h"
 
 namespace picturetool {
 
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kWidth = 768;
 constexpr int kHeight = 512;
-constexpr double kPi = 3.14159265358979323846;
+using geodesy::kPi;
 
 // A small deterministic generator, so that every run draws the same picture.
 class Random {

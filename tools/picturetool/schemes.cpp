@@ -17,13 +17,14 @@
 #include <vector>
 
 #include "drawing.h"
+#include "geodesy/angles.h"
 #include "model/tasks.h"
 
 namespace picturetool {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+using geodesy::kPi;
 
 const QColor kInk(0x20, 0x20, 0x20);
 const QColor kGivenColour(0x1a, 0x2a, 0x50);
