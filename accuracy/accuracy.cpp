@@ -7,8 +7,8 @@
 #include <string>
 
 #include "accuracy/ellipse.h"
+#include "core/fpu.h"
 #include "geodesy/angles.h"
-#include "platform/fpu.h"
 
 using fpu::Real;
 

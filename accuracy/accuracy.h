@@ -52,10 +52,10 @@
  */
 #pragma once
 
-#include "accuracy/matrix.h"
 #include "accuracy/observation.h"
+#include "core/matrix.h"
+#include "core/trace.h"
 #include "geodesy/taskstate.h"
-#include "model/trace.h"
 
 /**
  * The propagation shared by all tasks: R (n × n) := A⁻¹·Ql·A⁻ᵀ + T·Qc·Tᵀ with

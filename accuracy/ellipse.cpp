@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accuracy/ellipse.h"
 
+#include "core/fpu.h"
 #include "geodesy/angles.h"
-#include "platform/fpu.h"
 
 using fpu::Real;
 using steps::Id;

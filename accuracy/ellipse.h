@@ -26,8 +26,8 @@
  */
 #pragma once
 
+#include "core/trace.h"
 #include "geodesy/steps.h"
-#include "model/trace.h"
 
 /**
  * @param[in] qXX variance of X (m²).

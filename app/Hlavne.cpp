@@ -35,14 +35,14 @@
 #include "app/Kontrola.h"
 #include "app/NoveCvicenia.h"
 #include "app/Protokol.h"
-#include "model/diagnostics.h"
-#include "model/explain.h"
-#include "model/tasks.h"
+#include "core/fpu.h"
 #include "plan/ObsPlan.h"
-#include "platform/fpu.h"
 #include "platform/qt/lazyicon.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
+#include "tasks/diagnostics.h"
+#include "tasks/explain.h"
+#include "tasks/tasks.h"
 #include "ui_Hlavne.h"
 
 namespace {

@@ -15,10 +15,10 @@
 
 #include "files/exercisedocument.h"
 #include "geodesy/taskstate.h"
-#include "model/compute.h"
-#include "model/exercise.h"
-#include "model/protocol.h"
 #include "plan/plansource.h"
+#include "tasks/compute.h"
+#include "tasks/exercise.h"
+#include "teaching/protocol.h"
 
 class QAction;
 class QIcon;

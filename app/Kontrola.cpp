@@ -4,8 +4,8 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
-#include "model/tasks.h"
 #include "platform/qt/messages.h"
+#include "tasks/tasks.h"
 #include "ui_Kontrola.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "model/check.h"
-#include "model/protocol.h"
+#include "teaching/check.h"
+#include "teaching/protocol.h"
 
 namespace Ui {
 class TKontrola;

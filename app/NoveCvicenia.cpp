@@ -9,9 +9,9 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 
-#include "model/tasks.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "platform/qt/messages.h"
+#include "tasks/tasks.h"
 #include "ui_NoveCvicenia.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "model/classwork.h"
 #include "render/classsheets.h"
+#include "teaching/classwork.h"
 
 namespace Ui {
 class TNoveCvicenia;

@@ -9,8 +9,8 @@
 #include <QStandardPaths>
 #include <QTextDocument>
 
+#include "core/numtext.h"
 #include "files/fileerror.h"
-#include "platform/numtext.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/printing.h"
 #include "render/protocolwriter.h"

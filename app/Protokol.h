@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "model/protocol.h"
+#include "teaching/protocol.h"
 
 class QPagedPaintDevice;
 

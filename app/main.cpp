@@ -6,10 +6,11 @@
 
 #include "app/Hlavne.h"
 #include "app/picturecheck.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "platform/qt/application.h"
 #include "platform/qt/benchstart.h"
 #include "platform/qt/messages.h"
+#include "platform/userlocale.h"
 
 #include <cstdio>
 
@@ -38,7 +39,7 @@ int main(int argc, char* argv[]) {
     // The decimal separator of the fields is the user's: on Linux that of the C library's
     // locale, which QApplication has set to the user's; on Windows that of the regional
     // settings (platform/numtext.h).
-    numtext::setDecimalSeparator(numtext::localeDecimalSeparator());
+    numtext::setDecimalSeparator(platform::userDecimalSeparator());
     platform::installDomainErrorBox();
     // Qt's own texts (the Yes and No of the message boxes) in the user's language.
     platform::QtTexts qtTexts;

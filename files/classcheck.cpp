@@ -4,12 +4,12 @@
 #include <QFile>
 #include <cmath>
 
+#include "core/numtext.h"
 #include "files/csvtext.h"
 #include "files/exercisefile.h"
 #include "files/exercisestream.h"
-#include "model/compute.h"
-#include "model/tasks.h"
-#include "platform/numtext.h"
+#include "tasks/compute.h"
+#include "tasks/tasks.h"
 
 namespace classcheck {
 

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "files/fileerror.h"
-#include "model/check.h"
-#include "model/exercise.h"
+#include "tasks/exercise.h"
+#include "teaching/check.h"
 
 namespace classcheck {
 

@@ -5,8 +5,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "files/dxfdrawing.h"
 #include "files/fileerror.h"
-#include "modules/dxfdrawing.h"
 #include "platform/modules.h"
 
 namespace dxfwriter {

@@ -14,7 +14,7 @@
 #include <QString>
 #include <string>
 
-#include "model/plan.h"
+#include "planmodel/plan.h"
 
 namespace dxfwriter {
 

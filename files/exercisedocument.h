@@ -10,7 +10,7 @@
 #include <cstddef>
 
 #include "files/exercisefile.h"
-#include "model/exercise.h"
+#include "tasks/exercise.h"
 
 namespace exercisefile {
 

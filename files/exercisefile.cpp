@@ -12,9 +12,9 @@
 #include <QSet>
 #include <QVector>
 
-#include "model/tasks.h"
-#include "platform/context.h"
-#include "platform/numtext.h"
+#include "core/context.h"
+#include "core/numtext.h"
+#include "tasks/tasks.h"
 
 #include <string>
 #include <vector>
@@ -41,9 +41,9 @@ bool isNumber(const QString& text) {
 bool isPointNumber(const QString& text) {
     if (numtext::decimalSeparator() == '.')
         return isNumber(text);
-    platform::Context point = platform::currentContext();
+    core::Context point = core::currentContext();
     point.decimalSeparator = '.';
-    const platform::ScopedContext scope(point);
+    const core::ScopedContext scope(point);
     return isNumber(text);
 }
 

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "files/fileerror.h"
-#include "model/exercise.h"
+#include "tasks/exercise.h"
 
 namespace exercisefile {
 

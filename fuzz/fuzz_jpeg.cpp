@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/fpu.h"
+#include "core/fpu.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
 

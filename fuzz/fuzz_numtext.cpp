@@ -21,8 +21,8 @@
 #include <locale.h>
 #include <string>
 
-#include "platform/fpu.h"
-#include "platform/numtext.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
 
 namespace {
 

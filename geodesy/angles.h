@@ -11,7 +11,7 @@
 // operation that can fail.
 #pragma once
 
-#include "platform/fpu.h"
+#include "core/fpu.h"
 
 namespace geodesy {
 /// π, the one definition of the program, in extended precision for the plan's curves and

@@ -28,9 +28,9 @@
 // The computed points themselves are in the task state.
 #pragma once
 
+#include "core/trace.h"
 #include "geodesy/steps.h"
 #include "geodesy/taskstate.h"
-#include "model/trace.h"
 
 /// Intersection of two full lines, each through a point with a bearing (gon):
 ///   t1 = tan σ1, t2 = tan σ2, k = ((Y1 − Y2) − (X1 − X2)·t2) / (t2 − t1),

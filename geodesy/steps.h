@@ -25,9 +25,9 @@
 #include <string>
 #include <vector>
 
+#include "core/fpu.h"
+#include "core/trace.h"
 #include "geodesy/taskstate.h"
-#include "model/trace.h"
-#include "platform/fpu.h"
 
 namespace steps {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The DXF drawing part (libsuradnice-dxf.so): the drawing written with dxflib.
-#include "modules/dxfdrawing.h"
+#include "files/dxfdrawing.h"
 
 #include <cmath>
 #include <cstdio>

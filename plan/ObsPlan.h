@@ -15,10 +15,10 @@
 #include <functional>
 #include <memory>
 
-#include "model/accuracymap.h"
-#include "model/plan.h"
 #include "plan/ExportPlanu.h"
 #include "plan/plansource.h"
+#include "planmodel/accuracymap.h"
+#include "planmodel/plan.h"
 #include "render/planpainter.h"
 
 class QPainter;

@@ -13,8 +13,8 @@
 #include <QSizeF>
 #include <vector>
 
-#include "model/accuracybands.h"
-#include "model/accuracymap.h"
+#include "planmodel/accuracybands.h"
+#include "planmodel/accuracymap.h"
 
 class QFont;
 class QPainter;

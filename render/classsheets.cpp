@@ -16,13 +16,13 @@
 #include <QTextDocumentFragment>
 #include <cmath>
 
+#include "core/htmltext.h"
+#include "core/numtext.h"
 #include "files/exercisefile.h"
-#include "model/compute.h"
-#include "model/htmltext.h"
-#include "model/protocol.h"
-#include "model/tasks.h"
-#include "platform/numtext.h"
 #include "render/protocolwriter.h"
+#include "tasks/compute.h"
+#include "tasks/tasks.h"
+#include "teaching/protocol.h"
 
 namespace classsheets {
 

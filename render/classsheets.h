@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "files/fileerror.h"
-#include "model/classwork.h"
-#include "model/protocol.h"
+#include "teaching/classwork.h"
+#include "teaching/protocol.h"
 
 class QTextDocument;
 

@@ -12,8 +12,8 @@
 #include <QString>
 
 #include "geodesy/taskstate.h"
-#include "model/plan.h"
-#include "model/sheet.h"
+#include "planmodel/plan.h"
+#include "planmodel/sheet.h"
 
 namespace planexport {
 

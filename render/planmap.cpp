@@ -4,7 +4,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "model/accuracybands.h"
+#include "planmodel/accuracybands.h"
 #include "render/accuracymappainter.h"
 
 namespace planmap {

@@ -9,9 +9,9 @@
 #include <QRectF>
 
 #include "geodesy/taskstate.h"
-#include "model/accuracymap.h"
-#include "model/plan.h"
-#include "model/sheet.h"
+#include "planmodel/accuracymap.h"
+#include "planmodel/plan.h"
+#include "planmodel/sheet.h"
 
 class QPainter;
 

@@ -12,9 +12,9 @@
 #include <QColor>
 #include <QFont>
 
-#include "model/plan.h"
-#include "model/sheet.h"
-#include "model/tasks.h"
+#include "planmodel/plan.h"
+#include "planmodel/sheet.h"
+#include "tasks/tasks.h"
 
 class QPainter;
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <memory>
 
-#include "model/protocol.h"
+#include "teaching/protocol.h"
 
 class QTextDocument;
 

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "geodesy/taskstate.h"
-#include "model/accuracymap.h"
+#include "planmodel/accuracymap.h"
 
 namespace mapbench {
 

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QFileInfo>
 
-#include "platform/fpu.h"
+#include "core/fpu.h"
 
 namespace platform {
 

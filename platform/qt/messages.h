@@ -15,7 +15,7 @@
 #include <exception>
 #include <functional>
 
-#include "platform/fpu.h"
+#include "core/fpu.h"
 
 class QWidget;
 

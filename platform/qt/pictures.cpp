@@ -14,7 +14,7 @@
 // After jpeglib.h, which it needs.
 #include <jerror.h>
 
-#include "platform/fpu.h"
+#include "core/fpu.h"
 #include "platform/qt/messages.h"
 
 // The installed data folder, as configured, and the same folder seen from the folder of

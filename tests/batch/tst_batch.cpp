@@ -13,12 +13,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "core/numtext.h"
 #include "fifo_support.h"
 #include "files/exercisefile.h"
 #include "gui/mainwindow_driver.h"
-#include "model/protocol.h"
-#include "model/tasks.h"
-#include "platform/numtext.h"
+#include "tasks/tasks.h"
+#include "teaching/protocol.h"
 #include "tools/batch/batch.h"
 #include "tools/batch/commandline.h"
 

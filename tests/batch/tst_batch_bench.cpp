@@ -22,7 +22,7 @@
 
 #include "accuracy/accuracy.h"
 #include "files/exercisefile.h"
-#include "model/tasks.h"
+#include "tasks/tasks.h"
 #include "tools/batch/batch.h"
 
 extern char** environ;

@@ -10,11 +10,11 @@
 #include <cstring>
 
 #include "accuracy/accuracy.h"
+#include "core/numtext.h"
+#include "core/trace.h"
 #include "geodesy/taskstate.h"
-#include "model/tasks.h"
-#include "model/trace.h"
-#include "platform/numtext.h"
 #include "reference_figures.h"
+#include "tasks/tasks.h"
 
 namespace referencecheck {
 

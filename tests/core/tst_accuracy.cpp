@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "accuracy/accuracy.h"
+#include "core/context.h"
+#include "core/numtext.h"
 #include "core/reference_check.h"
+#include "core/trace.h"
 #include "geodesy/angles.h"
 #include "geodesy/solutions.h"
-#include "model/tasks.h"
-#include "model/trace.h"
-#include "platform/context.h"
-#include "platform/numtext.h"
 #include "reference_figures.h"
+#include "tasks/tasks.h"
 #include "taskstate_support.h"
 
 Q_DECLARE_METATYPE(TaskState)
@@ -668,7 +668,7 @@ void TestAccuracy::degenerateFigures() {
     const double step = stepMXY4(s);
     double reference = std::nan(""); // none where the solution fails beside the figure
     {
-        const platform::ScopedDomainHandler quiet([](const char*, const char*) {});
+        const core::ScopedDomainHandler quiet([](const char*, const char*) {});
         try {
             reference = firstOrderMXY4(s, 1e-6);
         } catch (const fpu::FloatError&) {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "accuracy/accuracy.h"
+#include "core/context.h"
+#include "core/numtext.h"
 #include "geodesy/angles.h"
-#include "model/accuracybands.h"
-#include "model/accuracymap.h"
-#include "model/diagnostics.h"
-#include "model/tasks.h"
-#include "platform/context.h"
-#include "platform/numtext.h"
+#include "planmodel/accuracybands.h"
+#include "planmodel/accuracymap.h"
+#include "tasks/diagnostics.h"
+#include "tasks/tasks.h"
 #include "taskstate_support.h"
 
 Q_DECLARE_METATYPE(TaskState)
@@ -424,7 +424,7 @@ void TestAccuracyMap::protocolLinesStateTheMap() {
     QVERIFY(map.hasBest);
     QCOMPARE(map.computedMXY, step.mXY4);
 
-    const platform::ScopedContext comma(platform::Context{',', {}});
+    const core::ScopedContext comma(core::Context{',', {}});
     const std::vector<std::string> lines = accuracymap::protocolLines(map, "17");
     QCOMPARE(lines.size(), std::size_t{2});
     QCOMPARE(QString::fromStdString(lines[0]),

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "accuracymap_figures.h"
-#include "model/accuracybands.h"
-#include "model/accuracymap.h"
+#include "planmodel/accuracybands.h"
+#include "planmodel/accuracymap.h"
 
 using mapbench::figure;
 using mapbench::transformFor;

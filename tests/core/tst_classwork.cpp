@@ -12,15 +12,15 @@
 #include <string>
 
 #include "accuracy/ellipse.h"
+#include "core/numtext.h"
+#include "core/random.h"
 #include "geodesy/solutions.h"
-#include "model/check.h"
-#include "model/classwork.h"
-#include "model/compute.h"
-#include "model/diagnostics.h"
-#include "model/random.h"
-#include "model/tasks.h"
-#include "platform/numtext.h"
 #include "reference_figures.h"
+#include "tasks/compute.h"
+#include "tasks/diagnostics.h"
+#include "tasks/tasks.h"
+#include "teaching/check.h"
+#include "teaching/classwork.h"
 
 namespace {
 

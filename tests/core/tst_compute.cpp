@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "model/compute.h"
-#include "model/tasks.h"
-#include "platform/context.h"
+#include "core/context.h"
+#include "tasks/compute.h"
+#include "tasks/tasks.h"
 
 namespace {
 
@@ -123,9 +123,9 @@ void TestCompute::domainReportsComeBeforeTheFailure() {
 }
 
 void TestCompute::separatorComesFromTheContext() {
-    platform::Context comma;
+    core::Context comma;
     comma.decimalSeparator = ',';
-    const platform::ScopedContext scope(comma);
+    const core::ScopedContext scope(comma);
     Fields f = polarExample();
     f.texts["Edit31"] = "123,45";
     f.texts["Edit41"] = "85,4321";

@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "model/compute.h"
-#include "model/exercise.h"
 #include "reference_check.h"
 #include "reference_figures.h"
+#include "tasks/compute.h"
+#include "tasks/exercise.h"
 
 namespace {
 

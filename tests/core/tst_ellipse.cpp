@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "accuracy/ellipse.h"
+#include "core/fpu.h"
 #include "geodesy/angles.h"
-#include "platform/fpu.h"
 
 namespace {
 

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "accuracy/ellipse.h"
+#include "core/context.h"
+#include "core/fpu.h"
+#include "core/numtext.h"
 #include "core/reference_check.h"
+#include "core/trace.h"
 #include "geodesy/angles.h"
 #include "geodesy/solutions.h"
-#include "model/tasks.h"
-#include "model/trace.h"
-#include "platform/context.h"
-#include "platform/fpu.h"
-#include "platform/numtext.h"
 #include "reference_figures.h"
+#include "tasks/tasks.h"
 #include "taskstate_support.h"
 
 using fpu::FloatError;

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "accuracy/matrix.h"
+#include "core/fpu.h"
+#include "core/matrix.h"
 #include "geodesy/angles.h"
-#include "platform/fpu.h"
 
 Q_DECLARE_METATYPE(Matrix)
 Q_DECLARE_METATYPE(fpu::FloatError::Kind)

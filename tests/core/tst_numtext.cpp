@@ -6,7 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "platform/numtext.h"
+#include "core/numtext.h"
+#include "platform/userlocale.h"
 
 using numtext::FormatFloat;
 using numtext::StrToFloat;
@@ -167,12 +168,12 @@ void TestNumText::separatorFromLocale() {
     const std::string saved = std::setlocale(LC_ALL, nullptr);
     if (!std::setlocale(LC_ALL, "sk_SK.UTF-8"))
         QSKIP("locale sk_SK.UTF-8 is not generated here (localedef -i sk_SK -f UTF-8 sk_SK.UTF-8)");
-    const char sep = numtext::localeDecimalSeparator();
+    const char sep = platform::userDecimalSeparator();
     numtext::setDecimalSeparator(sep);
     const double value = StrToFloat("1110,2921");
     const std::string shown = FormatFloat("0.0000", 0.125);
     std::setlocale(LC_ALL, "C");
-    QCOMPARE(numtext::localeDecimalSeparator(), '.');
+    QCOMPARE(platform::userDecimalSeparator(), '.');
     std::setlocale(LC_ALL, saved.c_str());
     QCOMPARE(sep, ',');
     QCOMPARE(value, 1110.2921);

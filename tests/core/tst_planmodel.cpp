@@ -10,7 +10,7 @@
 #include <tuple>
 
 #include "geodesy/angles.h"
-#include "model/plan.h"
+#include "planmodel/plan.h"
 #include "taskstate_support.h"
 
 using plan::Figure;

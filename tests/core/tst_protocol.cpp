@@ -9,13 +9,13 @@
 #include <cmath>
 #include <string>
 
-#include "model/compute.h"
-#include "model/diagnostics.h"
-#include "model/exercise.h"
-#include "model/protocol.h"
-#include "model/tasks.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "reference_figures.h"
+#include "tasks/compute.h"
+#include "tasks/diagnostics.h"
+#include "tasks/exercise.h"
+#include "tasks/tasks.h"
+#include "teaching/protocol.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <csignal>
 #include <sys/resource.h>
 
+#include "core/context.h"
 #include "fifo_support.h"
 #include "files/exercisefile.h"
-#include "model/tasks.h"
-#include "platform/context.h"
+#include "tasks/tasks.h"
 
 using exercise::Exercise;
 
@@ -85,9 +85,9 @@ void TestExerciseFile::roundTrip_data() {
 void TestExerciseFile::roundTrip() {
     QFETCH(int, task);
     QFETCH(char, separator);
-    platform::Context context;
+    core::Context context;
     context.decimalSeparator = separator;
-    const platform::ScopedContext scope(context);
+    const core::ScopedContext scope(context);
 
     Exercise e = sample(task, separator);
     // A text that is no number under these settings, one with spaces and trailing
@@ -116,9 +116,9 @@ void TestExerciseFile::roundTrip() {
 void TestExerciseFile::savedUnderCommaOpensUnderPoint() {
     QByteArray json;
     {
-        platform::Context comma;
+        core::Context comma;
         comma.decimalSeparator = ',';
-        const platform::ScopedContext scope(comma);
+        const core::ScopedContext scope(comma);
         Exercise e;
         e.texts = {{"Edit01", "1000,25"}, {"Edit31", "123,450"}, {"Edit41", "nula"}};
         json = exercisefile::toJson({e});
@@ -131,9 +131,9 @@ void TestExerciseFile::savedUnderCommaOpensUnderPoint() {
 }
 
 void TestExerciseFile::numbersMayBeJsonNumbersAndUnknownKeysAreIgnored() {
-    platform::Context comma;
+    core::Context comma;
     comma.decimalSeparator = ',';
-    const platform::ScopedContext scope(comma);
+    const core::ScopedContext scope(comma);
     const std::vector<Exercise> e = exercisefile::fromJson(polarFile(
         R"("dane_body": [{"Y": 1000.5, "X": 2000, "farba": "modrá"}, {"Y": "1", "X": "2"}],
            "merane": {"dlzka": {"hodnota": 1e-3, "m": 0.005}, "uhol": {"hodnota": "1"}},

@@ -7,7 +7,7 @@
 #include <QBuffer>
 
 #include "files/exercisestream.h"
-#include "model/tasks.h"
+#include "tasks/tasks.h"
 
 using exercise::Exercise;
 using exercisefile::ExerciseStream;

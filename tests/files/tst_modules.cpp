@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "modules/dxfdrawing.h"
+#include "files/dxfdrawing.h"
 #include "platform/modules.h"
 
 class TestModules : public QObject {

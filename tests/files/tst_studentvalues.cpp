@@ -4,8 +4,8 @@
 // a "student" of the wrong shape refused like any other wrong key.
 #include <QtTest>
 
+#include "core/context.h"
 #include "files/exercisefile.h"
-#include "platform/context.h"
 
 class TestStudentValues : public QObject {
     Q_OBJECT
@@ -18,9 +18,9 @@ private slots:
     }
     void roundTrip() {
         QFETCH(char, separator);
-        platform::Context c;
+        core::Context c;
         c.decimalSeparator = separator;
-        const platform::ScopedContext scope(c);
+        const core::ScopedContext scope(c);
         exercise::Exercise e;
         e.task = 5;
         for (const std::string& field : exercise::taskFields(5))

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/Hlavne.h"
-#include "platform/fpu.h"
+#include "core/fpu.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
 

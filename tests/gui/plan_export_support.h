@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "model/sheet.h"
+#include "planmodel/sheet.h"
 
 namespace exporttest {
 

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "app/Hlavne.h"
+#include "core/numtext.h"
 #include "mainwindow_driver.h"
-#include "platform/numtext.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <thread>
 
 #include "accuracymap_figures.h"
-#include "model/accuracybands.h"
-#include "model/accuracymap.h"
+#include "planmodel/accuracybands.h"
+#include "planmodel/accuracymap.h"
 #include "render/accuracymappainter.h"
 
 class TestAccuracyMapPaintBench : public QObject {

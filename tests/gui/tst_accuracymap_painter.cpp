@@ -10,8 +10,8 @@
 #include <cmath>
 #include <limits>
 
-#include "model/accuracybands.h"
-#include "model/accuracymap.h"
+#include "planmodel/accuracybands.h"
+#include "planmodel/accuracymap.h"
 #include "render/accuracymappainter.h"
 
 namespace {

@@ -22,10 +22,10 @@
 
 #include "app/Kontrola.h"
 #include "app/NoveCvicenia.h"
+#include "core/numtext.h"
 #include "files/classcheck.h"
 #include "files/exercisefile.h"
 #include "gui/mainwindow_driver.h"
-#include "platform/numtext.h"
 #include "render/classsheets.h"
 #include "render/protocolwriter.h"
 #include "tools/batch/check.h"

@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "app/Hlavne.h"
+#include "core/numtext.h"
 #include "mainwindow_driver.h"
-#include "platform/numtext.h"
 #include "reference_figures.h"
 #include "taskstate_support.h"
 

@@ -13,9 +13,9 @@
 #include <memory>
 
 #include "app/Hlavne.h"
+#include "core/numtext.h"
 #include "fifo_support.h"
 #include "files/exercisefile.h"
-#include "platform/numtext.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
 

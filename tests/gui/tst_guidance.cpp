@@ -18,12 +18,12 @@
 
 #include "app/HelpWindow.h"
 #include "app/Hlavne.h"
-#include "model/explain.h"
-#include "model/tasks.h"
+#include "core/numtext.h"
 #include "plan/ObsPlan.h"
-#include "platform/numtext.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
+#include "tasks/explain.h"
+#include "tasks/tasks.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "app/Hlavne.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
 

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "app/Hlavne.h"
+#include "core/numtext.h"
 #include "fifo_support.h"
 #include "mainwindow_driver.h"
-#include "platform/numtext.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
 

@@ -11,9 +11,9 @@
 #include <QMenu>
 
 #include "app/Hlavne.h"
-#include "model/accuracybands.h"
-#include "model/accuracymap.h"
-#include "model/sheet.h"
+#include "planmodel/accuracybands.h"
+#include "planmodel/accuracymap.h"
+#include "planmodel/sheet.h"
 #include "platform/qt/messages.h"
 #include "render/accuracymappainter.h"
 #include "render/planexport.h"

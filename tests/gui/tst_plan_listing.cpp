@@ -9,7 +9,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "platform/qt/messages.h"
 #include "taskstate_support.h"
 #include "tst_plan_fixture.h"

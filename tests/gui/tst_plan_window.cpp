@@ -13,7 +13,7 @@
 #include <QTimer>
 
 #include "app/Hlavne.h"
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
 #include "tst_plan_fixture.h"

@@ -5,8 +5,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "platform/numtext.h"
+#include "core/numtext.h"
 #include "platform/qt/application.h"
+#include "platform/userlocale.h"
 
 class TestPlatform : public QObject {
     Q_OBJECT
@@ -39,7 +40,7 @@ void TestPlatform::decimalSeparatorOfTheUser() {
     const QString qt = QLocale::system().decimalPoint();
     if (qt.size() != 1 || qt.at(0).unicode() > 0x7F)
         QSKIP("the user's decimal separator is not one ASCII character");
-    QCOMPARE(QString(QChar::fromLatin1(numtext::localeDecimalSeparator())), qt);
+    QCOMPARE(QString(QChar::fromLatin1(platform::userDecimalSeparator())), qt);
 }
 
 QTEST_MAIN(TestPlatform)

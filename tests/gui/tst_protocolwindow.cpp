@@ -11,8 +11,8 @@
 #include <QTextBrowser>
 
 #include "app/Protokol.h"
+#include "core/numtext.h"
 #include "gui/mainwindow_driver.h"
-#include "platform/numtext.h"
 #include "render/protocolwriter.h"
 
 namespace {

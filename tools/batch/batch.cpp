@@ -18,17 +18,17 @@
 #include <utility>
 #include <vector>
 
+#include "core/context.h"
+#include "core/numtext.h"
 #include "files/csvtext.h"
 #include "files/exercisefile.h"
 #include "files/exercisestream.h"
 #include "files/fileerror.h"
-#include "model/diagnostics.h"
-#include "model/explain.h"
-#include "model/protocol.h"
-#include "model/sheet.h"
-#include "model/tasks.h"
-#include "platform/context.h"
-#include "platform/numtext.h"
+#include "planmodel/sheet.h"
+#include "tasks/diagnostics.h"
+#include "tasks/explain.h"
+#include "tasks/tasks.h"
+#include "teaching/protocol.h"
 #include "tools/batch/commandline.h"
 
 namespace batch {
@@ -194,10 +194,10 @@ public:
         const std::vector<exercise::PointResult> points = exercise::resultsOf(c.state, e);
         // The domain reports of a computed exercise, then the diagnostics' weak figures.
         std::vector<std::string> warnings = c.messageTexts();
-        platform::Context context = platform::currentContext(); // their numbers as the line's
+        core::Context context = core::currentContext(); // their numbers as the line's
         context.decimalSeparator = format_ == Format::JsonLines ? '.' : separator_;
         {
-            const platform::ScopedContext scope(context);
+            const core::ScopedContext scope(context);
             for (const diagnostics::Finding& f : diagnostics::assess(c.state).findings)
                 if (f.weak)
                     warnings.push_back(f.warning);
@@ -643,8 +643,8 @@ exercise::Exercise shownWith(exercise::Exercise e, char separator) {
 }
 
 /// The thread's context with the output's decimal separator.
-platform::Context withSeparator(char separator) {
-    platform::Context c = platform::currentContext();
+core::Context withSeparator(char separator) {
+    core::Context c = core::currentContext();
     c.decimalSeparator = separator;
     return c;
 }
@@ -706,7 +706,7 @@ Written writeProtocol(const Options& options, const QString& file, int number,
     if (isInput(inputs, path))
         return wouldOverwrite("protokol", path);
     const exercise::Exercise shown = shownWith(e, options.separator);
-    const platform::ScopedContext scope(withSeparator(options.separator));
+    const core::ScopedContext scope(withSeparator(options.separator));
     protocol::Record r = protocol::makeRecord(shown, c.state, c.outcome);
     stamp(r, options, file);
     return saveProtocol(options, path, protocol::build(r));
@@ -718,7 +718,7 @@ Written writeUnreadableProtocol(const Options& options, const QString& file, int
     const QString path = protocolPath(options, file, number);
     if (isInput(inputs, path))
         return wouldOverwrite("protokol", path);
-    const platform::ScopedContext scope(withSeparator(options.separator));
+    const core::ScopedContext scope(withSeparator(options.separator));
     protocol::Record r;
     stamp(r, options, file);
     return saveProtocol(options, path, protocol::unreadable(r, number, problem.toStdString()));
@@ -741,7 +741,7 @@ namespace {
 /// Exports the plan of a computed exercise.
 Written writePlan(const Options& options, const QString& file, int number,
                   const exercise::Exercise& e, const Computed& c, const std::set<QString>& inputs) {
-    const platform::ScopedContext scope(withSeparator(options.separator));
+    const core::ScopedContext scope(withSeparator(options.separator));
     plan::PointNames names;
     const std::vector<const char*>& fields = tasks::pointNameFields();
     for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i)
@@ -823,9 +823,9 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
     }
 
     // The texts of a file and the computation: a point for the decimal separator.
-    platform::Context context;
+    core::Context context;
     context.decimalSeparator = '.';
-    const platform::ScopedContext scope(context);
+    const core::ScopedContext scope(context);
 
     Writer writer(options, out, err);
     writer.header();

@@ -47,10 +47,10 @@
 #include <vector>
 
 #include "geodesy/taskstate.h"
-#include "model/compute.h"
-#include "model/exercise.h"
 #include "render/planexport.h"
 #include "render/protocolwriter.h"
+#include "tasks/compute.h"
+#include "tasks/exercise.h"
 #include "tools/batch/commandline.h"
 
 namespace batch {

@@ -5,8 +5,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "core/context.h"
 #include "files/classcheck.h"
-#include "platform/context.h"
 
 namespace batch {
 
@@ -97,9 +97,9 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
                 return 2;
             }
     // The numbers read and written with the command's separator.
-    platform::Context context = platform::currentContext();
+    core::Context context = core::currentContext();
     context.decimalSeparator = command.separator;
-    const platform::ScopedContext scope(context);
+    const core::ScopedContext scope(context);
     const QChar fields = QLatin1Char(command.separator == ',' ? ';' : ',');
     std::vector<classcheck::StudentReport> reports;
     try {

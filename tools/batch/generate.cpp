@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QGuiApplication>
 
-#include "model/tasks.h"
-#include "platform/context.h"
+#include "core/context.h"
+#include "tasks/tasks.h"
 
 namespace batch {
 
@@ -216,9 +216,9 @@ int runGenerate(const GenerateCommand& command, QTextStream& out, QTextStream& e
 
     // The texts in memory and the sheets with the command's separator; the files get a
     // point whatever it is.
-    platform::Context context = platform::currentContext();
+    core::Context context = core::currentContext();
     context.decimalSeparator = command.separator;
-    const platform::ScopedContext scope(context);
+    const core::ScopedContext scope(context);
     std::vector<classwork::Generated> exercises;
     try {
         exercises = classwork::generate(s);

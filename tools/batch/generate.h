@@ -11,8 +11,8 @@
 #include <QStringList>
 #include <QTextStream>
 
-#include "model/classwork.h"
 #include "render/classsheets.h"
+#include "teaching/classwork.h"
 #include "tools/batch/commandline.h"
 
 namespace batch {

@@ -18,7 +18,7 @@
 
 #include "drawing.h"
 #include "geodesy/angles.h"
-#include "model/tasks.h"
+#include "tasks/tasks.h"
 
 namespace picturetool {
 

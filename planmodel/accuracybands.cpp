@@ -1,0 +1,339 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "planmodel/accuracybands.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+
+#include "core/numtext.h"
+
+namespace accuracymap {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr int kLightest = 240; // the best band
+constexpr int kDarkest = 150;  // the worst closed band: black lines stay readable on it
+constexpr int kHatch = 110;    // the hatching of the saturated band
+
+/// The k-th round value 1, 2, 5 · 10ⁿ mm in metres: k = 0 is 1 mm, k = 3 10 mm, k = −3
+/// 0.1 mm.
+/// The round values of a decade, in millimetres: 1, 2, 5, and the finer series for a
+/// map whose values span little.
+struct Series {
+    const double* mantissa;
+    int count;
+};
+constexpr double kCoarse[] = {1, 2, 5};
+constexpr double kFine[] = {1, 1.5, 2, 3, 4, 5, 6, 8};
+
+double roundValue(int k, const Series& s) {
+    const int e = k >= 0 ? k / s.count : -((-k + s.count - 1) / s.count);
+    const int m = k - s.count * e;
+    return s.mantissa[m] * std::pow(10.0, e - 3);
+}
+
+/// The index of the largest round value not above v (> 0).
+int roundIndexBelow(double v, const Series& s) {
+    int k = s.count * static_cast<int>(std::floor(std::log10(v * 1000.0))) + s.count - 1;
+    // The logarithm is near enough; step to the exact neighbour.
+    while (roundValue(k, s) > v * (1 + 1e-12))
+        --k;
+    while (roundValue(k + 1, s) <= v * (1 + 1e-12))
+        ++k;
+    return k;
+}
+
+std::vector<double> levelsOf(double smallest, double high, const Series& s) {
+    int k = roundIndexBelow(smallest, s);
+    std::vector<double> levels{roundValue(k, s)};
+    while (static_cast<int>(levels.size()) < kMaxLevels &&
+           (levels.size() < 2 || levels.back() < high))
+        levels.push_back(roundValue(++k, s));
+    return levels;
+}
+
+/// A vertex of the triangulation: position, value and id (grid node or cell centre).
+struct Vertex {
+    double Y, X, v;
+};
+
+/// The point where the value is `level` on the edge p–q, computed the same way whichever
+/// way round the edge is taken, so that neighbouring pieces meet exactly.
+Vertex crossing(const Vertex& p, const Vertex& q, double level) {
+    const bool swap = q.v < p.v || (q.v == p.v && (q.Y < p.Y || (q.Y == p.Y && q.X < p.X)));
+    const Vertex& a = swap ? q : p;
+    const Vertex& b = swap ? p : q;
+    const double t = (level - a.v) / (b.v - a.v);
+    return {a.Y + t * (b.Y - a.Y), a.X + t * (b.X - a.X), level};
+}
+
+/// Sutherland–Hodgman against one side of a level: keeps v ≥ level (keepAbove) or v < level.
+void clip(const std::vector<Vertex>& in, double level, bool keepAbove, std::vector<Vertex>& out) {
+    out.clear();
+    const std::size_t n = in.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vertex& p = in[i];
+        const Vertex& q = in[(i + 1) % n];
+        const bool pIn = (p.v >= level) == keepAbove;
+        const bool qIn = (q.v >= level) == keepAbove;
+        if (pIn)
+            out.push_back(p);
+        if (pIn != qIn)
+            out.push_back(crossing(p, q, level));
+    }
+}
+
+/// An isoline segment between two triangle edges, each named by its two vertex ids.
+struct Segment {
+    std::array<std::uint64_t, 2> key;
+    std::array<Point, 2> p;
+};
+
+std::uint64_t edgeKey(std::uint32_t a, std::uint32_t b) {
+    if (a > b)
+        std::swap(a, b);
+    return (std::uint64_t{a} << 32) | b;
+}
+
+/// The segments joined into polylines at their shared edges: open lines first (from a
+/// free end), then the closed ones, each repeating its first point.
+std::vector<Polyline> join(const std::vector<Segment>& segments) {
+    std::unordered_map<std::uint64_t, std::array<int, 2>> ends;
+    ends.reserve(segments.size() * 2);
+    for (std::size_t s = 0; s < segments.size(); ++s)
+        for (int e = 0; e < 2; ++e) {
+            auto found = ends.try_emplace(segments[s].key[static_cast<std::size_t>(e)],
+                                          std::array<int, 2>{-1, -1});
+            std::array<int, 2>& slot = found.first->second;
+            slot[slot[0] < 0 ? 0 : 1] = static_cast<int>(s);
+        }
+    std::vector<bool> used(segments.size(), false);
+    const auto other = [&](std::uint64_t key, int s) {
+        const std::array<int, 2>& slot = ends.at(key);
+        return slot[0] == s ? slot[1] : slot[0];
+    };
+    const auto walk = [&](int s, std::size_t start) {
+        Polyline line{segments[static_cast<std::size_t>(s)].p[start]};
+        std::size_t e = 1 - start;
+        for (;;) {
+            const Segment& seg = segments[static_cast<std::size_t>(s)];
+            used[static_cast<std::size_t>(s)] = true;
+            line.push_back(seg.p[e]);
+            const int next = other(seg.key[e], s);
+            if (next < 0 || used[static_cast<std::size_t>(next)])
+                break;
+            const Segment& n = segments[static_cast<std::size_t>(next)];
+            e = n.key[0] == seg.key[e] ? 1 : 0;
+            s = next;
+        }
+        return line;
+    };
+    std::vector<Polyline> lines;
+    for (std::size_t s = 0; s < segments.size(); ++s)
+        for (std::size_t e = 0; e < 2 && !used[s]; ++e)
+            if (other(segments[s].key[e], static_cast<int>(s)) < 0)
+                lines.push_back(walk(static_cast<int>(s), e));
+    for (std::size_t s = 0; s < segments.size(); ++s)
+        if (!used[s])
+            lines.push_back(walk(static_cast<int>(s), 0));
+    return lines;
+}
+
+} // namespace
+
+std::vector<double> chooseLevels(const Map& map) {
+    std::vector<double> values;
+    values.reserve(map.mXY.size());
+    for (const double v : map.mXY)
+        if (std::isfinite(v) && v > 0)
+            values.push_back(v);
+    if (values.empty())
+        return {};
+    const double smallest = *std::min_element(values.begin(), values.end());
+    const auto p90 = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) * 9 / 10);
+    std::nth_element(values.begin(), p90, values.end());
+    const double high = *p90;
+
+    std::vector<double> levels = levelsOf(smallest, high, {kCoarse, 3});
+    // A map of little spread would show one band or two: the finer series.
+    if (levels.size() < 4)
+        levels = levelsOf(smallest, high, {kFine, 8});
+    return levels;
+}
+
+std::vector<double> figureLevels(const TaskState& s, unsigned threads) {
+    const Grid grid = figureGrid(s);
+    if (grid.nx == 0)
+        return {};
+    return chooseLevels(compute(s, grid, threads));
+}
+
+int bandOf(double value, const std::vector<double>& levels) {
+    if (std::isnan(value) || levels.empty())
+        return -1;
+    const auto above = std::upper_bound(levels.begin(), levels.end(), value);
+    return std::max(0, static_cast<int>(above - levels.begin()) - 1);
+}
+
+std::string levelText(double metres) {
+    const double mm = metres * 1000.0;
+    int decimals = 0;
+    while (decimals < 6 && std::fabs(mm * std::pow(10.0, decimals) -
+                                     std::round(mm * std::pow(10.0, decimals))) > 1e-6)
+        ++decimals;
+    return numtext::FormatFloat("0." + std::string(static_cast<std::size_t>(decimals), '0'), mm);
+}
+
+Contours contour(const Map& map, std::vector<double> levels) {
+    Contours result;
+    if (levels.empty())
+        levels = chooseLevels(map);
+    result.levels = levels;
+    if (levels.empty())
+        return result;
+
+    const std::size_t bandCount = levels.size(); // the last one saturated
+    for (std::size_t k = 0; k < bandCount; ++k) {
+        Band b;
+        b.from = levels[k];
+        b.saturated = k + 1 == bandCount;
+        b.to = b.saturated ? kInfinity : levels[k + 1];
+        if (b.saturated) {
+            b.grey = kHatch;
+            b.legend = "≥ " + levelText(b.from) + " mm";
+        } else {
+            const int closed = static_cast<int>(bandCount) - 1;
+            b.grey = closed > 1
+                         ? kLightest - static_cast<int>(k) * (kLightest - kDarkest) / (closed - 1)
+                         : kLightest;
+            b.legend = levelText(b.from) + " – " + levelText(b.to) + " mm";
+        }
+        result.bands.push_back(std::move(b));
+    }
+    // The band edges of band k: below at levels[k] (none for band 0, which also takes
+    // the values under the first level), above at levels[k + 1] (none when saturated).
+    const auto lower = [&](std::size_t k) { return k == 0 ? -kInfinity : levels[k]; };
+    const auto upper = [&](std::size_t k) {
+        return k + 1 == bandCount ? kInfinity : levels[k + 1];
+    };
+
+    const Grid& g = map.grid;
+    const int nx = g.nx, ny = g.ny;
+    if (nx < 2 || ny < 2)
+        return result;
+    std::vector<int> band(map.mXY.size());
+    for (std::size_t n = 0; n < band.size(); ++n)
+        band[n] = bandOf(map.mXY[n], levels);
+    const auto node = [&](int i, int j) {
+        return static_cast<std::size_t>(j) * static_cast<std::size_t>(nx) +
+               static_cast<std::size_t>(i);
+    };
+    const auto nodeCount = static_cast<std::uint32_t>(map.mXY.size());
+
+    std::vector<std::vector<Segment>> segments(levels.size());
+    std::vector<Vertex> piece, clipped;
+    for (int j = 0; j + 1 < ny; ++j) {
+        // A run of whole cells of one band along the row, from cell `runStart`.
+        int runStart = -1, runBand = -1;
+        const auto flush = [&](int end) {
+            if (runStart < 0)
+                return;
+            const double X0 = g.X(j), X1 = g.X(j + 1), Y0 = g.Y(runStart), Y1 = g.Y(end);
+            result.bands[static_cast<std::size_t>(runBand)].polygons.push_back(
+                {{Y0, X0}, {Y1, X0}, {Y1, X1}, {Y0, X1}});
+            runStart = -1;
+        };
+        for (int i = 0; i + 1 < nx; ++i) {
+            const std::array<std::size_t, 4> corner{node(i, j), node(i + 1, j), node(i + 1, j + 1),
+                                                    node(i, j + 1)};
+            int lo = band[corner[0]], hi = lo;
+            for (const std::size_t c : corner) {
+                lo = std::min(lo, band[c]);
+                hi = std::max(hi, band[c]);
+            }
+            if (lo < 0) { // a corner without a value: blank
+                flush(i);
+                continue;
+            }
+            if (lo == hi) {
+                if (runStart >= 0 && runBand != lo)
+                    flush(i);
+                if (runStart < 0) {
+                    runStart = i;
+                    runBand = lo;
+                }
+                continue;
+            }
+            flush(i);
+
+            const std::array<Vertex, 4> v{Vertex{g.Y(i), g.X(j), map.mXY[corner[0]]},
+                                          Vertex{g.Y(i + 1), g.X(j), map.mXY[corner[1]]},
+                                          Vertex{g.Y(i + 1), g.X(j + 1), map.mXY[corner[2]]},
+                                          Vertex{g.Y(i), g.X(j + 1), map.mXY[corner[3]]}};
+            const Vertex centre{(v[0].Y + v[1].Y) / 2, (v[1].X + v[2].X) / 2,
+                                (v[0].v + v[1].v + v[2].v + v[3].v) / 4};
+            const std::uint32_t centreId = nodeCount + static_cast<std::uint32_t>(j * (nx - 1) + i);
+            for (std::size_t t = 0; t < 4; ++t) {
+                const std::size_t u = (t + 1) % 4;
+                const std::array<Vertex, 3> tri{v[t], v[u], centre};
+                const std::array<std::uint32_t, 3> id{static_cast<std::uint32_t>(corner[t]),
+                                                      static_cast<std::uint32_t>(corner[u]),
+                                                      centreId};
+                const int bc = bandOf(centre.v, levels);
+                const int tlo = std::min({band[corner[t]], band[corner[u]], bc});
+                const int thi = std::max({band[corner[t]], band[corner[u]], bc});
+                for (int k = tlo; k <= thi; ++k) {
+                    const auto kk = static_cast<std::size_t>(k);
+                    piece.assign(tri.begin(), tri.end());
+                    if (k > tlo) {
+                        clip(piece, lower(kk), true, clipped);
+                        piece.swap(clipped);
+                    }
+                    if (k < thi) {
+                        clip(piece, upper(kk), false, clipped);
+                        piece.swap(clipped);
+                    }
+                    if (piece.size() < 3)
+                        continue;
+                    Polyline polygon;
+                    polygon.reserve(piece.size());
+                    for (const Vertex& p : piece)
+                        polygon.push_back({p.Y, p.X});
+                    result.bands[kk].polygons.push_back(std::move(polygon));
+                }
+                // The isolines crossing the triangle: levels (tlo, thi].
+                for (int k = tlo + 1; k <= thi; ++k) {
+                    const double level = levels[static_cast<std::size_t>(k)];
+                    Segment seg{};
+                    int found = 0;
+                    for (std::size_t e = 0; e < 3 && found < 2; ++e) {
+                        const std::size_t f = (e + 1) % 3;
+                        if ((tri[e].v >= level) == (tri[f].v >= level))
+                            continue;
+                        const Vertex x = crossing(tri[e], tri[f], level);
+                        seg.key[static_cast<std::size_t>(found)] = edgeKey(id[e], id[f]);
+                        seg.p[static_cast<std::size_t>(found)] = {x.Y, x.X};
+                        ++found;
+                    }
+                    if (found == 2)
+                        segments[static_cast<std::size_t>(k)].push_back(seg);
+                }
+            }
+        }
+        flush(nx - 1);
+    }
+    // Nothing lies below the first level's band, so its isoline is never crossed.
+    for (std::size_t k = 1; k < levels.size(); ++k) {
+        Isoline line;
+        line.level = levels[k];
+        line.lines = join(segments[k]);
+        result.isolines.push_back(std::move(line));
+    }
+    return result;
+}
+
+} // namespace accuracymap

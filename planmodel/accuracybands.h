@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The accuracy map drawn as filled bands and isolines of mXY at round values.
+//
+// Levels. They are chosen from the map of the figure over a square around its points
+// (figureLevels), not from the region a window happens to show. The levels are the round
+// values 1, 2, 5 · 10ⁿ mm. The first is the largest
+// one not above the smallest mXY on the map; the levels go up the sequence until one
+// reaches the 90th percentile of the map's values (so at most a tenth of the map lies
+// above the top level), but there are at least two levels and at most kMaxLevels. When
+// that gives fewer than four levels (a map of little spread), the finer series
+// 1, 1.5, 2, 3, 4, 5, 6, 8 · 10ⁿ mm is taken by the same rule.
+// Between two neighbouring levels lies a band [L(k), L(k+1)); values at or above the top
+// level form the saturated band, drawn hatched instead of filled.
+//
+// Contouring. Marching squares over the grid's cells, each cell whose corners do not all
+// lie in one band split into four triangles around its centre (the centre taking the
+// mean of the four corner values, which also decides the saddle cells). On the
+// triangles mXY is interpolated linearly: a band's polygons are the triangles clipped to
+// the band's interval, an isoline's segments are where the triangles cross its level,
+// joined into polylines. Cells wholly inside one band go in as rectangles, joined along
+// each row. A cell with a corner without a value (NaN) is left blank.
+//
+// Shades. The bands run from a light grey (the best accuracy) to a mid grey, evenly in
+// lightness, so that they stay apart on the white plan and in grey print and the black
+// figure stays readable over the darkest of them.
+//
+// Coordinates in metres, Y before X; levels in metres. Nothing here knows about Qt.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "planmodel/accuracymap.h"
+
+namespace accuracymap {
+
+inline constexpr int kMaxLevels = 8;
+
+/// The levels for a map by the rule above; empty when the map has no positive value.
+std::vector<double> chooseLevels(const Map& map);
+
+/// The levels of a figure: chooseLevels of its map over figureGrid. They depend on the
+/// figure alone, so that a plan shows the same bands at any size of its window and on
+/// its sheets.
+std::vector<double> figureLevels(const TaskState& s, unsigned threads = 0);
+
+struct Point {
+    double Y, X;
+};
+using Polyline = std::vector<Point>;
+
+struct Band {
+    double from = 0, to = 0;        ///< metres; to is +∞ for the saturated band
+    bool saturated = false;         ///< at or above the top level: drawn hatched
+    int grey = 255;                 ///< fill (or hatch) shade, 0 black … 255 white
+    std::string legend;             ///< "2 – 5 mm", "≥ 50 mm"
+    std::vector<Polyline> polygons; ///< closed, not repeating the first point
+};
+
+struct Isoline {
+    double level = 0;
+    std::vector<Polyline> lines; ///< a closed one repeats its first point at the end
+};
+
+struct Contours {
+    std::vector<double> levels;
+    std::vector<Band> bands;       ///< in level order, the saturated band last
+    std::vector<Isoline> isolines; ///< of levels 1 … n − 1 (the first bounds nothing)
+};
+
+/// The band of a value for the levels: k for L(k) ≤ v < L(k+1) (a value below the first
+/// level in band 0), levels.size() − 1 for the saturated band, −1 for NaN or no levels.
+int bandOf(double value, const std::vector<double>& levels);
+
+/// The bands and isolines of the map at the levels (chooseLevels when left empty).
+Contours contour(const Map& map, std::vector<double> levels = {});
+
+/// A level in millimetres as the legend writes it: "0.5", "2", "100" (the thread's
+/// decimal separator).
+std::string levelText(double metres);
+
+} // namespace accuracymap

@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tasks/compute.h"
+
+#include <cmath>
+#include <limits>
+
+#include "core/context.h"
+#include "core/numtext.h"
+#include "tasks/tasks.h"
+
+namespace computation {
+
+namespace {
+
+/// The user's form of an error: the message with a final full stop.
+std::string sentence(const std::string& text) {
+    if (!text.empty() && text.back() == '.')
+        return text;
+    return text + '.';
+}
+
+class Command {
+public:
+    Command(TaskState& state, const FieldReader& fields, Sink& sink, Outcome& outcome)
+        : s_(state), fields_(fields), sink_(sink), out_(outcome) {}
+
+    void read(const tasks::Input& input) {
+        current_ = input.field;
+        s_.*input.member = numtext::StrToFloat(fields_.text(input.field));
+        current_ = nullptr;
+    }
+
+    void say(Message::Kind kind, const std::string& text) {
+        const Message m{kind, text, out_.stage, current_ ? current_ : ""};
+        out_.messages.push_back(m);
+        sink_.message(m);
+    }
+
+    void run() {
+        if (s_.task < 1 || s_.task > tasks::kTaskCount)
+            return;
+        const tasks::Task& task = tasks::task(s_.task);
+        // Domain reports of the solution and of the accuracy step come as messages.
+        const core::ScopedDomainHandler domain([this](const char* f, const char* k) {
+            say(Message::Kind::Domain, std::string(f) + ": " + k + " error");
+        });
+        out_.task = task.code;
+        out_.accuracy = s_.accuracyOn != 0;
+
+        out_.stage = Stage::Parse;
+        for (const tasks::Input& input : tasks::parseOrder(task))
+            read(input);
+
+        out_.stage = Stage::Solve;
+        task.solve(s_, &out_.solution);
+        for (const tasks::NewPoint& p : task.newPoints) {
+            sink_.show(p.y.field, coordinateText(s_.*p.y.member));
+            sink_.show(p.x.field, coordinateText(s_.*p.x.member));
+        }
+        if (s_.accuracyOn == 0) {
+            out_.stage = Stage::Done;
+            return;
+        }
+
+        out_.stage = Stage::Errors;
+        for (const tasks::Input& input : tasks::errorInputs())
+            read(input);
+        out_.stage = Stage::Accuracy;
+        out_.condition = figureCondition(s_, task.network);
+        if (out_.condition.degenerate()) {
+            // No step runs: nothing of an earlier figure may pass for this one's accuracy.
+            const double none = std::numeric_limits<double>::quiet_NaN();
+            for (const tasks::NewPoint& p : task.newPoints) {
+                s_.*p.meanError.member = none;
+                s_.*p.ellA = none;
+                s_.*p.ellB = none;
+                s_.*p.ellRot = none;
+                sink_.show(p.meanError.field, kNoMeanError);
+            }
+            say(Message::Kind::Notice, noticeText(s_.task, out_.condition));
+            out_.stage = Stage::Done;
+            return;
+        }
+        accuracyOf(s_, task.network, &out_.propagation);
+        for (const tasks::NewPoint& p : task.newPoints)
+            sink_.show(p.meanError.field, meanErrorText(s_.*p.meanError.member));
+        out_.stage = Stage::Done;
+    }
+
+    const char* current() const { return current_; }
+
+private:
+    TaskState& s_;
+    const FieldReader& fields_;
+    Sink& sink_;
+    Outcome& out_;
+    const char* current_ = nullptr;
+};
+
+} // namespace
+
+Outcome run(TaskState& state, const FieldReader& fields, Sink& sink) {
+    Outcome outcome;
+    Command command(state, fields, sink, outcome);
+    try {
+        command.run();
+    } catch (const fpu::PlatformError& e) {
+        if (command.current())
+            outcome.failedField = command.current();
+        command.say(Message::Kind::Failure, sentence(e.what()));
+    }
+    return outcome;
+}
+
+std::string coordinateText(double value) { return numtext::FormatFloat("0.00", value); }
+std::string meanErrorText(double value) {
+    return std::isnan(value) ? kNoMeanError : numtext::FormatFloat("0.0000", value);
+}
+
+std::string noticeText(int task, const FigureCondition& c) {
+    const std::string head = "Strednú chybu nemožno odhadnúť: ";
+    const std::string point = std::to_string(c.point), other = std::to_string(c.other);
+    switch (c.kind) {
+    case Degeneracy::None:
+        break;
+    case Degeneracy::OnGivenPoint:
+        return head + "vypočítaný bod " + point + " leží na danom bode " + other +
+               " (v rámci zaokrúhlenia).";
+    case Degeneracy::NewPointsCoincide:
+        return head + "vypočítané body 4 a 5 ležia na sebe (v rámci zaokrúhlenia).";
+    case Degeneracy::ParallelRays:
+        return head + "lúče z bodov 4 a 5 k bodu " + other +
+               " sú rovnobežné (súčet uhlov alfa a beta k nemu je 0 alebo 200 gon).";
+    case Degeneracy::ParallelRows:
+        return head + tasks::task(task).parallelRows;
+    }
+    return {};
+}
+
+} // namespace computation

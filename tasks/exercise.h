@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An exercise: everything the user typed for one computation, as the window shows it,
+// independent of how it is stored.
+//
+// The texts are kept by the objectName of the main window's field (the catalogue,
+// model/tasks.h, says which fields a task uses) exactly as they are shown, with the
+// user's decimal separator; a field that is not set reads as its start text. The
+// results of the last successful Compute of exactly these texts may ride along for
+// people and tools that read the file; nothing that opens an exercise uses them.
+//
+// Nothing here knows about Qt.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "geodesy/taskstate.h"
+#include "tasks/compute.h"
+
+namespace exercise {
+
+/// The computed elements of one new point.
+struct PointResult {
+    std::string name; ///< its point number as typed
+    double Y = 0, X = 0;
+    bool hasAccuracy = false;
+    double mXY = 0, ellA = 0, ellB = 0, ellRot = 0; ///< m, m, m, gon
+};
+
+struct Exercise {
+    int task = 1;
+    bool accuracy = false;   ///< "Počítaj presnosť"
+    bool scheme = false;     ///< "Zobraz schemu"
+    bool background = false; ///< "Zobraz pozadie"
+    std::map<std::string, std::string> texts;
+    std::vector<PointResult> results; ///< empty when there are none to report
+    /// A student's own values of the quantities of the computation, as typed, by the id
+    /// of the checked quantity (model/check.h); not an input of the computation.
+    std::map<std::string, std::string> studentValues;
+
+    /// The text of a field: as set, or the field's start text.
+    std::string text(const std::string& field) const;
+};
+
+/// Whether two exercises have the same task, switches and texts (results and a student's
+/// values aside).
+bool sameInputs(const Exercise& a, const Exercise& b);
+
+/// The texts of the main window's input fields at start: "1", "2", "3" for the given
+/// points' numbers, "4" and "5" for the new points', "0" in every number field.
+const std::map<std::string, std::string>& startTexts();
+
+/// The fields an exercise of that task keeps: the numbers, coordinates and mean errors
+/// of its given points, its measured values with their mean errors, and the numbers of
+/// its new points.
+std::vector<std::string> taskFields(int task);
+
+/// The results of a state after a successful Compute of its task, for the file.
+std::vector<PointResult> resultsOf(const TaskState& state, const Exercise& inputs);
+
+/// An exercise computed as a freshly started window computes it when the exercise is
+/// opened: a zeroed task state with the exercise's task and accuracy switch, its texts,
+/// and the Compute command; the messages go nowhere but into the outcome. The thread's
+/// decimal separator must be that of the texts.
+struct Computed {
+    TaskState state;
+    computation::Outcome outcome;
+};
+Computed compute(const Exercise& e);
+
+/// Reads an exercise's texts for the Compute command.
+class Reader : public computation::FieldReader {
+public:
+    explicit Reader(const Exercise& e) : e_(e) {}
+    std::string text(const char* field) const override { return e_.text(field); }
+
+private:
+    const Exercise& e_;
+};
+
+} // namespace exercise

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tasks/taskfigures.h"
+
+#include <cmath>
+
+#include "geodesy/angles.h"
+
+namespace taskfigures {
+
+namespace {
+
+using geodesy::kGonToRad;
+using P = FigurePoint;
+
+P polar(P from, double bearing, double d) {
+    return {from.y + d * std::sin(bearing * kGonToRad), from.x + d * std::cos(bearing * kGonToRad)};
+}
+
+double length(P a, P b) { return std::hypot(b.y - a.y, b.x - a.x); }
+
+/// A given point's coordinates to the centimetre they are listed with.
+P rounded(P p) { return {std::round(p.y * 100) / 100, std::round(p.x * 100) / 100}; }
+
+} // namespace
+
+bool polarFigure(FigureDraw& d, FigurePoint p[6]) {
+    p[1] = rounded(d.inRange());
+    p[2] = rounded(polar(p[1], d.uniform(0, 400), d.distance()));
+    p[4] = polar(p[1], d.uniform(0, 400), d.distance());
+    return d.inside(p[2]) && d.inside(p[4]);
+}
+
+bool intersectionFigure(FigureDraw& d, FigurePoint p[6]) {
+    return polarFigure(d, p) && d.fits(length(p[2], p[4]));
+}
+
+bool resectionFigure(FigureDraw& d, FigurePoint p[6]) {
+    // The standpoint first, then the three given points around it clockwise.
+    p[4] = d.inRange();
+    const double b1 = d.uniform(0, 400);
+    const double w1 = d.uniform(30, 170);
+    const double w2 = d.uniform(30, 170);
+    p[1] = rounded(polar(p[4], b1, d.distance()));
+    p[2] = rounded(polar(p[4], b1 + w1, d.distance()));
+    p[3] = rounded(polar(p[4], b1 + w1 + w2, d.distance()));
+    return d.inside(p[1]) && d.inside(p[2]) && d.inside(p[3]) && d.inside(p[4]);
+}
+
+bool hansenFigure(FigureDraw& d, FigurePoint p[6]) {
+    p[1] = rounded(d.inRange());
+    p[2] = rounded(polar(p[1], d.uniform(0, 400), d.distance()));
+    p[4] = polar(p[1], d.uniform(0, 400), d.distance());
+    p[5] = polar(p[4], d.uniform(0, 400), d.distance());
+    return d.inside(p[2]) && d.inside(p[4]) && d.inside(p[5]) && d.fits(length(p[2], p[4])) &&
+           d.fits(length(p[1], p[5])) && d.fits(length(p[2], p[5]));
+}
+
+} // namespace taskfigures

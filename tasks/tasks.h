@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The task catalogue: everything the program knows about each of its six tasks, in one
+// table with one entry per task code (1 polar point, 2 forward intersection from
+// bearings, 3 from angles, 4 from distances, 5 resection, 6 Hansen's problem).
+//
+// An entry says what the task is called and which scheme picture it shows; which
+// fields it reads, in the order of the Compute command's parse step, and which member
+// of the task state each fills; which solution it runs and what each measured value
+// observes (from which the accuracy step, the back computation and the protocol's rows
+// follow); which result
+// fields show which computed values; and what the situation plan draws and lists: the
+// plan's point slots, the lines with their styles, the ellipses, the labels and the
+// listing rows. The main window, the Compute command, the plan model, the exercise
+// files and the picture tool read it instead of switching on the task code.
+//
+// Fields are named by the objectName of the main window's control. Coordinates in
+// metres, Y before X; angles and bearings in gon; mean errors in the unit of their value.
+//
+// Nothing here knows about Qt.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "accuracy/observation.h"
+#include "core/trace.h"
+#include "geodesy/steps.h"
+#include "geodesy/taskstate.h"
+
+namespace diagnostics {
+struct Report;
+}
+namespace taskfigures {
+struct FigurePoint;
+class FigureDraw;
+} // namespace taskfigures
+
+namespace tasks {
+
+using Member = double TaskState::*;
+
+/// A field of the main window whose number goes into a member of the task state.
+struct Input {
+    const char* field;
+    Member member;
+};
+
+/// One of the given points 1 to 3: its point-number, coordinate and mean-error fields.
+struct GivenPoint {
+    const char* nameField;
+    Input y, x, meanError;
+};
+
+/// What a measured value is: an angle or bearing (gon) or a distance (m).
+enum class Quantity { Angle, Distance };
+
+/// A measured value of a task: the field of the value, the field of its mean error, the
+/// label the window shows beside it, its key in the exercise files and its unit.
+struct Measured {
+    Input value;
+    Input meanError;
+    const char* labelField; ///< the label control beside the value
+    const char* label;
+    const char* key;
+    Quantity quantity;
+    /// What it is, for the field's tooltip ("Uhol na bode 1 od bodu 2 k novému bodu 4");
+    /// an angle's or a bearing's tooltip adds how it is counted.
+    const char* meaning = "";
+};
+
+/// A computed point: its point-number field, the fields of Y and X ("0.00") and of its
+/// mean coordinate error ("0.0000", with accuracy on).
+struct NewPoint {
+    const char* nameField;
+    Input y, x, meanError;
+    /// The mean error ellipse's semi-axes (m) and rotation (gon) in the task state.
+    Member ellA, ellB, ellRot;
+};
+
+/// Line styles of the plan.
+enum class LineStyle { Solid, Dash, Dot, DashDot };
+
+/// A line of the plan between two slots, drawn in the order of the list.
+struct PlanLine {
+    int from, to;
+    LineStyle style;
+    int width; ///< pixels
+};
+
+/// A plan slot: the task-state point it shows, and the point-number field (0 to 4: the
+/// names of points 1, 2, 3 and the new points 4, 5) that labels and lists it.
+struct PlanSlot {
+    Member y, x;
+    int name;
+};
+
+/// A magnified mean error ellipse of the plan: the slot it is drawn at and the new
+/// point (index into Task::newPoints) whose elements it shows.
+struct PlanEllipse {
+    int slot;
+    int newPoint;
+};
+
+/// A row of the plan's ellipse listing: the listing row (slot) whose name it takes and
+/// the new point whose elements it lists.
+struct EllipseRow {
+    int slot;
+    int newPoint;
+};
+
+using SolveStep = void (*)(TaskState&, trace::Record*);
+/// Adds the findings that judge a figure of the task (model/diagnostics.h).
+using FigureFindings = void (*)(const TaskState&, diagnostics::Report&);
+
+/// Why a solution fails, in words, and the field to correct; empty when nothing in the
+/// figure explains it (model/explain.h).
+struct FaultCause {
+    std::string text;
+    std::string focus;
+};
+using SolveFault = FaultCause (*)(const TaskState&);
+/// Why the solution reported its n-th domain error (n from 1).
+using DomainFault = FaultCause (*)(const TaskState&, int n);
+
+struct Task {
+    int code;
+    const char* name;       ///< the task's name in text ("Rajón", ...)
+    const char* caption;    ///< the main window's caption
+    const char* picture;    ///< bare file name of the scheme picture
+    const char* stateKey;   ///< the task's key in the exercise files
+    const char* menuAction; ///< objectName of the menu item that selects the task
+    int givenPointCount;    ///< 2 or 3
+    std::vector<Measured> measured;
+    std::vector<NewPoint> newPoints;
+    SolveStep solve;
+    /// The named steps that `solve` runs (geodesy/steps.h): the protocol's texts of the
+    /// intermediate values and the check's recomputation read them.
+    const steps::Solution& (*solution)();
+    /// What each measured value measures, in the order of the propagation's rows, with
+    /// the order of the new and the given points in its columns (accuracy/observation.h).
+    observation::Network network;
+    /// The plan: slots 0 … n − 1 (marks, listing rows and labels in this order), lines,
+    /// ellipses and ellipse rows in drawing and listing order.
+    std::vector<PlanSlot> planSlots;
+    std::vector<PlanLine> planLines;
+    std::vector<PlanEllipse> planEllipses;
+    std::vector<EllipseRow> ellipseRows;
+    /// The task's title on the sheets and in the protocol when it is not the window's
+    /// caption (whose spelling the window keeps).
+    const char* sheetCaption = nullptr;
+    /// Why the rows of the figure's single new point are parallel, in the notice that no
+    /// mean error can be estimated.
+    const char* parallelRows = "podmienky merania sú v bode 4 rovnobežné.";
+    /// The figure has a danger circle through the given points 1, 2 and 3.
+    bool dangerCircle = false;
+    /// The findings that judge the figure; nullptr: it has no critical position.
+    FigureFindings figureFindings = nullptr;
+    /// Why a solution fails, and why it reports a domain error (nullptr: the general
+    /// words).
+    SolveFault solveFault = nullptr;
+    DomainFault domainFault = nullptr;
+    /// What parallel rows of the single new point mean in the figure, for the
+    /// explanation of the notice.
+    const char* parallelRowsCause =
+        "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon";
+    /// The roles of the given points 1, 2, … for their tooltips (the last one stands for
+    /// the rest); none: every given point is " – daný bod".
+    std::vector<const char*> givenRoles = {};
+    /// Draws a random figure of the task for a class (model/taskfigures.h).
+    bool (*drawFigure)(taskfigures::FigureDraw&, taskfigures::FigurePoint*) = nullptr;
+};
+
+/// The title of the task on the hand-outs and in the protocol.
+const char* sheetCaption(const Task& t);
+
+constexpr int kTaskCount = 6;
+
+/// The entry of task 1 to 6; any other code is a programming error (std::out_of_range).
+const Task& task(int code);
+/// All six, in code order.
+const std::vector<Task>& all();
+
+/// Given points 1 to 3 (index 0 to 2).
+const std::vector<GivenPoint>& givenPoints();
+
+/// The point-number fields in the plan's order: points 1, 2, 3, then the new points 4, 5.
+const std::vector<const char*>& pointNameFields();
+
+/// The parse step of the Compute command for a task: the coordinates of its given
+/// points, then its measured values, in field order.
+std::vector<Input> parseOrder(const Task& t);
+
+/// The mean-error fields of the accuracy step, in the order it reads them; the same for
+/// every task (hidden fields included).
+const std::vector<Input>& errorInputs();
+
+} // namespace tasks

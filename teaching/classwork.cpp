@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "teaching/classwork.h"
+
+#include <cmath>
+
+#include "core/numtext.h"
+#include "core/random.h"
+#include "geodesy/angles.h"
+#include "tasks/compute.h"
+#include "tasks/diagnostics.h"
+#include "tasks/taskfigures.h"
+#include "tasks/tasks.h"
+
+namespace classwork {
+
+namespace {
+
+using geodesy::kGonToRad;
+
+using P = taskfigures::FigurePoint;
+using taskfigures::FigureDraw;
+
+/// The zeros pattern of FormatFloat for n decimals.
+std::string pattern(int decimals) {
+    return "0." + std::string(static_cast<std::size_t>(decimals < 0 ? 0 : decimals), '0');
+}
+
+/// A mean error as a short text: its value to ten decimals without trailing zeros.
+std::string shortText(double value) {
+    std::string t = numtext::FormatFloat(pattern(10), value);
+    const char separator = numtext::decimalSeparator();
+    if (t.find(separator) != std::string::npos) {
+        while (!t.empty() && t.back() == '0')
+            t.pop_back();
+        if (!t.empty() && t.back() == separator)
+            t.pop_back();
+    }
+    return t;
+}
+
+class Drawing {
+public:
+    Drawing(const Settings& s, int task, int number)
+        : s_(s), task_(tasks::task(task)), random_(streamSeed(s.seed, number)) {}
+
+    /// One figure drawn, or false when it leaves the ranges.
+    bool draw(TaskState& truth) {
+        truth = TaskState{};
+        truth.task = task_.code;
+        truth.accuracyOn = s_.accuracy ? 1 : 0;
+        Drawer drawer(*this);
+        P p[6];
+        if (!task_.drawFigure(drawer, p))
+            return false;
+        truth.Y1 = p[1].y, truth.X1 = p[1].x;
+        truth.Y2 = p[2].y, truth.X2 = p[2].x;
+        truth.Y3 = p[3].y, truth.X3 = p[3].x;
+        truth.Y4 = p[4].y, truth.X4 = p[4].x;
+        truth.Y5 = p[5].y, truth.X5 = p[5].x;
+        return true;
+    }
+
+    /// The exercise of a true figure: the given points, the measured values computed,
+    /// perturbed when asked and rounded, and the mean errors when the accuracy or the
+    /// random errors use them (so the file says the errors the values were given).
+    exercise::Exercise exerciseOf(const TaskState& truth) {
+        exercise::Exercise e;
+        e.task = task_.code;
+        e.accuracy = s_.accuracy;
+        for (const std::string& field : exercise::taskFields(task_.code))
+            e.texts[field] = exercise::startTexts().at(field);
+        for (int i = 0; i < task_.givenPointCount; ++i) {
+            const tasks::GivenPoint& g = tasks::givenPoints()[static_cast<std::size_t>(i)];
+            e.texts[g.y.field] =
+                numtext::FormatFloat("0.00", noisy(truth.*g.y.member, s_.pointError));
+            e.texts[g.x.field] =
+                numtext::FormatFloat("0.00", noisy(truth.*g.x.member, s_.pointError));
+            if (s_.accuracy || s_.perturb)
+                e.texts[g.meanError.field] = shortText(s_.pointError);
+        }
+        const std::vector<diagnostics::BackValue> values = diagnostics::backComputation(truth);
+        for (const diagnostics::BackValue& v : values) {
+            const tasks::Measured& m = *v.measured;
+            const bool angle = m.quantity == tasks::Quantity::Angle;
+            const double error = angle ? s_.angleError : s_.distanceError;
+            const double value = noisy(v.computed, error);
+            e.texts[m.value.field] = angle ? angleText(value, s_.angleDecimals)
+                                           : distanceText(value, s_.distanceDecimals);
+            if (s_.accuracy || s_.perturb)
+                e.texts[m.meanError.field] = shortText(error);
+        }
+        return e;
+    }
+
+    /// The exercise as the generator judges it: with the accuracy on and the settings'
+    /// mean errors, whether or not the students get them.
+    exercise::Exercise judged(exercise::Exercise e) const {
+        e.accuracy = true;
+        for (int i = 0; i < task_.givenPointCount; ++i)
+            e.texts[tasks::givenPoints()[static_cast<std::size_t>(i)].meanError.field] =
+                shortText(s_.pointError);
+        for (const tasks::Measured& m : task_.measured)
+            e.texts[m.meanError.field] =
+                shortText(m.quantity == tasks::Quantity::Angle ? s_.angleError : s_.distanceError);
+        return e;
+    }
+
+    /// Whether every new point's mXY is within the limit.
+    bool withinLimit(const TaskState& computed) const {
+        const double limit = mxyLimitOf(s_);
+        for (const tasks::NewPoint& n : task_.newPoints)
+            if (!(computed.*n.meanError.member <= limit))
+                return false;
+        return true;
+    }
+
+    /// Whether the exact measured values of the figure solve back to its new points.
+    bool solvesBack(const TaskState& truth) const {
+        TaskState s = truth;
+        for (const diagnostics::BackValue& v : diagnostics::backComputation(truth)) {
+            if (!v.available)
+                return false;
+            s.*v.measured->value.member = v.computed;
+        }
+        try {
+            task_.solve(s, nullptr);
+        } catch (const fpu::PlatformError&) {
+            return false;
+        }
+        for (const tasks::NewPoint& n : task_.newPoints)
+            if (!(std::fabs(s.*n.y.member - truth.*n.y.member) < 1e-5) ||
+                !(std::fabs(s.*n.x.member - truth.*n.x.member) < 1e-5))
+                return false;
+        return true;
+    }
+
+private:
+    /// The figure functions' view of the drawing.
+    class Drawer : public FigureDraw {
+    public:
+        explicit Drawer(Drawing& d) : d_(d) {}
+        double uniform(double from, double to) override { return d_.random_.uniform(from, to); }
+        P inRange() override { return d_.inRange(); }
+        double distance() override { return d_.distance(); }
+        bool inside(P p) const override { return d_.inside(p); }
+        bool fits(double d) const override { return d_.fits(d); }
+
+    private:
+        Drawing& d_;
+    };
+
+    static std::uint64_t streamSeed(std::uint64_t seed, int number) {
+        std::uint64_t state = seed;
+        const std::uint64_t base = rng::splitmix64(state);
+        const std::uint64_t step = 0xD1B54A32D192ED03u;
+        return base + step * static_cast<unsigned>(number);
+    }
+
+    P inRange() {
+        return {random_.uniform(s_.Y.min, s_.Y.max), random_.uniform(s_.X.min, s_.X.max)};
+    }
+    double distance() { return random_.uniform(s_.distances.min, s_.distances.max); }
+    bool inside(P p) const {
+        return p.y >= s_.Y.min && p.y <= s_.Y.max && p.x >= s_.X.min && p.x <= s_.X.max;
+    }
+    bool fits(double d) const { return d >= s_.distances.min && d <= s_.distances.max; }
+    double noisy(double value, double meanError) {
+        return s_.perturb ? value + meanError * random_.normal() : value;
+    }
+
+    const Settings& s_;
+    const tasks::Task& task_;
+    rng::Generator random_;
+};
+
+} // namespace
+
+std::string angleText(double gon, int decimals) {
+    double v = std::fmod(gon, 400.0);
+    if (v < 0)
+        v += 400.0;
+    std::string t = numtext::FormatFloat(pattern(decimals), v);
+    // A value just below a full turn rounds up to it.
+    if (numtext::StrToFloat(t) >= 400.0)
+        t = numtext::FormatFloat(pattern(decimals), v - 400.0);
+    return t;
+}
+
+std::string distanceText(double metres, int decimals) {
+    return numtext::FormatFloat(pattern(decimals), metres);
+}
+
+double defaultMxyLimit(const Settings& s) {
+    const double across = s.distances.max * s.angleError * kGonToRad;
+    return 3 * std::sqrt(s.pointError * s.pointError + s.distanceError * s.distanceError +
+                         across * across);
+}
+
+double mxyLimitOf(const Settings& s) { return s.mxyLimit > 0 ? s.mxyLimit : defaultMxyLimit(s); }
+
+std::string problem(const Settings& s) {
+    // Each count is bounded before it is added, so that no sum of counts can overflow.
+    int total = 0;
+    for (const auto& [task, count] : s.counts) {
+        if (task < 1 || task > tasks::kTaskCount)
+            return "Úloha s kódom " + std::to_string(task) + " neexistuje.";
+        if (count < 0)
+            return "Počet cvičení nemôže byť záporný.";
+        if (count > kMaxExercises - total)
+            return "Naraz sa dá vytvoriť najviac " + std::to_string(kMaxExercises) + " cvičení.";
+        total += count;
+    }
+    if (total == 0)
+        return "Zvoľte aspoň jedno cvičenie.";
+    const auto good = [](Range r, double limit) {
+        return std::isfinite(r.min) && std::isfinite(r.max) && r.min < r.max &&
+               std::fabs(r.min) <= limit && std::fabs(r.max) <= limit;
+    };
+    if (!good(s.Y, kMaxCoordinate) || !good(s.X, kMaxCoordinate))
+        return "Rozsah súradníc má mať dolnú hranicu menšiu ako hornú, obe najviac " +
+               numtext::FormatFloat("0", kMaxCoordinate) + " m od nuly.";
+    if (!good(s.distances, kMaxDistance) || s.distances.min < kMinDistance)
+        return "Rozsah dĺžok má byť od " + numtext::FormatFloat("0", kMinDistance) + " do " +
+               numtext::FormatFloat("0", kMaxDistance) + " m, s dolnou hranicou menšou ako horná.";
+    if (s.distances.min > std::hypot(s.Y.max - s.Y.min, s.X.max - s.X.min))
+        return "Najkratšia dĺžka sa nezmestí do rozsahu súradníc.";
+    for (const double m : {s.pointError, s.angleError, s.distanceError})
+        if (!std::isfinite(m) || m < 0 || ((s.accuracy || s.perturb) && !(m > 0)))
+            return "Stredné chyby majú byť kladné čísla.";
+    for (const double m : {s.pointError, s.angleError, s.distanceError})
+        if (m > kMaxMeanError)
+            return "Stredné chyby majú byť najviac " + numtext::FormatFloat("0", kMaxMeanError) +
+                   " (m alebo gon).";
+    if (!std::isfinite(s.mxyLimit) || s.mxyLimit < 0)
+        return "Hranica mXY má byť kladné číslo alebo 0 pre predvolenú.";
+    if (s.angleDecimals < 3 || s.angleDecimals > 4)
+        return "Uhly sa zaokrúhľujú na 0,1 mgon alebo na 1 mgon.";
+    if (s.distanceDecimals < 2 || s.distanceDecimals > 4)
+        return "Dĺžky sa zaokrúhľujú na 2 až 4 desatinné miesta.";
+    return {};
+}
+
+Generated generateOne(const Settings& settings, int task, int number) {
+    Drawing drawing(settings, task, number);
+    Generated g;
+    g.number = number;
+    for (g.draws = 1; g.draws <= kMaxDraws; ++g.draws) {
+        if (!drawing.draw(g.truth) || !drawing.solvesBack(g.truth))
+            continue;
+        g.exercise = drawing.exerciseOf(g.truth);
+        const exercise::Computed c = exercise::compute(drawing.judged(g.exercise));
+        if (c.outcome.ok() && !diagnostics::assess(c.state).weak() && drawing.withinLimit(c.state))
+            return g;
+    }
+    throw SettingsError("V daných rozsahoch súradníc a dĺžok a s hranicou mXY " +
+                        numtext::FormatFloat("0.0000", mxyLimitOf(settings)) + " m sa pre úlohu „" +
+                        std::string(tasks::task(task).name) + "“ nenašiel dobrý útvar ani po " +
+                        std::to_string(kMaxDraws) + " pokusoch.");
+}
+
+std::vector<Generated> generate(const Settings& settings) {
+    const std::string p = problem(settings);
+    if (!p.empty())
+        throw SettingsError(p);
+    std::vector<Generated> out;
+    int number = 0;
+    for (const auto& [task, count] : settings.counts)
+        for (int i = 0; i < count; ++i)
+            out.push_back(generateOne(settings, task, ++number));
+    return out;
+}
+
+} // namespace classwork

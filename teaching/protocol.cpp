@@ -1,0 +1,633 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "teaching/protocol.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <optional>
+
+#include "accuracy/ellipse.h"
+#include "core/htmltext.h"
+#include "core/numtext.h"
+#include "tasks/explain.h"
+#include "tasks/tasks.h"
+#include "teaching/check.h"
+
+namespace protocol {
+
+namespace {
+
+// ---- The texts of the quantities ------------------------------------------------------
+
+/// The texts of the covariances of a point, the same in every task; those of the
+/// solution's quantities, of the mean coordinate error and of the ellipse are their
+/// steps'.
+struct Text {
+    steps::Id id;
+    const char* symbol;
+    const char* description;
+};
+
+const Text kTexts[] = {
+    {steps::Id::qXX, "qXX", "rozptyl súradnice X"},
+    {steps::Id::qYY, "qYY", "rozptyl súradnice Y"},
+    {steps::Id::qXY, "qXY", "kovariancia X a Y"},
+};
+
+// ---- Numbers ---------------------------------------------------------------------------
+
+std::string fixed(double value, int decimals) {
+    static const std::string kZeros = "0.0000000000";
+    return numtext::FormatFloat(kZeros.substr(0, static_cast<std::size_t>(decimals + 2)), value);
+}
+
+std::string valueText(const trace::Value& v) {
+    switch (v.kind) {
+    case trace::Kind::Angle:
+        return fixed(v.value, 6);
+    case trace::Kind::Length:
+    case trace::Kind::Coordinate:
+        return fixed(v.value, 4);
+    case trace::Kind::Variance:
+        return fixed(v.value * 1e6, 4); // in mm²
+    case trace::Kind::Number:
+        break;
+    }
+    return std::fabs(v.value) >= 1e-3 && std::fabs(v.value) < 1e6 ? fixed(v.value, 8)
+                                                                  : exponentText(v.value);
+}
+
+std::string unitText(tasks::Quantity q) { return q == tasks::Quantity::Angle ? "gon" : "m"; }
+
+Block paragraph(const std::string& text) { return {Block::Kind::Paragraph, text, {}}; }
+Block warning(const std::string& text) { return {Block::Kind::Warning, text, {}}; }
+Block table(const std::string& caption, Table t) {
+    return {Block::Kind::Table, caption, std::move(t)};
+}
+
+const tasks::Task& taskOf(const Record& r) { return tasks::task(r.state.task); }
+
+// ---- The labels of the propagation's rows and columns --------------------------------
+
+struct MatrixLabels {
+    std::vector<std::string> rows;    ///< the measured values, in the order of A's rows
+    std::vector<std::string> sought;  ///< A's columns
+    std::vector<std::string> givenXY; ///< B's columns
+};
+
+MatrixLabels matrixLabels(int task) {
+    const observation::Network& net = tasks::task(task).network;
+    MatrixLabels labels;
+    for (const observation::Observation& o : net.observations)
+        labels.rows.push_back(o.label);
+    for (const auto& [points, to] :
+         {std::pair{&net.sought, &labels.sought}, std::pair{&net.given, &labels.givenXY}})
+        for (const int p : *points) {
+            to->push_back("X" + std::to_string(p));
+            to->push_back("Y" + std::to_string(p));
+        }
+    return labels;
+}
+
+Table matrixTable(const trace::MatrixValue& m, const std::vector<std::string>& rows,
+                  const std::vector<std::string>& cols) {
+    Table t;
+    t.header.push_back("");
+    t.rightAligned.push_back(false);
+    for (int j = 0; j < m.cols; ++j) {
+        t.header.push_back(j < static_cast<int>(cols.size()) ? cols[static_cast<std::size_t>(j)]
+                                                             : std::to_string(j + 1));
+        t.rightAligned.push_back(true);
+    }
+    for (int i = 0; i < m.rows; ++i) {
+        std::vector<std::string> row{i < static_cast<int>(rows.size())
+                                         ? rows[static_cast<std::size_t>(i)]
+                                         : std::to_string(i + 1)};
+        for (int j = 0; j < m.cols; ++j)
+            row.push_back(exponentText(m.m[i][j]));
+        t.rows.push_back(row);
+    }
+    return t;
+}
+
+// ---- Sections ----------------------------------------------------------------------
+
+Section header(const Record& r) {
+    Section s{"Údaje o výpočte", {}};
+    Table t{{"", ""}, {}, {false, false}};
+    t.rows.push_back({"Program", r.program});
+    t.rows.push_back({"Dátum a čas", r.dateTime});
+    if (!r.fileName.empty())
+        t.rows.push_back({"Súbor", r.fileName});
+    t.rows.push_back({"Úloha", tasks::sheetCaption(taskOf(r))});
+    t.rows.push_back({"Presnosť", r.state.accuracyOn != 0 ? "počíta sa" : "nepočíta sa"});
+    s.blocks.push_back(table("", t));
+    return s;
+}
+
+Section givenValues(const Record& r) {
+    const tasks::Task& task = taskOf(r);
+    const bool accuracy = r.state.accuracyOn != 0;
+    Section s{"Dané hodnoty", {}};
+    Table points{{"č. b.", "Y [m]", "X [m]"}, {}, {false, true, true}};
+    if (accuracy) {
+        points.header.push_back("mXY [m]");
+        points.rightAligned.push_back(true);
+    }
+    for (int i = 0; i < task.givenPointCount; ++i) {
+        const tasks::GivenPoint& p = tasks::givenPoints()[static_cast<std::size_t>(i)];
+        std::vector<std::string> row{r.inputs.text(p.nameField), r.inputs.text(p.y.field),
+                                     r.inputs.text(p.x.field)};
+        if (accuracy)
+            row.push_back(r.inputs.text(p.meanError.field));
+        points.rows.push_back(row);
+    }
+    s.blocks.push_back(table("Dané body", points));
+    Table measured{{"meraná veličina", "hodnota", "jednotka"}, {}, {false, true, false}};
+    if (accuracy) {
+        measured.header.push_back("stredná chyba");
+        measured.rightAligned.push_back(true);
+    }
+    for (const tasks::Measured& m : task.measured) {
+        std::vector<std::string> row{m.label, r.inputs.text(m.value.field), unitText(m.quantity)};
+        if (accuracy)
+            row.push_back(r.inputs.text(m.meanError.field));
+        measured.rows.push_back(row);
+    }
+    s.blocks.push_back(table("Merané hodnoty", measured));
+    return s;
+}
+
+Table traceTable(int task, const trace::Record& record) {
+    Table t{{"veličina", "význam", "hodnota", "jednotka"}, {}, {false, false, true, false}};
+    for (const trace::Value& v : record.values()) {
+        const Quantity q = quantity(task, v.id);
+        t.rows.push_back({q.symbol, q.description, valueText(v), unitOf(v.kind)});
+    }
+    return t;
+}
+
+Section intermediates(const Record& r) {
+    Section s{"Medzivýsledky", {}};
+    if (r.outcome.solution.values().empty())
+        s.blocks.push_back(paragraph("Výpočet sa zastavil pred prvým medzivýsledkom."));
+    else
+        s.blocks.push_back(table("V poradí výpočtu", traceTable(r.state.task, r.outcome.solution)));
+    return s;
+}
+
+Section result(const Record& r) {
+    const bool accuracy = r.state.accuracyOn != 0;
+    Section s{"Výsledok", {}};
+    Table t{{"č. b.", "Y [m]", "X [m]"}, {}, {false, true, true}};
+    if (accuracy) {
+        t.header.push_back("mXY [m]");
+        t.rightAligned.push_back(true);
+    }
+    for (const tasks::NewPoint& p : taskOf(r).newPoints) {
+        std::vector<std::string> row{r.inputs.text(p.nameField), fixed(r.state.*p.y.member, 4),
+                                     fixed(r.state.*p.x.member, 4)};
+        if (accuracy)
+            row.push_back(computation::meanErrorText(r.state.*p.meanError.member));
+        t.rows.push_back(row);
+    }
+    s.blocks.push_back(table("Nové body", t));
+    return s;
+}
+
+Section backCheck(const Record& r) {
+    Section s{"Kontrola výpočtom späť", {}};
+    s.blocks.push_back(paragraph("Merané hodnoty vypočítané znova z výsledku a daných bodov; "
+                                 "rozdiel je zadaná mínus vypočítaná hodnota."));
+    Table t{{"meraná veličina", "zadaná", "vypočítaná", "rozdiel", "jednotka"},
+            {},
+            {false, true, true, true, false}};
+    for (const diagnostics::BackValue& v : r.back) {
+        const bool angle = v.measured->quantity == tasks::Quantity::Angle;
+        const int decimals = angle ? 6 : 4;
+        t.rows.push_back({v.measured->label, fixed(v.typed, decimals),
+                          v.available ? fixed(v.computed, decimals) : "—",
+                          v.available ? fixed(v.difference, decimals) : "—",
+                          unitText(v.measured->quantity)});
+    }
+    s.blocks.push_back(table("", t));
+    return s;
+}
+
+Section propagation(const Record& r) {
+    Section s{"Presnosť", {}};
+    // A figure without a first-order mean error: the notice and why, no matrices.
+    if (r.outcome.condition.degenerate()) {
+        for (const computation::Message& m : r.outcome.messages)
+            if (m.kind == computation::Message::Kind::Notice) {
+                s.blocks.push_back(warning(m.text));
+                explain::Situation situation;
+                situation.state = &r.state;
+                const std::string why = explain::explain(m, situation).text;
+                for (std::size_t from = 0; from < why.size();) {
+                    const std::size_t end = std::min(why.find("\n\n", from), why.size());
+                    s.blocks.push_back(paragraph(why.substr(from, end - from)));
+                    from = end + 2;
+                }
+            }
+        return s;
+    }
+    const MatrixLabels labels = matrixLabels(r.state.task);
+    const trace::Record& p = r.outcome.propagation;
+    struct M {
+        const char* id;
+        const char* caption;
+        const std::vector<std::string>& rows;
+        const std::vector<std::string>& cols;
+    };
+    const M matrices[] = {
+        {"A", "Matica A (derivácie meraných veličín podľa hľadaných súradníc)", labels.rows,
+         labels.sought},
+        {"B", "Matica B (derivácie podľa daných súradníc)", labels.rows, labels.givenXY},
+        {"Ql", "Kovariančná matica meraných veličín Ql", labels.rows, labels.rows},
+        {"Qc", "Kovariančná matica daných súradníc Qc", labels.givenXY, labels.givenXY},
+        {"Q", "Kovariančná matica nových bodov Q = A⁻¹·Ql·A⁻ᵀ + T·Qc·Tᵀ, T = −A⁻¹·B", labels.sought,
+         labels.sought},
+    };
+    s.blocks.push_back(paragraph("Riadky uhlov sú v radiánoch na meter, ich rozptyly v "
+                                 "radiánoch na druhú; ostatné v metroch."));
+    for (const M& m : matrices)
+        if (const trace::MatrixValue* value = p.findMatrix(m.id))
+            s.blocks.push_back(table(m.caption, matrixTable(*value, m.rows, m.cols)));
+    Table values = traceTable(r.state.task, p);
+    s.blocks.push_back(table("Prvky presnosti", values));
+    return s;
+}
+
+Section diagnosticsSection(const Record& r) {
+    Section s{"Diagnostika útvaru", {}};
+    std::vector<std::string> names;
+    for (const tasks::GivenPoint& g : tasks::givenPoints())
+        names.push_back(r.inputs.text(g.nameField));
+    const diagnostics::SwapHint swap = diagnostics::swappedCoordinates(r.state, names);
+    if (r.report.findings.empty()) {
+        s.blocks.push_back(paragraph("Rajón nemá kritickú polohu; útvar sa neposudzuje."));
+        if (swap.point != 0)
+            s.blocks.push_back(warning(swap.text));
+        return s;
+    }
+    Table t{{"ukazovateľ", "hodnota", "hranice", "posúdenie"}, {}, {false, true, false, false}};
+    for (const diagnostics::Finding& f : r.report.findings)
+        t.rows.push_back(
+            {f.description,
+             fixed(f.value, f.unit.empty() ? 3 : 4) + (f.unit.empty() ? "" : " " + f.unit),
+             f.limits, f.weak ? "slabý" : "dobrý"});
+    s.blocks.push_back(table("", t));
+    for (const diagnostics::Finding& f : r.report.findings)
+        if (f.weak)
+            s.blocks.push_back(warning(f.warning));
+    if (swap.point != 0)
+        s.blocks.push_back(warning(swap.text));
+    return s;
+}
+
+Section toleranceSection(const Record& r) {
+    Section s{"Tolerancia", {}};
+    s.blocks.push_back(paragraph("Stredná súradnicová chyba mXY = √((qXX + qYY)/2) sa porovnáva "
+                                 "s hranicou " +
+                                 fixed(r.tolerance, 4) + " m."));
+    Table t{{"č. b.", "mXY [m]", "hranica [m]", "posúdenie"}, {}, {false, true, true, false}};
+    for (const tasks::NewPoint& p : taskOf(r).newPoints) {
+        const double m = r.state.*p.meanError.member;
+        t.rows.push_back({r.inputs.text(p.nameField), computation::meanErrorText(m),
+                          fixed(r.tolerance, 4),
+                          std::isnan(m)      ? "nedá sa posúdiť"
+                          : m <= r.tolerance ? "vyhovuje"
+                                             : "nevyhovuje"});
+    }
+    s.blocks.push_back(table("", t));
+    return s;
+}
+
+Section failure(const Record& r) {
+    Section s{"Výpočet sa nepodaril", {}};
+    s.blocks.push_back(paragraph("Posledný výpočet skončil chybou; protokol preto neuvádza "
+                                 "výsledok. Program ohlásil:"));
+    for (const computation::Message& m : r.outcome.messages)
+        s.blocks.push_back(warning(m.text));
+    if (!r.outcome.failedField.empty())
+        s.blocks.push_back(paragraph("Chybný text je v poli " + r.outcome.failedField + "."));
+    return s;
+}
+
+Section studentSection(const Record& r) {
+    Section s{"Hodnoty študenta", {}};
+    const check::Result c = check::evaluate(r.state, r.outcome, r.inputs, r.inputs.studentValues);
+    std::string legend = "Hodnoty, ktoré zapísal študent, porovnané s hodnotami programu. "
+                         "Tolerancie: ";
+    for (const check::Category k : check::kCategories)
+        legend += check::categoryName(k) + " " + check::toleranceText(k) +
+                  (k == check::Category::AccuracyAngle ? "." : "; ");
+    s.blocks.push_back(paragraph(legend));
+    Table t{{"krok", "veličina", "študent", "program", "rozdiel", "jednotka", "posúdenie"},
+            {},
+            {true, false, true, true, true, false, false}};
+    for (std::size_t i = 0; i < c.rows.size(); ++i) {
+        const check::Row& row = c.rows[i];
+        const bool judged =
+            row.status != check::Status::Empty && row.status != check::Status::Unreadable;
+        std::string verdict = check::statusText(row.status);
+        if (row.firstFault)
+            verdict += " – tu sa výpočet pokazil";
+        t.rows.push_back(
+            {std::to_string(i + 1), row.symbol, row.typed, check::valueText(row, row.expected),
+             judged && std::isfinite(row.difference) ? check::valueText(row, row.difference) : "",
+             row.unit, verdict});
+    }
+    s.blocks.push_back(table("", t));
+    if (c.firstFault >= 0)
+        s.blocks.push_back(warning("Výpočet sa pokazil v kroku " +
+                                   std::to_string(c.firstFault + 1) + ": " +
+                                   c.rows[static_cast<std::size_t>(c.firstFault)].symbol + "."));
+    return s;
+}
+
+// ---- Writing -----------------------------------------------------------------------
+
+/// The width of a UTF-8 text in characters.
+std::size_t width(const std::string& s) {
+    std::size_t n = 0;
+    for (const char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80)
+            ++n;
+    return n;
+}
+
+std::string padded(const std::string& s, std::size_t w, bool right) {
+    const std::string fill(w > width(s) ? w - width(s) : 0, ' ');
+    return right ? fill + s : s + fill;
+}
+
+using htmltext::escaped;
+
+/// The most columns of numbers in exponent form that an A4 page holds beside a column
+/// of labels: a wider matrix is laid out in parts of its columns, each with the labels
+/// of its rows, so that no number is broken across lines.
+constexpr std::size_t kPageNumberColumns = 4;
+
+/// A matrix (a column of labels, then columns of numbers only) wider than a page in
+/// parts of about equal width; any other table whole.
+std::vector<Table> columnParts(const Table& t) {
+    const std::size_t n = t.header.size();
+    bool matrix = n > 1 + kPageNumberColumns && !t.rightAligned.empty() && !t.rightAligned[0];
+    for (std::size_t j = 1; matrix && j < n; ++j)
+        matrix = j < t.rightAligned.size() && t.rightAligned[j];
+    if (!matrix)
+        return {t};
+    const std::size_t columns = n - 1;
+    const std::size_t count = (columns + kPageNumberColumns - 1) / kPageNumberColumns;
+    const std::size_t each = (columns + count - 1) / count;
+    std::vector<Table> parts;
+    for (std::size_t from = 1; from < n; from += each) {
+        const std::size_t to = std::min(n, from + each);
+        Table part;
+        part.header.push_back(t.header[0]);
+        part.rightAligned.push_back(false);
+        for (std::size_t j = from; j < to; ++j) {
+            part.header.push_back(t.header[j]);
+            part.rightAligned.push_back(true);
+        }
+        for (const auto& row : t.rows) {
+            std::vector<std::string> cells{row.empty() ? std::string() : row[0]};
+            for (std::size_t j = from; j < to; ++j)
+                cells.push_back(j < row.size() ? row[j] : std::string());
+            part.rows.push_back(cells);
+        }
+        parts.push_back(part);
+    }
+    return parts;
+}
+
+void htmlTable(std::string& out, const std::string& caption, const Table& table) {
+    if (!caption.empty())
+        out += "<p><b>" + escaped(caption) + "</b></p>\n";
+    out += "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\n";
+    bool hasHeader = false;
+    for (const std::string& h : table.header)
+        hasHeader = hasHeader || !h.empty();
+    if (hasHeader) {
+        out += "<tr>";
+        for (const std::string& h : table.header)
+            out += "<th style=\"padding: 2px 6px\">" + escaped(h) + "</th>";
+        out += "</tr>\n";
+    }
+    for (const auto& row : table.rows) {
+        out += "<tr>";
+        for (std::size_t j = 0; j < row.size(); ++j)
+            out += (j < table.rightAligned.size() && table.rightAligned[j]
+                        ? "<td class=\"n\" style=\"padding: 2px 6px\">"
+                        : "<td style=\"padding: 2px 6px\">") +
+                   escaped(row[j]) + "</td>";
+        out += "</tr>\n";
+    }
+    out += "</table>\n";
+}
+
+} // namespace
+
+namespace {
+
+/// The texts of a propagation's quantity by its key without the point's number.
+std::optional<Quantity> elementText(const std::string& id) {
+    for (const Text& t : kTexts)
+        if (id == steps::key(t.id))
+            return Quantity{t.symbol, t.description};
+    for (const steps::Solution* s : {&meanErrorSteps(), &ellipseSteps()})
+        if (const steps::Step* step = steps::find(*s, id))
+            return Quantity{step->symbol, step->description};
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string unitOf(trace::Kind kind) {
+    switch (kind) {
+    case trace::Kind::Angle:
+        return "gon";
+    case trace::Kind::Length:
+    case trace::Kind::Coordinate:
+        return "m";
+    case trace::Kind::Variance:
+        return "mm²";
+    case trace::Kind::Number:
+        break;
+    }
+    return "";
+}
+
+std::string exponentText(double value) {
+    if (value == 0)
+        return fixed(0, 0);
+    // to_chars, not printf: the C library's locale (the user's, under Qt) has a separator
+    // of its own.
+    char text[64];
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6).ptr;
+    std::string s(text, end);
+    for (char& c : s)
+        if (c == '.')
+            c = numtext::decimalSeparator();
+        else if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
+Quantity quantity(int task, const std::string& id) {
+    if (task >= 1 && task <= tasks::kTaskCount)
+        if (const steps::Step* step = steps::find(tasks::task(task).solution(), id))
+            return {step->symbol, step->description};
+    if (const std::optional<Quantity> t = elementText(id))
+        return *t;
+    // Quantities of Hansen's two points carry the point's number after the id.
+    if (id.size() > 1 && (id.back() == '4' || id.back() == '5'))
+        if (const std::optional<Quantity> t = elementText(id.substr(0, id.size() - 1))) {
+            const std::string point = id.substr(id.size() - 1);
+            return {t->symbol + " (" + point + ")", t->description + ", bod " + point};
+        }
+    return {id, ""};
+}
+
+Record makeRecord(const exercise::Exercise& inputs, const TaskState& state,
+                  const computation::Outcome& outcome) {
+    Record r;
+    r.inputs = inputs;
+    r.state = state;
+    r.outcome = outcome;
+    if (outcome.ok()) {
+        r.back = diagnostics::backComputation(state);
+        r.report = diagnostics::assess(state);
+    }
+    return r;
+}
+
+Document build(const Record& r) {
+    Document d;
+    d.title = std::string("Protokol výpočtu – ") + taskOf(r).name;
+    d.sections.push_back(header(r));
+    d.sections.push_back(givenValues(r));
+    if (!r.outcome.ok()) {
+        if (!r.outcome.solution.values().empty())
+            d.sections.push_back(intermediates(r));
+        d.sections.push_back(failure(r));
+        return d;
+    }
+    d.sections.push_back(intermediates(r));
+    d.sections.push_back(result(r));
+    d.sections.push_back(backCheck(r));
+    if (r.state.accuracyOn != 0)
+        d.sections.push_back(propagation(r));
+    d.sections.push_back(diagnosticsSection(r));
+    if (!r.mapLines.empty()) {
+        Section map{"Mapa presnosti", {}};
+        for (const std::string& line : r.mapLines)
+            map.blocks.push_back(paragraph(line));
+        d.sections.push_back(map);
+    }
+    if (r.hasTolerance && r.state.accuracyOn != 0)
+        d.sections.push_back(toleranceSection(r));
+    if (!r.inputs.studentValues.empty())
+        d.sections.push_back(studentSection(r));
+    return d;
+}
+
+Document unreadable(const Record& r, int number, const std::string& problem) {
+    Document d;
+    d.title = "Protokol výpočtu – cvičenie č. " + std::to_string(number);
+    Section s{"Údaje o výpočte", {}};
+    Table t{{"", ""}, {}, {false, false}};
+    t.rows.push_back({"Program", r.program});
+    t.rows.push_back({"Dátum a čas", r.dateTime});
+    if (!r.fileName.empty())
+        t.rows.push_back({"Súbor", r.fileName});
+    t.rows.push_back({"Cvičenie", std::to_string(number)});
+    s.blocks.push_back(table("", t));
+    d.sections.push_back(s);
+    Section f{"Cvičenie sa nedá prečítať", {}};
+    f.blocks.push_back(paragraph("Cvičenie sa zo súboru nedá prečítať, preto sa nepočítalo a "
+                                 "protokol neuvádza hodnoty ani výsledok. Program ohlásil:"));
+    f.blocks.push_back(warning(problem));
+    d.sections.push_back(f);
+    return d;
+}
+
+std::string toText(const Document& d) {
+    std::string out = d.title + "\n" + std::string(width(d.title), '=') + "\n";
+    for (const Section& s : d.sections) {
+        out += "\n" + s.title + "\n" + std::string(width(s.title), '-') + "\n";
+        for (const Block& b : s.blocks) {
+            if (b.kind == Block::Kind::Paragraph) {
+                out += b.text + "\n";
+            } else if (b.kind == Block::Kind::Warning) {
+                out += "! " + b.text + "\n";
+            } else {
+                if (!b.text.empty())
+                    out += b.text + ":\n";
+                const Table& t = b.table;
+                std::vector<std::size_t> w(t.header.size(), 0);
+                for (std::size_t j = 0; j < t.header.size(); ++j) {
+                    w[j] = width(t.header[j]);
+                    for (const auto& row : t.rows)
+                        if (j < row.size())
+                            w[j] = std::max(w[j], width(row[j]));
+                }
+                const auto line = [&](const std::vector<std::string>& row) {
+                    std::string l;
+                    for (std::size_t j = 0; j < row.size() && j < w.size(); ++j)
+                        l += "  " + padded(row[j], w[j], t.rightAligned[j]);
+                    while (!l.empty() && l.back() == ' ')
+                        l.pop_back();
+                    return l + "\n";
+                };
+                bool hasHeader = false;
+                for (const std::string& h : t.header)
+                    hasHeader = hasHeader || !h.empty();
+                if (hasHeader)
+                    out += line(t.header);
+                for (const auto& row : t.rows)
+                    out += line(row);
+            }
+        }
+    }
+    return out;
+}
+
+std::string styleSheet() {
+    return "body { font-family: sans-serif; font-size: 10pt; }\n"
+           "table { border-collapse: collapse; margin: 4pt 0 8pt 0; }\n"
+           "th, td { border: 1px solid #999; padding: 2pt 5pt; }\n"
+           "th { background: #eee; }\n"
+           "td.n { text-align: right; font-family: monospace; white-space: nowrap; }\n"
+           "p.warning { color: #a00000; font-weight: bold; }\n";
+}
+
+std::string toHtml(const Document& d) {
+    std::string out = "<!DOCTYPE html>\n<html lang=\"sk\">\n<head>\n<meta charset=\"utf-8\">\n"
+                      "<title>" +
+                      escaped(d.title) + "</title>\n<style>\n" + styleSheet() +
+                      "</style>\n</head>\n<body>\n<h1>" + escaped(d.title) + "</h1>\n";
+    for (const Section& s : d.sections) {
+        out += "<h2>" + escaped(s.title) + "</h2>\n";
+        for (const Block& b : s.blocks) {
+            if (b.kind == Block::Kind::Paragraph) {
+                out += "<p>" + escaped(b.text) + "</p>\n";
+            } else if (b.kind == Block::Kind::Warning) {
+                out += "<p class=\"warning\">" + escaped(b.text) + "</p>\n";
+            } else {
+                const std::vector<Table> parts = columnParts(b.table);
+                for (std::size_t k = 0; k < parts.size(); ++k)
+                    htmlTable(out, k == 0 || b.text.empty() ? b.text : b.text + " – pokračovanie",
+                              parts[k]);
+            }
+        }
+    }
+    return out + "</body>\n</html>\n";
+}
+
+} // namespace protocol
