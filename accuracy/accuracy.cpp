@@ -77,10 +77,10 @@ void writePoint5(TaskState& s, const PointAccuracy& p) {
 void propagateCovariance(Matrix& A, Matrix& B, const Matrix& Ql, const Matrix& Qc, int n, int g,
                          Matrix& R, trace::Record* trace) {
     if (trace) {
-        trace->addMatrix("A", A, n, n);
-        trace->addMatrix("B", B, n, g);
-        trace->addMatrix("Ql", Ql, n, n);
-        trace->addMatrix("Qc", Qc, g, g);
+        trace->addMatrix(matrixid::kA, A, n, n);
+        trace->addMatrix(matrixid::kB, B, n, g);
+        trace->addMatrix(matrixid::kQl, Ql, n, n);
+        trace->addMatrix(matrixid::kQc, Qc, g, g);
     }
     Matrix Ainv, T;
     matInverse(A, Ainv, n);
@@ -92,7 +92,7 @@ void propagateCovariance(Matrix& A, Matrix& B, const Matrix& Ql, const Matrix& Q
     matTripleProduct(T, Qc, R, n, g, g, n, B); // due to the given coordinates
     matAdd(A, B, n, n, R);
     if (trace)
-        trace->addMatrix("Q", R, n, n);
+        trace->addMatrix(matrixid::kQ, R, n, n);
 }
 
 namespace {

@@ -57,6 +57,15 @@
 #include "core/trace.h"
 #include "geodesy/taskstate.h"
 
+/// The ids under which the propagation traces its matrices.
+namespace matrixid {
+inline constexpr const char* kA = "A";
+inline constexpr const char* kB = "B";
+inline constexpr const char* kQl = "Ql";
+inline constexpr const char* kQc = "Qc";
+inline constexpr const char* kQ = "Q";
+} // namespace matrixid
+
 /**
  * The propagation shared by all tasks: R (n × n) := A⁻¹·Ql·A⁻ᵀ + T·Qc·Tᵀ with
  * T = −A⁻¹·B, for n coordinates sought (A n × n, Ql n × n) and g given coordinates

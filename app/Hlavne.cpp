@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+#include <string_view>
 
 #include "app/HelpWindow.h"
 #include "app/Kontrola.h"
@@ -496,10 +497,22 @@ void THlavne::Oprograme1Click() {
 
 namespace {
 
-/// The result fields: coordinates and mean coordinate errors of points 4 and 5.
+/// The new points of all tasks, each once, in the order of the tasks.
+std::vector<tasks::NewPoint> allNewPoints() {
+    std::vector<tasks::NewPoint> points;
+    for (const tasks::Task& t : tasks::all())
+        for (const tasks::NewPoint& p : t.newPoints)
+            if (std::none_of(points.begin(), points.end(), [&](const tasks::NewPoint& q) {
+                    return std::string_view(q.nameField) == p.nameField;
+                }))
+                points.push_back(p);
+    return points;
+}
+
+/// The result fields: coordinates and mean coordinate errors of the new points.
 std::vector<const char*> resultFields() {
     std::vector<const char*> names;
-    for (const tasks::NewPoint& p : tasks::task(6).newPoints)
+    for (const tasks::NewPoint& p : allNewPoints())
         for (const char* name : {p.y.field, p.x.field, p.meanError.field})
             names.push_back(name);
     return names;
@@ -568,7 +581,7 @@ void THlavne::setUpGuidance() {
         setWriting(field(name), blue);
         field(name)->setProperty("freshColour", blue);
     }
-    for (const tasks::NewPoint& p : tasks::task(6).newPoints)
+    for (const tasks::NewPoint& p : allNewPoints())
         setWriting(field(p.nameField), olive);
 
     // Enter computes: in any edit field, and on the button, which is the default one.

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 
+#include "accuracy/accuracy.h"
 #include "accuracy/ellipse.h"
 #include "core/htmltext.h"
 #include "core/numtext.h"
@@ -243,13 +244,13 @@ Section propagation(const Record& r) {
         const std::vector<std::string>& cols;
     };
     const M matrices[] = {
-        {"A", "Matica A (derivácie meraných veličín podľa hľadaných súradníc)", labels.rows,
-         labels.sought},
-        {"B", "Matica B (derivácie podľa daných súradníc)", labels.rows, labels.givenXY},
-        {"Ql", "Kovariančná matica meraných veličín Ql", labels.rows, labels.rows},
-        {"Qc", "Kovariančná matica daných súradníc Qc", labels.givenXY, labels.givenXY},
-        {"Q", "Kovariančná matica nových bodov Q = A⁻¹·Ql·A⁻ᵀ + T·Qc·Tᵀ, T = −A⁻¹·B", labels.sought,
-         labels.sought},
+        {matrixid::kA, "Matica A (derivácie meraných veličín podľa hľadaných súradníc)",
+         labels.rows, labels.sought},
+        {matrixid::kB, "Matica B (derivácie podľa daných súradníc)", labels.rows, labels.givenXY},
+        {matrixid::kQl, "Kovariančná matica meraných veličín Ql", labels.rows, labels.rows},
+        {matrixid::kQc, "Kovariančná matica daných súradníc Qc", labels.givenXY, labels.givenXY},
+        {matrixid::kQ, "Kovariančná matica nových bodov Q = A⁻¹·Ql·A⁻ᵀ + T·Qc·Tᵀ, T = −A⁻¹·B",
+         labels.sought, labels.sought},
     };
     s.blocks.push_back(paragraph("Riadky uhlov sú v radiánoch na meter, ich rozptyly v "
                                  "radiánoch na druhú; ostatné v metroch."));

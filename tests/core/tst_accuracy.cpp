@@ -325,7 +325,7 @@ void TestAccuracy::workedFigures() {
         QCOMPARE(m->rows, size.rows);
         QCOMPARE(m->cols, size.cols);
     }
-    const trace::MatrixValue* traceQ = record.findMatrix("Q");
+    const trace::MatrixValue* traceQ = record.findMatrix(matrixid::kQ);
     QVERIFY(traceQ);
     const Matrix& Q = traceQ->m;
     for (int i = 0; i < n; ++i)
@@ -374,7 +374,7 @@ void TestAccuracy::leadingPivot() {
     } catch (const fpu::FloatError& e) {
         QFAIL(e.what());
     }
-    const trace::MatrixValue* A = record.findMatrix("A");
+    const trace::MatrixValue* A = record.findMatrix(matrixid::kA);
     QVERIFY(A);
     QVERIFY(std::fabs(A->m[0][0]) < 1e-15 * std::fabs(A->m[1][0])); // the fixture shows the fault
     CHECK_DIGITS(traced(record, "qXX"), 2.346688e-4);
