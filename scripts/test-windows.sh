@@ -48,7 +48,16 @@ step "A Wine prefix of its own"
 "$WINESERVER" -w
 
 step "The tests under Wine"
-(cd "$WINDOWS_BUILD_DIR" && ctest --output-on-failure --no-tests=error -j"$JOBS")
+if ! (cd "$WINDOWS_BUILD_DIR" && ctest --output-on-failure --no-tests=error -j"$JOBS"); then
+    # The tests' own logs (tests/CMakeLists.txt): what failed, and where.
+    for log in "$WINDOWS_BUILD_DIR"/tests/tst_*.log; do
+        grep -aq '^FAIL!' "$log" 2>/dev/null || grep -aq 'Received a fatal error' "$log" 2>/dev/null ||
+            continue
+        echo "--- $(basename "$log")"
+        grep -a -A3 '^FAIL!\|Received a fatal error' "$log"
+    done
+    exit 1
+fi
 
 step "The installer, silently"
 "$WINE" "$setup" /S
@@ -100,16 +109,7 @@ compare --strip-trailing-cr dxf --plan plany --plan-format dxf
 diff -r "$ROOT/examples" "$dir/share/suradnice/examples"
 
 step "The installed program's window, on a private X display"
-for n in $(seq "${WINDOWS_TEST_DISPLAY:-54}" 120); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-done
-Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
-    sleep 0.1
-done
-export DISPLAY=":$n"
+start_private_xvfb "${WINDOWS_TEST_DISPLAY:-54}" "$WORK/xvfb.log"
 # Wine's desktop process, started by the tests without a display, would keep the window
 # off this one: a new Wine session on it.
 "$WINESERVER" -k || true

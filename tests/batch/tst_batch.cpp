@@ -63,11 +63,13 @@ Run runLibrary(const QStringList& files, batch::Format format = batch::Format::T
 Run runProgram(const QStringList& arguments, const QByteArray& input = {}) {
     QProcess p;
     p.start(QStringLiteral(SURADNICE_BATCH_EXE), arguments);
-    if (!p.waitForStarted())
+    // Without a limit of its own (ctest's bounds the test): under Wine on a loaded
+    // machine a start can take longer than QProcess's 30 s.
+    if (!p.waitForStarted(-1))
         qFatal("suradnice-batch does not start");
     p.write(input);
     p.closeWriteChannel();
-    p.waitForFinished(60000);
+    p.waitForFinished(-1);
     Run r;
     r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     r.out = p.readAllStandardOutput();
