@@ -41,7 +41,9 @@ std::size_t ExerciseDocument::exerciseCount() const {
 }
 
 const exercise::Exercise& ExerciseDocument::load(const QString& path) {
-    document_ = loadDocument(path);
+    Document read = loadDocument(path);
+    list_ = exercisefile::pointList(read);
+    document_ = std::move(read);
     shown_ = 0;
     return document_.exercises.front();
 }
@@ -49,11 +51,13 @@ const exercise::Exercise& ExerciseDocument::load(const QString& path) {
 void ExerciseDocument::clear() {
     document_ = {};
     shown_ = 0;
+    list_.clear();
 }
 
 void ExerciseDocument::save(const QString& path, const exercise::Exercise& e) {
     Document document = document_;
     replaceExercise(document, document.exercises.empty() ? 0 : shown_, e);
+    exercisefile::setPointList(document, list_);
     exercisefile::save(path, document);
     document_ = std::move(document);
 }
@@ -61,12 +65,14 @@ void ExerciseDocument::save(const QString& path, const exercise::Exercise& e) {
 void ExerciseDocument::setFile(const QString& path, const exercise::Exercise& saved) {
     path_ = path;
     saved_ = saved;
+    savedList_ = list_;
     if (!path.isEmpty())
         recent_.remember(path);
 }
 
 bool ExerciseDocument::hasUnsavedChanges(const exercise::Exercise& now) const {
-    return !exercise::sameInputs(now, saved_) || now.studentValues != saved_.studentValues;
+    return !exercise::sameInputs(now, saved_) || now.studentValues != saved_.studentValues ||
+           list_ != savedList_;
 }
 
 bool ExerciseDocument::showsModified(const exercise::Exercise& now) const {

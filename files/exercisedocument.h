@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The document the main window shows: the exercise file it came from, every exercise of
-// that file and which of them is shown, the exercise as it was last opened or saved (what
-// "modified" compares with) and the recently used files. It holds no widgets: the window
+// that file and which of them is shown, the file's list of coordinates, the exercise and
+// the list as they were last opened or saved (what "modified" compares with) and the
+// recently used files. It holds no widgets: the window
 // reads the shown exercise from its fields and hands it over, and tests drive it alone.
 #pragma once
 
@@ -39,18 +40,22 @@ public:
     /// saved exercise change only with setFile. Throws FileError, leaving the document as
     /// it was.
     const exercise::Exercise& load(const QString& path);
-    /// No file's exercises any more: a new exercise or an example.
+    /// No file's exercises any more, and an empty list: a new exercise or an example.
     void clear();
     /// Writes the exercise into the file (atomically) in its place among the file's other
-    /// exercises, which stay as they were read; throws FileError, leaving the file and the
-    /// document as they were.
+    /// exercises, which stay as they were read, with the list of coordinates; throws
+    /// FileError, leaving the file and the document as they were.
     void save(const QString& path, const exercise::Exercise& e);
     /// The file now shown and the exercise as the window shows it right after opening or
     /// saving; a file becomes the most recent one.
     void setFile(const QString& path, const exercise::Exercise& saved);
 
+    /// The list of coordinates of the document (read with the file, written with it).
+    const pointlist::PointList& pointList() const { return list_; }
+    void setPointList(const pointlist::PointList& list) { list_ = list; }
+
     /// Whether the exercise shown differs from the one last opened or saved: its inputs
-    /// or its student's values.
+    /// or its student's values; or the list of coordinates differs from the one then.
     bool hasUnsavedChanges(const exercise::Exercise& now) const;
     /// Whether the title shows the modified mark: only a file's exercise has one.
     bool showsModified(const exercise::Exercise& now) const;
@@ -74,6 +79,8 @@ private:
     Document document_;
     std::size_t shown_ = 0;
     RecentFiles recent_;
+    pointlist::PointList list_;
+    pointlist::PointList savedList_;
 };
 
 } // namespace exercisefile

@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QSet>
 #include <QVector>
+#include <cmath>
 
 #include "core/context.h"
 #include "core/numtext.h"
@@ -305,7 +306,109 @@ void checkDuplicateKeys(const QByteArray& text, Position base = {}) {
 
 QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 
+// ---- The list of coordinates --------------------------------------------------------
+
+const QString kListKey = QStringLiteral("zoznam");
+
+struct OriginKey {
+    pointlist::Origin origin;
+    const char* key;
+};
+const OriginKey kOrigins[] = {{pointlist::Origin::Typed, "zadany"},
+                              {pointlist::Origin::Imported, "importovany"},
+                              {pointlist::Origin::Computed, "vypocitany"}};
+
+double finiteNumber(const QJsonValue& v, const Path& path) {
+    if (!v.isDouble() || !std::isfinite(v.toDouble()))
+        path.fail(QStringLiteral("má byť číslo."));
+    return v.toDouble();
+}
+
+pointlist::Point readPoint(const QJsonObject& o, const Path& path) {
+    pointlist::Point p;
+    const Path numberPath = path / QStringLiteral("cislo");
+    p.number = plainText(required(o, QStringLiteral("cislo"), path), numberPath).toStdString();
+    if (p.number.empty())
+        numberPath.fail(QStringLiteral("je prázdne."));
+    p.Y = finiteNumber(required(o, QStringLiteral("Y"), path), path / QStringLiteral("Y"));
+    p.X = finiteNumber(required(o, QStringLiteral("X"), path), path / QStringLiteral("X"));
+    if (o.contains(QStringLiteral("Z")))
+        p.Z = finiteNumber(o.value(QStringLiteral("Z")), path / QStringLiteral("Z"));
+    if (o.contains(QStringLiteral("mXY"))) {
+        const Path m = path / QStringLiteral("mXY");
+        p.mXY = finiteNumber(o.value(QStringLiteral("mXY")), m);
+        if (*p.mXY < 0)
+            m.fail(QStringLiteral("nemôže byť záporná."));
+    }
+    if (o.contains(QStringLiteral("kod")))
+        p.code =
+            plainText(o.value(QStringLiteral("kod")), path / QStringLiteral("kod")).toStdString();
+    if (o.contains(QStringLiteral("povod"))) {
+        const Path originPath = path / QStringLiteral("povod");
+        const QString key = plainText(o.value(QStringLiteral("povod")), originPath);
+        bool known = false;
+        for (const OriginKey& k : kOrigins)
+            if (key == u(k.key)) {
+                p.origin = k.origin;
+                known = true;
+            }
+        if (!known)
+            originPath.fail(QStringLiteral("má byť „zadany“, „importovany“ alebo „vypocitany“."));
+    }
+    if (o.contains(QStringLiteral("uloha")))
+        p.task = plainText(o.value(QStringLiteral("uloha")), path / QStringLiteral("uloha"))
+                     .toStdString();
+    return p;
+}
+
+QJsonObject pointObject(const pointlist::Point& p) {
+    QJsonObject o{{QStringLiteral("cislo"), QString::fromStdString(p.number)},
+                  {QStringLiteral("Y"), p.Y},
+                  {QStringLiteral("X"), p.X}};
+    if (p.Z)
+        o.insert(QStringLiteral("Z"), *p.Z);
+    if (p.mXY)
+        o.insert(QStringLiteral("mXY"), *p.mXY);
+    if (!p.code.empty())
+        o.insert(QStringLiteral("kod"), QString::fromStdString(p.code));
+    for (const OriginKey& k : kOrigins)
+        if (k.origin == p.origin)
+            o.insert(QStringLiteral("povod"), u(k.key));
+    if (!p.task.empty())
+        o.insert(QStringLiteral("uloha"), QString::fromStdString(p.task));
+    return o;
+}
+
 } // namespace
+
+pointlist::PointList pointList(const Document& document) {
+    pointlist::PointList list;
+    if (!document.root.contains(kListKey))
+        return list;
+    const Path top;
+    const Path listPath = top / kListKey;
+    const QJsonArray points = arrayAt(document.root.value(kListKey), listPath);
+    for (int i = 0; i < points.size(); ++i) {
+        const Path path = listPath[i];
+        const pointlist::Point p = readPoint(objectAt(points.at(i), path), path);
+        if (!list.add(p))
+            (path / QStringLiteral("cislo"))
+                .fail(QStringLiteral("„%1“ je v zozname dvakrát.")
+                          .arg(QString::fromStdString(p.number).left(40)));
+    }
+    return list;
+}
+
+void setPointList(Document& document, const pointlist::PointList& list) {
+    if (list.empty()) {
+        document.root.remove(kListKey);
+        return;
+    }
+    QJsonArray points;
+    for (const pointlist::Point& p : list.points())
+        points.append(pointObject(p));
+    document.root.insert(kListKey, points);
+}
 
 QJsonArray resultsRecord(const std::vector<exercise::PointResult>& results) {
     QJsonArray record;
@@ -428,8 +531,9 @@ void replaceExercise(Document& document, std::size_t index, const exercise::Exer
 QByteArray toJson(const Document& document) {
     // The head first, so that a reader going through the file from its start knows what
     // it reads before the exercises come (a JSON object would sort its keys).
+    const int version = document.root.contains(kListKey) ? kVersion : kVersionWithoutList;
     QByteArray text = QByteArray("{\n    \"format\": \"") + kFormat +
-                      "\",\n    \"version\": " + QByteArray::number(kVersion) + ",\n";
+                      "\",\n    \"version\": " + QByteArray::number(version) + ",\n";
     for (auto it = document.root.begin(); it != document.root.end(); ++it)
         if (it.key() != QLatin1String("format") && it.key() != QLatin1String("version") &&
             it.key() != QLatin1String("cvicenia"))
@@ -615,6 +719,7 @@ Document documentFromJson(const QByteArray& document) {
         }
     }
     read.root = root;
+    pointList(read); // a list that cannot be read refuses the file
     return read;
 }
 

@@ -4,6 +4,12 @@
 //
 //   { "format": "suradnice-cvicenia", "version": 1, "cvicenia": [ { … }, … ] }
 //
+// A file with a list of coordinates is of version 2: the list is "zoznam", the points in
+// the list's order, each {"cislo", "Y", "X", and when known "Z", "mXY", "kod", "povod"
+// ("zadany", "importovany" or "vypocitany" with the task's name in "uloha")}, the
+// coordinates as JSON numbers. A file without a list is written as version 1, which
+// every earlier program reads.
+//
 // Each exercise is kept by meaning: its task ("uloha": "rajon", "smery", "uhly",
 // "dlzky", "nazad" or "hansen"), the accuracy switch, the view settings, the given
 // points, the measured values under the task's own names ("dlzka"/"uhol", …,
@@ -32,11 +38,15 @@
 
 #include "files/fileerror.h"
 #include "tasks/exercise.h"
+#include "tasks/pointlist.h"
 
 namespace exercisefile {
 
 inline constexpr const char* kFormat = "suradnice-cvicenia";
-inline constexpr int kVersion = 1;
+/// The newest version read; a file with a list of coordinates is written in it.
+inline constexpr int kVersion = 2;
+/// The version of a file without a list of coordinates.
+inline constexpr int kVersionWithoutList = 1;
 /// The file name extension, without the dot, and the desktop's MIME type.
 inline constexpr const char* kExtension = "sur";
 inline constexpr const char* kMimeType = "application/x-suradnice";
@@ -66,8 +76,16 @@ struct Document {
     QJsonObject root; ///< the top-level object as read, "cvicenia" included
 };
 
-/// The document read as fromJson reads it, kept whole.
+/// The document read as fromJson reads it, kept whole; its list of coordinates is
+/// checked as pointList reads it.
 Document documentFromJson(const QByteArray& document);
+
+/// The document's list of coordinates ("zoznam"), empty when it has none. Throws
+/// FileError for a list this program cannot take (a point without a number, two points
+/// of one number, a coordinate that is no finite number, …).
+pointlist::PointList pointList(const Document& document);
+/// Puts the list into the document (an empty one takes "zoznam" out of it).
+void setPointList(Document& document, const pointlist::PointList& list);
 
 /// Puts the exercise in place of the document's exercise `index`, or after the last when
 /// `index` is their number: the keys the program writes are the exercise's, the other

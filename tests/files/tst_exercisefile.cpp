@@ -243,8 +243,8 @@ void TestExerciseFile::badDocuments_data() {
     QTest::newRow("no format") << QByteArray(R"({"version": 1, "cvicenia": []})")
                                << QStringLiteral("„format“ má byť");
     QTest::newRow("newer version")
-        << polarFile(R"("x": 1)", R"("format": "suradnice-cvicenia", "version": 2)")
-        << QStringLiteral("verzii formátu 2");
+        << polarFile(R"("x": 1)", R"("format": "suradnice-cvicenia", "version": 3)")
+        << QStringLiteral("verzii formátu 3");
     QTest::newRow("version as text")
         << polarFile(R"("x": 1)", R"("format": "suradnice-cvicenia", "version": "1")")
         << QStringLiteral("„version“ má byť celé kladné číslo");

@@ -191,8 +191,8 @@ void TestExerciseStream::documentThatCannotBeFollowed_data() {
         << QByteArray(R"({"format": "gama-xml", "version": 1, "cvicenia": [{}]})") << 0
         << QStringLiteral("„format“ má byť „suradnice-cvicenia“");
     QTest::newRow("newer version, told after the exercises")
-        << QByteArray(R"({"cvicenia": [{}], "format": "suradnice-cvicenia", "version": 2})") << 0
-        << QStringLiteral("verzii formátu 2");
+        << QByteArray(R"({"cvicenia": [{}], "format": "suradnice-cvicenia", "version": 3})") << 0
+        << QStringLiteral("verzii formátu 3");
     QTest::newRow("no head") << QByteArray(R"({"cvicenia": [{}]})") << 0
                              << QStringLiteral("„format“ má byť");
     QTest::newRow("no exercises") << QByteArray(R"({"format": "suradnice-cvicenia", "version": 1})")
