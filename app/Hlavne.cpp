@@ -147,6 +147,7 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     platform::guarded([this] { mn_rajonClick(); });
     setUpFileMenu();
     setUpClasswork();
+    setUpPointList();
 }
 
 THlavne::~THlavne() = default;
@@ -387,6 +388,8 @@ void THlavne::bt_ratajClick() {
         computedInputs_ = lastInputs_;
     afterCompute(fields.shown(), fields.focus());
     showFigureWarning();
+    if (hasComputedInputs_)
+        takeNewPoints();
     emit computed();
 }
 
@@ -785,6 +788,7 @@ void THlavne::updateTitle() {
 
 void THlavne::setCurrentFile(const QString& path) {
     document_.setFile(path, currentExercise());
+    pointListChanged();
     if (!path.isEmpty())
         rebuildRecentMenu();
     updateTitle();
@@ -883,7 +887,9 @@ bool THlavne::loadFile(const QString& path) {
         platform::showMessage(note);
     }
     // The results shown always belong to the inputs shown: the exercise is computed.
+    opening_ = true;
     ui->bt_rataj->click();
+    opening_ = false;
     return true;
 }
 
@@ -897,7 +903,9 @@ void THlavne::openExample(int task) {
     // A read-only copy: it has no file of its own until it is saved as one.
     document_.clear();
     setCurrentFile(QString());
+    opening_ = true;
     ui->bt_rataj->click();
+    opening_ = false;
 }
 
 bool THlavne::saveFile(const QString& path) {

@@ -27,6 +27,8 @@ class TProtokol;
 class HelpWindow;
 class TKontrola;
 class TNoveCvicenia;
+class TZoznam;
+class QStringListModel;
 
 namespace Ui {
 class THlavne;
@@ -151,6 +153,16 @@ public:
     using FileChooser = std::function<QString(FileDialog, const QString& suggested)>;
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
+    // The list of coordinates (HlavneZoznam.cpp).
+    /// "Zoznam súradníc": the document's list in its own window.
+    void mn_zoznamClick();
+    /// The list's window once it has been opened, or nullptr.
+    TZoznam* listWindow() const { return zoznam_; }
+    /// Fills the Y and X fields of a given point (index 0 to 2) from the list's point of
+    /// that number, and its mean error with accuracy on, as choosing it in the completer of
+    /// the point's number field does; false when the list has no such point.
+    bool fillGivenPoint(int index, const QString& number);
+
 signals:
     /// After every Compute, whether it succeeded or not.
     void computed();
@@ -193,6 +205,14 @@ private:
     QString chooseFile(FileDialog kind, const QString& suggested);
 
     void setUpClasswork();
+
+    // The list of coordinates (HlavneZoznam.cpp).
+    void setUpPointList();
+    /// The document's list changed or was replaced: the list's window and the completers.
+    void pointListChanged();
+    /// After a successful Compute: its new points into the list when the list is in use (it
+    /// has points or its window is open), asking before one replaces a point of its number.
+    void takeNewPoints();
 
     /// Registers the pictures and texts stored in the program (the background, the icon,
     /// the help text).
@@ -248,4 +268,10 @@ private:
     /// selection, while it waits to be seen; empty once it is in Image1.
     QString schemeFile_;
     QByteArray schemeData_;
+    TZoznam* zoznam_ = nullptr;
+    /// The point numbers of the list, which the given points' number fields offer.
+    QStringListModel* pointNumbers_ = nullptr;
+    /// Set while the Compute of an opened file or example runs: it takes nothing into the
+    /// list.
+    bool opening_ = false;
 };
