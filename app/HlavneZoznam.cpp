@@ -43,6 +43,7 @@ void THlavne::setUpPointList() {
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->setCompletionMode(QCompleter::PopupCompletion);
         completer->setObjectName(QStringLiteral("completer%1").arg(i + 1));
+        completer->popup()->setMinimumWidth(120);
         QLineEdit* name = field(given[i].nameField);
         name->setCompleter(completer);
         const int index = static_cast<int>(i);

@@ -109,6 +109,7 @@ void TZoznam::refresh() {
         set(Code, u(p.code));
         set(Origin, u(pointlist::originText(p)), false);
     }
+    t->resizeColumnsToContents();
     ui->bt_odstran->setEnabled(!list_.empty());
     ui->bt_exportuj->setEnabled(!list_.empty());
     filling_ = false;

@@ -36,9 +36,9 @@ public:
     std::size_t exerciseCount() const;
     std::size_t shown() const { return shown_; }
 
-    /// Reads the file and shows its first exercise, which it returns; the path and the
-    /// saved exercise change only with setFile. Throws FileError, leaving the document as
-    /// it was.
+    /// Reads the file and shows its first exercise, which it returns, and its list of
+    /// coordinates; the path and the saved exercise change only with setFile. Throws
+    /// FileError (a list that cannot be read too), leaving the document as it was.
     const exercise::Exercise& load(const QString& path);
     /// No file's exercises any more, and an empty list: a new exercise or an example.
     void clear();

@@ -719,7 +719,6 @@ Document documentFromJson(const QByteArray& document) {
         }
     }
     read.root = root;
-    pointList(read); // a list that cannot be read refuses the file
     return read;
 }
 

@@ -76,8 +76,9 @@ struct Document {
     QJsonObject root; ///< the top-level object as read, "cvicenia" included
 };
 
-/// The document read as fromJson reads it, kept whole; its list of coordinates is
-/// checked as pointList reads it.
+/// The document read as fromJson reads it, kept whole. Its list of coordinates is read by
+/// pointList: a list that cannot be read leaves the exercises as readable as they are, as
+/// the batch tool, which reads no list, reads them.
 Document documentFromJson(const QByteArray& document);
 
 /// The document's list of coordinates ("zoznam"), empty when it has none. Throws

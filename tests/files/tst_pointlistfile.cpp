@@ -4,6 +4,7 @@
 // read refusing the file, and the document counting a changed list as a change.
 #include <QtTest>
 
+#include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -127,8 +128,8 @@ void TestPointListFile::badListRefused() {
     QFETCH(QByteArray, list);
     QFETCH(QString, problem);
     try {
-        exercisefile::documentFromJson(withList(list));
-        QFAIL("the file was read");
+        exercisefile::pointList(exercisefile::documentFromJson(withList(list)));
+        QFAIL("the list was read");
     } catch (const exercisefile::FileError& e) {
         QVERIFY2(e.problem().startsWith(problem), qPrintable(e.problem()));
     }
@@ -156,6 +157,16 @@ void TestPointListFile::documentKeepsTheList() {
     changed.remove("4");
     reopened.setPointList(changed);
     QVERIFY(reopened.showsModified(loaded));
+
+    // A file whose list cannot be read is refused, and the document stays as it was.
+    const QString bad = dir.filePath(QStringLiteral("zly.sur"));
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(withList(R"([{"cislo": "1", "Y": 1}])"));
+    f.close();
+    QVERIFY_THROWS_EXCEPTION(exercisefile::FileError, reopened.load(bad));
+    QVERIFY(reopened.pointList() == changed);
+    QCOMPARE(exercisefile::load(bad).size(), std::size_t(1)); // its exercise alone reads
 
     // A new exercise has no list.
     reopened.clear();
