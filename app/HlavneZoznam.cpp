@@ -3,6 +3,7 @@
 // given points' number fields, and the new points of a Compute going into the list.
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStringListModel>
@@ -26,6 +27,30 @@ QString fieldText(double v) {
     return text;
 }
 
+// The completer of a given point's number field. Enter on an offer chooses it and does no
+// more: the field's own Enter, which computes, waits for the coordinates to be complete.
+// Enter with no offer chosen is the field's.
+class PointCompleter : public QCompleter {
+public:
+    using QCompleter::QCompleter;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Only a key press asks for the popup: asked during its making, it would be made
+        // again.
+        if (event->type() == QEvent::KeyPress && watched == popup()) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const QModelIndex chosen = popup()->currentIndex();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && chosen.isValid()) {
+                popup()->hide();
+                emit activated(chosen.data(completionRole()).toString());
+                return true;
+            }
+        }
+        return QCompleter::eventFilter(watched, event);
+    }
+};
+
 QString described(const pointlist::Point& p) {
     return QStringLiteral("Y %1, X %2")
         .arg(QString::fromStdString(numtext::FormatFloat("0.000", p.Y)),
@@ -39,7 +64,7 @@ void THlavne::setUpPointList() {
     pointNumbers_ = new QStringListModel(this);
     const std::vector<tasks::GivenPoint>& given = tasks::givenPoints();
     for (std::size_t i = 0; i < given.size(); ++i) {
-        auto* completer = new QCompleter(pointNumbers_, this);
+        auto* completer = new PointCompleter(pointNumbers_, this);
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->setCompletionMode(QCompleter::PopupCompletion);
         completer->setObjectName(QStringLiteral("completer%1").arg(i + 1));

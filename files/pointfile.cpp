@@ -349,15 +349,15 @@ Format guess(const std::string& text) {
             f.separator = separator;
             break;
         }
-    // The decimal mark from the coordinates of the lines after the first.
-    bool comma = false, point = false;
+    // The decimal mark most coordinates of the lines after the first have.
+    int commas = 0, points = 0;
     for (std::size_t i = sample.size() > 1 ? 1 : 0; i < sample.size(); ++i)
         if (splitCells(sample[i], f.separator, cells) && cells.size() >= 3)
             for (std::size_t k = 1; k <= 2; ++k) {
-                comma = comma || cells[k].find(',') != std::string::npos;
-                point = point || cells[k].find('.') != std::string::npos;
+                commas += cells[k].find(',') != std::string::npos ? 1 : 0;
+                points += cells[k].find('.') != std::string::npos ? 1 : 0;
             }
-    f.decimal = comma && !point && f.separator != ',' ? ',' : '.';
+    f.decimal = commas > points && f.separator != ',' ? ',' : '.';
     if (!sample.empty() && splitCells(sample.front(), f.separator, cells))
         f.header =
             cells.size() < 3 || !isNumber(cells[1], f.decimal) || !isNumber(cells[2], f.decimal);

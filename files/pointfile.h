@@ -63,9 +63,10 @@ inline constexpr std::size_t kMaxTextBytes = 100;
 Reading read(const std::string& text, const Format& format);
 
 /// The reading a file most likely has, for the preview to start with: semicolons, else
-/// tabs, else commas where every line has three to five cells with them, else spaces; the
-/// decimal comma where the coordinates have commas (with another separator); a header
-/// when the first line's Y or X is no number.
+/// tabs, else commas where every line but the first has three to five cells with them and
+/// numbers for Y and X, else spaces; the decimal comma where more coordinates have a comma
+/// than a point (with another separator); a header when the first line's Y or X is no
+/// number.
 Format guess(const std::string& text);
 
 /// The points as text of the format: a header "číslo Y X Z kód" when the format has one;

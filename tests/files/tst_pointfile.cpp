@@ -176,6 +176,8 @@ void TestPointFile::guessesTheReading_data() {
         << QByteArray("1;1000,5;2000\n") << format(';', ',', false);
     QTest::newRow("tabs") << QByteArray("1\t1000.5\t2000\n") << format('\t', '.', false);
     QTest::newRow("commas") << QByteArray("číslo,Y,X\n1,1000.5,2000\n") << format(',', '.', true);
+    QTest::newRow("mostly decimal commas, one point")
+        << QByteArray("1;1,5;2,5\n2;3,5;4,5\n3;5.5;6,5\n") << format(';', ',', false);
     QTest::newRow("commas that are decimal marks")
         << QByteArray("1 1000,5 2000,25\n") << format(' ', ',', false);
 }

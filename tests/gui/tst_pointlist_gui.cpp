@@ -178,8 +178,10 @@ void TestPointListGui::typedNumberStaysAsTyped() {
     QCOMPARE(d.text(QStringLiteral("Edit01")), QStringLiteral("0"));
     QCOMPARE(d.text(QStringLiteral("Edit02")), QStringLiteral("0"));
 
-    // Chosen: Y and X with every digit; the mean error only with accuracy on.
+    // Chosen: Y and X with every digit; the mean error only with accuracy on. Enter on the
+    // offer chooses it and computes nothing.
     choose(number, QStringLiteral("5"));
+    QCOMPARE(d.text(QStringLiteral("EditV11")), QString());
     QCOMPARE(d.text(QStringLiteral("Edit01")), QStringLiteral("1000,125"));
     QCOMPARE(d.text(QStringLiteral("Edit02")), QStringLiteral("2000,5"));
     QCOMPARE(d.text(QStringLiteral("Edit03")), QStringLiteral("0"));
