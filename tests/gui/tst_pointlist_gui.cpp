@@ -181,7 +181,8 @@ void TestPointListGui::typedNumberStaysAsTyped() {
     // Chosen: Y and X with every digit; the mean error only with accuracy on. Enter on the
     // offer chooses it and computes nothing.
     choose(number, QStringLiteral("5"));
-    QCOMPARE(d.text(QStringLiteral("EditV11")), QString());
+    QCOMPARE(d.window().lastOutcome().task, 0); // no Compute has run
+    QVERIFY(d.boxTexts().isEmpty());
     QCOMPARE(d.text(QStringLiteral("Edit01")), QStringLiteral("1000,125"));
     QCOMPARE(d.text(QStringLiteral("Edit02")), QStringLiteral("2000,5"));
     QCOMPARE(d.text(QStringLiteral("Edit03")), QStringLiteral("0"));
