@@ -53,7 +53,7 @@ TZoznam::TZoznam(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TZo
                                   QStringLiteral("Z"), QStringLiteral("mXY"), QStringLiteral("Kód"),
                                   QStringLiteral("Pôvod")});
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    t->horizontalHeader()->setStretchLastSection(true);
+    t->horizontalHeader()->setSectionResizeMode(Origin, QHeaderView::Stretch);
     t->horizontalHeader()->setSectionsClickable(true);
     t->verticalHeader()->hide();
     t->horizontalHeaderItem(Y)->setToolTip(QStringLiteral("Súradnica Y v metroch"));
@@ -84,6 +84,7 @@ TZoznam::~TZoznam() = default;
 void TZoznam::showList(const pointlist::PointList& list) {
     list_ = list;
     refresh();
+    ui->lb_stav->setText(QStringLiteral("V zozname: %1.").arg(pointsCount(list_.size())));
 }
 
 void TZoznam::refresh() {
@@ -109,7 +110,8 @@ void TZoznam::refresh() {
         set(Code, u(p.code));
         set(Origin, u(pointlist::originText(p)), false);
     }
-    t->resizeColumnsToContents();
+    for (int column = Number; column < Origin; ++column)
+        t->resizeColumnToContents(column);
     ui->bt_odstran->setEnabled(!list_.empty());
     ui->bt_exportuj->setEnabled(!list_.empty());
     filling_ = false;
