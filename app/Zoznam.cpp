@@ -87,33 +87,48 @@ void TZoznam::showList(const pointlist::PointList& list) {
     ui->lb_stav->setText(QStringLiteral("V zozname: %1.").arg(pointsCount(list_.size())));
 }
 
+namespace {
+
+// The texts of a point's cells, by column.
+QStringList cellTexts(const pointlist::Point& p) {
+    return {u(p.number),
+            coordinateText(p.Y),
+            coordinateText(p.X),
+            p.Z ? coordinateText(*p.Z) : QString(),
+            p.mXY ? meanErrorText(*p.mXY) : QString(),
+            u(p.code),
+            u(pointlist::originText(p))};
+}
+
+} // namespace
+
 void TZoznam::refresh() {
     filling_ = true;
     QTableWidget* t = ui->TabulkaBodov;
     t->setRowCount(static_cast<int>(list_.size()));
     for (std::size_t i = 0; i < list_.size(); ++i) {
-        const pointlist::Point& p = list_.at(i);
-        const int r = static_cast<int>(i);
-        const auto set = [&](int column, const QString& text, bool editable = true) {
-            auto* item = new QTableWidgetItem(text);
+        const QStringList texts = cellTexts(list_.at(i));
+        for (int column = 0; column < Columns; ++column) {
+            auto* item = new QTableWidgetItem(texts[column]);
             if (column != Number && column != Code && column != Origin)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (!editable)
+            if (column == Origin)
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            t->setItem(r, column, item);
-        };
-        set(Number, u(p.number));
-        set(Y, coordinateText(p.Y));
-        set(X, coordinateText(p.X));
-        set(Z, p.Z ? coordinateText(*p.Z) : QString());
-        set(MXY, p.mXY ? meanErrorText(*p.mXY) : QString());
-        set(Code, u(p.code));
-        set(Origin, u(pointlist::originText(p)), false);
+            t->setItem(static_cast<int>(i), column, item);
+        }
     }
     for (int column = Number; column < Origin; ++column)
         t->resizeColumnToContents(column);
     ui->bt_odstran->setEnabled(!list_.empty());
     ui->bt_exportuj->setEnabled(!list_.empty());
+    filling_ = false;
+}
+
+void TZoznam::refreshRow(int row) {
+    filling_ = true;
+    const QStringList texts = cellTexts(list_.at(static_cast<std::size_t>(row)));
+    for (int column = 0; column < Columns; ++column)
+        ui->TabulkaBodov->item(row, column)->setText(texts[column]);
     filling_ = false;
 }
 
@@ -128,8 +143,9 @@ void TZoznam::cellChanged(int row, int column) {
         return;
     pointlist::Point p = list_.at(static_cast<std::size_t>(row));
     const QString text = ui->TabulkaBodov->item(row, column)->text().trimmed();
-    const auto refuse = [this](const QString& why) {
-        refresh();
+    // The cells change in place: the item that is being edited stays.
+    const auto refuse = [this, row](const QString& why) {
+        refreshRow(row);
         platform::showErrorBox(why, QString(), this);
     };
     double value = 0;
@@ -182,7 +198,9 @@ void TZoznam::cellChanged(int row, int column) {
         p.task.clear();
     }
     list_.set(static_cast<std::size_t>(row), p);
-    changed(QString());
+    refreshRow(row);
+    ui->lb_stav->clear();
+    emit listChanged(list_);
 }
 
 void TZoznam::sortBy(int column) {

@@ -71,6 +71,7 @@ signals:
 
 private:
     void refresh();
+    void refreshRow(int row);
     void cellChanged(int row, int column);
     void sortBy(int column);
     void changed(const QString& status);
