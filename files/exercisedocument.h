@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <memory>
 
 #include "files/exercisefile.h"
 #include "tasks/exercise.h"
@@ -37,8 +38,13 @@ public:
 
     /// Reads the file and shows its first exercise, which it returns; the path and the
     /// saved exercise change only with setFile. Throws FileError, leaving the document as
-    /// it was.
+    /// it was. Of a file whose top level it can follow alone, it reads only where each
+    /// exercise stands and parses the first one; the others are parsed when shown.
     const exercise::Exercise& load(const QString& path);
+    /// Shows exercise `index` (from 0) of the file, which it returns, parsing it when it
+    /// is first shown. Throws FileError with the problem of that exercise, leaving the
+    /// document as it was.
+    const exercise::Exercise& show(std::size_t index);
     /// No file's exercises any more: a new exercise or an example.
     void clear();
     /// Writes the exercise into the file (atomically) in its place among the file's other
@@ -72,6 +78,10 @@ private:
     /// The file's exercises as read (empty for a new exercise or an example); a save
     /// writes them all, the one shown in its place.
     Document document_;
+    /// Or, for a file opened by its index, its bytes and where its exercises stand; a save
+    /// writes the exercises not shown as they stand in the file.
+    struct Index;
+    std::shared_ptr<Index> index_;
     std::size_t shown_ = 0;
     RecentFiles recent_;
 };
