@@ -155,6 +155,7 @@ void TObsPlan::FormPaint(QPainter& canvas) {
             requestPicture(state, t, region, ratio);
         }
         drawnMap_ = planmap::drawPicture(canvas, *picture_, t, region, planmap::legendBox(width()));
+        drawn_ = picture_; // which drawnMap_ points into until the next paint
         if (drawnMap_)
             drawnLevels_ = picture_->levels;
     }

@@ -149,6 +149,7 @@ private:
     /// The map shown, made for the window's size or, while the worker makes that, for
     /// an earlier one; the worker and what it is to make next.
     std::shared_ptr<const planmap::Picture> picture_;
+    std::shared_ptr<const planmap::Picture> drawn_; ///< the one the last paint drew
     struct Wanted {
         TaskState state;
         accuracymap::PlanTransform t;
