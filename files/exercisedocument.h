@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <memory>
 
 #include "files/exercisefile.h"
 #include "tasks/exercise.h"
@@ -38,8 +39,14 @@ public:
 
     /// Reads the file and shows its first exercise, which it returns, and its list of
     /// coordinates; the path and the saved exercise change only with setFile. Throws
-    /// FileError (a list that cannot be read too), leaving the document as it was.
+    /// FileError (a list that cannot be read too), leaving the document as it was. Of a
+    /// file whose top level it can follow alone, it reads only where each exercise stands
+    /// and parses the first one; the others are parsed when shown.
     const exercise::Exercise& load(const QString& path);
+    /// Shows exercise `index` (from 0) of the file, which it returns, parsing it when it
+    /// is first shown. Throws FileError with the problem of that exercise, leaving the
+    /// document as it was.
+    const exercise::Exercise& show(std::size_t index);
     /// No file's exercises any more, and an empty list: a new exercise or an example.
     void clear();
     /// Writes the exercise into the file (atomically) in its place among the file's other
@@ -77,6 +84,10 @@ private:
     /// The file's exercises as read (empty for a new exercise or an example); a save
     /// writes them all, the one shown in its place.
     Document document_;
+    /// Or, for a file opened by its index, its bytes and where its exercises stand; a save
+    /// writes the exercises not shown as they stand in the file.
+    struct Index;
+    std::shared_ptr<Index> index_;
     std::size_t shown_ = 0;
     RecentFiles recent_;
     pointlist::PointList list_;

@@ -505,36 +505,42 @@ QByteArray valueText(const QJsonValue& v) {
 
 } // namespace
 
+QJsonObject replacedElement(const QJsonObject& old, const exercise::Exercise& e) {
+    const QJsonObject fresh = exerciseObject(e);
+    if (old.value(QStringLiteral("uloha")) != fresh.value(QStringLiteral("uloha")))
+        return fresh; // another exercise in its place
+    QJsonObject element = old;
+    element.remove(QStringLiteral("vysledky"));
+    element.remove(QStringLiteral("student"));
+    return merged(element, fresh).toObject();
+}
+
 void replaceExercise(Document& document, std::size_t index, const exercise::Exercise& e) {
     const QString key = QStringLiteral("cvicenia");
     QJsonArray list = document.root.value(key).toArray();
-    const QJsonObject fresh = exerciseObject(e);
     const auto at = static_cast<qsizetype>(index);
     if (at < list.size()) {
-        QJsonObject element = list.at(at).toObject();
-        if (element.value(QStringLiteral("uloha")) != fresh.value(QStringLiteral("uloha"))) {
-            element = fresh; // another exercise in its place
-        } else {
-            element.remove(QStringLiteral("vysledky"));
-            element.remove(QStringLiteral("student"));
-            element = merged(element, fresh).toObject();
-        }
-        list.replace(at, element);
+        list.replace(at, replacedElement(list.at(at).toObject(), e));
         document.exercises[index] = e;
     } else {
-        list.append(fresh);
+        list.append(exerciseObject(e));
         document.exercises.push_back(e);
     }
     document.root.insert(key, list);
 }
 
-QByteArray toJson(const Document& document) {
-    // The head first, so that a reader going through the file from its start knows what
-    // it reads before the exercises come (a JSON object would sort its keys).
-    const int version = document.root.contains(kListKey) ? kVersion : kVersionWithoutList;
+namespace {
+
+/// The document's text up to its exercises: the head first, so that a reader going
+/// through the file from its start knows what it reads before the exercises come (a
+/// JSON object would sort its keys), then the other keys of the top level. A document
+/// with a list of coordinates is of the format's version, one without it of the version
+/// before the list, which older programs read.
+QByteArray headText(const QJsonObject& root) {
+    const int version = root.contains(kListKey) ? kVersion : kVersionWithoutList;
     QByteArray text = QByteArray("{\n    \"format\": \"") + kFormat +
                       "\",\n    \"version\": " + QByteArray::number(version) + ",\n";
-    for (auto it = document.root.begin(); it != document.root.end(); ++it)
+    for (auto it = root.begin(); it != root.end(); ++it)
         if (it.key() != QLatin1String("format") && it.key() != QLatin1String("version") &&
             it.key() != QLatin1String("cvicenia"))
             text += "    " +
@@ -543,8 +549,31 @@ QByteArray toJson(const Document& document) {
                         .mid(1)
                         .chopped(1) +
                     ": " + valueText(it.value()) + ",\n";
-    return text + "    \"cvicenia\": " +
+    return text;
+}
+
+} // namespace
+
+QByteArray toJson(const Document& document) {
+    return headText(document.root) + "    \"cvicenia\": " +
            valueText(document.root.value(QStringLiteral("cvicenia")).toArray()) + "\n}\n";
+}
+
+QByteArray elementText(const QJsonObject& element) {
+    QByteArray text = QJsonDocument(element).toJson(QJsonDocument::Indented);
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text.replace("\n", "\n        ");
+}
+
+QByteArray toJson(const QJsonObject& root, const std::vector<QByteArrayView>& elements) {
+    QByteArray text = headText(root) + "    \"cvicenia\": [\n";
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        text += "        ";
+        text += elements[i];
+        text += i + 1 < elements.size() ? ",\n" : "\n";
+    }
+    return text + "    ]\n}\n";
 }
 
 QByteArray toJson(const std::vector<exercise::Exercise>& exercises) {
@@ -726,7 +755,7 @@ std::vector<exercise::Exercise> fromJson(const QByteArray& document) {
     return documentFromJson(document).exercises;
 }
 
-Document loadDocument(const QString& path) {
+QByteArray readFile(const QString& path) {
     QFile file;
     files::openForReading(file, path);
     if (file.size() > kMaxFileSize)
@@ -743,8 +772,10 @@ Document loadDocument(const QString& path) {
         throw FileError(QStringLiteral("Súbor „%1“ je väčší ako %2 MiB.")
                             .arg(fileName(path))
                             .arg(kMaxFileSize / (1024 * 1024)));
-    return documentFromJson(data);
+    return data;
 }
+
+Document loadDocument(const QString& path) { return documentFromJson(readFile(path)); }
 
 std::vector<exercise::Exercise> load(const QString& path) { return loadDocument(path).exercises; }
 

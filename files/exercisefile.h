@@ -29,6 +29,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -98,6 +99,17 @@ void replaceExercise(Document& document, std::size_t index, const exercise::Exer
 /// exercises, each as it was read unless replaced.
 QByteArray toJson(const Document& document);
 
+/// The element of "cvicenia" that takes the exercise's place where `old` stood, as
+/// replaceExercise makes it.
+QJsonObject replacedElement(const QJsonObject& old, const exercise::Exercise& e);
+
+/// An element of "cvicenia" as toJson writes it in the list.
+QByteArray elementText(const QJsonObject& element);
+
+/// The document as toJson writes it, its exercises given as the texts of the elements of
+/// "cvicenia" (as they stand in a file, or elementText), the other keys from `root`.
+QByteArray toJson(const QJsonObject& root, const std::vector<QByteArrayView>& elements);
+
 /// A place in a document, line and column from 1 (a column counts characters).
 struct Position {
     int line = 1;
@@ -154,6 +166,10 @@ QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Posi
 /// not "„cvicenia[2].merane.uhol“"): whoever reads the exercises one by one numbers them.
 exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at,
                                     const QByteArray& after = {});
+
+/// A file's bytes, as every reader of a whole file takes them (a regular file of at
+/// most kMaxFileSize bytes); throws FileError.
+QByteArray readFile(const QString& path);
 
 /// Reads and parses a file; throws FileError.
 std::vector<exercise::Exercise> load(const QString& path);

@@ -17,6 +17,7 @@
 #include "planmodel/accuracymap.h"
 
 class QFont;
+class QImage;
 class QPainter;
 class QFontMetricsF;
 
@@ -27,6 +28,12 @@ namespace accuracymappainter {
 /// takes about 0.25): the isolines' width and the legend's swatches follow it.
 void drawBands(QPainter& painter, const accuracymap::Contours& contours,
                const accuracymap::PlanTransform& t, double unit = 1);
+
+/// drawBands on an image, in strips of its rows painted at once on `threads` threads (0:
+/// one per hardware thread), pixel for pixel as one painter of the image clipped to
+/// `clip` paints them (in the image's own units, after its device pixel ratio).
+void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Contours& contours,
+                      const accuracymap::PlanTransform& t, double unit = 1, unsigned threads = 0);
 
 /// The danger circle as a thin line with its name, when the map has one.
 void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,

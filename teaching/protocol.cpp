@@ -608,6 +608,15 @@ std::string styleSheet() {
            "p.warning { color: #a00000; font-weight: bold; }\n";
 }
 
+std::vector<TablePart> tableParts(const Block& b) {
+    std::vector<TablePart> parts;
+    const std::vector<Table> tables = columnParts(b.table);
+    for (std::size_t k = 0; k < tables.size(); ++k)
+        parts.push_back(
+            {k == 0 || b.text.empty() ? b.text : b.text + " – pokračovanie", tables[k]});
+    return parts;
+}
+
 std::string toHtml(const Document& d) {
     std::string out = "<!DOCTYPE html>\n<html lang=\"sk\">\n<head>\n<meta charset=\"utf-8\">\n"
                       "<title>" +
@@ -621,10 +630,8 @@ std::string toHtml(const Document& d) {
             } else if (b.kind == Block::Kind::Warning) {
                 out += "<p class=\"warning\">" + escaped(b.text) + "</p>\n";
             } else {
-                const std::vector<Table> parts = columnParts(b.table);
-                for (std::size_t k = 0; k < parts.size(); ++k)
-                    htmlTable(out, k == 0 || b.text.empty() ? b.text : b.text + " – pokračovanie",
-                              parts[k]);
+                for (const TablePart& part : tableParts(b))
+                    htmlTable(out, part.caption, part.table);
             }
         }
     }
