@@ -19,11 +19,7 @@ int threads() {
     return static_cast<int>(std::clamp(cores, 1u, 8u));
 }
 
-void forEach(int count, const std::function<void(int index)>& work,
-             const progress::Callback& progress) {
-    if (count <= 0)
-        return;
-    // The caller's context for every worker, its domain handler called by one at a time.
+core::Context workerContext() {
     core::Context context = core::currentContext();
     if (context.domainHandler) {
         auto guard = std::make_shared<std::mutex>();
@@ -33,6 +29,14 @@ void forEach(int count, const std::function<void(int index)>& work,
             handler(f, k);
         };
     }
+    return context;
+}
+
+void forEach(int count, const std::function<void(int index)>& work,
+             const progress::Callback& progress) {
+    if (count <= 0)
+        return;
+    const core::Context context = workerContext();
     std::atomic<int> next{0};
     std::atomic<bool> stop{false};
     std::mutex mutex;

@@ -13,12 +13,17 @@
 
 #include <functional>
 
+#include "core/context.h"
 #include "core/progress.h"
 
 namespace parallel {
 
 /// The threads used: the machine's cores, at most 8, at least 1.
 int threads();
+
+/// The caller's context for a worker: its separator, and its domain handler called by one
+/// worker at a time.
+core::Context workerContext();
 
 /// Runs work(0) … work(count − 1), each once, on up to threads() threads, and tells
 /// `progress` (on this thread) how many are done after each. Returns when all are done.

@@ -4,20 +4,33 @@
 #include "render/pdfdocument.h"
 #include "render/planpainter.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QThread>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <thread>
 
 #include "core/htmltext.h"
 #include "core/numtext.h"
+#include "core/parallel.h"
 #include "files/exercisefile.h"
 #include "files/moodlexml.h"
 #include "files/stagedfiles.h"
@@ -25,6 +38,7 @@
 #include "tasks/compute.h"
 #include "tasks/tasks.h"
 #include "teaching/protocol.h"
+#include "teaching/roster.h"
 
 namespace classsheets {
 
@@ -54,6 +68,11 @@ protocol::Record recordOf(const classwork::Generated& g, int count) {
 
 std::string coordinate(double v) { return numtext::FormatFloat("0.000", v); }
 
+/// " – Ján Novák (12345)" after an exercise's number, or nothing without a roster.
+std::string nameSuffix(const classwork::Generated& g) {
+    return g.student.name.empty() ? std::string() : " – " + roster::displayName(g.student);
+}
+
 // ---- The assignment sheet ------------------------------------------------------------
 
 /// Lengths in millimetres on a page of the PDF writer.
@@ -64,11 +83,17 @@ public:
     QRectF rect(double x, double y, double w, double h) const {
         return {mm(x), mm(y), mm(w), mm(h)};
     }
+    /// The sheet's font in that size; each size is made once for the sheets.
     void font(double points, bool bold = false) {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPointSizeF(points);
-        f.setBold(bold);
-        p_.setFont(f);
+        const std::pair<double, bool> key{points, bold};
+        auto it = fonts_.find(key);
+        if (it == fonts_.end()) {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPointSizeF(points);
+            f.setBold(bold);
+            it = fonts_.emplace(key, f).first;
+        }
+        p_.setFont(it->second);
     }
     void text(double x, double y, double w, double h, const QString& t,
               Qt::Alignment flags = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -76,10 +101,11 @@ public:
     }
     /// A table at (x, y) with its column widths; returns the y below it.
     double table(double x, double y, const std::vector<double>& widths, const QStringList& header,
-                 const std::vector<QStringList>& rows, const std::vector<bool>& right) {
+                 const std::vector<QStringList>& rows, const std::vector<bool>& right,
+                 double points = 10) {
         const double h = 7;
         const auto row = [&](const QStringList& cells, double top, bool bold) {
-            font(10, bold);
+            font(points, bold);
             double left = x;
             for (int j = 0; j < cells.size() && j < static_cast<int>(widths.size()); ++j) {
                 const double w = widths[static_cast<std::size_t>(j)];
@@ -101,6 +127,7 @@ public:
 private:
     QPainter& p_;
     double mm_;
+    std::map<std::pair<double, bool>, QFont> fonts_;
 };
 
 /// The sketch of the figure in the box: the plan's lines and points, turned as the plan
@@ -184,60 +211,78 @@ void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
                QStringLiteral("Náčrt, nie v mierke"));
 }
 
-void assignmentPage(Page& page, const classwork::Generated& g) {
+/// "1234.56 m": a value with its unit beside it.
+QString withUnit(const std::string& value, const char* unit) {
+    return q(value) + QStringLiteral(" ") + q(unit);
+}
+
+void assignmentPage(Page& page, const classwork::Generated& g, const Output& output) {
     const exercise::Exercise& e = g.exercise;
     const tasks::Task& t = tasks::task(e.task);
+    // The header: the course and the date, the exercise's number and whose it is.
+    if (!output.course.isEmpty() || !output.date.isEmpty()) {
+        page.font(9);
+        page.text(0, 0, 120, 5, output.course);
+        page.text(120, 0, 55, 5, output.date, Qt::AlignRight | Qt::AlignVCenter);
+        page.painter().setPen(QPen(Qt::black, page.mm(0.2)));
+        page.painter().drawLine(QPointF(0, page.mm(6)), QPointF(page.mm(175), page.mm(6)));
+    }
+    double y = 8;
     page.font(18, true);
-    page.text(0, 0, 100, 10, QStringLiteral("Cvičenie č. %1").arg(g.number));
-    page.font(11);
-    page.text(95, 0, 80, 10, QStringLiteral("Meno: ______________________"),
+    page.text(0, y, 70, 10, QStringLiteral("Cvičenie č. %1").arg(g.number));
+    page.font(11, !g.student.name.empty());
+    page.text(70, y, 105, 10,
+              g.student.name.empty()
+                  ? QStringLiteral("Meno: ______________________")
+                  : QStringLiteral("Meno: %1").arg(q(roster::displayName(g.student))),
               Qt::AlignRight | Qt::AlignVCenter);
+    y += 11;
     page.font(13);
-    page.text(0, 11, 175, 8, q(tasks::sheetCaption(t)));
+    page.text(0, y, 175, 8, q(tasks::sheetCaption(t)));
+    y += 11;
 
-    double y = 24;
     page.font(11, true);
-    page.text(0, y, 175, 7, QStringLiteral("Dané body"));
+    page.text(0, y, 175, 7, QStringLiteral("Dané body (dané súradnice)"));
     y += 8;
-    QStringList header{QStringLiteral("č. b."), QStringLiteral("Y [m]"), QStringLiteral("X [m]")};
+    QStringList header{QStringLiteral("č. b."), QStringLiteral("Y"), QStringLiteral("X")};
     std::vector<double> widths{25, 45, 45};
     std::vector<bool> right{false, true, true};
     if (e.accuracy) {
-        header << QStringLiteral("mXY [m]");
+        header << QStringLiteral("mXY");
         widths.push_back(30);
         right.push_back(true);
     }
     std::vector<QStringList> rows;
     for (int i = 0; i < t.givenPointCount; ++i) {
         const tasks::GivenPoint& p = tasks::givenPoints()[static_cast<std::size_t>(i)];
-        QStringList row{q(e.text(p.nameField)), q(e.text(p.y.field)), q(e.text(p.x.field))};
+        QStringList row{q(e.text(p.nameField)), withUnit(e.text(p.y.field), "m"),
+                        withUnit(e.text(p.x.field), "m")};
         if (e.accuracy)
-            row << q(e.text(p.meanError.field));
+            row << withUnit(e.text(p.meanError.field), "m");
         rows.push_back(row);
     }
-    y = page.table(0, y, widths, header, rows, right) + 6;
+    y = page.table(0, y, widths, header, rows, right) + 5;
 
     page.font(11, true);
-    page.text(0, y, 175, 7, QStringLiteral("Merané hodnoty"));
+    page.text(0, y, 175, 7, QStringLiteral("Merané hodnoty (namerané v teréne)"));
     y += 8;
-    header = {QStringLiteral("veličina"), QStringLiteral("hodnota"), QStringLiteral("jednotka")};
-    widths = {45, 45, 25};
-    right = {false, true, false};
+    header = {QStringLiteral("meraná veličina"), QStringLiteral("čo sa meralo"),
+              QStringLiteral("nameraná hodnota")};
+    widths = e.accuracy ? std::vector<double>{30, 75, 38, 32} : std::vector<double>{30, 95, 50};
+    right = {false, false, true};
     if (e.accuracy) {
         header << QStringLiteral("stredná chyba");
-        widths.push_back(36);
         right.push_back(true);
     }
     rows.clear();
     for (const tasks::Measured& m : t.measured) {
-        QStringList row{q(m.label), q(e.text(m.value.field)),
-                        m.quantity == tasks::Quantity::Angle ? QStringLiteral("gon")
-                                                             : QStringLiteral("m")};
+        const char* unit = m.quantity == tasks::Quantity::Angle ? "gon" : "m";
+        QStringList row{q(m.label), q(m.meaning), withUnit(e.text(m.value.field), unit)};
         if (e.accuracy)
-            row << q(e.text(m.meanError.field));
+            row << withUnit(e.text(m.meanError.field), unit);
         rows.push_back(row);
     }
-    y = page.table(0, y, widths, header, rows, right) + 6;
+    y = page.table(0, y, widths, header, rows, right, 8.5) + 5;
 
     QStringList points;
     for (const tasks::NewPoint& p : t.newPoints)
@@ -247,30 +292,36 @@ void assignmentPage(Page& page, const classwork::Generated& g) {
         QStringLiteral("Úloha: vypočítajte súradnice %1 %2")
             .arg(points.size() > 1 ? QStringLiteral("bodov") : QStringLiteral("bodu"),
                  points.join(QStringLiteral(" a "))) +
-        (e.accuracy ? QStringLiteral(", ich strednú súradnicovú chybu a strednú elipsu chýb.")
+        (e.accuracy ? QStringLiteral(", ich strednú súradnicovú chybu mXY a strednú elipsu "
+                                     "chýb (polosi A, B a jej smerník ROT).")
                     : QStringLiteral("."));
     page.painter().drawText(page.rect(0, y, 175, 12), Qt::TextWordWrap | Qt::AlignLeft, what);
     y += 13;
 
-    sketch(page, page.rect(0, y, 175, 105), g);
-    y += 111;
+    // The place for every asked quantity at the foot; the sketch takes what is between.
+    const double lineHeight = 9;
+    const double results =
+        9 + lineHeight * static_cast<double>(points.size()) * (e.accuracy ? 2 : 1);
+    const double sketchHeight = std::fmax(60, 266 - y - results - 6);
+    sketch(page, page.rect(0, y, 175, sketchHeight), g);
+    y += sketchHeight + 6;
 
     page.font(11, true);
     page.text(0, y, 175, 7, QStringLiteral("Výsledok"));
     y += 9;
     page.font(11);
     for (const QString& name : points) {
-        QString line =
-            QStringLiteral("Y%1 = ______________ m     X%1 = ______________ m").arg(name);
-        if (e.accuracy)
-            line += QStringLiteral("     mXY = ________ m");
-        page.text(0, y, 175, 7, line);
-        y += 9;
+        page.text(0, y, 175, 7,
+                  QStringLiteral("Y%1 = ______________ m     X%1 = ______________ m").arg(name));
+        y += lineHeight;
+        if (e.accuracy) {
+            page.text(0, y, 175, 7,
+                      QStringLiteral("bod %1:  mXY = ________ m   A = ________ m   B = ________ "
+                                     "m   ROT = __________ gon")
+                          .arg(name));
+            y += lineHeight;
+        }
     }
-}
-
-QByteArray pdfOf(const QString& title, const std::function<void(QPdfWriter&)>& write) {
-    return pdfdocument::bytes(title, pdfdocument::a4Layout(), pdfdocument::kTextResolution, write);
 }
 
 // ---- The key ---------------------------------------------------------------------------
@@ -325,8 +376,8 @@ std::vector<exercise::Exercise> keyExercises(const std::vector<classwork::Genera
 std::string keyText(const std::vector<classwork::Generated>& exercises, int count) {
     std::string out;
     for (const classwork::Generated& g : exercises) {
-        const std::string title = "Cvičenie č. " + std::to_string(g.number) + " – " +
-                                  tasks::task(g.exercise.task).name + " (" +
+        const std::string title = "Cvičenie č. " + std::to_string(g.number) + nameSuffix(g) +
+                                  " – " + tasks::task(g.exercise.task).name + " (" +
                                   exerciseFileName(g.number, count).toStdString() + ")";
         out += title + "\n" +
                std::string(static_cast<std::size_t>(QString::fromStdString(title).size()), '#') +
@@ -337,50 +388,109 @@ std::string keyText(const std::vector<classwork::Generated>& exercises, int coun
     return out;
 }
 
+namespace {
+
+/// The assignment sheets into a device; a stop asked for ends them with Cancelled.
+void writeAssignments(QIODevice& device, const std::vector<classwork::Generated>& exercises,
+                      const Output& output, const std::atomic<bool>& stop) {
+    pdfdocument::write(device, QStringLiteral("Zadania cvičení"), pdfdocument::a4Layout(),
+                       pdfdocument::kTextResolution, [&](QPdfWriter& pdf) {
+                           QPainter painter(&pdf);
+                           Page page(painter, pdf.resolution() / 25.4);
+                           for (std::size_t i = 0; i < exercises.size(); ++i) {
+                               if (stop.load())
+                                   throw progress::Cancelled();
+                               if (i > 0)
+                                   pdf.newPage();
+                               assignmentPage(page, exercises[i], output);
+                           }
+                       });
+}
+
+} // namespace
+
 QByteArray assignmentPdf(const std::vector<classwork::Generated>& exercises,
-                         const classwork::Settings&, const Output&) {
-    return pdfOf(QStringLiteral("Zadania cvičení"), [&](QPdfWriter& pdf) {
-        QPainter painter(&pdf);
-        Page page(painter, pdf.resolution() / 25.4);
-        for (std::size_t i = 0; i < exercises.size(); ++i) {
-            if (i > 0)
-                pdf.newPage();
-            assignmentPage(page, exercises[i]);
-        }
-    });
+                         const classwork::Settings&, const Output& output) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const std::atomic<bool> never{false};
+    writeAssignments(buffer, exercises, output, never);
+    return buffer.data();
+}
+
+namespace {
+
+/// One exercise's rows of the key's table: per new point the number, the student, the
+/// task, the point, the results and the true point.
+std::vector<QStringList> overviewRows(const classwork::Generated& g, const protocol::Record& r) {
+    std::vector<QStringList> rows;
+    for (const tasks::NewPoint& p : tasks::task(g.exercise.task).newPoints) {
+        const bool ok = r.outcome.ok();
+        rows.push_back({QString::number(g.number), q(roster::displayName(g.student)),
+                        q(tasks::task(g.exercise.task).stateKey), q(g.exercise.text(p.nameField)),
+                        q(ok ? numtext::FormatFloat("0.0000", r.state.*p.y.member) : "—"),
+                        q(ok ? numtext::FormatFloat("0.0000", r.state.*p.x.member) : "—"),
+                        q(ok && g.exercise.accuracy
+                              ? numtext::FormatFloat("0.0000", r.state.*p.meanError.member)
+                              : ""),
+                        q(coordinate(g.truth.*p.y.member)), q(coordinate(g.truth.*p.x.member))});
+    }
+    return rows;
+}
+
+const QStringList& overviewHeader() {
+    static const QStringList header{QStringLiteral("č."),
+                                    QStringLiteral("študent"),
+                                    QStringLiteral("úloha"),
+                                    QStringLiteral("bod"),
+                                    QStringLiteral("Y [m]"),
+                                    QStringLiteral("X [m]"),
+                                    QStringLiteral("mXY [m]"),
+                                    QStringLiteral("skutočný Y [m]"),
+                                    QStringLiteral("skutočný X [m]")};
+    return header;
+}
+
+bool hasRoster(const std::vector<classwork::Generated>& exercises) {
+    for (const classwork::Generated& g : exercises)
+        if (!g.student.name.empty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::pair<std::string, protocol::Document> keyEntry(const classwork::Generated& g, int count) {
+    const protocol::Record r = recordOf(g, count);
+    return {"<h1 style=\"page-break-before: always;\">Kľúč – cvičenie č. " +
+                std::to_string(g.number) + escaped(nameSuffix(g)) +
+                "</h1><p>Skutočné nové body útvaru:</p><pre>" + escaped(truthText(g)) + "</pre>",
+            protocol::build(r)};
 }
 
 Key key(const std::vector<classwork::Generated>& exercises, int count) {
     // First the results of all exercises on one table, then each exercise's protocol on
     // pages of its own. The table of national coordinates takes a smaller font, so that
-    // its eight columns fit the page's width without breaking a number.
+    // its columns fit the page's width without breaking a number.
     Key k;
+    const bool named = hasRoster(exercises);
     k.overview = "<h1>Kľúč – výsledky cvičení</h1><table class=\"kluc\" width=\"100%\" "
-                 "cellspacing=\"0\" cellpadding=\"3\"><tr><th>č.</th><th>úloha</th><th>bod</th>"
-                 "<th>Y [m]</th><th>X [m]</th><th>mXY [m]</th><th>skutočný Y [m]</th>"
-                 "<th>skutočný X [m]</th></tr>";
+                 "cellspacing=\"0\" cellpadding=\"3\"><tr>";
+    for (int c = 0; c < overviewHeader().size(); ++c)
+        if (named || c != 1)
+            k.overview += "<th>" + escaped(overviewHeader()[c].toStdString()) + "</th>";
+    k.overview += "</tr>";
     for (const classwork::Generated& g : exercises) {
         const protocol::Record r = recordOf(g, count);
-        for (const tasks::NewPoint& p : tasks::task(g.exercise.task).newPoints) {
-            const bool ok = r.outcome.ok();
-            k.overview += "<tr><td class=\"n\">" + std::to_string(g.number) + "</td><td>" +
-                          tasks::task(g.exercise.task).stateKey + "</td><td>" +
-                          escaped(g.exercise.text(p.nameField)) + "</td><td class=\"n\">" +
-                          (ok ? numtext::FormatFloat("0.0000", r.state.*p.y.member) : "—") +
-                          "</td><td class=\"n\">" +
-                          (ok ? numtext::FormatFloat("0.0000", r.state.*p.x.member) : "—") +
-                          "</td><td class=\"n\">" +
-                          (ok && g.exercise.accuracy
-                               ? numtext::FormatFloat("0.0000", r.state.*p.meanError.member)
-                               : "") +
-                          "</td><td class=\"n\">" + coordinate(g.truth.*p.y.member) +
-                          "</td><td class=\"n\">" + coordinate(g.truth.*p.x.member) + "</td></tr>";
+        for (const QStringList& row : overviewRows(g, r)) {
+            k.overview += "<tr>";
+            for (int c = 0; c < row.size(); ++c)
+                if (named || c != 1)
+                    k.overview += std::string(c == 0 || c >= 4 ? "<td class=\"n\">" : "<td>") +
+                                  escaped(row[c].toStdString()) + "</td>";
+            k.overview += "</tr>";
         }
-        k.exercises.push_back({"<h1 style=\"page-break-before: always;\">Kľúč – cvičenie č. " +
-                                   std::to_string(g.number) +
-                                   "</h1><p>Skutočné nové body útvaru:</p><pre>" +
-                                   escaped(truthText(g)) + "</pre>",
-                               protocol::build(r)});
+        k.exercises.push_back(keyEntry(g, count));
     }
     k.overview += "</table>";
     return k;
@@ -419,9 +529,318 @@ std::unique_ptr<QTextDocument> keyDocument(const Key& key) {
     return doc;
 }
 
+namespace {
+
+/// The key's pages drawn one after another on one writer and numbered through, each
+/// exercise's document laid out as QTextDocument::print lays out a document without a
+/// page size of its own: on the writer's pages with margins of 2 cm (of the screen's
+/// resolution, scaled to the writer's) and the page's number at its foot.
+class KeyPages {
+public:
+    explicit KeyPages(QPdfWriter& pdf) : pdf_(pdf), painter_(&pdf) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double sourceX = screen ? screen->logicalDotsPerInchX() : 100;
+        const double sourceY = screen ? screen->logicalDotsPerInchY() : 100;
+        marginX_ = static_cast<int>((2 / 2.54) * std::round(sourceX));
+        marginY_ = static_cast<int>((2 / 2.54) * std::round(sourceY));
+        scaleX_ = pdf.logicalDpiX() / std::round(sourceX);
+        scaleY_ = pdf.logicalDpiY() / std::round(sourceY);
+        body_ = QRectF(0, 0, pdf.width(), pdf.height());
+    }
+
+    /// The table of every exercise's results, its header again on each page.
+    void table(const QString& title, const QStringList& header,
+               const std::function<bool(std::vector<QStringList>&)>& nextRows, bool named) {
+        const double mm = pdf_.logicalDpiY() / 25.4;
+        const QRectF inner = body_.adjusted(marginX_ * scaleX_, marginY_ * scaleY_,
+                                            -marginX_ * scaleX_, -marginY_ * scaleY_);
+        // The columns as wide as their widest texts, the student's name what is left; a
+        // table wider than the page in a smaller font.
+        std::vector<int> columns;
+        for (int c = 0; c < header.size(); ++c)
+            if (named || c != 1)
+                columns.push_back(c);
+        const auto fontOf = [](double points, bool isBold) {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPointSizeF(points);
+            f.setBold(isBold);
+            return f;
+        };
+        const double pad = 1.2 * mm, nameWidth = 28 * mm;
+        const auto widthsAt = [&](double points) {
+            const QFontMetricsF metrics(fontOf(points, false), &pdf_),
+                bolder(fontOf(points, true), &pdf_);
+            std::vector<double> w;
+            for (const int c : columns) {
+                double width = bolder.horizontalAdvance(header[c]);
+                if (c >= 4)
+                    width = std::fmax(width,
+                                      metrics.horizontalAdvance(QStringLiteral("-1234567.8901")));
+                else if (c != 1)
+                    width = std::fmax(width, metrics.horizontalAdvance(QStringLiteral("hansen")));
+                w.push_back(c == 1 ? nameWidth : width + 2 * pad);
+            }
+            return w;
+        };
+        double points = 8;
+        std::vector<double> widths = widthsAt(points);
+        double total = 0;
+        for (const double w : widths)
+            total += w;
+        if (total > inner.width()) {
+            points = std::fmax(5, points * (inner.width() - (named ? nameWidth : 0)) /
+                                      (total - (named ? nameWidth : 0)));
+            widths = widthsAt(points);
+        }
+        if (named) {
+            double used = 0;
+            for (std::size_t i = 0; i < widths.size(); ++i)
+                used += columns[i] == 1 ? 0 : widths[i];
+            widths[1] = std::fmax(inner.width() - used, 15 * mm);
+        }
+        const QFont font = fontOf(points, false), bold = fontOf(points, true),
+                    heading = fontOf(16, true);
+        const QFontMetricsF metrics(font, &pdf_);
+        const double rowHeight = metrics.height() + 1.6 * mm;
+        double y = 0;
+        const auto headerRow = [&] {
+            painter_.setFont(bold);
+            double x = inner.left();
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const QRectF cell(x, y, widths[i], rowHeight);
+                painter_.setPen(QPen(Qt::black, 0.2 * mm));
+                painter_.drawRect(cell);
+                painter_.drawText(cell.adjusted(pad, 0, -pad, 0), Qt::AlignCenter,
+                                  header[columns[i]]);
+                x += widths[i];
+            }
+            y += rowHeight;
+        };
+        const auto page = [&](bool first) {
+            newPage();
+            y = inner.top();
+            if (first) {
+                painter_.setFont(heading);
+                const double h = QFontMetricsF(heading, &pdf_).height() * 1.6;
+                painter_.drawText(QRectF(inner.left(), y, inner.width(), h),
+                                  Qt::AlignLeft | Qt::AlignTop, title);
+                y += h;
+            }
+            headerRow();
+        };
+        page(true);
+        std::vector<QStringList> rows;
+        while (nextRows(rows)) {
+            for (const QStringList& row : rows) {
+                if (y + rowHeight > inner.bottom()) {
+                    finishPage();
+                    page(false);
+                }
+                painter_.setFont(font);
+                double x = inner.left();
+                for (std::size_t i = 0; i < columns.size(); ++i) {
+                    const int c = columns[i];
+                    const QRectF cell(x, y, widths[i], rowHeight);
+                    painter_.setPen(QPen(Qt::black, 0.2 * mm));
+                    painter_.drawRect(cell);
+                    const QString text =
+                        c == 1 ? metrics.elidedText(row[c], Qt::ElideRight, widths[i] - 2 * pad)
+                               : row[c];
+                    const Qt::Alignment align =
+                        (c == 0 || c >= 4 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+                    painter_.drawText(cell.adjusted(pad, 0, -pad, 0), static_cast<int>(align),
+                                      text);
+                    x += widths[i];
+                }
+                y += rowHeight;
+            }
+            rows.clear();
+        }
+        finishPage();
+    }
+
+    /// A document on pages of its own.
+    void document(QTextDocument& doc) {
+        doc.documentLayout()->setPaintDevice(&pdf_);
+        QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+        frame.setLeftMargin(marginX_);
+        frame.setRightMargin(marginX_);
+        frame.setTopMargin(marginY_);
+        frame.setBottomMargin(marginY_);
+        doc.rootFrame()->setFrameFormat(frame);
+        doc.setPageSize(body_.size());
+        const int count = doc.pageCount();
+        for (int i = 0; i < count; ++i) {
+            newPage();
+            painter_.save();
+            painter_.translate(body_.left(), body_.top() - i * body_.height());
+            const QRectF view(0, i * body_.height(), body_.width(), body_.height());
+            QAbstractTextDocumentLayout::PaintContext context;
+            painter_.setClipRect(view);
+            context.clip = view;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            doc.documentLayout()->draw(&painter_, context);
+            painter_.restore();
+            numberPage(doc.defaultFont());
+        }
+    }
+
+private:
+    void newPage() {
+        if (pages_ > 0)
+            pdf_.newPage();
+        ++pages_;
+    }
+    void finishPage() { numberPage(QGuiApplication::font()); }
+    void numberPage(const QFont& font) {
+        painter_.save();
+        painter_.setClipping(false);
+        painter_.setFont(font);
+        const QString number = QString::number(pages_);
+        const QPointF at(body_.width() - marginX_ * scaleX_,
+                         body_.height() - marginY_ * scaleY_ + QFontMetrics(font, &pdf_).ascent() +
+                             5 * pdf_.logicalDpiY() / 72.0);
+        painter_.drawText(qRound(at.x() - painter_.fontMetrics().horizontalAdvance(number)),
+                          qRound(at.y()), number);
+        painter_.restore();
+    }
+
+    QPdfWriter& pdf_;
+    QPainter painter_;
+    QRectF body_;
+    int marginX_ = 0, marginY_ = 0;
+    double scaleX_ = 1, scaleY_ = 1;
+    int pages_ = 0;
+};
+
+/// An exercise's part of the key as a document of its own, which begins its first page.
+std::unique_ptr<QTextDocument> keyEntryDocument(const classwork::Generated& g, int count) {
+    const auto [heading, protocol] = keyEntry(g, count);
+    std::unique_ptr<QTextDocument> doc = keyPart(heading);
+    QTextCursor end(doc.get());
+    end.movePosition(QTextCursor::End);
+    append(end, *protocolwriter::textDocument(protocol));
+    QTextCursor first(doc.get());
+    QTextBlockFormat format = first.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    first.setBlockFormat(format);
+    return doc;
+}
+
+/// The exercises' documents made ahead on worker threads, at most `window` waiting, and
+/// taken in their order on the thread that made the queue.
+class EntryQueue {
+public:
+    EntryQueue(const std::vector<classwork::Generated>& exercises, int count)
+        : exercises_(exercises), count_(count), owner_(QThread::currentThread()),
+          context_(parallel::workerContext()), made_(exercises.size()) {
+        const int n = std::min<int>(parallel::threads(), static_cast<int>(exercises.size()));
+        window_ = static_cast<std::size_t>(2 * std::max(n, 1));
+        for (int t = 0; t < n; ++t)
+            workers_.emplace_back([this] { work(); });
+    }
+    ~EntryQueue() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        for (std::thread& t : workers_)
+            t.join();
+    }
+    /// The document of exercise i (in order); an error of its making is thrown here.
+    std::unique_ptr<QTextDocument> take(std::size_t i) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return made_[i].done; });
+        Made m = std::move(made_[i]);
+        taken_ = i + 1;
+        lock.unlock();
+        changed_.notify_all();
+        if (m.failure)
+            std::rethrow_exception(m.failure);
+        return std::move(m.doc);
+    }
+
+private:
+    struct Made {
+        bool done = false;
+        std::unique_ptr<QTextDocument> doc;
+        std::exception_ptr failure;
+    };
+    void work() {
+        const core::ScopedContext scope(context_);
+        for (;;) {
+            std::size_t i = 0;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                changed_.wait(lock, [&] {
+                    return stop_ || next_ >= made_.size() || next_ < taken_ + window_;
+                });
+                if (stop_ || next_ >= made_.size())
+                    return;
+                i = next_++;
+            }
+            Made m;
+            try {
+                m.doc = keyEntryDocument(exercises_[i], count_);
+                m.doc->moveToThread(owner_);
+            } catch (...) {
+                m.failure = std::current_exception();
+            }
+            m.done = true;
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                made_[i] = std::move(m);
+            }
+            changed_.notify_all();
+        }
+    }
+
+    const std::vector<classwork::Generated>& exercises_;
+    int count_;
+    QThread* owner_;
+    core::Context context_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Made> made_;
+    std::size_t next_ = 0, taken_ = 0, window_ = 2;
+    bool stop_ = false;
+    std::vector<std::thread> workers_;
+};
+
+/// The key's pages into a device: the table, then every exercise's document.
+void writeKey(QIODevice& device, const std::vector<classwork::Generated>& exercises, int count,
+              const std::function<void(int)>& drawn) {
+    pdfdocument::write(device, QStringLiteral("Kľúč cvičení"), pdfdocument::a4Layout(),
+                       pdfdocument::kTextResolution, [&](QPdfWriter& pdf) {
+                           KeyPages pages(pdf);
+                           std::size_t next = 0;
+                           pages.table(
+                               QStringLiteral("Kľúč – výsledky cvičení"), overviewHeader(),
+                               [&](std::vector<QStringList>& rows) {
+                                   if (next >= exercises.size())
+                                       return false;
+                                   const classwork::Generated& g = exercises[next++];
+                                   rows = overviewRows(g, recordOf(g, count));
+                                   return true;
+                               },
+                               hasRoster(exercises));
+                           EntryQueue queue(exercises, count);
+                           for (std::size_t i = 0; i < exercises.size(); ++i) {
+                               pages.document(*queue.take(i));
+                               if (drawn)
+                                   drawn(static_cast<int>(i + 1));
+                           }
+                       });
+}
+
+} // namespace
+
 QByteArray keyPdf(const std::vector<classwork::Generated>& exercises, int count) {
-    const std::unique_ptr<QTextDocument> doc = keyDocument(key(exercises, count));
-    return pdfOf(QStringLiteral("Kľúč cvičení"), [&](QPdfWriter& pdf) { doc->print(&pdf); });
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writeKey(buffer, exercises, count, {});
+    return buffer.data();
 }
 
 QStringList earlierClass(const QString& directory) {
@@ -437,7 +856,7 @@ QStringList earlierClass(const QString& directory) {
 }
 
 QStringList writeClass(const std::vector<classwork::Generated>& exercises,
-                       const classwork::Settings& settings, const Output& output,
+                       const classwork::Settings&, const Output& output,
                        const progress::Callback& progress) {
     QDir dir(output.directory);
     if (!dir.exists() && !QDir().mkpath(output.directory))
@@ -448,7 +867,7 @@ QStringList writeClass(const std::vector<classwork::Generated>& exercises,
         throw files::FileError(QStringLiteral("Priečinok „%1“ obsahuje súbory skoršej triedy: %2.")
                                    .arg(output.directory, earlier.join(QStringLiteral(", "))));
     const int count = static_cast<int>(exercises.size());
-    const int steps = 3 + (output.pdf ? 2 : 0) + (output.moodle.isEmpty() ? 0 : 1);
+    const int steps = 3 + (output.pdf ? count + 1 : 0) + (output.moodle.isEmpty() ? 0 : 1);
     int done = 0;
     const auto step = [&] { progress::report(progress, ++done, steps); };
     files::StagedFiles staged;
@@ -470,9 +889,36 @@ QStringList writeClass(const std::vector<classwork::Generated>& exercises,
     put(QLatin1String(kKeyText), QByteArray::fromStdString(keyText(exercises, count)));
     step();
     if (output.pdf) {
-        put(QLatin1String(kAssignmentPdf), assignmentPdf(exercises, settings, output));
-        step();
-        put(QLatin1String(kKeyPdf), keyPdf(exercises, count));
+        // The assignment sheets on a thread of their own while the key's pages go out
+        // here, each exercise's document made ahead by the workers of the key.
+        QFile& sheets = staged.open(dir.filePath(QLatin1String(kAssignmentPdf)));
+        QFile& key = staged.open(dir.filePath(QLatin1String(kKeyPdf)));
+        written << QLatin1String(kAssignmentPdf) << QLatin1String(kKeyPdf);
+        std::exception_ptr sheetsFailure;
+        std::atomic<bool> stop{false};
+        const core::Context context = parallel::workerContext();
+        std::thread sheetsThread([&] {
+            const core::ScopedContext scope(context);
+            try {
+                writeAssignments(sheets, exercises, output, stop);
+            } catch (...) {
+                sheetsFailure = std::current_exception();
+            }
+        });
+        try {
+            writeKey(key, exercises, count,
+                     [&](int drawn) { progress::report(progress, done + drawn, steps); });
+        } catch (...) {
+            stop.store(true);
+            sheetsThread.join();
+            throw;
+        }
+        sheetsThread.join();
+        if (sheetsFailure)
+            std::rethrow_exception(sheetsFailure);
+        done += count;
+        staged.finish(sheets);
+        staged.finish(key);
         step();
     }
     if (!output.moodle.isEmpty()) {

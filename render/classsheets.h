@@ -95,6 +95,9 @@ struct Key {
     std::vector<std::pair<std::string, protocol::Document>> exercises;
 };
 Key key(const std::vector<classwork::Generated>& exercises, int count);
+/// One exercise's part of the key: its heading with its true points, and its protocol.
+std::pair<std::string, protocol::Document> keyEntry(const classwork::Generated& exercise,
+                                                    int count);
 /// Those pages as one document: the protocols as their own documents lay them out, with
 /// the protocol's style on the table.
 std::unique_ptr<QTextDocument> keyDocument(const Key& key);
