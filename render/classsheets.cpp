@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBlock>
@@ -531,6 +532,53 @@ std::unique_ptr<QTextDocument> keyDocument(const Key& key) {
 
 namespace {
 
+/// The pages of the key's writer, as its documents are laid out on them.
+struct Geometry {
+    QRectF body;                   ///< the page's area inside the writer's margins, dots
+    int marginX = 0, marginY = 0;  ///< print()'s 2 cm, in dots of the screen's resolution
+    double scaleX = 1, scaleY = 1; ///< from those dots to the writer's
+    int dpiX = 300, dpiY = 300;
+};
+
+/// A recorded page that measures as a page of the writer: a document laid out on it has
+/// the lines it would have on the writer, and its painting plays back on the writer
+/// unchanged. Pages are recorded on the workers, played on the writer's thread.
+class PagePicture : public QPicture {
+public:
+    explicit PagePicture(const Geometry& g) : g_(g) {}
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+            return static_cast<int>(g_.body.width());
+        case PdmHeight:
+            return static_cast<int>(g_.body.height());
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return g_.dpiX;
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return g_.dpiY;
+        case PdmWidthMM:
+            return qRound(g_.body.width() * 25.4 / g_.dpiX);
+        case PdmHeightMM:
+            return qRound(g_.body.height() * 25.4 / g_.dpiY);
+        default:
+            return QPicture::metric(m);
+        }
+    }
+
+private:
+    Geometry g_;
+};
+
+/// An exercise's pages recorded, and the font of their numbers.
+struct RecordedPages {
+    std::vector<std::unique_ptr<PagePicture>> pages;
+    QFont font;
+};
+
 /// The key's pages drawn one after another on one writer and numbered through, each
 /// exercise's document laid out as QTextDocument::print lays out a document without a
 /// page size of its own: on the writer's pages with margins of 2 cm (of the screen's
@@ -539,13 +587,35 @@ class KeyPages {
 public:
     explicit KeyPages(QPdfWriter& pdf) : pdf_(pdf), painter_(&pdf) {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        const double sourceX = screen ? screen->logicalDotsPerInchX() : 100;
-        const double sourceY = screen ? screen->logicalDotsPerInchY() : 100;
-        marginX_ = static_cast<int>((2 / 2.54) * std::round(sourceX));
-        marginY_ = static_cast<int>((2 / 2.54) * std::round(sourceY));
-        scaleX_ = pdf.logicalDpiX() / std::round(sourceX);
-        scaleY_ = pdf.logicalDpiY() / std::round(sourceY);
-        body_ = QRectF(0, 0, pdf.width(), pdf.height());
+        const double sourceX = std::round(screen ? screen->logicalDotsPerInchX() : 100);
+        const double sourceY = std::round(screen ? screen->logicalDotsPerInchY() : 100);
+        g_.marginX = static_cast<int>((2 / 2.54) * sourceX);
+        g_.marginY = static_cast<int>((2 / 2.54) * sourceY);
+        g_.dpiX = pdf.logicalDpiX();
+        g_.dpiY = pdf.logicalDpiY();
+        g_.scaleX = g_.dpiX / sourceX;
+        g_.scaleY = g_.dpiY / sourceY;
+        g_.body = QRectF(0, 0, pdf.width(), pdf.height());
+        marginX_ = g_.marginX;
+        marginY_ = g_.marginY;
+        scaleX_ = g_.scaleX;
+        scaleY_ = g_.scaleY;
+        body_ = g_.body;
+    }
+    const Geometry& geometry() const { return g_; }
+
+    /// Pages recorded on a worker, played back one a page.
+    void recorded(const RecordedPages& recorded) {
+        for (const std::unique_ptr<PagePicture>& page : recorded.pages) {
+            newPage();
+            // A picture plays back scaled from the screen's resolution to the device's;
+            // its pages are in the device's dots already.
+            painter_.save();
+            painter_.scale(1 / g_.scaleX, 1 / g_.scaleY);
+            painter_.drawPicture(0, 0, *page);
+            painter_.restore();
+            numberPage(recorded.font);
+        }
     }
 
     /// The table of every exercise's results, its header again on each page.
@@ -707,6 +777,7 @@ private:
 
     QPdfWriter& pdf_;
     QPainter painter_;
+    Geometry g_;
     QRectF body_;
     int marginX_ = 0, marginY_ = 0;
     double scaleX_ = 1, scaleY_ = 1;
@@ -727,17 +798,50 @@ std::unique_ptr<QTextDocument> keyEntryDocument(const classwork::Generated& g, i
     return doc;
 }
 
+/// A document laid out on pages of the geometry and recorded page by page, as
+/// KeyPages::document draws it.
+RecordedPages record(QTextDocument& doc, const Geometry& g) {
+    RecordedPages out;
+    PagePicture measure(g);
+    doc.documentLayout()->setPaintDevice(&measure);
+    QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+    frame.setLeftMargin(g.marginX);
+    frame.setRightMargin(g.marginX);
+    frame.setTopMargin(g.marginY);
+    frame.setBottomMargin(g.marginY);
+    doc.rootFrame()->setFrameFormat(frame);
+    doc.setPageSize(g.body.size());
+    const int count = doc.pageCount();
+    for (int i = 0; i < count; ++i) {
+        auto page = std::make_unique<PagePicture>(g);
+        {
+            QPainter painter(page.get());
+            painter.translate(g.body.left(), g.body.top() - i * g.body.height());
+            const QRectF view(0, i * g.body.height(), g.body.width(), g.body.height());
+            QAbstractTextDocumentLayout::PaintContext context;
+            painter.setClipRect(view);
+            context.clip = view;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            doc.documentLayout()->draw(&painter, context);
+        }
+        out.pages.push_back(std::move(page));
+    }
+    doc.documentLayout()->setPaintDevice(nullptr);
+    out.font = doc.defaultFont();
+    return out;
+}
+
 /// The exercises' documents made ahead on worker threads, at most `window` waiting, and
 /// taken in their order on the thread that made the queue.
 class EntryQueue {
 public:
-    EntryQueue(const std::vector<classwork::Generated>& exercises, int count)
-        : exercises_(exercises), count_(count), owner_(QThread::currentThread()),
-          context_(parallel::workerContext()), made_(exercises.size()) {
+    EntryQueue(const std::vector<classwork::Generated>& exercises, int count, const Geometry& g)
+        : exercises_(exercises), count_(count), geometry_(g), context_(parallel::workerContext()),
+          made_(exercises.size()) {
         const int n = std::min<int>(parallel::threads(), static_cast<int>(exercises.size()));
         window_ = static_cast<std::size_t>(2 * std::max(n, 1));
         for (int t = 0; t < n; ++t)
-            workers_.emplace_back([this] { work(); });
+            workers_.emplace_back(QThread::create([this] { work(); }))->start();
     }
     ~EntryQueue() {
         {
@@ -745,11 +849,11 @@ public:
             stop_ = true;
         }
         changed_.notify_all();
-        for (std::thread& t : workers_)
-            t.join();
+        for (const std::unique_ptr<QThread>& t : workers_)
+            t->wait();
     }
-    /// The document of exercise i (in order); an error of its making is thrown here.
-    std::unique_ptr<QTextDocument> take(std::size_t i) {
+    /// The pages of exercise i (in order); an error of their making is thrown here.
+    RecordedPages take(std::size_t i) {
         std::unique_lock<std::mutex> lock(mutex_);
         changed_.wait(lock, [&] { return made_[i].done; });
         Made m = std::move(made_[i]);
@@ -758,13 +862,13 @@ public:
         changed_.notify_all();
         if (m.failure)
             std::rethrow_exception(m.failure);
-        return std::move(m.doc);
+        return std::move(m.pages);
     }
 
 private:
     struct Made {
         bool done = false;
-        std::unique_ptr<QTextDocument> doc;
+        RecordedPages pages;
         std::exception_ptr failure;
     };
     void work() {
@@ -782,8 +886,7 @@ private:
             }
             Made m;
             try {
-                m.doc = keyEntryDocument(exercises_[i], count_);
-                m.doc->moveToThread(owner_);
+                m.pages = record(*keyEntryDocument(exercises_[i], count_), geometry_);
             } catch (...) {
                 m.failure = std::current_exception();
             }
@@ -798,14 +901,16 @@ private:
 
     const std::vector<classwork::Generated>& exercises_;
     int count_;
-    QThread* owner_;
+    Geometry geometry_;
     core::Context context_;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<Made> made_;
     std::size_t next_ = 0, taken_ = 0, window_ = 2;
     bool stop_ = false;
-    std::vector<std::thread> workers_;
+    /// QThreads, not std::threads: a text document's layout starts timers, which need
+    /// Qt's threads.
+    std::vector<std::unique_ptr<QThread>> workers_;
 };
 
 /// The key's pages into a device: the table, then every exercise's document.
@@ -825,9 +930,9 @@ void writeKey(QIODevice& device, const std::vector<classwork::Generated>& exerci
                                    return true;
                                },
                                hasRoster(exercises));
-                           EntryQueue queue(exercises, count);
+                           EntryQueue queue(exercises, count, pages.geometry());
                            for (std::size_t i = 0; i < exercises.size(); ++i) {
-                               pages.document(*queue.take(i));
+                               pages.recorded(queue.take(i));
                                if (drawn)
                                    drawn(static_cast<int>(i + 1));
                            }
@@ -897,23 +1002,24 @@ QStringList writeClass(const std::vector<classwork::Generated>& exercises,
         std::exception_ptr sheetsFailure;
         std::atomic<bool> stop{false};
         const core::Context context = parallel::workerContext();
-        std::thread sheetsThread([&] {
+        const std::unique_ptr<QThread> sheetsThread(QThread::create([&] {
             const core::ScopedContext scope(context);
             try {
                 writeAssignments(sheets, exercises, output, stop);
             } catch (...) {
                 sheetsFailure = std::current_exception();
             }
-        });
+        }));
+        sheetsThread->start();
         try {
             writeKey(key, exercises, count,
                      [&](int drawn) { progress::report(progress, done + drawn, steps); });
         } catch (...) {
             stop.store(true);
-            sheetsThread.join();
+            sheetsThread->wait();
             throw;
         }
-        sheetsThread.join();
+        sheetsThread->wait();
         if (sheetsFailure)
             std::rethrow_exception(sheetsFailure);
         done += count;
