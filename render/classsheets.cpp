@@ -786,15 +786,19 @@ private:
 
 /// An exercise's part of the key as a document of its own, which begins its first page.
 std::unique_ptr<QTextDocument> keyEntryDocument(const classwork::Generated& g, int count) {
+    // The heading put at the start of the protocol's own page, which is read once: a
+    // document made of two copied into one costs as much again.
     const auto [heading, protocol] = keyEntry(g, count);
-    std::unique_ptr<QTextDocument> doc = keyPart(heading);
-    QTextCursor end(doc.get());
-    end.movePosition(QTextCursor::End);
-    append(end, *protocolwriter::textDocument(protocol));
-    QTextCursor first(doc.get());
-    QTextBlockFormat format = first.blockFormat();
-    format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
-    first.setBlockFormat(format);
+    std::string html = protocol::toHtml(protocol);
+    const std::size_t body = html.find("<body>");
+    const std::string breakBefore = " style=\"page-break-before: always;\"";
+    std::string first = heading;
+    if (const std::size_t at = first.find(breakBefore); at != std::string::npos)
+        first.erase(at, breakBefore.size());
+    if (body != std::string::npos)
+        html.insert(body + 6, "\n" + first);
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setHtml(QString::fromStdString(html));
     return doc;
 }
 
