@@ -38,6 +38,11 @@ QString taskKey(int task) {
                                                   : QString();
 }
 
+QString handInKey() {
+    return QStringLiteral("Súbor je cvičenie študenta na odovzdanie, nie kľúč; kľúč triedy je "
+                          "kluc.sur.");
+}
+
 QString firstFault(const check::Result& r) {
     if (r.firstFault < 0)
         return QString();
@@ -71,6 +76,11 @@ StudentReport checkExercise(const std::vector<exercise::Exercise>& key,
         return r;
     }
     const exercise::Exercise& k = key[static_cast<std::size_t>(r.keyNumber - 1)];
+    // A student's own file as the key would hand out the program's values.
+    if (k.assignment.handIn) {
+        r.problem = handInKey();
+        return r;
+    }
     r.assignment = k.assignment;
     const exercise::Computed c = exercise::compute(k);
     if (!c.outcome.ok())
@@ -91,6 +101,9 @@ StudentReport checkExercise(const std::vector<exercise::Exercise>& key,
 std::vector<StudentReport> checkFiles(const QString& keyPath, const QStringList& files,
                                       const progress::Callback& progress) {
     const std::vector<exercise::Exercise> key = exercisefile::load(keyPath);
+    for (const exercise::Exercise& k : key)
+        if (k.assignment.handIn)
+            throw files::FileError(handInKey());
     std::vector<StudentReport> reports;
     int done = 0;
     for (const QString& file : files) {

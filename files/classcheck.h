@@ -42,7 +42,8 @@ struct StudentReport {
 
 /// One student's exercise against the exercises of a key (the window's check with the
 /// key opened): found by its task and field texts, the key's exercise computed afresh
-/// and judged against the student's values. `file` and `number` are left empty.
+/// and judged against the student's values. `file` and `number` are left empty. A key's
+/// exercise for hand-in (a student's file) checks nothing: its problem says so.
 StudentReport checkExercise(const std::vector<exercise::Exercise>& key,
                             const exercise::Exercise& student);
 
@@ -50,7 +51,8 @@ StudentReport checkExercise(const std::vector<exercise::Exercise>& key,
 /// a file that cannot be read or has no student's values, an exercise that cannot be
 /// read or matches no exercise of the key, is reported with its problem. The exercises
 /// of a file are read one by one (exercisefile::ExerciseStream), so a broken one is a
-/// problem of its own and the others are checked. Throws FileError only for the key, and
+/// problem of its own and the others are checked. Throws FileError only for the key (a
+/// file of hand-in exercises is none: it would give the program's values away), and
 /// progress::Cancelled when the callback (after each file) stops it.
 std::vector<StudentReport> checkFiles(const QString& keyPath, const QStringList& files,
                                       const progress::Callback& progress = {});
