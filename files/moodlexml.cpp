@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/moodlexml.h"
 
+#include <QLocale>
 #include <QXmlStreamWriter>
 #include <cmath>
 
@@ -16,8 +17,8 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 QString h(const std::string& s) { return q(htmltext::escaped(s)); }
 
-/// A number as Moodle reads it: a point, every digit that tells.
-QString number(double v) { return QString::number(v, 'g', 12); }
+/// A number as Moodle reads it: a point, and the digits that give the value back.
+QString number(double v) { return QString::number(v, 'g', QLocale::FloatingPointShortest); }
 
 void text(QXmlStreamWriter& xml, const QString& element, const QString& value, bool html = false) {
     xml.writeStartElement(element);

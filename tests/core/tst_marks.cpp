@@ -20,8 +20,8 @@ namespace {
 exercise::Exercise polar() {
     exercise::Exercise e;
     e.task = 1;
-    e.texts = {{"Edit01", "1000"},   {"Edit02", "2000"},   {"Edit11", "1250"},
-               {"Edit12", "2300"},   {"Edit31", "123.45"}, {"Edit41", "85.4321"}};
+    e.texts = {{"Edit01", "1000"}, {"Edit02", "2000"},   {"Edit11", "1250"},
+               {"Edit12", "2300"}, {"Edit31", "123.45"}, {"Edit41", "85.4321"}};
     return e;
 }
 
@@ -52,8 +52,8 @@ private slots:
         QTest::addColumn<int>("consequences");
         QTest::addColumn<int>("empty");
         QTest::addRow("all right") << "right" << 6.0 << 0 << 0 << 0;
-        QTest::addRow("a slip in σ12, the rest computed from it") << "carried" << 5.0 << 1 << 3
-                                                                  << 0;
+        QTest::addRow("a slip in σ12, the rest computed from it")
+            << "carried" << 5.0 << 1 << 3 << 0;
         QTest::addRow("that slip and a second in X4") << "second" << 3.0 << 2 << 2 << 0;
         QTest::addRow("X4 left empty") << "empty" << 4.0 << 0 << 0 << 1;
         QTest::addRow("σ12 no number") << "unreadable" << 5.0 << 1 << 0 << 0;
@@ -86,8 +86,8 @@ private slots:
         QTest::addColumn<std::string>("text");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<double>("maximum"); // σ12, σ14 angles; Y4, X4 new point
-        QTest::addRow("new point 3, angle 0.5") << std::string("novy_bod=3,uhol=0.5") << true
-                                                << 7.0;
+        QTest::addRow("new point 3, angle 0.5")
+            << std::string("novy_bod=3,uhol=0.5") << true << 7.0;
         QTest::addRow("angles for nothing") << std::string("uhol=0") << true << 4.0;
         QTest::addRow("unknown kind") << std::string("bod=3") << false << 0.0;
         QTest::addRow("decimal comma") << std::string("uhol=0,5") << false << 0.0;
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(q[static_cast<std::size_t>(most)].consequences, 1);
         QCOMPARE(q[0].firstFaults, 1);
         QCOMPARE(q[0].students, 3);
-        QCOMPARE(marks::mostMissed(marks::ofQuantities({{1, &ra}}) ), 1);
+        QCOMPARE(marks::mostMissed(marks::ofQuantities({{1, &ra}})), 1);
         const check::Result right = judged(kRight);
         QCOMPARE(marks::mostMissed(marks::ofQuantities({{1, &right}})), -1);
     }

@@ -17,11 +17,11 @@ private slots:
     void readsTheStudents_data() {
         QTest::addColumn<std::string>("text");
         QTest::addColumn<QStringList>("students"); // "name|id"
-        QTest::addRow("name and id, name alone")
-            << std::string("Ján Novák;12345\nZuzana Malá\n")
-            << QStringList{"Ján Novák|12345", "Zuzana Malá|"};
+        QTest::addRow("name and id, name alone") << std::string("Ján Novák;12345\nZuzana Malá\n")
+                                                 << QStringList{"Ján Novák|12345", "Zuzana Malá|"};
         QTest::addRow("spreadsheet: BOM, header, CRLF, quotes")
-            << std::string("\xEF\xBB\xBFMeno;ID\r\n\"Novák; Ján\";\"7\"\r\n\"Say \"\"Hi\"\"\";8\r\n")
+            << std::string(
+                   "\xEF\xBB\xBFMeno;ID\r\n\"Novák; Ján\";\"7\"\r\n\"Say \"\"Hi\"\"\";8\r\n")
             << QStringList{"Novák; Ján|7", "Say \"Hi\"|8"};
         QTest::addRow("tab, blanks, comments, spaces trimmed")
             << std::string("# trieda 2A\n\n  Eva  \t 1 \n\nPeter\n")

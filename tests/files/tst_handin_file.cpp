@@ -18,8 +18,8 @@ namespace {
 exercise::Exercise polar() {
     exercise::Exercise e;
     e.task = 1;
-    e.texts = {{"Edit01", "1000"},   {"Edit02", "2000"},   {"Edit11", "1250"},
-               {"Edit12", "2300"},   {"Edit31", "123.45"}, {"Edit41", "85.4321"}};
+    e.texts = {{"Edit01", "1000"}, {"Edit02", "2000"},   {"Edit11", "1250"},
+               {"Edit12", "2300"}, {"Edit31", "123.45"}, {"Edit41", "85.4321"}};
     return e;
 }
 
