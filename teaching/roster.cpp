@@ -134,7 +134,7 @@ std::vector<Student> parse(std::string_view text) {
         if (cells.size() > 2)
             throw RosterError(number, where + "má byť meno a najviac jedno id (meno;id).");
         Student s{cells[0], cells.size() > 1 ? cells[1] : std::string()};
-        if (s.name.empty())
+        if (trimmed(s.name).empty())
             throw RosterError(number, where + "chýba meno.");
         if (s.name.size() > kMaxNameLength)
             throw RosterError(number, where + "meno je dlhšie ako " +

@@ -45,6 +45,7 @@ private slots:
         QTest::addColumn<std::string>("text");
         QTest::addColumn<int>("line");
         QTest::addRow("empty name") << std::string("Ján\n;12\n") << 2;
+        QTest::addRow("a quoted blank name") << std::string("\"  \";12\n") << 1;
         QTest::addRow("quote that does not close") << std::string("\"Ján;1\n") << 1;
         QTest::addRow("text after a closing quote") << std::string("\"Ján\" x;1") << 1;
         QTest::addRow("three cells") << std::string("Ján;1;2a") << 1;
