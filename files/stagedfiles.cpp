@@ -4,16 +4,12 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
-#include <filesystem>
-#include <system_error>
+
+#include "platform/replacefile.h"
 
 namespace files {
 
 namespace {
-
-std::filesystem::path native(const QString& path) {
-    return std::filesystem::path(QDir::toNativeSeparators(path).toStdU16String());
-}
 
 QString nameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
@@ -70,11 +66,11 @@ void StagedFiles::commit() {
     for (Staged& s : files_) {
         if (s.temporary->isOpen())
             finish(*s.temporary);
-        std::error_code error;
-        std::filesystem::rename(native(s.temporary->fileName()), native(s.path), error);
-        if (error)
+        const std::string error =
+            platform::replaceFile(s.temporary->fileName().toStdString(), s.path.toStdString());
+        if (!error.empty())
             throw FileError(QStringLiteral("Súbor „%1“ sa nepodarilo uložiť: %2.")
-                                .arg(nameOf(s.path), QString::fromStdString(error.message())));
+                                .arg(nameOf(s.path), QString::fromLocal8Bit(error.c_str())));
         s.temporary.reset();
     }
     files_.clear();
