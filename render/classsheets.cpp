@@ -375,17 +375,23 @@ std::vector<exercise::Exercise> keyExercises(const std::vector<classwork::Genera
 }
 
 std::string keyText(const std::vector<classwork::Generated>& exercises, int count) {
-    std::string out;
-    for (const classwork::Generated& g : exercises) {
+    // Each exercise's part on the workers, joined in order.
+    std::vector<std::string> parts(exercises.size());
+    parallel::forEach(static_cast<int>(exercises.size()), [&](int i) {
+        const classwork::Generated& g = exercises[static_cast<std::size_t>(i)];
         const std::string title = "Cvičenie č. " + std::to_string(g.number) + nameSuffix(g) +
                                   " – " + tasks::task(g.exercise.task).name + " (" +
                                   exerciseFileName(g.number, count).toStdString() + ")";
+        std::string& out = parts[static_cast<std::size_t>(i)];
         out += title + "\n" +
                std::string(static_cast<std::size_t>(QString::fromStdString(title).size()), '#') +
                "\n\n";
         out += "Skutočné nové body útvaru:\n" + truthText(g) + "\n";
         out += protocol::toText(protocol::build(recordOf(g, count))) + "\n\n";
-    }
+    });
+    std::string out;
+    for (const std::string& part : parts)
+        out += part;
     return out;
 }
 
@@ -727,32 +733,6 @@ public:
             rows.clear();
         }
         finishPage();
-    }
-
-    /// A document on pages of its own.
-    void document(QTextDocument& doc) {
-        doc.documentLayout()->setPaintDevice(&pdf_);
-        QTextFrameFormat frame = doc.rootFrame()->frameFormat();
-        frame.setLeftMargin(marginX_);
-        frame.setRightMargin(marginX_);
-        frame.setTopMargin(marginY_);
-        frame.setBottomMargin(marginY_);
-        doc.rootFrame()->setFrameFormat(frame);
-        doc.setPageSize(body_.size());
-        const int count = doc.pageCount();
-        for (int i = 0; i < count; ++i) {
-            newPage();
-            painter_.save();
-            painter_.translate(body_.left(), body_.top() - i * body_.height());
-            const QRectF view(0, i * body_.height(), body_.width(), body_.height());
-            QAbstractTextDocumentLayout::PaintContext context;
-            painter_.setClipRect(view);
-            context.clip = view;
-            context.palette.setColor(QPalette::Text, Qt::black);
-            doc.documentLayout()->draw(&painter_, context);
-            painter_.restore();
-            numberPage(doc.defaultFont());
-        }
     }
 
 private:

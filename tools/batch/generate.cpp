@@ -125,7 +125,9 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
     if (command.kind == cli::Kind::Help) {
         command.text = parser.help(
             {QStringLiteral("suradnice-batch generate --out PRIEČINOK --task ÚLOHA=POČET… "
-                            "[voľby]")},
+                            "[voľby]"),
+             QStringLiteral("suradnice-batch generate --out PRIEČINOK --roster ZOZNAM --task "
+                            "ÚLOHA… [voľby]")},
             QStringLiteral(
                 "Vytvorí cvičenia pre triedu zo semena: súbor cvičenia pre každého študenta "
                 "(alebo jeden so všetkými), kľúč s výsledkami a protokolmi (kluc.sur, "
