@@ -104,24 +104,34 @@ public:
     double table(double x, double y, const std::vector<double>& widths, const QStringList& header,
                  const std::vector<QStringList>& rows, const std::vector<bool>& right,
                  double points = 10) {
-        const double h = 7;
+        // A row is 7 mm high, or as high as its longest text needs, wrapped at words.
         const auto row = [&](const QStringList& cells, double top, bool bold) {
             font(points, bold);
+            double h = 7;
+            for (int j = 0; j < cells.size() && j < static_cast<int>(widths.size()); ++j) {
+                const double w = widths[static_cast<std::size_t>(j)] - 4;
+                const QRectF needed = p_.boundingRect(rect(0, 0, w, 1000),
+                                                      Qt::TextWordWrap | Qt::AlignLeft, cells[j]);
+                h = std::fmax(h, needed.height() / mm_ + 2.5);
+            }
             double left = x;
             for (int j = 0; j < cells.size() && j < static_cast<int>(widths.size()); ++j) {
                 const double w = widths[static_cast<std::size_t>(j)];
                 p_.setPen(QPen(Qt::black, mm(0.2)));
                 p_.drawRect(rect(left, top, w, h));
-                text(left + 2, top, w - 4, h, cells[j],
-                     (right[static_cast<std::size_t>(j)] ? Qt::AlignRight : Qt::AlignLeft) |
-                         Qt::AlignVCenter);
+                const Qt::Alignment align =
+                    (right[static_cast<std::size_t>(j)] ? Qt::AlignRight : Qt::AlignLeft) |
+                    Qt::AlignVCenter;
+                p_.drawText(rect(left + 2, top, w - 4, h),
+                            static_cast<int>(align) | Qt::TextWordWrap, cells[j]);
                 left += w;
             }
+            return top + h;
         };
-        row(header, y, true);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            row(rows[i], y + h * static_cast<double>(i + 1), false);
-        return y + h * static_cast<double>(rows.size() + 1);
+        y = row(header, y, true);
+        for (const QStringList& r : rows)
+            y = row(r, y, false);
+        return y;
     }
     QPainter& painter() { return p_; }
 
@@ -293,8 +303,9 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
         QStringLiteral("Úloha: vypočítajte súradnice %1 %2")
             .arg(points.size() > 1 ? QStringLiteral("bodov") : QStringLiteral("bodu"),
                  points.join(QStringLiteral(" a "))) +
-        (e.accuracy ? QStringLiteral(", ich strednú súradnicovú chybu mXY a strednú elipsu "
+        (e.accuracy ? QStringLiteral(", %1 strednú súradnicovú chybu mXY a strednú elipsu "
                                      "chýb (polosi A, B a jej smerník ROT).")
+                          .arg(points.size() > 1 ? QStringLiteral("ich") : QStringLiteral("jeho"))
                     : QStringLiteral("."));
     page.painter().drawText(page.rect(0, y, 175, 12), Qt::TextWordWrap | Qt::AlignLeft, what);
     y += 13;
