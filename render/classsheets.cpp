@@ -27,7 +27,6 @@
 #include <exception>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "core/htmltext.h"
 #include "core/numtext.h"
