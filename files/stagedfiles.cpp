@@ -3,7 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include "platform/replacefile.h"
 
@@ -24,16 +24,23 @@ StagedFiles::~StagedFiles() {
 }
 
 QFile& StagedFiles::open(const QString& path) {
+    // A plain file of a name of its own beside the target, not a QTemporaryFile: that one
+    // keeps its file open until it is destroyed, and Windows renames no open file.
     const QFileInfo info(path);
-    auto file = std::make_unique<QTemporaryFile>(
-        info.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(info.fileName())));
-    file->setAutoRemove(false);
-    if (!file->open())
-        throw FileError(QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.")
-                            .arg(nameOf(path), file->errorString()));
-    QFile& opened = *file;
-    files_.push_back({path, std::move(file)});
-    return opened;
+    for (int attempt = 0;; ++attempt) {
+        auto file = std::make_unique<QFile>(info.absoluteDir().filePath(
+            QStringLiteral(".%1.%2.tmp")
+                .arg(info.fileName())
+                .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            QFile& opened = *file;
+            files_.push_back({path, std::move(file)});
+            return opened;
+        }
+        if (!file->exists() || attempt == 100)
+            throw FileError(QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.")
+                                .arg(nameOf(path), file->errorString()));
+    }
 }
 
 void StagedFiles::finish(QFile& file) {
@@ -48,10 +55,6 @@ void StagedFiles::finish(QFile& file) {
             QStringLiteral("Súbor „%1“ sa nepodarilo zapísať celý: %2.").arg(nameOf(path), reason));
     }
     file.close();
-    // A temporary file is the owner's alone; the class's files are read by others too,
-    // as a file saved by the program is.
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                        QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther);
 }
 
 void StagedFiles::add(const QString& path, const QByteArray& data) {

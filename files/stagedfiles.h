@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Files written together: each goes first into a temporary file in its folder, and
-// commit() renames them all into place, each over the file of its name. Until then
+// Files written together: each goes first into a file of a passing name in its folder
+// (".NAME.1a2b3c4d.tmp"), and commit() renames them all into place, each over the file of
+// its name. Until then
 // nothing of the set is visible under its name; a set destroyed without commit() (an
 // error, a cancel) removes its temporary files and leaves the folder as it was.
 #pragma once
