@@ -311,7 +311,21 @@ void ExerciseDocument::clear() {
     list_.clear();
 }
 
-void ExerciseDocument::save(const QString& path, const exercise::Exercise& e) {
+const exercise::Assignment& ExerciseDocument::assignment() const {
+    static const exercise::Assignment none;
+    if (index_)
+        return shown_ < index_->read.size() && index_->read[shown_]
+                   ? index_->read[shown_]->assignment
+                   : none;
+    return shown_ < document_.exercises.size() ? document_.exercises[shown_].assignment : none;
+}
+
+void ExerciseDocument::save(const QString& path, const exercise::Exercise& given) {
+    // The exercise keeps the assignment it was read with (a hand-in's file gets no
+    // results) when the window hands over none of its own.
+    exercise::Exercise e = given;
+    if (e.assignment.empty())
+        e.assignment = assignment();
     if (index_) {
         // The element shown as the file holds it, with the exercise written over it.
         const QByteArray old = "[" + index_->text(shown_).toByteArray() + "]";

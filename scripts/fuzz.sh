@@ -13,7 +13,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_jpeg fuzz_numtext fuzz_exercise fuzz_exercisereaders fuzz_pointfile fuzz_exercisedocument)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_jpeg fuzz_numtext fuzz_exercise fuzz_exercisereaders
+    fuzz_pointfile fuzz_exercisedocument fuzz_roster)
 
 install_packages build fuzz
 
@@ -27,12 +28,15 @@ cmake --build "$FUZZ_BUILD_DIR" -j4 --target "${TARGETS[@]}"
 SEEDS="$FUZZ_BUILD_DIR/seeds"
 rm -rf "$SEEDS"
 mkdir -p "$SEEDS/fuzz_jpeg" "$SEEDS/fuzz_numtext" \
-    "$SEEDS/fuzz_exercise" "$SEEDS/fuzz_exercisereaders" "$SEEDS/fuzz_pointfile" "$SEEDS/fuzz_exercisedocument" \
+    "$SEEDS/fuzz_exercise" "$SEEDS/fuzz_exercisereaders" "$SEEDS/fuzz_pointfile" \
+    "$SEEDS/fuzz_exercisedocument" "$SEEDS/fuzz_roster" \
     "$FUZZ_BUILD_DIR/artifacts"
 cp "$ROOT"/resources/pictures/*.jpg "$SEEDS/fuzz_jpeg/"
 cp "$ROOT"/examples/*.sur "$SEEDS/fuzz_exercise/"
 cp "$ROOT"/examples/*.sur "$SEEDS/fuzz_exercisereaders/"
 cp "$ROOT"/examples/*.sur "$SEEDS/fuzz_exercisedocument/"
+printf 'meno;id\r\nJán Novák;12345\n"Malá; Zuzana"\t7\n# komentár\n\nEva\n' \
+    >"$SEEDS/fuzz_roster/seed0"
 i=0
 for text in $'\x04'"1110.2921" $'\x05'"-0,125" $'\x00'"  12  " $'\x07'"2,5e-1" \
     $'\x28'"1e308" $'\x03'"123456789012345678901234567890" $'\x02'".5" $'\x01'"1"$'\t'"2"; do

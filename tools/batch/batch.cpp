@@ -866,6 +866,15 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
                               writeUnreadableProtocol(options, name, number, item.problem, inputs));
                     continue;
                 }
+                // A hand-in's file gets no values of the program: those come from the
+                // teacher's key alone.
+                if (item.exercise->assignment.handIn) {
+                    writer.error(label, number,
+                                 {"Cvičenie je na odovzdanie: hodnoty programu k nemu dáva iba "
+                                  "kľúč učiteľa (suradnice-batch check KĽÚČ SÚBOR)."});
+                    failed = true;
+                    continue;
+                }
                 const Computed c = batch::compute(*item.exercise);
                 if (c.outcome.ok()) {
                     writer.result(label, number, *item.exercise, c);
