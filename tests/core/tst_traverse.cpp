@@ -11,6 +11,7 @@
 #include "core/numtext.h"
 #include "geodesy/angles.h"
 #include "geodesy/traverse.h"
+#include "teaching/traversecheck.h"
 #include "teaching/traverseform.h"
 
 using traverse::AngleSide;
@@ -76,6 +77,8 @@ private slots:
     void straightTraverseErrors();
     void givenPointErrorCarriesOver();
     void formHasEveryStationAndTheChecks();
+    void checkTellsSlipsFromConsequences_data();
+    void checkTellsSlipsFromConsequences();
 };
 
 // The figures: true stations chosen, their angles and lengths computed and disturbed by a
@@ -417,6 +420,113 @@ void TestTraverse::formHasEveryStationAndTheChecks() {
     QVERIFY(text.find("= OY, OX, súhlasí") != std::string::npos);
     QVERIFY(text.find("= dané súradnice 6, súhlasí") != std::string::npos);
     QVERIFY(text.find("nevyhovuje") == std::string::npos);
+}
+
+void TestTraverse::checkTellsSlipsFromConsequences_data() {
+    QTest::addColumn<QString>("slip");             // the cell the student got wrong, "" for none
+    QTest::addColumn<double>("by");                // by how much
+    QTest::addColumn<QStringList>("consequences"); // some of the cells that must follow
+    QTest::addColumn<QStringList>("right");        // some that must stay right
+    QTest::newRow("all right") << "" << 0.0 << QStringList{} << QStringList{"sigma.3", "Y.6"};
+    // A bearing 1 cgon off turns every side after it: their bearings, coordinate
+    // differences, the misclosures, all corrections and coordinates follow.
+    QTest::newRow("a bearing") << "sigma.2" << 0.0100
+                               << QStringList{"dY.2", "dX.2", "sigma.3", "dY.5", "OY",
+                                              "Os",   "vY.1", "Y.3",     "X.5"}
+                               // the end's coordinates come out right all the same
+                               << QStringList{"sigma.1", "dY.1", "omega'.3", "Y.6", "X.6"};
+    // An arithmetic slip in one ΔY: the misclosure and the corrections follow, and the
+    // coordinates from that side on.
+    QTest::newRow("a coordinate difference")
+        << "dY.3" << 0.0500 << QStringList{"OY", "vY.1", "vY.5", "Y.4", "Y.2"}
+        << QStringList{"dX.3", "OX", "vX.2", "X.4"};
+    // The angular misclosure mistaken: every correction and adjusted angle follows.
+    QTest::newRow("the angular misclosure")
+        << "Oomega" << 0.0060 << QStringList{"vomega.1", "omega'.4", "sigma.1", "sigma.5"}
+        << QStringList{};
+}
+
+void TestTraverse::checkTellsSlipsFromConsequences() {
+    QFETCH(QString, slip);
+    QFETCH(double, by);
+    QFETCH(QStringList, consequences);
+    QFETCH(QStringList, right);
+    const traverse::Input in = inputOf({Kind::BothOriented,
+                                        AngleSide::Left,
+                                        {1000.00, 2000.00},
+                                        {1890.11, 2402.55},
+                                        Point{"P", 905.12, 2310.44, 0},
+                                        Point{"K", 2120.70, 2150.33, 0},
+                                        {87.9073, 242.6407, 153.9685, 181.9318, 228.9182, 276.3686},
+                                        {204.038, 193.688, 215.057, 217.299, 200.712}});
+    const traverse::Result r = traverse::solve(in);
+    // The student computes the whole form by hand, rounding as the form does and going
+    // on from the rounded values, with the slip where it is made.
+    std::map<std::string, std::string> typed;
+    std::map<std::string, double> own;
+    const double sign = 1;
+    auto put = [&](const std::string& id, double value, bool angle) {
+        if (QString::fromStdString(id) == slip)
+            value += by;
+        value = std::round(value * (angle ? 1e4 : 1e3)) / (angle ? 1e4 : 1e3);
+        own[id] = value;
+        typed[id] = QString::number(value, 'f', angle ? 4 : 3).replace('.', ',').toStdString();
+    };
+    const double sAP = bearing(1000.00, 2000.00, 905.12, 2310.44);
+    const double sBK = bearing(1890.11, 2402.55, 2120.70, 2150.33);
+    double sum = 0;
+    for (const traverse::Station& st : in.stations)
+        sum += *st.angle;
+    put("Oomega", reducedGon(sBK - (sAP + sum + 5 * 200)), true); // five sides turn half round
+    double behind = sAP, sumDY = 0, sumDX = 0;
+    for (int i = 0; i < 6; ++i) {
+        const std::string k = std::to_string(i + 1);
+        put("vomega." + k, sign * own["Oomega"] / 6, true);
+        put("omega'." + k, *in.stations[std::size_t(i)].angle + own["vomega." + k], true);
+        if (i == 5)
+            break;
+        put("sigma." + k, gonInTurn(behind + own["omega'." + k]), true);
+        behind = gonInTurn(own["sigma." + k] + 200);
+        const double s = *in.stations[std::size_t(i)].length;
+        put("dY." + k, s * std::sin(own["sigma." + k] * geodesy::kGonToRad), false);
+        put("dX." + k, s * std::cos(own["sigma." + k] * geodesy::kGonToRad), false);
+        sumDY += own["dY." + k];
+        sumDX += own["dX." + k];
+    }
+    put("OY", (1890.11 - 1000.00) - sumDY, false);
+    put("OX", (2402.55 - 2000.00) - sumDX, false);
+    put("Os", std::hypot(own["OY"], own["OX"]), false);
+    double Y = 1000.00, X = 2000.00;
+    for (int i = 0; i < 5; ++i) {
+        const std::string k = std::to_string(i + 1), next = std::to_string(i + 2);
+        const double part = *in.stations[std::size_t(i)].length / 1030.794;
+        put("vY." + k, own["OY"] * part, false);
+        put("vX." + k, own["OX"] * part, false);
+        put("Y." + next, Y + own["dY." + k] + own["vY." + k], false);
+        put("X." + next, X + own["dX." + k] + own["vX." + k], false);
+        Y = own["Y." + next];
+        X = own["X." + next];
+    }
+    const traversecheck::Result result = traversecheck::evaluate(in, r, typed);
+    QCOMPARE(result.count(check::Status::Empty), 0);
+    QCOMPARE(result.count(check::Status::Unreadable), 0);
+    auto statusOf = [&](const QString& id) {
+        for (const traversecheck::Cell& c : result.cells)
+            if (QString::fromStdString(c.id) == id)
+                return c.status;
+        qFatal("no cell %s", qPrintable(id));
+    };
+    if (slip.isEmpty()) {
+        QCOMPARE(result.count(check::Status::Right), int(result.cells.size()));
+        QCOMPARE(result.firstFault, -1);
+    } else {
+        QCOMPARE(result.count(check::Status::Wrong), 1);
+        QCOMPARE(QString::fromStdString(result.cells[std::size_t(result.firstFault)].id), slip);
+    }
+    for (const QString& id : consequences)
+        QVERIFY2(statusOf(id) == check::Status::Consequence, qPrintable(id));
+    for (const QString& id : right)
+        QVERIFY2(statusOf(id) == check::Status::Right, qPrintable(id));
 }
 
 QTEST_APPLESS_MAIN(TestTraverse)
