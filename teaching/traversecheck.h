@@ -22,7 +22,7 @@
 // once for each value it is computed from and once more, for their rounding) is right
 // when those values are right (a rounding carried on), and a consequence of the wrong
 // ones otherwise. Any other cell off the program's value is a fault, and the first fault
-// is where the // computation went wrong.
+// is where the computation went wrong.
 //
 // Nothing here knows about Qt.
 #pragma once
