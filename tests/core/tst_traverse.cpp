@@ -12,6 +12,7 @@
 #include "geodesy/angles.h"
 #include "geodesy/traverse.h"
 #include "teaching/traversecheck.h"
+#include "teaching/traverseclass.h"
 #include "teaching/traverseform.h"
 
 using traverse::AngleSide;
@@ -79,6 +80,8 @@ private slots:
     void formHasEveryStationAndTheChecks();
     void checkTellsSlipsFromConsequences_data();
     void checkTellsSlipsFromConsequences();
+    void classDrawsTraversesWithinTheLimits_data();
+    void classDrawsTraversesWithinTheLimits();
 };
 
 // The figures: true stations chosen, their angles and lengths computed and disturbed by a
@@ -527,6 +530,48 @@ void TestTraverse::checkTellsSlipsFromConsequences() {
         QVERIFY2(statusOf(id) == check::Status::Consequence, qPrintable(id));
     for (const QString& id : right)
         QVERIFY2(statusOf(id) == check::Status::Right, qPrintable(id));
+}
+
+void TestTraverse::classDrawsTraversesWithinTheLimits_data() {
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<bool>("atStart");
+    QTest::addColumn<bool>("atEnd");
+    QTest::addColumn<int>("sides");
+    QTest::newRow("both oriented, 10 sides") << Kind::BothOriented << true << true << 10;
+    QTest::newRow("connected at the end") << Kind::Connected << false << true << 5;
+    QTest::newRow("connected, not oriented") << Kind::Connected << false << false << 4;
+    QTest::newRow("closed") << Kind::Closed << true << false << 7;
+    QTest::newRow("open") << Kind::Open << true << false << 3;
+}
+
+void TestTraverse::classDrawsTraversesWithinTheLimits() {
+    QFETCH(Kind, kind);
+    QFETCH(bool, atStart);
+    QFETCH(bool, atEnd);
+    QFETCH(int, sides);
+    traverseclass::Settings settings;
+    settings.kind = kind;
+    settings.orientedAtStart = atStart;
+    settings.orientedAtEnd = atEnd;
+    settings.sides = sides;
+    settings.side = AngleSide::Right;
+    rng::Generator first(7), again(7);
+    const traverseclass::Drawn d = traverseclass::draw(first, settings);
+    const traverseclass::Drawn same = traverseclass::draw(again, settings);
+    QCOMPARE(d.input.stations.size(), std::size_t(sides + 1));
+    QCOMPARE(*d.input.stations[1].length, *same.input.stations[1].length);
+    const traverse::Result r = traverse::solve(d.input);
+    const traverse::Verdict v =
+        traverse::judge(d.input, r, {2, settings.angleError, settings.lengthError});
+    QVERIFY(v.angularWithin && v.linearWithin);
+    QCOMPARE(v.hasLinear, kind != Kind::Open);
+    // The computation finds the true stations again, within what the errors allow.
+    for (std::size_t i = 0; i < d.truth.size(); ++i)
+        QVERIFY2(std::hypot(r.lines[i].Y - d.truth[i].Y, r.lines[i].X - d.truth[i].X) < 0.05,
+                 qPrintable(QString::number(i)));
+    for (const traverse::Point& p : d.truth)
+        QVERIFY(p.Y >= settings.Y.min && p.Y <= settings.Y.max && p.X >= settings.X.min &&
+                p.X <= settings.X.max);
 }
 
 QTEST_APPLESS_MAIN(TestTraverse)
