@@ -77,6 +77,8 @@ private slots:
     void verdictMarksAnExcessButComputes();
     void straightTraverseErrors();
     void givenPointErrorCarriesOver();
+    void leastSquaresOfAConnectedTraverse_data();
+    void leastSquaresOfAConnectedTraverse();
     void formHasEveryStationAndTheChecks();
     void checkTellsSlipsFromConsequences_data();
     void checkTellsSlipsFromConsequences();
@@ -391,6 +393,46 @@ void TestTraverse::givenPointErrorCarriesOver() {
     QCOMPARE(acc.size(), std::size_t(3));
     for (const traverse::PointAccuracy& p : acc)
         QVERIFY2(std::fabs(p.mXY - 0.010) <= 1e-6, qPrintable(QString::number(p.mXY, 'g', 10)));
+}
+
+// The both-oriented traverse of the table, mω 0.002 gon, ms 0.01 m: the covariances of
+// its four new stations from an independent least squares (/usr/bin/python3: numeric
+// Jacobians of the eleven observations, Gauss-Jordan inverse of N, the start's mXY
+// through T·Qc·Tᵀ), to 0.1 mm.
+void TestTraverse::leastSquaresOfAConnectedTraverse_data() {
+    QTest::addColumn<double>("startError");
+    QTest::addColumn<std::vector<double>>("mXY");
+    QTest::addColumn<std::vector<double>>("qXY");
+    QTest::newRow("given points errorless")
+        << 0.0 << std::vector<double>{0.0070408, 0.0091553, 0.0090856, 0.0069959}
+        << std::vector<double>{2.2652751e-05, 1.6399049e-05, 2.7299115e-05, 2.1088534e-05};
+    QTest::newRow("the start with mXY 0.02 m")
+        << 0.02 << std::vector<double>{0.0175806, 0.0169510, 0.0129106, 0.0079819}
+        << std::vector<double>{4.6878082e-05, 7.6975927e-05, 5.9838609e-05, 3.0278804e-05};
+}
+
+void TestTraverse::leastSquaresOfAConnectedTraverse() {
+    QFETCH(double, startError);
+    QFETCH(std::vector<double>, mXY);
+    QFETCH(std::vector<double>, qXY);
+    traverse::Input in = inputOf({Kind::BothOriented,
+                                  AngleSide::Left,
+                                  {1000.00, 2000.00},
+                                  {1890.11, 2402.55},
+                                  Point{"P", 905.12, 2310.44, 0},
+                                  Point{"K", 2120.70, 2150.33, 0},
+                                  {87.9073, 242.6407, 153.9685, 181.9318, 228.9182, 276.3686},
+                                  {204.038, 193.688, 215.057, 217.299, 200.712}});
+    in.start.meanError = startError;
+    const std::vector<traverse::PointAccuracy> acc =
+        traverse::accuracy(in, traverse::solve(in), {2, 0.002, 0.01});
+    QCOMPARE(acc.size(), std::size_t(4));
+    for (std::size_t i = 0; i < 4; ++i) {
+        QVERIFY2(std::fabs(acc[i].mXY - mXY[i]) <= 1e-7,
+                 qPrintable(QString::number(acc[i].mXY, 'f', 7)));
+        QVERIFY2(std::fabs(acc[i].qXY - qXY[i]) <= 1e-10,
+                 qPrintable(QString::number(acc[i].qXY, 'e', 7)));
+    }
 }
 
 void TestTraverse::formHasEveryStationAndTheChecks() {
