@@ -482,6 +482,22 @@ std::string tooltip(int task, const std::string& field) {
                    quoted(computation::kNoMeanError) +
                    " znamená, že pri takom útvare sa odhadnúť nedá.";
     }
+    // The computed values that are not points: of this task, else of the first that has
+    // the field.
+    for (const bool own : {true, false})
+        for (const tasks::Task& owner : tasks::all()) {
+            if (own != (owner.code == task))
+                continue;
+            for (const tasks::Value& v : owner.values) {
+                if (same(field, v.field))
+                    return std::string(v.meaning) + ", vypočítaná tlačidlom Rataj (" + v.label +
+                           ").";
+                if (v.errorField && same(field, v.errorField))
+                    return "Stredná chyba hodnoty " + quoted(v.label) +
+                           " zo stredných súradnicových chýb bodov (prvý rád): " + v.errorFormula +
+                           ".\nPočíta sa, keď je zapnuté Nastavenia → Počítaj presnosť (F9).";
+            }
+        }
     return {};
 }
 

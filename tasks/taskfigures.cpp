@@ -55,4 +55,28 @@ bool hansenFigure(FigureDraw& d, FigurePoint p[6]) {
            d.fits(length(p[1], p[5])) && d.fits(length(p[2], p[5]));
 }
 
+bool inverseFigure(FigureDraw& d, FigurePoint p[6]) {
+    p[1] = rounded(d.inRange());
+    p[2] = rounded(polar(p[1], d.uniform(0, 400), d.distance()));
+    return d.inside(p[2]);
+}
+
+bool areaFigure(FigureDraw& d, FigurePoint p[6]) {
+    // Corners at increasing bearings from a centre (clockwise), each at half a length of
+    // the range or more from it, so that no two sides cross and none is very short.
+    const P centre = d.inRange();
+    const int corners = static_cast<int>(d.uniform(4, 7));
+    const double start = d.uniform(0, 400);
+    d.rows.clear();
+    for (int i = 0; i < corners && i < 6; ++i) {
+        const double bearing = start + (i + d.uniform(0.2, 0.8)) * 400.0 / corners;
+        const P corner = rounded(polar(centre, bearing, d.distance() / 2));
+        if (!d.inside(corner))
+            return false;
+        d.rows.push_back(corner);
+    }
+    p[0] = centre;
+    return true;
+}
+
 } // namespace taskfigures

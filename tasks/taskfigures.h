@@ -6,6 +6,8 @@
 // Nothing here knows about Qt.
 #pragma once
 
+#include <vector>
+
 namespace taskfigures {
 
 /// A point of a figure being drawn, and what a task's figure is drawn with: the class's
@@ -22,6 +24,8 @@ public:
     virtual double distance() = 0;     ///< a length in the class's range
     virtual bool inside(FigurePoint p) const = 0;
     virtual bool fits(double length) const = 0;
+    /// The rows of a figure with a table (the corners of a parcel), in order.
+    std::vector<FigurePoint> rows;
 };
 /// The given points 1 and 2 and point 4 at a random bearing and length from point 1.
 bool polarFigure(FigureDraw& d, FigurePoint p[6]);
@@ -31,5 +35,9 @@ bool intersectionFigure(FigureDraw& d, FigurePoint p[6]);
 bool resectionFigure(FigureDraw& d, FigurePoint p[6]);
 /// The given points 1 and 2 and the new points 4 and 5.
 bool hansenFigure(FigureDraw& d, FigurePoint p[6]);
+/// The given points 1 and 2 at a length in the range.
+bool inverseFigure(FigureDraw& d, FigurePoint p[6]);
+/// Four to six corners of a parcel around a centre, clockwise, as the rows.
+bool areaFigure(FigureDraw& d, FigurePoint p[6]);
 
 } // namespace taskfigures

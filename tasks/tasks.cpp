@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "geodesy/fromcoordinates.h"
 #include "geodesy/solutions.h"
 #include "tasks/diagnostics.h"
 #include "tasks/explain.h"
@@ -229,6 +230,71 @@ std::vector<Task> makeCatalogue() {
     t.back().figureFindings = &diagnostics::hansenFindings;
     t.back().solveFault = &explain::hansenFault;
     t.back().drawFigure = &taskfigures::hansenFigure;
+    // 7. The bearing and the distance from point 1 to point 2 (the inverse problem).
+    t.push_back({7,
+                 "Smerník a dĺžka",
+                 "Výpočet smerníka a dĺžky z pravouhlých súradníc",
+                 "Smernik.jpg",
+                 "smernik",
+                 "mn_smernik",
+                 2,
+                 {},
+                 {},
+                 &solveInverse,
+                 &solutions::inverse,
+                 {},
+                 {kSlot1, kSlot2},
+                 {{0, 1, L::Solid, 2}},
+                 {},
+                 {}});
+    t.back().givenRoles = {" – začiatok strany", " – koniec strany"};
+    t.back().drawFigure = &taskfigures::inverseFigure;
+    t.back().values = {{"sigma12", "σ12 [gon]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1,
+                        ValueKind::Bearing, "Smerník z bodu 1 na bod 2", &inverseBearingError,
+                        "mσ12 = √(mXY1² + mXY2²) / s12 · 200/π"},
+                       {"s12", "s12 [m]", "EditH2", "EditH2m", "LabelH2", &S::val2, &S::mVal2,
+                        ValueKind::Length, "Vodorovná dĺžka z bodu 1 na bod 2",
+                        &inverseDistanceError, "ms12 = √(mXY1² + mXY2²)"}};
+    // 8. The area and the perimeter of a polygon of points typed in order in a table.
+    t.push_back({8,
+                 "Výmera",
+                 "Výmera z pravouhlých súradníc",
+                 "Vymera.jpg",
+                 "vymera",
+                 "mn_vymera",
+                 0,
+                 {},
+                 {},
+                 &solveArea,
+                 &solutions::area,
+                 {},
+                 {},
+                 {},
+                 {},
+                 {}});
+    t.back().drawFigure = &taskfigures::areaFigure;
+    t.back().values = {{"P", "P [m²]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1,
+                        ValueKind::Area, "Výmera polygónu, priemer oboch Gaussových vzorcov",
+                        &areaError, "mP = ½ √(Σ mXYi² · ((Yi+1 − Yi−1)² + (Xi+1 − Xi−1)²))"},
+                       {"O", "O [m]", "EditH2", nullptr, "LabelH2", &S::val2, nullptr,
+                        ValueKind::Length, "Obvod polygónu, súčet dĺžok jeho strán"}};
+    // The columns in the order of PolygonColumn (geodesy/fromcoordinates.h).
+    t.back().table = {
+        "TabulkaVymery",
+        "vrcholy",
+        {{"cislo", "Číslo", ColumnKind::Name, "Číslo bodu polygónu"},
+         {"Y", "Y [m]", ColumnKind::Number, "Súradnica Y bodu polygónu, v metroch"},
+         {"X", "X [m]", ColumnKind::Number, "Súradnica X bodu polygónu, v metroch"},
+         {"mXY", "mXY [m]", ColumnKind::MeanError, "Stredná súradnicová chyba bodu, v metroch"},
+         {"dY", "Yi+1 − Yi−1", ColumnKind::Computed,
+          "Rozdiel súradníc Y nasledujúceho a predchádzajúceho bodu (prvý "
+          "Gaussov vzorec)"},
+         {"dX", "Xi−1 − Xi+1", ColumnKind::Computed,
+          "Rozdiel súradníc X predchádzajúceho a nasledujúceho bodu (druhý "
+          "Gaussov vzorec)"},
+         {"s", "strana [m]", ColumnKind::Computed, "Dĺžka strany od tohto bodu k nasledujúcemu"}},
+        4,
+        true};
     return t;
 }
 
@@ -238,6 +304,47 @@ const std::vector<Task>& all() {
     static const std::vector<Task> catalogue = makeCatalogue();
     return catalogue;
 }
+
+std::string cellField(const Table& table, int row, const Column& column) {
+    return std::string(table.objectName) + ':' + std::to_string(row) + ':' + column.key;
+}
+
+Cell cellOf(const Table& table, const std::string& field) {
+    if (!table.objectName)
+        return {};
+    const std::string head = std::string(table.objectName) + ':';
+    if (field.compare(0, head.size(), head) != 0)
+        return {};
+    const std::size_t colon = field.find(':', head.size());
+    if (colon == std::string::npos || colon == head.size() || colon - head.size() > 6)
+        return {};
+    int row = 0;
+    for (std::size_t i = head.size(); i < colon; ++i) {
+        if (field[i] < '0' || field[i] > '9')
+            return {};
+        row = row * 10 + (field[i] - '0');
+    }
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+        if (field.compare(colon + 1, std::string::npos, table.columns[c].key) == 0)
+            return {row, c};
+    return {};
+}
+
+const Column* column(const Table& table, const char* key) {
+    for (const Column& c : table.columns)
+        if (std::string(c.key) == key)
+            return &c;
+    return nullptr;
+}
+
+std::size_t columnIndex(const Table& table, const char* key) {
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+        if (std::string(table.columns[c].key) == key)
+            return c;
+    throw std::out_of_range("no column with that key");
+}
+
+std::string rowCountField(const Table& table) { return std::string(table.objectName) + ":n"; }
 
 const Task& task(int code) {
     if (code < 1 || code > kTaskCount)
@@ -272,6 +379,8 @@ std::vector<Input> parseOrder(const Task& t) {
     }
     for (const Measured& m : t.measured)
         order.push_back(m.value);
+    for (const Option& o : t.options)
+        order.push_back({o.field, o.member});
     return order;
 }
 

@@ -150,6 +150,8 @@ Category categoryOf(trace::Kind kind, bool propagation) {
         return Category::Coordinate;
     case trace::Kind::Variance:
         return Category::Accuracy;
+    case trace::Kind::Area:
+        return Category::Area;
     case trace::Kind::Number:
         break;
     }
@@ -218,6 +220,8 @@ Tolerance toleranceOf(Category category) {
         return {0, 0.01};
     case Category::AccuracyAngle:
         return {0.1, 0};
+    case Category::Area:
+        return {0.01, 0};
     }
     return {};
 }
@@ -236,6 +240,8 @@ std::string categoryName(Category category) {
         return "prvky presnosti (rozptyly, mXY, polosi elipsy)";
     case Category::AccuracyAngle:
         return "uhly elipsy (2θ, ROT)";
+    case Category::Area:
+        return "výmery";
     }
     return {};
 }
@@ -254,6 +260,8 @@ std::string toleranceText(Category category) {
         return "± " + fixed(t.relative * 100, 2) + " % hodnoty, najmenej ± " + fixed(t.absolute, 6);
     case Category::Accuracy:
         return "± " + fixed(t.relative * 100, 0) + " % hodnoty";
+    case Category::Area:
+        return "± " + fixed(t.absolute, 2) + " m²";
     }
     return {};
 }
@@ -310,6 +318,7 @@ std::string valueText(const Row& row, double value) {
         return fixed(value, 6);
     case Category::Length:
     case Category::Coordinate:
+    case Category::Area:
         return fixed(value, 4);
     case Category::Accuracy:
     case Category::Number:

@@ -53,6 +53,8 @@ std::string valueText(const trace::Value& v) {
         return fixed(v.value, 4);
     case trace::Kind::Variance:
         return fixed(v.value * 1e6, 4); // in mm²
+    case trace::Kind::Area:
+        return fixed(v.value, 4);
     case trace::Kind::Number:
         break;
     }
@@ -457,6 +459,8 @@ std::string unitOf(trace::Kind kind) {
         return "m";
     case trace::Kind::Variance:
         return "mm²";
+    case trace::Kind::Area:
+        return "m²";
     case trace::Kind::Number:
         break;
     }
