@@ -350,9 +350,10 @@ void THlavne::setInputText(const std::string& name, const QString& text) {
                 for (std::size_t c = 0; c < t->table.columns.size(); ++c) {
                     const tasks::Column& column = t->table.columns[c];
                     auto* item = new QTableWidgetItem(
-                        column.kind == tasks::ColumnKind::Name       ? QString::number(r + 1)
-                        : column.kind == tasks::ColumnKind::Computed ? QString()
-                                                                     : QStringLiteral("0"));
+                        column.kind == tasks::ColumnKind::Name ? QString::number(r + 1)
+                        : column.kind == tasks::ColumnKind::Computed || column.optional
+                            ? QString()
+                            : QStringLiteral("0"));
                     if (column.kind == tasks::ColumnKind::Computed)
                         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
                     item->setToolTip(QString::fromUtf8(column.meaning));
@@ -376,6 +377,16 @@ void THlavne::setInputText(const std::string& name, const QString& text) {
 }
 
 void THlavne::setUpTables() {
+    // The options' lists, from the catalogue; a new choice makes the results stale.
+    for (const tasks::Task& t : tasks::all())
+        for (const tasks::Option& o : t.options)
+            if (auto* box = findChild<QComboBox*>(QLatin1String(o.field))) {
+                box->clear();
+                for (const char* choice : o.choices)
+                    box->addItem(QString::fromUtf8(choice));
+                box->setToolTip(QString::fromUtf8(o.meaning));
+                connect(box, &QComboBox::currentIndexChanged, this, [this] { markResultsStale(); });
+            }
     for (const tasks::Task& t : tasks::all()) {
         if (!t.hasTable())
             continue;
@@ -498,9 +509,11 @@ void THlavne::bt_pridajbodClick() {
             table->item(r, c)->setText(table->item(r - 1, c)->text());
     for (std::size_t c = 0; c < t.columns.size(); ++c)
         table->item(at, static_cast<int>(c))
-            ->setText(t.columns[c].kind == tasks::ColumnKind::Name       ? QString()
-                      : t.columns[c].kind == tasks::ColumnKind::Computed ? QString()
-                                                                         : QStringLiteral("0"));
+            ->setText(t.columns[c].kind == tasks::ColumnKind::Name ||
+                              t.columns[c].kind == tasks::ColumnKind::Computed ||
+                              t.columns[c].optional
+                          ? QString()
+                          : QStringLiteral("0"));
     table->setCurrentCell(at, 0);
     markResultsStale();
 }

@@ -192,11 +192,14 @@ void readRows(exercise::Exercise& e, const tasks::Table& table, const QJsonObjec
                                      : std::to_string(i + 1);
                 break;
             case tasks::ColumnKind::Number:
-                e.texts[field] = numberText(required(row, key, rowPath), rowPath / key);
+                e.texts[field] = c.optional && !row.contains(key)
+                                     ? std::string()
+                                     : numberText(required(row, key, rowPath), rowPath / key);
                 break;
             case tasks::ColumnKind::MeanError:
-                e.texts[field] =
-                    row.contains(key) ? numberText(row.value(key), rowPath / key) : "0";
+                e.texts[field] = row.contains(key) ? numberText(row.value(key), rowPath / key)
+                                 : c.optional      ? std::string()
+                                                   : "0";
                 break;
             case tasks::ColumnKind::Computed:
                 break;
@@ -427,7 +430,8 @@ QJsonObject exerciseObject(const exercise::Exercise& e) {
                 const std::string text = e.text(tasks::cellField(task.table, r, c));
                 if (c.kind == tasks::ColumnKind::Name)
                     row.insert(u(c.key), QString::fromStdString(text));
-                else if (c.kind != tasks::ColumnKind::Computed)
+                else if (c.kind != tasks::ColumnKind::Computed &&
+                         !(c.optional && text.find_first_not_of(" \t") == std::string::npos))
                     row.insert(u(c.key), numberValue(text));
             }
             rows.append(row);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 struct TaskState {
@@ -42,6 +43,10 @@ struct TaskState {
     /// number's column and in a column not read or computed yet. The parse step sets
     /// the rows' count.
     std::vector<std::vector<double>> rows;
+    /// The point numbers of the table's rows, as typed (the rows' first Name column).
+    std::vector<std::string> rowNames;
+    /// The task's options: the index of each choice, in the catalogue's order.
+    double opt1 = 0, opt2 = 0, opt3 = 0;
 
     std::int32_t task = 1;       ///< the task's code in the catalogue (1 polar point, ...)
     std::int32_t accuracyOn = 0; ///< 1 when the accuracy estimation is switched on

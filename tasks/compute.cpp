@@ -121,6 +121,14 @@ private:
         const auto rows = n >= 0 && n <= kMaxRows ? static_cast<std::size_t>(n) : 0;
         s_.rows.assign(rows, std::vector<double>(table.columns.size(),
                                                  std::numeric_limits<double>::quiet_NaN()));
+        s_.rowNames.assign(rows, std::string());
+        for (std::size_t c = 0; c < table.columns.size(); ++c)
+            if (table.columns[c].kind == tasks::ColumnKind::Name) {
+                for (std::size_t r = 0; r < rows; ++r)
+                    s_.rowNames[r] = fields_.text(
+                        tasks::cellField(table, static_cast<int>(r + 1), table.columns[c]).c_str());
+                break;
+            }
         readCells(table, tasks::ColumnKind::Number);
     }
 
@@ -131,7 +139,11 @@ private:
                     const std::string field =
                         tasks::cellField(table, static_cast<int>(r + 1), table.columns[c]);
                     current_ = field;
-                    s_.rows[r][c] = numtext::StrToFloat(fields_.text(field.c_str()));
+                    const std::string text = fields_.text(field.c_str());
+                    s_.rows[r][c] = table.columns[c].optional &&
+                                            text.find_first_not_of(" \t") == std::string::npos
+                                        ? std::numeric_limits<double>::quiet_NaN()
+                                        : numtext::StrToFloat(text);
                     current_.clear();
                 }
     }
@@ -142,7 +154,9 @@ private:
                 if (table.columns[c].kind == tasks::ColumnKind::Computed)
                     sink_.show(
                         tasks::cellField(table, static_cast<int>(r + 1), table.columns[c]).c_str(),
-                        numtext::FormatFloat(table.columns[c].format, s_.rows[r][c]));
+                        std::isnan(s_.rows[r][c])
+                            ? std::string()
+                            : numtext::FormatFloat(table.columns[c].format, s_.rows[r][c]));
     }
 
     TaskState& s_;
@@ -172,6 +186,7 @@ trace::Kind traceKind(tasks::ValueKind kind) {
     case tasks::ValueKind::Bearing:
         return trace::Kind::Angle;
     case tasks::ValueKind::Length:
+    case tasks::ValueKind::Offset:
         break;
     case tasks::ValueKind::Area:
         return trace::Kind::Area;
@@ -180,7 +195,10 @@ trace::Kind traceKind(tasks::ValueKind kind) {
 }
 
 std::string valueText(tasks::ValueKind kind, double value) {
-    return numtext::FormatFloat(kind == tasks::ValueKind::Bearing ? "0.0000" : "0.00", value);
+    return numtext::FormatFloat(kind == tasks::ValueKind::Bearing  ? "0.0000"
+                                : kind == tasks::ValueKind::Offset ? "0.000"
+                                                                   : "0.00",
+                                value);
 }
 
 std::string valueErrorText(tasks::ValueKind kind, double value) {

@@ -18,7 +18,8 @@ std::string Exercise::text(const std::string& field) const {
     if (task >= 1 && task <= tasks::kTaskCount) {
         const tasks::Table& table = tasks::task(task).table;
         const tasks::Cell cell = tasks::cellOf(table, field);
-        if (cell.row > 0 && table.columns[cell.column].kind != tasks::ColumnKind::Name)
+        if (cell.row > 0 && table.columns[cell.column].kind != tasks::ColumnKind::Name &&
+            !table.columns[cell.column].optional)
             return "0";
     }
     return std::string();
@@ -65,8 +66,10 @@ const std::map<std::string, std::string>& startTexts() {
             for (int r = 1; r <= task.table.startRows; ++r)
                 for (const tasks::Column& c : task.table.columns)
                     if (c.kind != tasks::ColumnKind::Computed)
-                        t[tasks::cellField(task.table, r, c)] =
-                            c.kind == tasks::ColumnKind::Name ? std::to_string(r) : "0";
+                        t[tasks::cellField(task.table, r, c)] = c.kind == tasks::ColumnKind::Name
+                                                                    ? std::to_string(r)
+                                                                : c.optional ? ""
+                                                                             : "0";
         }
         return t;
     }();

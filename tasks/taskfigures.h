@@ -8,6 +8,8 @@
 
 #include <vector>
 
+struct TaskState;
+
 namespace taskfigures {
 
 /// A point of a figure being drawn, and what a task's figure is drawn with: the class's
@@ -39,5 +41,13 @@ bool hansenFigure(FigureDraw& d, FigurePoint p[6]);
 bool inverseFigure(FigureDraw& d, FigurePoint p[6]);
 /// Four to six corners of a parcel around a centre, clockwise, as the rows.
 bool areaFigure(FigureDraw& d, FigurePoint p[6]);
+/// A traverse oriented at both ends as the rows: its orientation point P, its stations
+/// from A to B (4 to 9 sides of lengths in the range, each turning at most 60 gon from a
+/// general direction) and the orientation point K.
+bool traverseFigure(FigureDraw& d, FigurePoint p[6]);
+/// The true table of such a traverse (geodesy/traversetask.h; left angles, kind 0): the
+/// given rows' coordinates, the stations' angles and lengths, the point numbers 9001
+/// (P), 5001 … (the stations) and 9002 (K).
+void traverseTruth(const std::vector<FigurePoint>& drawn, TaskState& truth);
 
 } // namespace taskfigures

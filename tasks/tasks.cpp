@@ -5,6 +5,7 @@
 
 #include "geodesy/fromcoordinates.h"
 #include "geodesy/solutions.h"
+#include "geodesy/traversetask.h"
 #include "tasks/diagnostics.h"
 #include "tasks/explain.h"
 #include "tasks/taskfigures.h"
@@ -295,6 +296,94 @@ std::vector<Task> makeCatalogue() {
          {"s", "strana [m]", ColumnKind::Computed, "Dĺžka strany od tohto bodu k nasledujúcemu"}},
         4,
         true};
+    // 9. The traverse: its stations in a table, as the field book has them.
+    t.push_back({9,
+                 "Polygónový ťah",
+                 "Výpočet polygónového ťahu",
+                 "Polygon.jpg",
+                 "polygon",
+                 "mn_polygon",
+                 0,
+                 {},
+                 {},
+                 &solveTraverse,
+                 &solutions::traverseSteps,
+                 {},
+                 {},
+                 {},
+                 {},
+                 {}});
+    t.back().form = "tah";
+    t.back().drawFigure = &taskfigures::traverseFigure;
+    t.back().tableTruth = &taskfigures::traverseTruth;
+    t.back().figureFindings = &diagnostics::traverseFindings;
+    t.back().values = {
+        {"Oomega", "Oω [gon]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1,
+         ValueKind::Bearing, "Uhlová odchýlka ťahu: smerník na konci daný mínus vypočítaný",
+         &traverseAngularError, "mOω = √(Σ mω²) cez uhly, ktoré sa o ňu delia"},
+        {"Os", "Os [m]", "EditH2", "EditH2m", "LabelH2", &S::val2, &S::mVal2, ValueKind::Offset,
+         "Polohová odchýlka ťahu √(OY² + OX²) (bez orientácie dĺžková)", &traverseLinearError,
+         "mOs zo stredných chýb všetkých uhlov a dĺžok ťahu (prvý rád)"}};
+    t.back().options = {
+        {"cb_druhtahu",
+         "druh",
+         "Druh ťahu",
+         {"pripojený, obojstranne orientovaný", "pripojený, orientovaný na začiatku",
+          "pripojený, orientovaný na konci", "pripojený, neorientovaný", "uzavretý", "voľný"},
+         &S::opt1,
+         "Druh ťahu; určuje, ktoré riadky tabuľky sú dané body: orientačný bod na začiatku "
+         "(prvý riadok), začiatok, koniec a orientačný bod na konci (posledný riadok)"},
+        {"cb_uhlytahu",
+         "uhly",
+         "Uhly",
+         {"ľavostranné", "pravostranné"},
+         &S::opt2,
+         "Ľavostranné uhly sa merajú v smere hodinových ručičiek od bodu vzad k bodu vpred, "
+         "pravostranné od bodu vpred k bodu vzad"},
+        {"cb_medzetahu",
+         "medze",
+         "Medzné odchýlky",
+         {"2 · m, mω 0,0020 gon, ms 0,010 m", "2 · m, mω 0,0010 gon, ms 0,005 m",
+          "2 · m, mω 0,0050 gon, ms 0,020 m", "3 · m, mω 0,0020 gon, ms 0,010 m"},
+         &S::opt3,
+         "Medzná odchýlka je k-násobok strednej chyby odchýlky zo stredných chýb uhlov a "
+         "dĺžok (riadok môže mať vlastné)"}};
+    // The columns in the order of TraverseColumn (geodesy/traversetask.h).
+    using M = Column::Measure;
+    const auto typed = [](const char* key, const char* header, const char* meaning,
+                          M measure = M::Coordinate) {
+        return Column{key, header, ColumnKind::Number, meaning, "0.00", true, measure};
+    };
+    const auto computed = [](const char* key, const char* header, const char* meaning,
+                             const char* format) {
+        return Column{key, header, ColumnKind::Computed, meaning, format, false, M::None};
+    };
+    t.back().table = {
+        "TabulkaTahu",
+        "tah",
+        {{"cislo", "Číslo", ColumnKind::Name, "Číslo bodu ťahu"},
+         typed("Y", "Y [m]",
+               "Súradnica Y daného bodu (začiatok, koniec, orientačný bod), v metroch"),
+         typed("X", "X [m]", "Súradnica X daného bodu, v metroch"),
+         typed("mXY", "mXY [m]", "Stredná súradnicová chyba daného bodu, v metroch", M::None),
+         typed("uhol", "ω [gon]",
+               "Vrcholový uhol na stanovisku (ľavostranný alebo pravostranný), v gonoch", M::Angle),
+         typed("dlzka", "s [m]", "Vodorovná dĺžka strany k nasledujúcemu stanovisku, v metroch",
+               M::Distance),
+         typed("spat", "s späť [m]", "Dĺžka tej istej strany meraná späť, v metroch (nepovinná)",
+               M::Distance),
+         typed("muhol", "mω [gon]", "Stredná chyba uhla, ak sa líši od zvolených medzí", M::None),
+         typed("mdlzka", "ms [m]", "Stredná chyba dĺžky, ak sa líši od zvolených medzí", M::None),
+         computed("vomega", "vω [gon]", "Oprava uhla z uhlovej odchýlky", "0.0000"),
+         computed("sigma", "σ [gon]", "Smerník strany k nasledujúcemu stanovisku", "0.0000"),
+         computed("dY", "ΔY [m]", "Súradnicový rozdiel ΔY strany", "0.000"),
+         computed("dX", "ΔX [m]", "Súradnicový rozdiel ΔX strany", "0.000"),
+         computed("vY", "vY [m]", "Oprava ΔY z odchýlky OY", "0.000"),
+         computed("vX", "vX [m]", "Oprava ΔX z odchýlky OX", "0.000"),
+         computed("Yv", "Y vyr. [m]", "Vyrovnaná súradnica Y stanoviska", "0.000"),
+         computed("Xv", "X vyr. [m]", "Vyrovnaná súradnica X stanoviska", "0.000")},
+        6,
+        false};
     return t;
 }
 

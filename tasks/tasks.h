@@ -86,6 +86,7 @@ enum class ValueKind {
     Bearing, ///< gon, four decimals
     Length,  ///< m, two decimals
     Area,    ///< m², two decimals
+    Offset,  ///< m, three decimals (a misclosure)
 };
 
 /// A computed value that is not a point: the result field that shows it and the field of
@@ -125,6 +126,13 @@ struct Column {
     ColumnKind kind;
     const char* meaning = "";    ///< for the tooltip of its cells
     const char* format = "0.00"; ///< a computed column's text (core/numtext.h)
+    /// A typed cell that may stay empty: it reads as NaN, starts empty and is left out of
+    /// the exercise file's row (a traverse's back length, a given point's Y).
+    bool optional = false;
+    /// What a typed number is, for a class's random errors and rounding: a coordinate
+    /// (the given points' error, two decimals), an angle or a distance (the measured
+    /// values' errors and decimals), or something the class leaves empty (a mean error).
+    enum class Measure { Coordinate, Angle, Distance, None } measure = Measure::Coordinate;
 };
 
 /// A table of rows: the corners of a parcel, the stations of a traverse.
@@ -250,6 +258,14 @@ struct Task {
     Table table = {};
     /// The options the task reads with its measured values.
     std::vector<Option> options = {};
+    /// The computation form the protocol lays out for the task besides its steps
+    /// (teaching/protocol.cpp knows each by this key); empty: none.
+    const char* form = "";
+    /// A class's figure with a table: the true table rows and their point numbers from the
+    /// rows the figure drew (taskfigures::FigureDraw::rows); nullptr: the rows are those
+    /// points' coordinates in the columns "Y" and "X".
+    void (*tableTruth)(const std::vector<taskfigures::FigurePoint>& drawn,
+                       TaskState& truth) = nullptr;
     bool hasTable() const { return table.objectName != nullptr; }
 };
 
@@ -257,7 +273,7 @@ struct Task {
 const char* sheetCaption(const Task& t);
 
 /// The catalogue's size: all().size().
-constexpr int kTaskCount = 8;
+constexpr int kTaskCount = 9;
 
 /// The entry of task 1 to kTaskCount; any other code is a programming error
 /// (std::out_of_range).

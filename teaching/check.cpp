@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teaching/check.h"
 
+#include "geodesy/traversetask.h"
+#include "teaching/traversecheck.h"
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -461,6 +464,32 @@ Result evaluate(const TaskState& state, const computation::Outcome& outcome,
             result.firstFault = static_cast<int>(i);
             break;
         }
+    // A traverse's form: its cells judged by their own formulas (teaching/traversecheck.h).
+    if (std::string(tasks::task(state.task).form) == "tah" && !rows.empty()) {
+        const traverse::Input in = traverseInput(state);
+        const traversecheck::Result form =
+            traversecheck::evaluate(in, traverse::solve(in), studentValues);
+        result.firstFault = -1;
+        for (const traversecheck::Cell& c : form.cells) {
+            const auto at = index.find(c.id);
+            if (at == index.end())
+                continue;
+            Row& row = rows[at->second];
+            row.status = c.status;
+            row.difference = c.difference;
+            row.causes.clear();
+            for (const std::string& cause : c.causes)
+                if (const auto k = index.find(cause); k != index.end())
+                    row.causes.push_back(rows[k->second].symbol);
+            row.firstFault = false;
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].status == Status::Wrong) {
+                rows[i].firstFault = true;
+                result.firstFault = static_cast<int>(i);
+                break;
+            }
+    }
     return result;
 }
 

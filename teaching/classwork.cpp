@@ -57,7 +57,9 @@ public:
         truth.Y3 = p[3].y, truth.X3 = p[3].x;
         truth.Y4 = p[4].y, truth.X4 = p[4].x;
         truth.Y5 = p[5].y, truth.X5 = p[5].x;
-        if (task_.hasTable()) {
+        if (task_.tableTruth) {
+            task_.tableTruth(drawer.rows, truth);
+        } else if (task_.hasTable()) {
             const std::size_t y = tasks::columnIndex(task_.table, "Y");
             const std::size_t x = tasks::columnIndex(task_.table, "X");
             for (const P& row : drawer.rows) {
@@ -97,11 +99,23 @@ public:
                     const tasks::Column& column = table.columns[c];
                     const std::string field =
                         tasks::cellField(table, static_cast<int>(r + 1), column);
+                    using M = tasks::Column::Measure;
+                    const double v = truth.rows[r][c];
                     if (column.kind == tasks::ColumnKind::Name)
-                        e.texts[field] = std::to_string(r + 1);
-                    else if (column.kind == tasks::ColumnKind::Number)
                         e.texts[field] =
-                            numtext::FormatFloat("0.00", noisy(truth.rows[r][c], s_.pointError));
+                            r < truth.rowNames.size() ? truth.rowNames[r] : std::to_string(r + 1);
+                    else if (column.kind == tasks::ColumnKind::Number && column.optional &&
+                             (std::isnan(v) || column.measure == M::None))
+                        e.texts[field] = std::string();
+                    else if (column.kind == tasks::ColumnKind::Number && column.measure == M::Angle)
+                        e.texts[field] =
+                            angleText(gonInTurn(noisy(v, s_.angleError)), s_.angleDecimals);
+                    else if (column.kind == tasks::ColumnKind::Number &&
+                             column.measure == M::Distance)
+                        e.texts[field] =
+                            distanceText(noisy(v, s_.distanceError), s_.distanceDecimals);
+                    else if (column.kind == tasks::ColumnKind::Number)
+                        e.texts[field] = numtext::FormatFloat("0.00", noisy(v, s_.pointError));
                     else if (column.kind == tasks::ColumnKind::MeanError)
                         e.texts[field] = shortText(s_.accuracy || s_.perturb ? s_.pointError : 0);
                 }

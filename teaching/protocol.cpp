@@ -12,9 +12,11 @@
 #include "accuracy/ellipse.h"
 #include "core/htmltext.h"
 #include "core/numtext.h"
+#include "geodesy/traversetask.h"
 #include "tasks/explain.h"
 #include "tasks/tasks.h"
 #include "teaching/check.h"
+#include "teaching/traverseform.h"
 
 namespace protocol {
 
@@ -309,6 +311,20 @@ Section toleranceSection(const Record& r) {
     return s;
 }
 
+/// The computation form of a task that has one (tasks::Task::form), by its key.
+std::vector<Section> formSections(const Record& r) {
+    if (std::string(taskOf(r).form) == "tah") {
+        const traverse::Input in = traverseInput(r.state);
+        const traverse::Result result = traverse::solve(in);
+        const traverse::Tolerance tolerance = traverseTolerance(r.state);
+        const traverse::Verdict verdict = traverse::judge(in, result, tolerance);
+        return traverseForm(in, result, verdict, tolerance,
+                            r.state.accuracyOn != 0 ? traverse::accuracy(in, result, tolerance)
+                                                    : std::vector<traverse::PointAccuracy>{});
+    }
+    return {};
+}
+
 Section failure(const Record& r) {
     Section s{"Výpočet sa nepodaril", {}};
     s.blocks.push_back(paragraph("Posledný výpočet skončil chybou; protokol preto neuvádza "
@@ -523,11 +539,16 @@ Document build(const Record& r) {
         d.sections.push_back(failure(r));
         return d;
     }
-    d.sections.push_back(intermediates(r));
-    d.sections.push_back(result(r));
-    d.sections.push_back(backCheck(r));
-    if (r.state.accuracyOn != 0)
-        d.sections.push_back(propagation(r));
+    if (*taskOf(r).form) {
+        for (Section& s : formSections(r))
+            d.sections.push_back(std::move(s));
+    } else {
+        d.sections.push_back(intermediates(r));
+        d.sections.push_back(result(r));
+        d.sections.push_back(backCheck(r));
+        if (r.state.accuracyOn != 0)
+            d.sections.push_back(propagation(r));
+    }
     d.sections.push_back(diagnosticsSection(r));
     if (!r.mapLines.empty()) {
         Section map{"Mapa presnosti", {}};

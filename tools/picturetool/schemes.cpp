@@ -454,6 +454,31 @@ void drawArea(QPainter& p) {
     s.givenPoint(P5, "5", 220);
 }
 
+// Task 9: a traverse from A oriented on P to B oriented on K, its left angles ω and its
+// sides s.
+void drawTraverse(QPainter& p) {
+    const Pt P{6, 90}, A{14, 40}, S1{40, 56}, S2{64, 36}, B{92, 50}, K{96, 96};
+    Sketch s(p, kFigure, {P, A, S1, S2, B, K}, 24.0);
+    s.sightLine(A, P);
+    s.sightLine(B, K);
+    s.givenLine(A, S1);
+    s.givenLine(S1, S2);
+    s.givenLine(S2, B);
+    s.angle(A, bearingGon(A, P), bearingGon(A, S1), 14.0, u8("ω"));
+    s.angle(S1, bearingGon(S1, A), bearingGon(S1, S2), 12.0, u8("ω"));
+    s.angle(S2, bearingGon(S2, S1), bearingGon(S2, B), 12.0, u8("ω"));
+    s.angle(B, bearingGon(B, S2), bearingGon(B, K), 14.0, u8("ω"));
+    s.distance(A, S1, 7.0, u8("s"));
+    s.distance(S1, S2, 7.0, u8("s"));
+    s.distance(S2, B, 7.0, u8("s"));
+    s.givenPoint(P, "P", 250);
+    s.givenPoint(A, "A", 300);
+    s.newPoint(S1, "1", 200);
+    s.newPoint(S2, "2", 0);
+    s.givenPoint(B, "B", 100);
+    s.givenPoint(K, "K", 100);
+}
+
 } // namespace
 
 QString fontFamily() { return QStringLiteral("DejaVu Sans"); }
@@ -489,6 +514,9 @@ QImage drawScheme(int task, int scale) {
         break;
     case 8:
         drawArea(p);
+        break;
+    case 9:
+        drawTraverse(p);
         break;
     default:
         drawHansen(p);
