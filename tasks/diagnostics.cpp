@@ -363,8 +363,8 @@ bool circleThrough(double Ya, double Xa, double Yb, double Xb, double Yc, double
 }
 
 void traverseFindings(const TaskState& s, Report& report) {
-    const auto limit = [&](const char* id, const char* what, double value, double bound,
-                           const char* unit, int decimals) {
+    const auto limit = [&](const char* id, const char* what, const char* whatObject, double value,
+                           double bound, const char* unit, int decimals) {
         if (std::isnan(value) || std::isnan(bound))
             return;
         Finding f;
@@ -376,13 +376,13 @@ void traverseFindings(const TaskState& s, Report& report) {
         f.limits = "|odchýlka| ≤ " + numtext::FormatFloat(pattern, bound) + " " + unit;
         f.weak = std::fabs(value) > bound;
         if (f.weak)
-            f.warning = std::string("Ťah prekračuje medznú ") + what + ": " +
+            f.warning = std::string("Ťah prekračuje medznú ") + whatObject + ": " +
                         numtext::FormatFloat(pattern, value) + " " + unit + " pri medzi " +
                         numtext::FormatFloat(pattern, bound) + " " + unit + ".";
         report.findings.push_back(f);
     };
-    limit("angularMisclosure", "uhlovú odchýlku", s.val1, s.val3, "gon", 4);
-    limit("linearMisclosure", "polohovú odchýlku", s.val2, s.val4, "m", 3);
+    limit("angularMisclosure", "uhlová odchýlka", "uhlovú odchýlku", s.val1, s.val3, "gon", 4);
+    limit("linearMisclosure", "polohová odchýlka", "polohovú odchýlku", s.val2, s.val4, "m", 3);
     if (std::isnan(s.val1) && std::isnan(s.val2)) {
         Finding f;
         f.id = "noCheck";

@@ -532,7 +532,8 @@ Document build(const Record& r) {
     Document d;
     d.title = std::string("Protokol výpočtu – ") + taskOf(r).name;
     d.sections.push_back(header(r));
-    d.sections.push_back(givenValues(r));
+    if (!*taskOf(r).form) // a form lists its given values itself
+        d.sections.push_back(givenValues(r));
     if (!r.outcome.ok()) {
         if (!r.outcome.solution.values().empty())
             d.sections.push_back(intermediates(r));

@@ -11,6 +11,10 @@
 #include "core/numtext.h"
 #include "geodesy/angles.h"
 #include "geodesy/traverse.h"
+#include "geodesy/traversetask.h"
+#include "tasks/exercise.h"
+#include "tasks/tasks.h"
+#include "teaching/check.h"
 #include "teaching/traversecheck.h"
 #include "teaching/traverseclass.h"
 #include "teaching/traverseform.h"
@@ -84,6 +88,8 @@ private slots:
     void checkTellsSlipsFromConsequences();
     void classDrawsTraversesWithinTheLimits_data();
     void classDrawsTraversesWithinTheLimits();
+    void theTaskReadsItsTable_data();
+    void theTaskReadsItsTable();
 };
 
 // The figures: true stations chosen, their angles and lengths computed and disturbed by a
@@ -614,6 +620,85 @@ void TestTraverse::classDrawsTraversesWithinTheLimits() {
     for (const traverse::Point& p : d.truth)
         QVERIFY(p.Y >= settings.Y.min && p.Y <= settings.Y.max && p.X >= settings.X.min &&
                 p.X <= settings.X.max);
+}
+
+void TestTraverse::theTaskReadsItsTable_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("message"); // a part of the failure's message, "" for none
+    QTest::newRow("as typed") << ""
+                              << "";
+    QTest::newRow("an angle left out") << "uhol 3"
+                                       << "Chýba uhol na bode 3";
+    QTest::newRow("the end's X left out") << "X 6"
+                                          << "Chýbajú súradnice Y a X konca ťahu";
+    QTest::newRow("a station twice") << "cislo 4"
+                                     << "Bod 2 je v ťahu dvakrát";
+}
+
+// The both-oriented traverse of the table above typed in the task's table, rows P, 1 … 6,
+// K, through the Compute command as the window and the batch tool run it.
+void TestTraverse::theTaskReadsItsTable() {
+    QFETCH(QString, change);
+    QFETCH(QString, message);
+    const tasks::Task& task = tasks::task(9);
+    QCOMPARE(QString(task.table.objectName), QString("TabulkaTahu"));
+    exercise::Exercise e;
+    e.task = 9;
+    e.accuracy = true;
+    const std::vector<double> angles{87.9073, 242.6407, 153.9685, 181.9318, 228.9182, 276.3686};
+    const std::vector<double> lengths{204.038, 193.688, 215.057, 217.299, 200.712};
+    auto set = [&](int row, const char* key, const std::string& text) {
+        e.texts[tasks::cellField(task.table, row, *tasks::column(task.table, key))] = text;
+    };
+    e.texts[tasks::rowCountField(task.table)] = "8";
+    for (int r = 1; r <= 8; ++r)
+        for (const tasks::Column& c : task.table.columns)
+            if (c.kind != tasks::ColumnKind::Computed)
+                set(r, c.key, "");
+    set(1, "cislo", "P");
+    set(1, "Y", "905.12");
+    set(1, "X", "2310.44");
+    for (int i = 0; i < 6; ++i) {
+        set(i + 2, "cislo", std::to_string(i + 1));
+        set(i + 2, "uhol", QString::number(angles[std::size_t(i)], 'f', 4).toStdString());
+        if (i < 5)
+            set(i + 2, "dlzka", QString::number(lengths[std::size_t(i)], 'f', 3).toStdString());
+    }
+    set(2, "Y", "1000.00");
+    set(2, "X", "2000.00");
+    set(7, "Y", "1890.11");
+    set(7, "X", "2402.55");
+    set(8, "cislo", "K");
+    set(8, "Y", "2120.70");
+    set(8, "X", "2150.33");
+    if (!change.isEmpty()) {
+        const QStringList what = change.split(' ');
+        const int station = what[1].toInt();
+        set(station + 1, qPrintable(what[0]), what[0] == "cislo" ? "2" : "");
+    }
+    const exercise::Computed c = exercise::compute(e);
+    if (!message.isEmpty()) {
+        QVERIFY(!c.outcome.ok());
+        QVERIFY2(c.outcome.messages.back().text.find(message.toStdString()) != std::string::npos,
+                 c.outcome.messages.back().text.c_str());
+        return;
+    }
+    QVERIFY2(c.outcome.ok(),
+             c.outcome.messages.empty() ? "" : c.outcome.messages.back().text.c_str());
+    QVERIFY(std::fabs(c.state.val1 - (-0.0018656)) <= 0.00005);
+    QVERIFY(std::fabs(c.state.val2 - 0.0016654) <= 0.0005);
+    QVERIFY(std::fabs(c.state.rows[2][kTravAdjustedY] - 1180.3573) <= 0.0005);
+    QVERIFY(std::isnan(c.state.rows[0][kTravSigma])); // the orientation point's row
+    // The check of the program's own form finds nothing wrong; a bearing off by 1 cgon
+    // is the fault and the coordinates after it its consequences.
+    std::map<std::string, std::string> student;
+    for (const check::Row& row : check::rowsOf(c.state, c.outcome, e))
+        student[row.id] = check::valueText(row, row.expected);
+    QCOMPARE(check::evaluate(c.state, c.outcome, e, student).firstFault, -1);
+    student["sigma.2"] = check::valueText({}, 111.6743 + 0.01);
+    const check::Result slip = check::evaluate(c.state, c.outcome, e, student);
+    QVERIFY(slip.firstFault >= 0);
+    QCOMPARE(slip.rows[std::size_t(slip.firstFault)].id, std::string("sigma.2"));
 }
 
 QTEST_APPLESS_MAIN(TestTraverse)
