@@ -165,13 +165,13 @@ void solveTraverse(TaskState& s, trace::Record* trace) {
     for (std::vector<double>& row : s.rows)
         for (std::size_t c = kTravVomega; c < kTravCount && c < row.size(); ++c)
             row[c] = nan;
-    traverse::Input in;
+    const traverse::Input in = traverseInput(s);
+    traverse::Result r;
     try {
-        in = traverseInput(s);
-    } catch (const traverse::Error& e) {
-        throw; // the message names the row
+        r = traverse::solve(in);
+    } catch (const traverse::Error& e) { // its row, a station, as the table's row
+        throw traverse::Error(e.what(), static_cast<int>(traverseRow(s, e.row())), e.column());
     }
-    const traverse::Result r = traverse::solve(in);
     const traverse::Verdict v = traverse::judge(in, r, traverseTolerance(s));
     for (std::size_t i = 0; i < r.lines.size(); ++i) {
         const traverse::Line& l = r.lines[i];

@@ -64,6 +64,7 @@ traverse::Tolerance traverseTolerance(const TaskState& s);
 std::size_t traverseRow(const TaskState& s, int station);
 
 /// Also traces every cell of the form (teaching/traversecheck.h's keys, in its order).
+/// A traverse::Error it raises names the table's row (from 0).
 void solveTraverse(TaskState& s, trace::Record* trace = nullptr);
 /// The a-priori standard deviations of the misclosures (traverse::judge): of Oω (gon)
 /// and of the linear misclosure (m); NaN where the kind has none.

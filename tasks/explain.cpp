@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/explain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "accuracy/accuracy.h"
 #include "core/numtext.h"
 #include "geodesy/angles.h"
+#include "geodesy/traversetask.h"
 #include "tasks/tasks.h"
 
 namespace explain {
@@ -612,6 +614,42 @@ tasks::FaultCause distancesDomainFault(const TaskState& st, int domainIndex) {
     if (const std::string cause = circlesCause(st); !cause.empty())
         text += "\n\n" + cause;
     return {text, "Edit31"};
+}
+
+tasks::FaultCause traverseFault(const TaskState& s) {
+    TaskState copy = s;
+    try {
+        solveTraverse(copy, nullptr);
+    } catch (const traverse::Error& e) {
+        const tasks::Table& table = tasks::task(s.task).table;
+        const char* key = "cislo";
+        switch (e.column()) {
+        case traverse::Column::Angle:
+            key = "uhol";
+            break;
+        case traverse::Column::Length:
+            key = "dlzka";
+            break;
+        case traverse::Column::BackLength:
+            key = "spat";
+            break;
+        case traverse::Column::Given:
+            key = "Y";
+            break;
+        case traverse::Column::Station:
+            break;
+        }
+        const int rows = static_cast<int>(s.rows.size());
+        const int row = std::clamp(e.row() + 1, 1, std::max(rows, 1));
+        return {"Oprav riadok " + std::to_string(row) +
+                    " tabuľky ťahu; riadky idú v poradí ťahu: "
+                    "orientačný bod na začiatku (ak ho druh ťahu má), stanoviská od začiatku po "
+                    "koniec, "
+                    "orientačný bod na konci.",
+                tasks::cellField(table, row, *tasks::column(table, key))};
+    } catch (const fpu::PlatformError&) {
+    }
+    return {};
 }
 
 } // namespace explain

@@ -315,6 +315,7 @@ std::vector<Task> makeCatalogue() {
                  {}});
     t.back().form = "tah";
     t.back().drawFigure = &taskfigures::traverseFigure;
+    t.back().solveFault = &explain::traverseFault;
     t.back().tableTruth = &taskfigures::traverseTruth;
     t.back().figureFindings = &diagnostics::traverseFindings;
     t.back().values = {

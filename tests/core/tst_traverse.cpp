@@ -13,6 +13,7 @@
 #include "geodesy/traverse.h"
 #include "geodesy/traversetask.h"
 #include "tasks/exercise.h"
+#include "tasks/explain.h"
 #include "tasks/tasks.h"
 #include "teaching/check.h"
 #include "teaching/traversecheck.h"
@@ -625,14 +626,17 @@ void TestTraverse::classDrawsTraversesWithinTheLimits() {
 void TestTraverse::theTaskReadsItsTable_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QString>("message"); // a part of the failure's message, "" for none
-    QTest::newRow("as typed") << ""
-                              << "";
+    QTest::addColumn<QString>("focus");   // the cell the explanation puts the cursor in
+    QTest::newRow("as typed") << QString() << QString() << QString();
     QTest::newRow("an angle left out") << "uhol 3"
-                                       << "Chýba uhol na bode 3";
+                                       << "Chýba uhol na bode 3"
+                                       << "TabulkaTahu:4:uhol";
     QTest::newRow("the end's X left out") << "X 6"
-                                          << "Chýbajú súradnice Y a X konca ťahu";
+                                          << "Chýbajú súradnice Y a X konca ťahu"
+                                          << "TabulkaTahu:7:Y";
     QTest::newRow("a station twice") << "cislo 4"
-                                     << "Bod 2 je v ťahu dvakrát";
+                                     << "Bod 2 je v ťahu dvakrát"
+                                     << "TabulkaTahu:5:cislo";
 }
 
 // The both-oriented traverse of the table above typed in the task's table, rows P, 1 … 6,
@@ -640,6 +644,7 @@ void TestTraverse::theTaskReadsItsTable_data() {
 void TestTraverse::theTaskReadsItsTable() {
     QFETCH(QString, change);
     QFETCH(QString, message);
+    QFETCH(QString, focus);
     const tasks::Task& task = tasks::task(9);
     QCOMPARE(QString(task.table.objectName), QString("TabulkaTahu"));
     exercise::Exercise e;
@@ -681,6 +686,11 @@ void TestTraverse::theTaskReadsItsTable() {
         QVERIFY(!c.outcome.ok());
         QVERIFY2(c.outcome.messages.back().text.find(message.toStdString()) != std::string::npos,
                  c.outcome.messages.back().text.c_str());
+        explain::Situation situation;
+        situation.state = &c.state;
+        QCOMPARE(
+            QString::fromStdString(explain::explain(c.outcome.messages.back(), situation).focus),
+            focus);
         return;
     }
     QVERIFY2(c.outcome.ok(),
