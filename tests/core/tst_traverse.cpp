@@ -12,6 +12,7 @@
 #include "geodesy/angles.h"
 #include "geodesy/traverse.h"
 #include "geodesy/traversetask.h"
+#include "planmodel/plan.h"
 #include "tasks/exercise.h"
 #include "tasks/explain.h"
 #include "tasks/tasks.h"
@@ -699,6 +700,18 @@ void TestTraverse::theTaskReadsItsTable() {
     QVERIFY(std::fabs(c.state.val2 - 0.0016654) <= 0.0005);
     QVERIFY(std::fabs(c.state.rows[2][kTravAdjustedY] - 1180.3573) <= 0.0005);
     QVERIFY(std::isnan(c.state.rows[0][kTravSigma])); // the orientation point's row
+    // The plan: the eight points, the five sides solid, the two orientation lines dashed.
+    plan::Plan plan;
+    QCOMPARE(plan.refresh(c.state, {}, 538, 348), plan::Figure::Scaled);
+    plan::DisplayList list;
+    plan.displayList(list);
+    QCOMPARE(list.labels.size(), std::size_t(8));
+    QCOMPARE(list.lines.size(), std::size_t(7));
+    QVERIFY(list.lines.front().style == tasks::LineStyle::Dash &&
+            list.lines.back().style == tasks::LineStyle::Dash);
+    QVERIFY(list.lines[1].style == tasks::LineStyle::Solid);
+    const plan::Ground ground = plan.ground();
+    QVERIFY(std::fabs(ground.points[2].y - 1180.3573) <= 0.0005); // at its adjusted place
     // The check of the program's own form finds nothing wrong; a bearing off by 1 cgon
     // is the fault and the coordinates after it its consequences.
     std::map<std::string, std::string> student;
