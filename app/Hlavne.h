@@ -23,6 +23,7 @@
 class QAction;
 class QIcon;
 class QLineEdit;
+class QTableWidget;
 class TProtokol;
 class HelpWindow;
 class TKontrola;
@@ -32,6 +33,9 @@ class QStringListModel;
 
 namespace Ui {
 class THlavne;
+}
+namespace tasks {
+struct Task;
 }
 
 class THlavne : public QMainWindow, public PlanSource {
@@ -47,6 +51,20 @@ public:
     /// The edit field of that objectName (every input and result field is one); an
     /// unknown name is a programming error (std::logic_error).
     QLineEdit* field(const char* objectName) const;
+
+    /// The text of any field a computation reads or shows: an edit field, a cell of a
+    /// task's table (tasks::cellField), the count of its rows (tasks::rowCountField) or an
+    /// option's choice as its index.
+    QString inputText(const std::string& name) const;
+    /// Sets such a text (a count of rows makes the table that long, new rows numbered
+    /// on from the last and every number 0).
+    void setInputText(const std::string& name, const QString& text);
+    /// The table control of the task shown, or nullptr.
+    QTableWidget* taskTable() const;
+    /// "Pridať bod" and "Odobrať bod": a row after the table's last (or after the
+    /// current one), and the current row (or the last) removed.
+    void bt_pridajbodClick();
+    void bt_odoberbodClick();
 
     /// What the last Compute did (its stage, messages and traces).
     const computation::Outcome& lastOutcome() const { return lastOutcome_; }
@@ -232,6 +250,11 @@ private:
 
     // Guidance: colours, Enter, tooltips, stale results.
     void setUpGuidance();
+    /// The tables of the catalogue's tasks: columns, headers and their tooltips.
+    void setUpTables();
+    /// Shows the controls of the task's given points, measured values, options, table,
+    /// new points and computed values, and hides those of the others.
+    void showTaskControls(const tasks::Task& task);
     void updateTooltips();
     void markResultsStale();
     void setStale(QLineEdit* field, bool stale);

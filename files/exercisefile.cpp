@@ -17,6 +17,7 @@
 #include "core/numtext.h"
 #include "tasks/tasks.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,49 @@ const tasks::Task& taskOfKey(const QString& key, const Path& path) {
                   .arg(key.left(40), keys.join(QStringLiteral(", "))));
 }
 
+/// The rows of a task's table: a list of objects with a member per column (a point
+/// number's optional, so is a mean error; a computed column's is not read).
+void readRows(exercise::Exercise& e, const tasks::Table& table, const QJsonObject& o,
+              const Path& path) {
+    const Path rowsPath = path / u(table.key);
+    const QJsonArray rows = arrayAt(required(o, u(table.key), path), rowsPath);
+    if (rows.size() > kMaxRows)
+        rowsPath.fail(QStringLiteral("má %1 riadkov; tabuľka prijme najviac %2.")
+                          .arg(rows.size())
+                          .arg(kMaxRows));
+    // No start row stays behind the file's rows.
+    for (const std::string& field : exercise::cellFields(e))
+        e.texts.erase(field);
+    e.texts[tasks::rowCountField(table)] = std::to_string(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const Path rowPath = rowsPath[i];
+        const QJsonObject row = objectAt(rows.at(i), rowPath);
+        for (const tasks::Column& c : table.columns) {
+            const std::string field = tasks::cellField(table, i + 1, c);
+            const QString key = u(c.key);
+            switch (c.kind) {
+            case tasks::ColumnKind::Name:
+                e.texts[field] = row.contains(key)
+                                     ? plainText(row.value(key), rowPath / key).toStdString()
+                                     : std::to_string(i + 1);
+                break;
+            case tasks::ColumnKind::Number:
+                e.texts[field] = c.optional && !row.contains(key)
+                                     ? std::string()
+                                     : numberText(required(row, key, rowPath), rowPath / key);
+                break;
+            case tasks::ColumnKind::MeanError:
+                e.texts[field] = row.contains(key) ? numberText(row.value(key), rowPath / key)
+                                 : c.optional      ? std::string()
+                                                   : "0";
+                break;
+            case tasks::ColumnKind::Computed:
+                break;
+            }
+        }
+    }
+}
+
 exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
     exercise::Exercise e;
     const tasks::Task& task = taskOfKey(
@@ -183,7 +227,11 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
     }
 
     const Path givenPath = path / QStringLiteral("dane_body");
-    const QJsonArray given = arrayAt(required(o, QStringLiteral("dane_body"), path), givenPath);
+    // A task without given points may leave them out.
+    const QJsonArray given =
+        task.givenPointCount == 0 && !o.contains(QStringLiteral("dane_body"))
+            ? QJsonArray()
+            : arrayAt(required(o, QStringLiteral("dane_body"), path), givenPath);
     if (given.size() != task.givenPointCount)
         givenPath.fail(QStringLiteral("má mať pre túto úlohu %1 body, nie %2.")
                            .arg(task.givenPointCount)
@@ -206,8 +254,11 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
     }
 
     const Path measuredPath = path / QStringLiteral("merane");
+    // A task without measured values may leave them out.
     const QJsonObject measured =
-        objectAt(required(o, QStringLiteral("merane"), path), measuredPath);
+        task.measured.empty() && !o.contains(QStringLiteral("merane"))
+            ? QJsonObject()
+            : objectAt(required(o, QStringLiteral("merane"), path), measuredPath);
     for (const tasks::Measured& m : task.measured) {
         const Path valuePath = measuredPath / u(m.key);
         const QJsonObject value = objectAt(required(measured, u(m.key), measuredPath), valuePath);
@@ -217,6 +268,12 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
             e.texts[m.meanError.field] =
                 numberText(value.value(QStringLiteral("m")), valuePath / QStringLiteral("m"));
     }
+
+    for (const tasks::Option& option : task.options)
+        if (o.contains(u(option.key)))
+            e.texts[option.field] = numberText(o.value(u(option.key)), path / u(option.key));
+    if (task.hasTable())
+        readRows(e, task.table, o, path);
 
     if (o.contains(QStringLiteral("nove_body"))) {
         const Path newPath = path / QStringLiteral("nove_body");
@@ -442,6 +499,18 @@ QJsonArray resultsRecord(const std::vector<exercise::PointResult>& results) {
     return record;
 }
 
+QJsonObject valuesRecord(const std::vector<exercise::ValueResult>& values) {
+    QJsonObject record;
+    for (const exercise::ValueResult& v : values) {
+        QJsonObject value{{QStringLiteral("hodnota"), v.value}};
+        if (v.hasAccuracy)
+            value.insert(QStringLiteral("m"),
+                         std::isnan(v.meanError) ? QJsonValue() : QJsonValue(v.meanError));
+        record.insert(QString::fromStdString(v.key), value);
+    }
+    return record;
+}
+
 namespace {
 
 QJsonObject exerciseObject(const exercise::Exercise& e) {
@@ -460,18 +529,40 @@ QJsonObject exerciseObject(const exercise::Exercise& e) {
                         {QStringLiteral("X"), numberValue(e.text(p.x.field))},
                         {QStringLiteral("mXY"), numberValue(e.text(p.meanError.field))}});
     }
-    o.insert(QStringLiteral("dane_body"), given);
+    if (task.givenPointCount > 0)
+        o.insert(QStringLiteral("dane_body"), given);
     QJsonObject measured;
     for (const tasks::Measured& m : task.measured)
         measured.insert(u(m.key),
                         QJsonObject{{QStringLiteral("hodnota"), numberValue(e.text(m.value.field))},
                                     {QStringLiteral("m"), numberValue(e.text(m.meanError.field))}});
-    o.insert(QStringLiteral("merane"), measured);
-    QJsonArray newPoints;
-    for (const tasks::NewPoint& p : task.newPoints)
-        newPoints.append(
-            QJsonObject{{QStringLiteral("cislo"), QString::fromStdString(e.text(p.nameField))}});
-    o.insert(QStringLiteral("nove_body"), newPoints);
+    if (!task.measured.empty())
+        o.insert(QStringLiteral("merane"), measured);
+    for (const tasks::Option& option : task.options)
+        o.insert(u(option.key), numberValue(e.text(option.field)));
+    if (task.hasTable()) {
+        QJsonArray rows;
+        for (int r = 1; r <= e.rowCount(); ++r) {
+            QJsonObject row;
+            for (const tasks::Column& c : task.table.columns) {
+                const std::string text = e.text(tasks::cellField(task.table, r, c));
+                if (c.kind == tasks::ColumnKind::Name)
+                    row.insert(u(c.key), QString::fromStdString(text));
+                else if (c.kind != tasks::ColumnKind::Computed &&
+                         !(c.optional && text.find_first_not_of(" \t") == std::string::npos))
+                    row.insert(u(c.key), numberValue(text));
+            }
+            rows.append(row);
+        }
+        o.insert(u(task.table.key), rows);
+    }
+    if (!task.newPoints.empty()) {
+        QJsonArray newPoints;
+        for (const tasks::NewPoint& p : task.newPoints)
+            newPoints.append(QJsonObject{
+                {QStringLiteral("cislo"), QString::fromStdString(e.text(p.nameField))}});
+        o.insert(QStringLiteral("nove_body"), newPoints);
+    }
     if (!e.assignment.empty()) {
         QJsonObject a;
         if (!e.assignment.student.empty())
@@ -487,6 +578,8 @@ QJsonObject exerciseObject(const exercise::Exercise& e) {
     // hand-in's).
     if (!e.results.empty() && !e.assignment.handIn)
         o.insert(QStringLiteral("vysledky"), resultsRecord(e.results));
+    if (!e.values.empty() && !e.assignment.handIn)
+        o.insert(QStringLiteral("hodnoty"), valuesRecord(e.values));
     if (!e.studentValues.empty()) {
         QJsonObject student;
         for (const auto& [id, text] : e.studentValues)

@@ -55,6 +55,8 @@ inline constexpr const char* kMimeType = "application/x-suradnice";
 inline constexpr qint64 kMaxFileSize = 64 * 1024 * 1024;
 /// No field of the window holds a text this long from a file.
 inline constexpr int kMaxTextLength = 65536;
+/// The most rows of a task's table an exercise may have.
+inline constexpr int kMaxRows = 10000;
 
 using FileError = files::FileError;
 
@@ -63,6 +65,9 @@ using FileError = files::FileError;
 /// rot); a number that cannot be estimated (NaN) is null. The exercise file keeps it and
 /// the batch tool's JSON Lines write it.
 QJsonArray resultsRecord(const std::vector<exercise::PointResult>& results);
+/// The computed values that are not points, as the file keeps them ("hodnoty"): by key,
+/// {"hodnota": …, "m": …} (m with accuracy on; null where it cannot be estimated).
+QJsonObject valuesRecord(const std::vector<exercise::ValueResult>& values);
 
 /// The document of these exercises, indented, UTF-8.
 QByteArray toJson(const std::vector<exercise::Exercise>& exercises);

@@ -157,6 +157,9 @@ Figure Plan::refresh(const TaskState& st, const PointNames& names, int width, in
     width_ = width;
     height_ = height;
     figure_ = Figure::None;
+    table_ = Ground{};
+    if (st.task >= 1 && st.task <= tasks::kTaskCount && tasks::task(st.task).hasTable())
+        return refreshTable(st);
     capture(st, names);
     if (s_.drawEnabled == 0)
         return figure_;
@@ -173,6 +176,86 @@ Figure Plan::refresh(const TaskState& st, const PointNames& names, int width, in
         }
     }
     setRows(st);
+    return figure_;
+}
+
+// The rows of a table as the plan's points: at their adjusted coordinates (the columns
+// "Yv" and "Xv", a traverse's) where the table computes them, else at "Y" and "X"; a row
+// without both is left out. Consecutive rows are joined, a side solid where the table
+// measures its length ("dlzka") or has no such column, else dashed (a traverse's
+// orientation lines), and a closed table's last row to its first.
+Figure Plan::refreshTable(const TaskState& st) {
+    const tasks::Task& task = tasks::task(st.task);
+    const tasks::Table& t = task.table;
+    s_.planTask = st.task;
+    s_.planAccuracy = st.accuracyOn;
+    s_.pointCount = 0;
+    const auto index = [&](const char* key) {
+        const tasks::Column* c = tasks::column(t, key);
+        return c ? static_cast<long>(c - t.columns.data()) : -1L;
+    };
+    const long ay = index("Yv"), ax = index("Xv"), gy = index("Y"), gx = index("X");
+    const long length = index("dlzka");
+    if (gy < 0 || gx < 0)
+        return figure_;
+    table_.taskName = task.name;
+    std::vector<long> rowOf;
+    for (std::size_t r = 0; r < st.rows.size(); ++r) {
+        const std::vector<double>& row = st.rows[r];
+        const bool adjusted = ay >= 0 && ax >= 0 && std::isfinite(row[std::size_t(ay)]) &&
+                              std::isfinite(row[std::size_t(ax)]);
+        const double y = adjusted ? row[std::size_t(ay)] : row[std::size_t(gy)];
+        const double x = adjusted ? row[std::size_t(ax)] : row[std::size_t(gx)];
+        if (!std::isfinite(y) || !std::isfinite(x))
+            continue;
+        const bool isNew = !std::isfinite(row[std::size_t(gy)]);
+        table_.points.push_back({y, x, r < st.rowNames.size() ? st.rowNames[r] : "", isNew});
+        rowOf.push_back(static_cast<long>(r));
+    }
+    if (table_.points.size() < 2) {
+        table_ = Ground{};
+        return figure_;
+    }
+    for (std::size_t i = 0; i + 1 < table_.points.size(); ++i) {
+        const std::vector<double>& row = st.rows[std::size_t(rowOf[i])];
+        const bool measured = length < 0 || std::isfinite(row[std::size_t(length)]);
+        table_.lines.push_back({static_cast<int>(i), static_cast<int>(i + 1),
+                                measured ? tasks::LineStyle::Solid : tasks::LineStyle::Dash,
+                                measured ? 2 : 1});
+    }
+    if (t.closed && table_.points.size() > 2)
+        table_.lines.push_back(
+            {static_cast<int>(table_.points.size() - 1), 0, tasks::LineStyle::Solid, 2});
+    table_.minY = table_.maxY = table_.points.front().y;
+    table_.minX = table_.maxX = table_.points.front().x;
+    for (const GroundPoint& p : table_.points) {
+        table_.minY = std::min(table_.minY, p.y);
+        table_.maxY = std::max(table_.maxY, p.y);
+        table_.minX = std::min(table_.minX, p.x);
+        table_.maxX = std::max(table_.maxX, p.x);
+    }
+    s_.drawHeight = height_ - 2 * s_.marginTop;
+    s_.drawWidth = width_ - kBesideRegion;
+    if (s_.drawWidth <= 0 || s_.drawHeight <= 0) {
+        table_ = Ground{};
+        return figure_;
+    }
+    const double spanY = table_.maxY - table_.minY, spanX = table_.maxX - table_.minX;
+    s_.metresPerPixel = spanX > spanY ? spanX / s_.drawHeight : spanY / s_.drawWidth;
+    if (!(s_.metresPerPixel > 0) || !std::isfinite(s_.metresPerPixel)) {
+        figure_ = s_.metresPerPixel == 0 ? Figure::NoExtent : Figure::Unscalable;
+        table_ = Ground{};
+        return figure_;
+    }
+    s_.planMinX = table_.minX;
+    s_.planMinY = table_.minY;
+    tableCol_.clear();
+    tableRow_.clear();
+    for (const GroundPoint& p : table_.points) {
+        tableRow_.push_back((p.x - table_.minX) / s_.metresPerPixel + s_.marginTop);
+        tableCol_.push_back(s_.drawWidth - (p.y - table_.minY) / s_.metresPerPixel + s_.marginLeft);
+    }
+    figure_ = Figure::Scaled;
     return figure_;
 }
 
@@ -331,6 +414,26 @@ void Plan::displayList(DisplayList& out, const Area& outlineArea) const {
         return;
     const tasks::Task& task = planTask(s_.planTask);
     const int w = width_, h = height_;
+    if (!table_.points.empty()) { // a table's rows
+        out.marks.push_back({1, 1, 4, 4});
+        out.marks.push_back({w - 20, 1, w - 16, 4});
+        out.marks.push_back({1, h - 20, 4, h - 16});
+        out.marks.push_back({w - 20, h - 20, w - 16, h - 16});
+        const int half = kRingSize / 2;
+        for (std::size_t i = 0; i < table_.points.size(); ++i)
+            out.marks.push_back({pixel(tableCol_[i] - half), pixel(tableRow_[i] - half),
+                                 pixel(tableCol_[i] + half), pixel(tableRow_[i] + half)});
+        const auto at = [this](int i) {
+            return Vertex{pixel(tableCol_[std::size_t(i)]), pixel(tableRow_[std::size_t(i)])};
+        };
+        for (const tasks::PlanLine& line : table_.lines)
+            out.lines.push_back({at(line.from), at(line.to), line.style, line.width});
+        for (std::size_t i = 0; i < table_.points.size(); ++i)
+            out.labels.push_back(
+                {Vertex{pixel(tableCol_[i] - kLabelOffset), pixel(tableRow_[i] - kLabelOffset)},
+                 table_.points[i].name});
+        return;
+    }
 
     out.marks.push_back({1, 1, 4, 4});
     out.marks.push_back({w - 20, 1, w - 16, 4});
@@ -368,6 +471,8 @@ Ground Plan::ground() const {
     Ground g;
     if (figure_ != Figure::Scaled)
         return g;
+    if (!table_.points.empty())
+        return table_;
     const tasks::Task& task = planTask(s_.planTask);
     g.taskName = task.name;
     for (std::size_t slot = 0; slot < task.planSlots.size(); ++slot) {

@@ -184,7 +184,13 @@ private:
     void transformPoints();
     void setRows(const TaskState& st);
 
+    /// A task with a table: its rows as the figure (refreshTable).
+    Figure refreshTable(const TaskState& st);
+
     PlanState s_;
+    /// The figure of a task with a table, in metres, and its points' window positions.
+    Ground table_;
+    std::vector<double> tableCol_, tableRow_;
     Figure figure_ = Figure::None;
     int width_ = 0;
     int height_ = 0;

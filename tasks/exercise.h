@@ -50,6 +50,14 @@ struct Assignment {
     }
 };
 
+/// A computed value that is not a point, by its key in the catalogue ("sigma12", "P").
+struct ValueResult {
+    std::string key;
+    double value = 0;
+    bool hasAccuracy = false;
+    double meanError = 0;
+};
+
 struct Exercise {
     int task = 1;
     bool accuracy = false;   ///< "Počítaj presnosť"
@@ -57,14 +65,18 @@ struct Exercise {
     bool background = false; ///< "Zobraz pozadie"
     std::map<std::string, std::string> texts;
     std::vector<PointResult> results; ///< empty when there are none to report
+    std::vector<ValueResult> values;  ///< the computed values of those results
     /// A student's own values of the quantities of the computation, as typed, by the id
     /// of the checked quantity (model/check.h); not an input of the computation.
     std::map<std::string, std::string> studentValues;
     /// Whose it is and how it is checked, for an exercise of a class.
     Assignment assignment;
 
-    /// The text of a field: as set, or the field's start text.
+    /// The text of a field: as set, or the field's start text (a cell of the task's
+    /// table beyond its start rows: "0", or an empty point number).
     std::string text(const std::string& field) const;
+    /// The rows of the task's table (its row-count field's number; 0 without a table).
+    int rowCount() const;
 };
 
 /// Whether two exercises have the same task, switches and texts (results, a student's
@@ -76,12 +88,18 @@ bool sameInputs(const Exercise& a, const Exercise& b);
 const std::map<std::string, std::string>& startTexts();
 
 /// The fields an exercise of that task keeps: the numbers, coordinates and mean errors
-/// of its given points, its measured values with their mean errors, and the numbers of
-/// its new points.
+/// of its given points, its measured values with their mean errors, its options, the
+/// numbers of its new points and the count of its table's rows (the cells: cellFields).
 std::vector<std::string> taskFields(int task);
+
+/// The cells of the task's table that an exercise keeps: those of its rows, row by row,
+/// every column but the computed ones.
+std::vector<std::string> cellFields(const Exercise& e);
 
 /// The results of a state after a successful Compute of its task, for the file.
 std::vector<PointResult> resultsOf(const TaskState& state, const Exercise& inputs);
+/// The computed values of a state after a successful Compute of its task.
+std::vector<ValueResult> valuesOf(const TaskState& state);
 
 /// An exercise computed as a freshly started window computes it when the exercise is
 /// opened: a zeroed task state with the exercise's task and accuracy switch, its texts,

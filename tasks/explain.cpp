@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/explain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include "accuracy/accuracy.h"
 #include "core/numtext.h"
 #include "geodesy/angles.h"
+#include "geodesy/traversetask.h"
 #include "tasks/tasks.h"
 
 namespace explain {
@@ -482,6 +484,22 @@ std::string tooltip(int task, const std::string& field) {
                    quoted(computation::kNoMeanError) +
                    " znamená, že pri takom útvare sa odhadnúť nedá.";
     }
+    // The computed values that are not points: of this task, else of the first that has
+    // the field.
+    for (const bool own : {true, false})
+        for (const tasks::Task& owner : tasks::all()) {
+            if (own != (owner.code == task))
+                continue;
+            for (const tasks::Value& v : owner.values) {
+                if (same(field, v.field))
+                    return std::string(v.meaning) + ", vypočítaná tlačidlom Rataj (" + v.label +
+                           ").";
+                if (v.errorField && same(field, v.errorField))
+                    return "Stredná chyba hodnoty " + quoted(v.label) +
+                           " zo stredných súradnicových chýb bodov (prvý rád): " + v.errorFormula +
+                           ".\nPočíta sa, keď je zapnuté Nastavenia → Počítaj presnosť (F9).";
+            }
+        }
     return {};
 }
 
@@ -596,6 +614,42 @@ tasks::FaultCause distancesDomainFault(const TaskState& st, int domainIndex) {
     if (const std::string cause = circlesCause(st); !cause.empty())
         text += "\n\n" + cause;
     return {text, "Edit31"};
+}
+
+tasks::FaultCause traverseFault(const TaskState& s) {
+    TaskState copy = s;
+    try {
+        solveTraverse(copy, nullptr);
+    } catch (const traverse::Error& e) {
+        const tasks::Table& table = tasks::task(s.task).table;
+        const char* key = "cislo";
+        switch (e.column()) {
+        case traverse::Column::Angle:
+            key = "uhol";
+            break;
+        case traverse::Column::Length:
+            key = "dlzka";
+            break;
+        case traverse::Column::BackLength:
+            key = "spat";
+            break;
+        case traverse::Column::Given:
+            key = "Y";
+            break;
+        case traverse::Column::Station:
+            break;
+        }
+        const int rows = static_cast<int>(s.rows.size());
+        const int row = std::clamp(e.row() + 1, 1, std::max(rows, 1));
+        return {"Oprav riadok " + std::to_string(row) +
+                    " tabuľky ťahu; riadky idú v poradí ťahu: "
+                    "orientačný bod na začiatku (ak ho druh ťahu má), stanoviská od začiatku po "
+                    "koniec, "
+                    "orientačný bod na konci.",
+                tasks::cellField(table, row, *tasks::column(table, key))};
+    } catch (const fpu::PlatformError&) {
+    }
+    return {};
 }
 
 } // namespace explain

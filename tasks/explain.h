@@ -71,4 +71,7 @@ tasks::FaultCause hansenFault(const TaskState& st);
 /// point 1 (n = 1) or point 2 outside [−1, 1].
 tasks::FaultCause distancesDomainFault(const TaskState& st, int n);
 
+/// The traverse's refusal: the cell of the table it names (geodesy/traversetask.h).
+tasks::FaultCause traverseFault(const TaskState& s);
+
 } // namespace explain

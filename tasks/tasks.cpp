@@ -3,7 +3,9 @@
 
 #include <stdexcept>
 
+#include "geodesy/fromcoordinates.h"
 #include "geodesy/solutions.h"
+#include "geodesy/traversetask.h"
 #include "tasks/diagnostics.h"
 #include "tasks/explain.h"
 #include "tasks/taskfigures.h"
@@ -229,6 +231,160 @@ std::vector<Task> makeCatalogue() {
     t.back().figureFindings = &diagnostics::hansenFindings;
     t.back().solveFault = &explain::hansenFault;
     t.back().drawFigure = &taskfigures::hansenFigure;
+    // 7. The bearing and the distance from point 1 to point 2 (the inverse problem).
+    t.push_back({7,
+                 "Smerník a dĺžka",
+                 "Výpočet smerníka a dĺžky z pravouhlých súradníc",
+                 "Smernik.jpg",
+                 "smernik",
+                 "mn_smernik",
+                 2,
+                 {},
+                 {},
+                 &solveInverse,
+                 &solutions::inverse,
+                 {},
+                 {kSlot1, kSlot2},
+                 {{0, 1, L::Solid, 2}},
+                 {},
+                 {}});
+    t.back().givenRoles = {" – začiatok strany", " – koniec strany"};
+    t.back().drawFigure = &taskfigures::inverseFigure;
+    t.back().values = {{"sigma12", "σ12 [gon]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1,
+                        ValueKind::Bearing, "Smerník z bodu 1 na bod 2", &inverseBearingError,
+                        "mσ12 = √(mXY1² + mXY2²) / s12 · 200/π"},
+                       {"s12", "s12 [m]", "EditH2", "EditH2m", "LabelH2", &S::val2, &S::mVal2,
+                        ValueKind::Length, "Vodorovná dĺžka z bodu 1 na bod 2",
+                        &inverseDistanceError, "ms12 = √(mXY1² + mXY2²)"}};
+    // 8. The area and the perimeter of a polygon of points typed in order in a table.
+    t.push_back({8,
+                 "Výmera",
+                 "Výmera z pravouhlých súradníc",
+                 "Vymera.jpg",
+                 "vymera",
+                 "mn_vymera",
+                 0,
+                 {},
+                 {},
+                 &solveArea,
+                 &solutions::area,
+                 {},
+                 {},
+                 {},
+                 {},
+                 {}});
+    t.back().drawFigure = &taskfigures::areaFigure;
+    t.back().values = {{"P", "P [m²]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1,
+                        ValueKind::Area, "Výmera polygónu, priemer oboch Gaussových vzorcov",
+                        &areaError, "mP = ½ √(Σ mXYi² · ((Yi+1 − Yi−1)² + (Xi+1 − Xi−1)²))"},
+                       {"O", "O [m]", "EditH2", nullptr, "LabelH2", &S::val2, nullptr,
+                        ValueKind::Length, "Obvod polygónu, súčet dĺžok jeho strán"}};
+    // The columns in the order of PolygonColumn (geodesy/fromcoordinates.h).
+    t.back().table = {
+        "TabulkaVymery",
+        "vrcholy",
+        {{"cislo", "Číslo", ColumnKind::Name, "Číslo bodu polygónu"},
+         {"Y", "Y [m]", ColumnKind::Number, "Súradnica Y bodu polygónu, v metroch"},
+         {"X", "X [m]", ColumnKind::Number, "Súradnica X bodu polygónu, v metroch"},
+         {"mXY", "mXY [m]", ColumnKind::MeanError, "Stredná súradnicová chyba bodu, v metroch"},
+         {"dY", "Yi+1 − Yi−1", ColumnKind::Computed,
+          "Rozdiel súradníc Y nasledujúceho a predchádzajúceho bodu (prvý "
+          "Gaussov vzorec)"},
+         {"dX", "Xi−1 − Xi+1", ColumnKind::Computed,
+          "Rozdiel súradníc X predchádzajúceho a nasledujúceho bodu (druhý "
+          "Gaussov vzorec)"},
+         {"s", "strana [m]", ColumnKind::Computed, "Dĺžka strany od tohto bodu k nasledujúcemu"}},
+        4,
+        true};
+    // 9. The traverse: its stations in a table, as the field book has them.
+    t.push_back({9,
+                 "Polygónový ťah",
+                 "Výpočet polygónového ťahu",
+                 "Polygon.jpg",
+                 "polygon",
+                 "mn_polygon",
+                 0,
+                 {},
+                 {},
+                 &solveTraverse,
+                 &solutions::traverseSteps,
+                 {},
+                 {},
+                 {},
+                 {},
+                 {}});
+    t.back().form = "tah";
+    t.back().drawFigure = &taskfigures::traverseFigure;
+    t.back().solveFault = &explain::traverseFault;
+    t.back().tableTruth = &taskfigures::traverseTruth;
+    t.back().figureFindings = &diagnostics::traverseFindings;
+    t.back().values = {
+        {"Oomega", "Oω [gon]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1,
+         ValueKind::Bearing, "Uhlová odchýlka ťahu: smerník na konci daný mínus vypočítaný",
+         &traverseAngularError, "mOω = √(Σ mω²) cez uhly, ktoré sa o ňu delia"},
+        {"Os", "Os [m]", "EditH2", "EditH2m", "LabelH2", &S::val2, &S::mVal2, ValueKind::Offset,
+         "Polohová odchýlka ťahu √(OY² + OX²) (bez orientácie dĺžková)", &traverseLinearError,
+         "mOs zo stredných chýb všetkých uhlov a dĺžok ťahu (prvý rád)"}};
+    t.back().options = {
+        {"cb_druhtahu",
+         "druh",
+         "Druh ťahu",
+         {"pripojený, obojstranne orientovaný", "pripojený, orientovaný na začiatku",
+          "pripojený, orientovaný na konci", "pripojený, neorientovaný", "uzavretý", "voľný"},
+         &S::opt1,
+         "Druh ťahu; určuje, ktoré riadky tabuľky sú dané body: orientačný bod na začiatku "
+         "(prvý riadok), začiatok, koniec a orientačný bod na konci (posledný riadok)"},
+        {"cb_uhlytahu",
+         "uhly",
+         "Uhly",
+         {"ľavostranné", "pravostranné"},
+         &S::opt2,
+         "Ľavostranné uhly sa merajú v smere hodinových ručičiek od bodu vzad k bodu vpred, "
+         "pravostranné od bodu vpred k bodu vzad"},
+        {"cb_medzetahu",
+         "medze",
+         "Medzné odchýlky",
+         {"2 · m, mω 0,0020 gon, ms 0,010 m", "2 · m, mω 0,0010 gon, ms 0,005 m",
+          "2 · m, mω 0,0050 gon, ms 0,020 m", "3 · m, mω 0,0020 gon, ms 0,010 m"},
+         &S::opt3,
+         "Medzná odchýlka je k-násobok strednej chyby odchýlky zo stredných chýb uhlov a "
+         "dĺžok (riadok môže mať vlastné)"}};
+    // The columns in the order of TraverseColumn (geodesy/traversetask.h).
+    using M = Column::Measure;
+    const auto typed = [](const char* key, const char* header, const char* meaning,
+                          M measure = M::Coordinate) {
+        return Column{key, header, ColumnKind::Number, meaning, "0.00", true, measure};
+    };
+    const auto computed = [](const char* key, const char* header, const char* meaning,
+                             const char* format) {
+        return Column{key, header, ColumnKind::Computed, meaning, format, false, M::None};
+    };
+    t.back().table = {
+        "TabulkaTahu",
+        "tah",
+        {{"cislo", "Číslo", ColumnKind::Name, "Číslo bodu ťahu"},
+         typed("Y", "Y [m]",
+               "Súradnica Y daného bodu (začiatok, koniec, orientačný bod), v metroch"),
+         typed("X", "X [m]", "Súradnica X daného bodu, v metroch"),
+         typed("mXY", "mXY [m]", "Stredná súradnicová chyba daného bodu, v metroch", M::None),
+         typed("uhol", "ω [gon]",
+               "Vrcholový uhol na stanovisku (ľavostranný alebo pravostranný), v gonoch", M::Angle),
+         typed("dlzka", "s [m]", "Vodorovná dĺžka strany k nasledujúcemu stanovisku, v metroch",
+               M::Distance),
+         typed("spat", "s späť [m]", "Dĺžka tej istej strany meraná späť, v metroch (nepovinná)",
+               M::Distance),
+         typed("muhol", "mω [gon]", "Stredná chyba uhla, ak sa líši od zvolených medzí", M::None),
+         typed("mdlzka", "ms [m]", "Stredná chyba dĺžky, ak sa líši od zvolených medzí", M::None),
+         computed("vomega", "vω [gon]", "Oprava uhla z uhlovej odchýlky", "0.0000"),
+         computed("sigma", "σ [gon]", "Smerník strany k nasledujúcemu stanovisku", "0.0000"),
+         computed("dY", "ΔY [m]", "Súradnicový rozdiel ΔY strany", "0.000"),
+         computed("dX", "ΔX [m]", "Súradnicový rozdiel ΔX strany", "0.000"),
+         computed("vY", "vY [m]", "Oprava ΔY z odchýlky OY", "0.000"),
+         computed("vX", "vX [m]", "Oprava ΔX z odchýlky OX", "0.000"),
+         computed("Yv", "Y vyr. [m]", "Vyrovnaná súradnica Y stanoviska", "0.000"),
+         computed("Xv", "X vyr. [m]", "Vyrovnaná súradnica X stanoviska", "0.000")},
+        6,
+        false};
     return t;
 }
 
@@ -238,6 +394,47 @@ const std::vector<Task>& all() {
     static const std::vector<Task> catalogue = makeCatalogue();
     return catalogue;
 }
+
+std::string cellField(const Table& table, int row, const Column& column) {
+    return std::string(table.objectName) + ':' + std::to_string(row) + ':' + column.key;
+}
+
+Cell cellOf(const Table& table, const std::string& field) {
+    if (!table.objectName)
+        return {};
+    const std::string head = std::string(table.objectName) + ':';
+    if (field.compare(0, head.size(), head) != 0)
+        return {};
+    const std::size_t colon = field.find(':', head.size());
+    if (colon == std::string::npos || colon == head.size() || colon - head.size() > 6)
+        return {};
+    int row = 0;
+    for (std::size_t i = head.size(); i < colon; ++i) {
+        if (field[i] < '0' || field[i] > '9')
+            return {};
+        row = row * 10 + (field[i] - '0');
+    }
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+        if (field.compare(colon + 1, std::string::npos, table.columns[c].key) == 0)
+            return {row, c};
+    return {};
+}
+
+const Column* column(const Table& table, const char* key) {
+    for (const Column& c : table.columns)
+        if (std::string(c.key) == key)
+            return &c;
+    return nullptr;
+}
+
+std::size_t columnIndex(const Table& table, const char* key) {
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+        if (std::string(table.columns[c].key) == key)
+            return c;
+    throw std::out_of_range("no column with that key");
+}
+
+std::string rowCountField(const Table& table) { return std::string(table.objectName) + ":n"; }
 
 const Task& task(int code) {
     if (code < 1 || code > kTaskCount)
@@ -272,6 +469,8 @@ std::vector<Input> parseOrder(const Task& t) {
     }
     for (const Measured& m : t.measured)
         order.push_back(m.value);
+    for (const Option& o : t.options)
+        order.push_back({o.field, o.member});
     return order;
 }
 

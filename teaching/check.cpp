@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teaching/check.h"
 
+#include "geodesy/traversetask.h"
+#include "teaching/traversecheck.h"
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -150,6 +153,8 @@ Category categoryOf(trace::Kind kind, bool propagation) {
         return Category::Coordinate;
     case trace::Kind::Variance:
         return Category::Accuracy;
+    case trace::Kind::Area:
+        return Category::Area;
     case trace::Kind::Number:
         break;
     }
@@ -218,6 +223,8 @@ Tolerance toleranceOf(Category category) {
         return {0, 0.01};
     case Category::AccuracyAngle:
         return {0.1, 0};
+    case Category::Area:
+        return {0.01, 0};
     }
     return {};
 }
@@ -236,6 +243,8 @@ std::string categoryName(Category category) {
         return "prvky presnosti (rozptyly, mXY, polosi elipsy)";
     case Category::AccuracyAngle:
         return "uhly elipsy (2θ, ROT)";
+    case Category::Area:
+        return "výmery";
     }
     return {};
 }
@@ -254,6 +263,8 @@ std::string toleranceText(Category category) {
         return "± " + fixed(t.relative * 100, 2) + " % hodnoty, najmenej ± " + fixed(t.absolute, 6);
     case Category::Accuracy:
         return "± " + fixed(t.relative * 100, 0) + " % hodnoty";
+    case Category::Area:
+        return "± " + fixed(t.absolute, 2) + " m²";
     }
     return {};
 }
@@ -310,6 +321,7 @@ std::string valueText(const Row& row, double value) {
         return fixed(value, 6);
     case Category::Length:
     case Category::Coordinate:
+    case Category::Area:
         return fixed(value, 4);
     case Category::Accuracy:
     case Category::Number:
@@ -457,6 +469,32 @@ Result evaluate(const TaskState& state, const computation::Outcome& outcome,
             result.firstFault = static_cast<int>(i);
             break;
         }
+    // A traverse's form: its cells judged by their own formulas (teaching/traversecheck.h).
+    if (std::string(tasks::task(state.task).form) == "tah" && !rows.empty()) {
+        const traverse::Input in = traverseInput(state);
+        const traversecheck::Result form =
+            traversecheck::evaluate(in, traverse::solve(in), studentValues);
+        result.firstFault = -1;
+        for (const traversecheck::Cell& c : form.cells) {
+            const auto at = index.find(c.id);
+            if (at == index.end())
+                continue;
+            Row& row = rows[at->second];
+            row.status = c.status;
+            row.difference = c.difference;
+            row.causes.clear();
+            for (const std::string& cause : c.causes)
+                if (const auto k = index.find(cause); k != index.end())
+                    row.causes.push_back(rows[k->second].symbol);
+            row.firstFault = false;
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].status == Status::Wrong) {
+                rows[i].firstFault = true;
+                result.firstFault = static_cast<int>(i);
+                break;
+            }
+    }
     return result;
 }
 

@@ -39,6 +39,7 @@ enum class Category {
     Number,        ///< dimensionless (tangents, cotangents, ratios)
     Accuracy,      ///< covariances, mean errors and semi-axes: relative
     AccuracyAngle, ///< the angles of the ellipse, gon
+    Area,          ///< areas, m²
 };
 
 struct Tolerance {

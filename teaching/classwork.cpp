@@ -60,6 +60,18 @@ public:
         truth.Y3 = p[3].y, truth.X3 = p[3].x;
         truth.Y4 = p[4].y, truth.X4 = p[4].x;
         truth.Y5 = p[5].y, truth.X5 = p[5].x;
+        if (task_.tableTruth) {
+            task_.tableTruth(drawer.rows, truth);
+        } else if (task_.hasTable()) {
+            const std::size_t y = tasks::columnIndex(task_.table, "Y");
+            const std::size_t x = tasks::columnIndex(task_.table, "X");
+            for (const P& row : drawer.rows) {
+                std::vector<double> cells(task_.table.columns.size(), 0.0);
+                cells[y] = row.y;
+                cells[x] = row.x;
+                truth.rows.push_back(cells);
+            }
+        }
         return true;
     }
 
@@ -80,6 +92,36 @@ public:
                 numtext::FormatFloat("0.00", noisy(truth.*g.x.member, s_.pointError));
             if (s_.accuracy || s_.perturb)
                 e.texts[g.meanError.field] = shortText(s_.pointError);
+        }
+        if (task_.hasTable()) {
+            // The rows: numbered from 1, their coordinates like a given point's.
+            const tasks::Table& table = task_.table;
+            e.texts[tasks::rowCountField(table)] = std::to_string(truth.rows.size());
+            for (std::size_t r = 0; r < truth.rows.size(); ++r)
+                for (std::size_t c = 0; c < table.columns.size(); ++c) {
+                    const tasks::Column& column = table.columns[c];
+                    const std::string field =
+                        tasks::cellField(table, static_cast<int>(r + 1), column);
+                    using M = tasks::Column::Measure;
+                    const double v = truth.rows[r][c];
+                    if (column.kind == tasks::ColumnKind::Name)
+                        e.texts[field] =
+                            r < truth.rowNames.size() ? truth.rowNames[r] : std::to_string(r + 1);
+                    else if (column.kind == tasks::ColumnKind::Number && column.optional &&
+                             (std::isnan(v) || column.measure == M::None))
+                        e.texts[field] = std::string();
+                    else if (column.kind == tasks::ColumnKind::Number && column.measure == M::Angle)
+                        e.texts[field] =
+                            angleText(gonInTurn(noisy(v, s_.angleError)), s_.angleDecimals);
+                    else if (column.kind == tasks::ColumnKind::Number &&
+                             column.measure == M::Distance)
+                        e.texts[field] =
+                            distanceText(noisy(v, s_.distanceError), s_.distanceDecimals);
+                    else if (column.kind == tasks::ColumnKind::Number)
+                        e.texts[field] = numtext::FormatFloat("0.00", noisy(v, s_.pointError));
+                    else if (column.kind == tasks::ColumnKind::MeanError)
+                        e.texts[field] = shortText(s_.accuracy || s_.perturb ? s_.pointError : 0);
+                }
         }
         const std::vector<diagnostics::BackValue> values = diagnostics::backComputation(truth);
         for (const diagnostics::BackValue& v : values) {
@@ -105,6 +147,10 @@ public:
         for (const tasks::Measured& m : task_.measured)
             e.texts[m.meanError.field] =
                 shortText(m.quantity == tasks::Quantity::Angle ? s_.angleError : s_.distanceError);
+        for (const std::string& field : exercise::cellFields(e))
+            if (task_.table.columns[tasks::cellOf(task_.table, field).column].kind ==
+                tasks::ColumnKind::MeanError)
+                e.texts[field] = shortText(s_.pointError);
         return e;
     }
 

@@ -12,9 +12,11 @@
 #include "accuracy/ellipse.h"
 #include "core/htmltext.h"
 #include "core/numtext.h"
+#include "geodesy/traversetask.h"
 #include "tasks/explain.h"
 #include "tasks/tasks.h"
 #include "teaching/check.h"
+#include "teaching/traverseform.h"
 
 namespace protocol {
 
@@ -53,6 +55,8 @@ std::string valueText(const trace::Value& v) {
         return fixed(v.value, 4);
     case trace::Kind::Variance:
         return fixed(v.value * 1e6, 4); // in mm²
+    case trace::Kind::Area:
+        return fixed(v.value, 4);
     case trace::Kind::Number:
         break;
     }
@@ -307,6 +311,20 @@ Section toleranceSection(const Record& r) {
     return s;
 }
 
+/// The computation form of a task that has one (tasks::Task::form), by its key.
+std::vector<Section> formSections(const Record& r) {
+    if (std::string(taskOf(r).form) == "tah") {
+        const traverse::Input in = traverseInput(r.state);
+        const traverse::Result result = traverse::solve(in);
+        const traverse::Tolerance tolerance = traverseTolerance(r.state);
+        const traverse::Verdict verdict = traverse::judge(in, result, tolerance);
+        return traverseForm(in, result, verdict, tolerance,
+                            r.state.accuracyOn != 0 ? traverse::accuracy(in, result, tolerance)
+                                                    : std::vector<traverse::PointAccuracy>{});
+    }
+    return {};
+}
+
 Section failure(const Record& r) {
     Section s{"Výpočet sa nepodaril", {}};
     s.blocks.push_back(paragraph("Posledný výpočet skončil chybou; protokol preto neuvádza "
@@ -457,6 +475,8 @@ std::string unitOf(trace::Kind kind) {
         return "m";
     case trace::Kind::Variance:
         return "mm²";
+    case trace::Kind::Area:
+        return "m²";
     case trace::Kind::Number:
         break;
     }
@@ -512,18 +532,24 @@ Document build(const Record& r) {
     Document d;
     d.title = std::string("Protokol výpočtu – ") + taskOf(r).name;
     d.sections.push_back(header(r));
-    d.sections.push_back(givenValues(r));
+    if (!*taskOf(r).form) // a form lists its given values itself
+        d.sections.push_back(givenValues(r));
     if (!r.outcome.ok()) {
         if (!r.outcome.solution.values().empty())
             d.sections.push_back(intermediates(r));
         d.sections.push_back(failure(r));
         return d;
     }
-    d.sections.push_back(intermediates(r));
-    d.sections.push_back(result(r));
-    d.sections.push_back(backCheck(r));
-    if (r.state.accuracyOn != 0)
-        d.sections.push_back(propagation(r));
+    if (*taskOf(r).form) {
+        for (Section& s : formSections(r))
+            d.sections.push_back(std::move(s));
+    } else {
+        d.sections.push_back(intermediates(r));
+        d.sections.push_back(result(r));
+        d.sections.push_back(backCheck(r));
+        if (r.state.accuracyOn != 0)
+            d.sections.push_back(propagation(r));
+    }
     d.sections.push_back(diagnosticsSection(r));
     if (!r.mapLines.empty()) {
         Section map{"Mapa presnosti", {}};
