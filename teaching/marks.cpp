@@ -40,6 +40,8 @@ std::string kindKey(Kind kind) {
         return "uhol_elipsy";
     case Kind::NewPoint:
         return "novy_bod";
+    case Kind::Area:
+        return "vymera";
     }
     return {};
 }
@@ -60,6 +62,8 @@ std::string kindName(Kind kind) {
         return "uhly elipsy (2θ, ROT)";
     case Kind::NewPoint:
         return "súradnice nových bodov";
+    case Kind::Area:
+        return "výmery";
     }
     return {};
 }
@@ -123,6 +127,8 @@ Kind kindOf(const check::Row& row) {
         return Kind::Accuracy;
     case check::Category::AccuracyAngle:
         return Kind::AccuracyAngle;
+    case check::Category::Area:
+        return Kind::Area;
     }
     return Kind::Number;
 }

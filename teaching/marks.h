@@ -30,11 +30,12 @@ enum class Kind {
     Accuracy,      ///< covariances, mean errors and semi-axes
     AccuracyAngle, ///< the angles of the ellipse
     NewPoint,      ///< the coordinates of a new point
+    Area,          ///< areas
 };
-inline constexpr int kKindCount = 7;
-inline constexpr Kind kKinds[kKindCount] = {Kind::Angle,   Kind::Length,   Kind::Coordinate,
-                                            Kind::Number,  Kind::Accuracy, Kind::AccuracyAngle,
-                                            Kind::NewPoint};
+inline constexpr int kKindCount = 8;
+inline constexpr Kind kKinds[kKindCount] = {Kind::Angle,    Kind::Length,   Kind::Coordinate,
+                                            Kind::Number,   Kind::Accuracy, Kind::AccuracyAngle,
+                                            Kind::NewPoint, Kind::Area};
 
 /// The points of each kind, by Kind's order.
 struct Points {

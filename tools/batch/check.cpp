@@ -43,9 +43,10 @@ CheckCommand parseCheck(const QStringList& arguments) {
     const QCommandLineOption pointsOption = parser.add(
         {{QStringLiteral("points")},
          QStringLiteral("druh=body"),
-         QStringLiteral("Body za veličinu druhu (uhol, dlzka, suradnica, cislo, presnost, "
-                        "uhol_elipsy, novy_bod), napr. novy_bod=3,uhol=0.5; predvolene 1, za "
-                        "súradnicu nového bodu 2. Následok skoršej chyby body neuberie."),
+         QStringLiteral(
+             "Body za veličinu druhu (uhol, dlzka, suradnica, cislo, presnost, "
+             "uhol_elipsy, novy_bod, vymera), napr. novy_bod=3,uhol=0.5; predvolene 1, za "
+             "súradnicu nového bodu 2. Následok skoršej chyby body neuberie."),
          {}});
     const QCommandLineOption courseOption =
         parser.add({{QStringLiteral("course")},
