@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/NoveCvicenia.h"
 
-#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 
 #include "core/numtext.h"
+#include "files/stagedfolder.h"
 #include "platform/qt/messages.h"
 #include "tasks/tasks.h"
 #include "ui_NoveCvicenia.h"
@@ -59,7 +60,16 @@ TNoveCvicenia::TNoveCvicenia(QWidget* parent)
             [this] { platform::guarded([this] { bt_vytvoritClick(); }); });
     connect(ui->bt_priecinok, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_priecinokClick(); }); });
+    connect(ui->bt_zrusit, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_zrusitClick(); }); });
     connect(ui->bt_zavriet, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&work_, &BackgroundWork::progressed, this, [this](int done, int total) {
+        ui->pb_priebeh->setRange(0, total);
+        ui->pb_priebeh->setValue(done);
+    });
+    connect(&work_, &BackgroundWork::finished, this,
+            [this] { platform::guarded([this] { workFinished(); }); });
+    showWorking(false);
 }
 
 TNoveCvicenia::~TNoveCvicenia() = default;
@@ -122,15 +132,8 @@ void TNoveCvicenia::bt_priecinokClick() {
 }
 
 void TNoveCvicenia::bt_vytvoritClick() {
-    const auto problem = [this](const QString& text, const QString& why) {
-        platform::MessageRequest box;
-        box.parent = this;
-        box.title = platform::applicationTitle();
-        box.text = text;
-        box.informativeText = why;
-        box.icon = QMessageBox::Warning;
-        platform::showMessage(box);
-    };
+    if (work_.running())
+        return;
     const classwork::Settings s = settings();
     classsheets::Output o = output();
     if (o.directory.trimmed().isEmpty()) {
@@ -161,21 +164,104 @@ void TNoveCvicenia::bt_vytvoritClick() {
             return;
         o.replace = true;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    workSettings_ = s;
+    workOutput_ = o;
+    workCount_ = 0;
+    written_.clear();
+    showWorking(true);
+    // The class is drawn exercise by exercise, so that "Zrušiť" stops it between two, and
+    // written aside: the folder gets the new files only when all of them are there.
+    work_.start([this, s, o](BackgroundWork::Progress& progress) {
+        int total = 1; // the files, one step
+        for (const auto& [task, count] : s.counts)
+            total += count;
+        std::vector<classwork::Generated> exercises;
+        int number = 0;
+        for (const auto& [task, count] : s.counts)
+            for (int i = 0; i < count; ++i) {
+                if (!progress.report(number, total))
+                    return;
+                exercises.push_back(classwork::generateOne(s, task, ++number));
+            }
+        if (!progress.report(number, total))
+            return;
+        files::StagedFolder staged(o.directory);
+        classsheets::Output aside = o;
+        aside.directory = staged.path();
+        aside.replace = false;
+        const QStringList written = classsheets::writeClass(exercises, s, aside);
+        if (progress.cancelled())
+            return;
+        // The earlier class's files that no new file replaces go, as writeClass does.
+        QStringList obsolete;
+        for (const QString& name : classsheets::earlierClass(o.directory))
+            if (!written.contains(name)) {
+                if (!o.replace)
+                    throw files::FileError(
+                        QStringLiteral("Priečinok „%1“ obsahuje súbory skoršej triedy: %2.")
+                            .arg(o.directory, name));
+                obsolete << name;
+            }
+        staged.commit(written, obsolete);
+        written_ = written;
+        workCount_ = number;
+        progress.report(total, total);
+    });
+}
+
+void TNoveCvicenia::bt_zrusitClick() {
+    work_.cancel();
+    ui->bt_zrusit->setEnabled(false);
+    ui->LabelVysledok->setText(QStringLiteral("Ruší sa…"));
+}
+
+void TNoveCvicenia::reject() {
+    work_.cancel();
+    QDialog::reject();
+}
+
+void TNoveCvicenia::showWorking(bool on) {
+    ui->pb_priebeh->setVisible(on);
+    ui->bt_zrusit->setVisible(on);
+    ui->bt_zrusit->setEnabled(on);
+    ui->bt_vytvorit->setEnabled(!on);
+    if (on) {
+        ui->pb_priebeh->setRange(0, 0);
+        ui->pb_priebeh->setValue(0);
+        ui->LabelVysledok->setText(QStringLiteral("Cvičenia sa vytvárajú…"));
+    }
+}
+
+void TNoveCvicenia::problem(const QString& text, const QString& why) {
+    platform::MessageRequest box;
+    box.parent = this;
+    box.title = platform::applicationTitle();
+    box.text = text;
+    box.informativeText = why;
+    box.icon = QMessageBox::Warning;
+    platform::showMessage(box);
+}
+
+void TNoveCvicenia::workFinished() {
+    showWorking(false);
+    ui->LabelVysledok->clear();
+    // A cancel that came after the files were moved into the folder came too late.
+    if (work_.wasCancelled() && written_.isEmpty()) {
+        ui->LabelVysledok->setText(
+            QStringLiteral("Vytváranie cvičení bolo zrušené; v priečinku sa nič nezmenilo."));
+        return;
+    }
     try {
-        const std::vector<classwork::Generated> exercises = classwork::generate(s);
-        const QStringList written = classsheets::writeClass(exercises, s, o);
-        QApplication::restoreOverrideCursor();
+        work_.rethrowFailure();
         ui->LabelVysledok->setText(
             QStringLiteral("Vytvorených %1 cvičení (semeno %2) v priečinku %3: %4.")
-                .arg(exercises.size())
-                .arg(s.seed)
-                .arg(QDir::toNativeSeparators(o.directory), written.join(QStringLiteral(", "))));
+                .arg(workCount_)
+                .arg(workSettings_.seed)
+                .arg(QDir::toNativeSeparators(workOutput_.directory),
+                     written_.join(QStringLiteral(", "))));
     } catch (const classwork::SettingsError& e) {
-        QApplication::restoreOverrideCursor();
         problem(QStringLiteral("Cvičenia sa nevytvorili."), QString::fromStdString(e.what()));
     } catch (const files::FileError& e) {
-        QApplication::restoreOverrideCursor();
         problem(QStringLiteral("Cvičenia sa nepodarilo zapísať."), e.problem());
     }
 }

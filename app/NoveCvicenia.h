@@ -4,7 +4,9 @@
 // (local or national-grid sized), the distances, accuracy with the mean errors, the
 // rounding of the angles, random errors, the seed and where the files go. "Vytvoriť"
 // draws the exercises (model/classwork.h) and writes the files and the PDF sheets
-// (render/classsheets.h).
+// (render/classsheets.h) in the background (app/backgroundwork.h), with a progress bar
+// and "Zrušiť": the files are written aside and moved into the folder only when all are
+// there, so that a cancelled class leaves the folder as it was.
 #pragma once
 
 #include <QDialog>
@@ -12,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/backgroundwork.h"
 #include "render/classsheets.h"
 #include "teaching/classwork.h"
 
@@ -34,6 +37,11 @@ public:
     /// The handlers of the buttons.
     void bt_vytvoritClick();
     void bt_priecinokClick();
+    void bt_zrusitClick();
+
+    /// Whether a class is being made, and waiting until it is (tests; closing).
+    bool working() const { return work_.running(); }
+    void waitForWork() { work_.wait(); }
 
     /// The folder dialog; tests replace it (an empty text is a cancel).
     void setFolderChooser(std::function<QString(const QString& suggested)> chooser) {
@@ -43,9 +51,21 @@ public:
     /// What the last "Vytvoriť" said.
     QString resultText() const;
 
+    /// Closing the dialog cancels a class being made.
+    void reject() override;
+
 private:
     void areaChanged();
+    void showWorking(bool on);
+    void workFinished();
+    void problem(const QString& text, const QString& why);
 
     std::unique_ptr<Ui::TNoveCvicenia> ui;
     std::function<QString(const QString&)> chooseFolder_;
+    BackgroundWork work_;
+    /// Of the class being made: its settings and output, and what was written.
+    classwork::Settings workSettings_;
+    classsheets::Output workOutput_;
+    int workCount_ = 0;
+    QStringList written_;
 };
