@@ -11,19 +11,35 @@
 
 namespace files {
 
+namespace {
+
+/// Removes the folders, in order, as long as each is empty.
+void removeEmpty(const QStringList& folders) {
+    for (const QString& folder : folders)
+        if (!QDir().rmdir(folder))
+            return;
+}
+
+} // namespace
+
 StagedFolder::StagedFolder(const QString& directory) : directory_(directory) {
-    if (!QDir(directory).exists()) {
-        if (!QDir().mkpath(directory))
-            throw FileError(QStringLiteral("Priečinok „%1“ sa nedá vytvoriť.").arg(directory));
-        made_ = true;
+    for (QString missing = QDir(directory).absolutePath(); !QFileInfo::exists(missing);) {
+        made_ << missing;
+        const QString above = QFileInfo(missing).absolutePath();
+        if (above == missing)
+            break;
+        missing = above;
+    }
+    if (!made_.isEmpty() && !QDir().mkpath(directory)) {
+        removeEmpty(made_);
+        throw FileError(QStringLiteral("Priečinok „%1“ sa nedá vytvoriť.").arg(directory));
     }
     staging_ = std::make_unique<QTemporaryDir>(
         QDir(directory).filePath(QStringLiteral(".suradnice-XXXXXX")));
     if (!staging_->isValid()) {
         const QString why = staging_->errorString();
         staging_.reset();
-        if (made_)
-            QDir().rmdir(directory);
+        removeEmpty(made_);
         throw FileError(
             QStringLiteral("Do priečinka „%1“ sa nedá zapisovať: %2.").arg(directory, why));
     }
@@ -31,8 +47,8 @@ StagedFolder::StagedFolder(const QString& directory) : directory_(directory) {
 
 StagedFolder::~StagedFolder() {
     staging_.reset(); // the hidden folder with what is left in it
-    if (made_ && !committed_)
-        QDir().rmdir(directory_); // only when empty
+    if (!committed_)
+        removeEmpty(made_);
 }
 
 QString StagedFolder::path() const { return staging_->path(); }

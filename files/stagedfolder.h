@@ -2,8 +2,8 @@
 // New files of a folder written aside first: into a hidden folder inside it, and moved
 // into the folder only when every one of them is written. Work stopped halfway (the user
 // cancelled it, or a file failed) leaves the folder as it was: the hidden folder goes
-// with what is in it, and so does the folder itself when it was made for the files and
-// is still empty.
+// with what is in it, and so do the folder and those above it that were made for the
+// files, when they are still empty.
 #pragma once
 
 #include <QString>
@@ -16,7 +16,8 @@ namespace files {
 
 class StagedFolder {
 public:
-    /// Makes the folder when it is missing, and the hidden folder in it. Throws
+    /// Makes the folder when it is missing (with the folders above it), and the hidden
+    /// folder in it. Throws
     /// FileError.
     explicit StagedFolder(const QString& directory);
     ~StagedFolder();
@@ -32,7 +33,7 @@ public:
 
 private:
     QString directory_;
-    bool made_ = false;
+    QStringList made_; ///< the folders made for the files, the deepest first
     bool committed_ = false;
     std::unique_ptr<QTemporaryDir> staging_;
 };
