@@ -51,9 +51,19 @@ void ExerciseDocument::clear() {
     shown_ = 0;
 }
 
+const exercise::Assignment& ExerciseDocument::assignment() const {
+    static const exercise::Assignment none;
+    return shown_ < document_.exercises.size() ? document_.exercises[shown_].assignment : none;
+}
+
 void ExerciseDocument::save(const QString& path, const exercise::Exercise& e) {
     Document document = document_;
-    replaceExercise(document, document.exercises.empty() ? 0 : shown_, e);
+    // The exercise keeps the assignment it was read with (a hand-in's file gets no
+    // results) when the window hands over none of its own.
+    exercise::Exercise saved = e;
+    if (saved.assignment.empty())
+        saved.assignment = assignment();
+    replaceExercise(document, document.exercises.empty() ? 0 : shown_, saved);
     exercisefile::save(path, document);
     document_ = std::move(document);
 }

@@ -39,11 +39,15 @@ public:
     /// saved exercise change only with setFile. Throws FileError, leaving the document as
     /// it was.
     const exercise::Exercise& load(const QString& path);
+    /// The assignment of the exercise shown, as its file has it (exercise::Assignment):
+    /// whose it is, and whether it was handed out for hand-in; none without a file.
+    const exercise::Assignment& assignment() const;
     /// No file's exercises any more: a new exercise or an example.
     void clear();
     /// Writes the exercise into the file (atomically) in its place among the file's other
-    /// exercises, which stay as they were read; throws FileError, leaving the file and the
-    /// document as they were.
+    /// exercises, which stay as they were read; an exercise without an assignment keeps
+    /// the one it was read with. Throws FileError, leaving the file and the document as
+    /// they were.
     void save(const QString& path, const exercise::Exercise& e);
     /// The file now shown and the exercise as the window shows it right after opening or
     /// saving; a file becomes the most recent one.

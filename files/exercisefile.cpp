@@ -232,6 +232,21 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
                         .toStdString();
         }
     }
+    // Whose exercise of a class it is, and how it is checked.
+    if (o.contains(QStringLiteral("zadanie"))) {
+        const Path assignmentPath = path / QStringLiteral("zadanie");
+        const QJsonObject a = objectAt(o.value(QStringLiteral("zadanie")), assignmentPath);
+        if (a.contains(QStringLiteral("meno")))
+            e.assignment.student =
+                plainText(a.value(QStringLiteral("meno")), assignmentPath / QStringLiteral("meno"))
+                    .toStdString();
+        if (a.contains(QStringLiteral("id")))
+            e.assignment.studentId =
+                plainText(a.value(QStringLiteral("id")), assignmentPath / QStringLiteral("id"))
+                    .toStdString();
+        e.assignment.handIn = flag(a, QStringLiteral("odovzdanie"), assignmentPath);
+        e.assignment.selfCheck = flag(a, QStringLiteral("samokontrola"), assignmentPath);
+    }
     // A student's own values of the computation's quantities (model/check.h).
     if (o.contains(QStringLiteral("student"))) {
         const Path studentPath = path / QStringLiteral("student");
@@ -354,7 +369,20 @@ QJsonObject exerciseObject(const exercise::Exercise& e) {
         newPoints.append(
             QJsonObject{{QStringLiteral("cislo"), QString::fromStdString(e.text(p.nameField))}});
     o.insert(QStringLiteral("nove_body"), newPoints);
-    if (!e.results.empty())
+    if (!e.assignment.empty()) {
+        QJsonObject a;
+        if (!e.assignment.student.empty())
+            a.insert(QStringLiteral("meno"), QString::fromStdString(e.assignment.student));
+        if (!e.assignment.studentId.empty())
+            a.insert(QStringLiteral("id"), QString::fromStdString(e.assignment.studentId));
+        a.insert(QStringLiteral("odovzdanie"), e.assignment.handIn);
+        a.insert(QStringLiteral("samokontrola"), e.assignment.selfCheck);
+        o.insert(QStringLiteral("zadanie"), a);
+    }
+    // An exercise handed out for hand-in never carries the program's results in its
+    // file, whoever saves it; the teacher's key keeps them apart (its exercises are no
+    // hand-in's).
+    if (!e.results.empty() && !e.assignment.handIn)
         o.insert(QStringLiteral("vysledky"), resultsRecord(e.results));
     if (!e.studentValues.empty()) {
         QJsonObject student;

@@ -19,6 +19,8 @@
 #include "core/htmltext.h"
 #include "core/numtext.h"
 #include "files/exercisefile.h"
+#include "files/moodlexml.h"
+#include "files/stagedfiles.h"
 #include "render/protocolwriter.h"
 #include "tasks/compute.h"
 #include "tasks/tasks.h"
@@ -293,6 +295,21 @@ QString exerciseFileName(int number, int count) {
         .arg(QLatin1String(exercisefile::kExtension));
 }
 
+std::vector<exercise::Exercise> studentExercises(const std::vector<classwork::Generated>& exercises,
+                                                 const Output& output) {
+    std::vector<exercise::Exercise> out;
+    for (const classwork::Generated& g : exercises) {
+        exercise::Exercise e = g.exercise;
+        e.results.clear();
+        e.assignment.student = g.student.name;
+        e.assignment.studentId = g.student.id;
+        e.assignment.handIn = output.handIn;
+        e.assignment.selfCheck = output.handIn && output.selfCheck;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
 std::vector<exercise::Exercise> keyExercises(const std::vector<classwork::Generated>& exercises) {
     std::vector<exercise::Exercise> key;
     for (const classwork::Generated& g : exercises) {
@@ -321,7 +338,7 @@ std::string keyText(const std::vector<classwork::Generated>& exercises, int coun
 }
 
 QByteArray assignmentPdf(const std::vector<classwork::Generated>& exercises,
-                         const classwork::Settings&) {
+                         const classwork::Settings&, const Output&) {
     return pdfOf(QStringLiteral("Zadania cvičení"), [&](QPdfWriter& pdf) {
         QPainter painter(&pdf);
         Page page(painter, pdf.resolution() / 25.4);
@@ -420,7 +437,8 @@ QStringList earlierClass(const QString& directory) {
 }
 
 QStringList writeClass(const std::vector<classwork::Generated>& exercises,
-                       const classwork::Settings& settings, const Output& output) {
+                       const classwork::Settings& settings, const Output& output,
+                       const progress::Callback& progress) {
     QDir dir(output.directory);
     if (!dir.exists() && !QDir().mkpath(output.directory))
         throw files::FileError(
@@ -430,26 +448,39 @@ QStringList writeClass(const std::vector<classwork::Generated>& exercises,
         throw files::FileError(QStringLiteral("Priečinok „%1“ obsahuje súbory skoršej triedy: %2.")
                                    .arg(output.directory, earlier.join(QStringLiteral(", "))));
     const int count = static_cast<int>(exercises.size());
+    const int steps = 3 + (output.pdf ? 2 : 0) + (output.moodle.isEmpty() ? 0 : 1);
+    int done = 0;
+    const auto step = [&] { progress::report(progress, ++done, steps); };
+    files::StagedFiles staged;
     QStringList written;
     const auto put = [&](const QString& name, const QByteArray& data) {
-        files::saveAtomically(dir.filePath(name), data);
+        staged.add(dir.filePath(name), data);
         written << name;
     };
+    const std::vector<exercise::Exercise> students = studentExercises(exercises, output);
     if (output.oneFile) {
-        std::vector<exercise::Exercise> all;
-        for (const classwork::Generated& g : exercises)
-            all.push_back(g.exercise);
-        put(QLatin1String(kAllExercises), exercisefile::toJson(all));
+        put(QLatin1String(kAllExercises), exercisefile::toJson(students));
     } else {
-        for (const classwork::Generated& g : exercises)
-            put(exerciseFileName(g.number, count), exercisefile::toJson({g.exercise}));
+        for (std::size_t i = 0; i < students.size(); ++i)
+            put(exerciseFileName(exercises[i].number, count), exercisefile::toJson({students[i]}));
     }
+    step();
     put(QLatin1String(kKeyFile), exercisefile::toJson(keyExercises(exercises)));
+    step();
     put(QLatin1String(kKeyText), QByteArray::fromStdString(keyText(exercises, count)));
+    step();
     if (output.pdf) {
-        put(QLatin1String(kAssignmentPdf), assignmentPdf(exercises, settings));
+        put(QLatin1String(kAssignmentPdf), assignmentPdf(exercises, settings, output));
+        step();
         put(QLatin1String(kKeyPdf), keyPdf(exercises, count));
+        step();
     }
+    if (!output.moodle.isEmpty()) {
+        staged.add(output.moodle, moodlexml::quiz(exercises, output.course));
+        written << output.moodle;
+        step();
+    }
+    staged.commit();
     // The earlier class's files that no new file replaced: none of them stays behind.
     for (const QString& name : earlier)
         if (!written.contains(name) && !dir.remove(name))

@@ -28,6 +28,28 @@ struct PointResult {
     double mXY = 0, ellA = 0, ellB = 0, ellRot = 0; ///< m, m, m, gon
 };
 
+/// Whose exercise of a class it is and how it is checked (all empty for an exercise of
+/// one's own).
+///
+/// A class for hand-in gives its students files whose exercises hold no results and
+/// nothing from which they follow beyond the task's given and measured values: the
+/// teacher's key is the only source of the program's values. Such an exercise's file is
+/// written without results, and the check of it without the key shows the program's
+/// values never, and whether a student's value is right only when `selfCheck` says the
+/// class allows it (check::visibility).
+struct Assignment {
+    std::string student;    ///< the student's name as in the roster, or empty
+    std::string studentId;  ///< the roster's id, or empty
+    bool handIn = false;    ///< handed in for marks (otherwise self-study)
+    bool selfCheck = false; ///< handIn: the check may say whether a value is right
+
+    bool empty() const { return student.empty() && studentId.empty() && !handIn && !selfCheck; }
+    bool operator==(const Assignment& o) const {
+        return student == o.student && studentId == o.studentId && handIn == o.handIn &&
+               selfCheck == o.selfCheck;
+    }
+};
+
 struct Exercise {
     int task = 1;
     bool accuracy = false;   ///< "Počítaj presnosť"
@@ -38,13 +60,15 @@ struct Exercise {
     /// A student's own values of the quantities of the computation, as typed, by the id
     /// of the checked quantity (model/check.h); not an input of the computation.
     std::map<std::string, std::string> studentValues;
+    /// Whose it is and how it is checked, for an exercise of a class.
+    Assignment assignment;
 
     /// The text of a field: as set, or the field's start text.
     std::string text(const std::string& field) const;
 };
 
-/// Whether two exercises have the same task, switches and texts (results and a student's
-/// values aside).
+/// Whether two exercises have the same task, switches and texts (results, a student's
+/// values and the assignment aside).
 bool sameInputs(const Exercise& a, const Exercise& b);
 
 /// The texts of the main window's input fields at start: "1", "2", "3" for the given

@@ -337,6 +337,10 @@ std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outc
             r.unit = protocol::unitOf(v.kind);
             r.category = categoryOf(v.kind, propagation);
             r.expected = v.value * scaleOf(r);
+            if (propagation)
+                if (const std::optional<Element> e = elementOf(v.id))
+                    r.asked = e->base == steps::Id::mXY || e->base == steps::Id::a ||
+                              e->base == steps::Id::b || e->base == steps::Id::rot;
             if (propagation) {
                 if (const std::optional<Element> e = elementOf(v.id))
                     if (const steps::Step* s = elementStep(task, *e, record))
@@ -363,6 +367,7 @@ std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outc
             r.unit = "m";
             r.category = Category::Coordinate;
             r.expected = state.*member;
+            r.asked = true;
             if (const steps::Step* s = stepOf(taken, r.id))
                 r.inputs = inputsOf(*s);
             rows.push_back(r);
@@ -453,6 +458,12 @@ Result evaluate(const TaskState& state, const computation::Outcome& outcome,
             break;
         }
     return result;
+}
+
+Visibility visibility(const exercise::Assignment& assignment, bool withKey) {
+    if (!assignment.handIn || withKey)
+        return {true, true};
+    return {false, assignment.selfCheck};
 }
 
 } // namespace check

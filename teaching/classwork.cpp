@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teaching/classwork.h"
 
+#include <atomic>
 #include <cmath>
+#include <limits>
 
 #include "core/numtext.h"
+#include "core/parallel.h"
 #include "core/random.h"
 #include "geodesy/angles.h"
 #include "tasks/compute.h"
@@ -212,6 +215,9 @@ std::string problem(const Settings& s) {
     }
     if (total == 0)
         return "Zvoľte aspoň jedno cvičenie.";
+    if (!s.roster.empty() && total != static_cast<int>(s.roster.size()))
+        return "Zoznam má " + std::to_string(s.roster.size()) + " študentov, úlohy však " +
+               std::to_string(total) + " cvičení.";
     const auto good = [](Range r, double limit) {
         return std::isfinite(r.min) && std::isfinite(r.max) && r.min < r.max &&
                std::fabs(r.min) <= limit && std::fabs(r.max) <= limit;
@@ -258,15 +264,53 @@ Generated generateOne(const Settings& settings, int task, int number) {
                         std::to_string(kMaxDraws) + " pokusoch.");
 }
 
-std::vector<Generated> generate(const Settings& settings) {
+std::vector<std::pair<int, int>> countsForRoster(const std::vector<int>& tasks, int students) {
+    std::vector<std::pair<int, int>> counts;
+    const int n = static_cast<int>(tasks.size());
+    for (int i = 0; i < n; ++i)
+        counts.emplace_back(tasks[static_cast<std::size_t>(i)],
+                            students / n + (i < students % n ? 1 : 0));
+    return counts;
+}
+
+std::vector<Generated> generate(const Settings& settings, const progress::Callback& progress) {
     const std::string p = problem(settings);
     if (!p.empty())
         throw SettingsError(p);
-    std::vector<Generated> out;
-    int number = 0;
+    std::vector<int> taskOf;
     for (const auto& [task, count] : settings.counts)
         for (int i = 0; i < count; ++i)
-            out.push_back(generateOne(settings, task, ++number));
+            taskOf.push_back(task);
+    // Each exercise has its own stream of the generator: the threads do not change them.
+    // The first exercise without a good figure is the one the error names, as when they
+    // are drawn one after another; those after it are not drawn.
+    std::vector<Generated> out(taskOf.size());
+    std::atomic<int> firstFailure{std::numeric_limits<int>::max()};
+    std::vector<std::string> failures(taskOf.size());
+    parallel::forEach(
+        static_cast<int>(taskOf.size()),
+        [&](int i) {
+            const auto at = static_cast<std::size_t>(i);
+            if (i > firstFailure.load())
+                return;
+            try {
+                out[at] = generateOne(settings, taskOf[at], i + 1);
+            } catch (const SettingsError& e) {
+                failures[at] = e.what();
+                int seen = firstFailure.load();
+                while (i < seen && !firstFailure.compare_exchange_weak(seen, i)) {
+                }
+                return;
+            }
+            if (at < settings.roster.size()) {
+                out[at].student = settings.roster[at];
+                out[at].exercise.assignment.student = out[at].student.name;
+                out[at].exercise.assignment.studentId = out[at].student.id;
+            }
+        },
+        progress);
+    if (firstFailure.load() != std::numeric_limits<int>::max())
+        throw SettingsError(failures[static_cast<std::size_t>(firstFailure.load())]);
     return out;
 }
 
