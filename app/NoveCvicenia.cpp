@@ -10,7 +10,6 @@
 #include <QStandardPaths>
 
 #include "core/numtext.h"
-#include "files/stagedfolder.h"
 #include "platform/qt/messages.h"
 #include "tasks/tasks.h"
 #include "ui_NoveCvicenia.h"
@@ -169,43 +168,18 @@ void TNoveCvicenia::bt_vytvoritClick() {
     workCount_ = 0;
     written_.clear();
     showWorking(true);
-    // The class is drawn exercise by exercise, so that "Zrušiť" stops it between two, and
-    // written aside: the folder gets the new files only when all of them are there.
+    // The bar goes across the drawing of the exercises in its first half, across the
+    // writing of the files (the sheets take longest) in its second.
     work_.start([this, s, o](BackgroundWork::Progress& progress) {
-        int total = 1; // the files, one step
-        for (const auto& [task, count] : s.counts)
-            total += count;
-        std::vector<classwork::Generated> exercises;
-        int number = 0;
-        for (const auto& [task, count] : s.counts)
-            for (int i = 0; i < count; ++i) {
-                if (!progress.report(number, total))
-                    return;
-                exercises.push_back(classwork::generateOne(s, task, ++number));
-            }
-        if (!progress.report(number, total))
-            return;
-        files::StagedFolder staged(o.directory);
-        classsheets::Output aside = o;
-        aside.directory = staged.path();
-        aside.replace = false;
-        const QStringList written = classsheets::writeClass(exercises, s, aside);
-        if (progress.cancelled())
-            return;
-        // The earlier class's files that no new file replaces go, as writeClass does.
-        QStringList obsolete;
-        for (const QString& name : classsheets::earlierClass(o.directory))
-            if (!written.contains(name)) {
-                if (!o.replace)
-                    throw files::FileError(
-                        QStringLiteral("Priečinok „%1“ obsahuje súbory skoršej triedy: %2.")
-                            .arg(o.directory, name));
-                obsolete << name;
-            }
-        staged.commit(written, obsolete);
-        written_ = written;
-        workCount_ = number;
-        progress.report(total, total);
+        int count = 0;
+        for (const auto& [task, n] : s.counts)
+            count += n;
+        const std::vector<classwork::Generated> exercises =
+            classwork::generate(s, [&](int done, int) { return progress.report(done, 2 * count); });
+        written_ = classsheets::writeClass(exercises, s, o, [&](int done, int total) {
+            return progress.report(count + count * done / std::max(total, 1), 2 * count);
+        });
+        workCount_ = static_cast<int>(exercises.size());
     });
 }
 
@@ -245,8 +219,7 @@ void TNoveCvicenia::problem(const QString& text, const QString& why) {
 void TNoveCvicenia::workFinished() {
     showWorking(false);
     ui->LabelVysledok->clear();
-    // A cancel that came after the files were moved into the folder came too late.
-    if (work_.wasCancelled() && written_.isEmpty()) {
+    if (work_.wasCancelled()) {
         ui->LabelVysledok->setText(
             QStringLiteral("Vytváranie cvičení bolo zrušené; v priečinku sa nič nezmenilo."));
         return;

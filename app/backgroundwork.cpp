@@ -4,13 +4,15 @@
 #include <QThread>
 
 #include "core/context.h"
+#include "core/progress.h"
 
 bool BackgroundWork::Progress::report(int done, int total) {
     emit work_.progressed(done, total);
-    return !cancelled();
+    if (!work_.cancelled_)
+        return true;
+    work_.stopped_ = true;
+    return false;
 }
-
-bool BackgroundWork::Progress::cancelled() const { return work_.cancelled_; }
 
 BackgroundWork::BackgroundWork(QObject* parent) : QObject(parent) {}
 
@@ -26,6 +28,7 @@ bool BackgroundWork::start(Job job) {
     if (thread_)
         return false;
     cancelled_ = false;
+    stopped_ = false;
     failure_ = nullptr;
     const int generation = ++generation_;
     core::Context context = core::currentContext();

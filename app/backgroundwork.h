@@ -8,7 +8,8 @@
 // separator of the texts and sheets); a domain report of the maths goes to the starting
 // thread's handler, on that thread. What the job throws is kept and comes back on the
 // window's thread with finished(), where rethrowFailure() hands it to the same catch
-// clauses as a call made there.
+// clauses as a call made there; progress::Cancelled (core/progress.h), which the core's
+// long operations throw when their callback says stop, ends the work as cancelled.
 #pragma once
 
 #include <QObject>
@@ -28,7 +29,6 @@ public:
         /// `done` of `total` steps (0 of 0: an amount not known); false once the work
         /// is cancelled, when the job should stop.
         bool report(int done, int total);
-        bool cancelled() const;
 
     private:
         friend class BackgroundWork;
@@ -49,8 +49,9 @@ public:
     /// Waits for the job to end and delivers its finished() at once.
     void wait();
 
-    /// Of the last job ended: whether it was cancelled, and rethrows what it threw.
-    bool wasCancelled() const { return cancelled_; }
+    /// Of the last job ended: whether it stopped for a cancel (a cancel after its last
+    /// report came too late), and rethrows what it threw.
+    bool wasCancelled() const { return stopped_; }
     void rethrowFailure() const;
 
 signals:
@@ -63,6 +64,7 @@ private:
 
     QThread* thread_ = nullptr;
     std::atomic<bool> cancelled_{false};
+    bool stopped_ = false; ///< the job was told to stop, on its thread
     std::exception_ptr failure_;
     int generation_ = 0; ///< of the job started last
 };

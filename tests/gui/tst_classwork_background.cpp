@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -40,13 +41,15 @@ QByteArray bytesOf(const QString& path) {
     return f.readAll();
 }
 
-/// Every entry of a folder, hidden ones too, with the bytes of its files.
+/// Every file under a folder, hidden ones too, by its path from there, with its bytes.
 QMap<QString, QByteArray> contentsOf(const QString& folder) {
     QMap<QString, QByteArray> out;
-    const QDir d(folder);
-    for (const QString& name :
-         d.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
-        out[name] = bytesOf(d.filePath(name));
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        out[QDir(folder).relativeFilePath(path)] = bytesOf(path);
+    }
     return out;
 }
 
@@ -152,7 +155,7 @@ private slots:
         // A class of a thousand into a folder with an earlier class and a note: while it
         // is drawn the progress bar moves and a timer of the window ticks; "Zrušiť"
         // leaves the earlier class, the note and nothing else. The same into a folder
-        // not yet there leaves no folder.
+        // not yet there leaves no file.
         QTemporaryDir dir;
         const QDir d(dir.path());
         {
