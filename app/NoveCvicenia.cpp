@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/NoveCvicenia.h"
 
+#include <QCheckBox>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 
 #include "core/numtext.h"
+#include "files/rosterfile.h"
 #include "platform/qt/messages.h"
 #include "tasks/tasks.h"
 #include "ui_NoveCvicenia.h"
@@ -59,6 +63,15 @@ TNoveCvicenia::TNoveCvicenia(QWidget* parent)
             [this] { platform::guarded([this] { bt_vytvoritClick(); }); });
     connect(ui->bt_priecinok, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_priecinokClick(); }); });
+    connect(ui->bt_zoznam, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_zoznamClick(); }); });
+    connect(ui->bt_moodle, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_moodleClick(); }); });
+    connect(ui->EditZoznam, &QLineEdit::textChanged, this, [this] { classChanged(); });
+    connect(ui->cb_odovzdanie, &QCheckBox::toggled, this, [this] { classChanged(); });
+    ui->EditDatum->setPlaceholderText(
+        QLocale(QLocale::Slovak).toString(QDate::currentDate(), QStringLiteral("d. M. yyyy")));
+    classChanged();
     connect(ui->bt_zrusit, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_zrusitClick(); }); });
     connect(ui->bt_zavriet, &QPushButton::clicked, this, &QDialog::reject);
@@ -81,6 +94,12 @@ void TNoveCvicenia::areaChanged() {
     ui->EditYmax->setText(number(y.max, 0));
     ui->EditXmin->setText(number(x.min, 0));
     ui->EditXmax->setText(number(x.max, 0));
+}
+
+void TNoveCvicenia::classChanged() {
+    // The names typed count only without a file; self-checking only for hand-in.
+    ui->te_mena->setEnabled(ui->EditZoznam->text().trimmed().isEmpty());
+    ui->cb_samokontrola->setEnabled(ui->cb_odovzdanie->isChecked());
 }
 
 classwork::Settings TNoveCvicenia::settings() const {
@@ -108,6 +127,22 @@ classwork::Settings TNoveCvicenia::settings() const {
         throw fpu::PlatformError(QStringLiteral("Semeno má byť celé nezáporné číslo: „%1“")
                                      .arg(ui->EditSemeno->text().left(40))
                                      .toStdString());
+    const QString rosterFile = ui->EditZoznam->text().trimmed();
+    if (!rosterFile.isEmpty())
+        s.roster = rosterfile::load(rosterFile);
+    else if (!ui->te_mena->toPlainText().trimmed().isEmpty())
+        s.roster = roster::parse(ui->te_mena->toPlainText().toStdString());
+    if (!s.roster.empty()) {
+        const int students = static_cast<int>(s.roster.size());
+        int total = 0;
+        std::vector<int> tasks;
+        for (const auto& [task, n] : s.counts) {
+            total += n;
+            tasks.push_back(task);
+        }
+        if (total != students)
+            s.counts = classwork::countsForRoster(tasks, students);
+    }
     return s;
 }
 
@@ -115,6 +150,11 @@ classsheets::Output TNoveCvicenia::output() const {
     classsheets::Output o;
     o.directory = ui->EditPriecinok->text();
     o.oneFile = ui->cb_jedensubor->isChecked();
+    o.handIn = ui->cb_odovzdanie->isChecked();
+    o.selfCheck = o.handIn && ui->cb_samokontrola->isChecked();
+    o.moodle = ui->EditMoodle->text().trimmed();
+    o.course = ui->EditPredmet->text().trimmed();
+    o.date = ui->EditDatum->text().trimmed();
     return o;
 }
 
@@ -130,10 +170,46 @@ void TNoveCvicenia::bt_priecinokClick() {
         ui->EditPriecinok->setText(folder);
 }
 
+void TNoveCvicenia::bt_zoznamClick() {
+    const QString title = QStringLiteral("Zoznam študentov");
+    const QString suggested = ui->EditZoznam->text();
+    const QString file = chooseFile_
+                             ? chooseFile_(title, suggested)
+                             : QFileDialog::getOpenFileName(
+                                   this, title, suggested,
+                                   QStringLiteral("Zoznamy (*.csv *.txt);;Všetky súbory (*)"));
+    if (!file.isEmpty())
+        ui->EditZoznam->setText(file);
+}
+
+void TNoveCvicenia::bt_moodleClick() {
+    const QString title = QStringLiteral("Test pre Moodle");
+    const QString suggested =
+        ui->EditMoodle->text().isEmpty()
+            ? QDir(ui->EditPriecinok->text()).filePath(QStringLiteral("moodle.xml"))
+            : ui->EditMoodle->text();
+    const QString file = chooseFile_
+                             ? chooseFile_(title, suggested)
+                             : QFileDialog::getSaveFileName(this, title, suggested,
+                                                            QStringLiteral("Moodle XML (*.xml)"));
+    if (!file.isEmpty())
+        ui->EditMoodle->setText(file);
+}
+
 void TNoveCvicenia::bt_vytvoritClick() {
     if (work_.running())
         return;
-    const classwork::Settings s = settings();
+    classwork::Settings s;
+    try {
+        s = settings();
+    } catch (const files::FileError& e) {
+        problem(QStringLiteral("Cvičenia sa nevytvorili."), e.problem());
+        return;
+    } catch (const roster::RosterError& e) {
+        problem(QStringLiteral("Cvičenia sa nevytvorili."),
+                QStringLiteral("Zoznam študentov: %1").arg(QString::fromUtf8(e.what())));
+        return;
+    }
     classsheets::Output o = output();
     if (o.directory.trimmed().isEmpty()) {
         problem(QStringLiteral("Cvičenia sa nevytvorili."), QStringLiteral("Zvoľte priečinok."));
