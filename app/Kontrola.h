@@ -100,9 +100,11 @@ private:
     std::function<QStringList(Choice, const QString&)> chooseFiles_;
     check::Result result_;
     bool filling_ = false;
-    BackgroundWork work_;
     /// Of the class being checked: the files, and what was written.
     int classFiles_ = 0;
     int classProblems_ = 0;
     QStringList marksWritten_;
+    /// Last, so that it is gone (its job cancelled and waited for) before the members
+    /// the job writes.
+    BackgroundWork work_;
 };

@@ -78,10 +78,12 @@ private:
     std::unique_ptr<Ui::TNoveCvicenia> ui;
     std::function<QString(const QString&)> chooseFolder_;
     std::function<QString(const QString&, const QString&)> chooseFile_;
-    BackgroundWork work_;
     /// Of the class being made: its settings and output, and what was written.
     classwork::Settings workSettings_;
     classsheets::Output workOutput_;
     int workCount_ = 0;
     QStringList written_;
+    /// Last, so that it is gone (its job cancelled and waited for) before the members
+    /// the job writes.
+    BackgroundWork work_;
 };

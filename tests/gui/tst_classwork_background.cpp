@@ -154,8 +154,8 @@ private slots:
     void windowAnswersAndCancelLeavesTheFolder() {
         // A class of a thousand into a folder with an earlier class and a note: while it
         // is drawn the progress bar moves and a timer of the window ticks; "Zrušiť"
-        // leaves the earlier class, the note and nothing else. The same into a folder
-        // not yet there leaves no file.
+        // leaves the earlier class, the note and nothing else. Closing the dialog while a
+        // class goes into a folder not yet there leaves no file.
         QTemporaryDir dir;
         const QDir d(dir.path());
         {
@@ -188,7 +188,10 @@ private slots:
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             QVERIFY(dialog.working());
             QVERIFY(ticks > 0);
-            QTest::mouseClick(cancel, Qt::LeftButton);
+            if (folder == dir.path())
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            else
+                dialog.reject();
             dialog.waitForWork();
             QVERIFY(!dialog.working());
             QVERIFY(!bar->isVisibleTo(&dialog));
