@@ -3,7 +3,8 @@
 // shows everything as before; one of a hand-in class never the program's values (no
 // cell holds them, no box shows them) and the verdicts only when the class allows
 // self-checking. "Skontrolovať triedu…" checks returned files against the key in one
-// step, in the background, and writes the marks of the same reports as the core does.
+// step, in the background, and writes the marks of the same reports as the core does,
+// or says the core's problem.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -165,24 +166,41 @@ private slots:
         QVERIFY(w->working());
         QVERIFY(w->findChild<QProgressBar*>("pb_priebeh")->isVisibleTo(w));
         w->waitForWork();
-        QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.boxTexts().join(" | ")));
         QCOMPARE(asked,
                  (QList<TKontrola::Choice>{TKontrola::Choice::Key, TKontrola::Choice::Students,
                                            TKontrola::Choice::Marks}));
-        QVERIFY(w->classText().contains("4"));
 
+        // What the core writes of the same reports and points, into a folder of its own:
+        // the window writes the same files, or says the core's problem and writes none.
         marks::Points points = marks::defaultPoints();
         std::string error;
         QVERIFY(marks::parsePoints("novy_bod=3,uhol=0.5", points, error));
         const std::vector<classcheck::StudentReport> reports =
             classcheck::checkFiles(d.filePath("kluc.sur"), students);
+        QTemporaryDir core;
+        const QString coreMarks = QDir(core.path()).filePath("znamky.pdf");
+        QString coreProblem;
+        try {
+            markssheet::write(coreMarks, reports, points);
+        } catch (const files::FileError& e) {
+            coreProblem = e.problem();
+        }
+        const QStringList files = markssheet::fileNames(marks);
+        if (!coreProblem.isEmpty()) {
+            QCOMPARE(ui.boxes().size(), 1);
+            QCOMPARE(ui.boxes()[0].informativeText, coreProblem);
+            for (const QString& f : files)
+                QVERIFY(!QFile::exists(f));
+            return;
+        }
+        QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.boxTexts().join(" | ")));
+        QVERIFY(w->classText().contains("4"));
         QString perStudent, perQuantity;
         QTextStream s(&perStudent), q(&perQuantity);
         classcheck::writeStudentMarks(reports, points, s);
         classcheck::writeQuantityMarks(reports, q);
         s.flush();
         q.flush();
-        const QStringList files = markssheet::fileNames(marks);
         QCOMPARE(textOf(files[1]), perStudent);
         QCOMPARE(textOf(files[2]), perQuantity);
         QVERIFY(perStudent.contains("Anna") && perStudent.contains("Boris"));
