@@ -1320,6 +1320,7 @@ void THlavne::mn_skontrolujClick() {
             [this](const std::string& id, const std::string& text) { setStudentValue(id, text); },
             this);
         check_->resize(900, 600);
+        check_->setAssignment([this] { return document_.assignment(); });
         connect(this, &THlavne::computed, check_, [this] {
             if (check_->isVisible())
                 check_->refresh();
