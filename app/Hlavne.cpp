@@ -197,6 +197,16 @@ QString THlavne::planPointName(int index) const {
     return field(names[static_cast<std::size_t>(index)])->text();
 }
 
+QString THlavne::planRowName(int row) const {
+    const tasks::Task& t = tasks::task(st_.task);
+    if (!t.hasTable())
+        return QString();
+    for (const tasks::Column& c : t.table.columns)
+        if (c.kind == tasks::ColumnKind::Name)
+            return inputText(tasks::cellField(t.table, row + 1, c));
+    return QString();
+}
+
 QLineEdit* THlavne::field(const char* objectName) const {
     auto* edit = findChild<QLineEdit*>(QLatin1String(objectName));
     if (!edit)

@@ -76,6 +76,7 @@ public:
     // PlanSource
     const TaskState& planState() const override { return st_; }
     QString planPointName(int index) const override;
+    QString planRowName(int row) const override;
     QString planFileName() const override;
 
     // Menu commands and the Compute button; each is what its control runs.

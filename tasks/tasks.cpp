@@ -294,6 +294,7 @@ std::vector<Task> makeCatalogue() {
           "Gaussov vzorec)"},
          {"s", "strana [m]", ColumnKind::Computed, "Dĺžka strany od tohto bodu k nasledujúcemu"}},
         4,
+        "Body polygónu",
         true};
     return t;
 }

@@ -135,7 +135,8 @@ struct Table {
     /// The key of the rows in the exercise files: a list of objects by column key.
     const char* key = "";
     std::vector<Column> columns;
-    int startRows = 0; ///< the rows of a new exercise
+    int startRows = 0;        ///< the rows of a new exercise
+    const char* caption = ""; ///< its caption in the protocol: "Body polygónu"
     /// The plan draws the rows as a closed polygon (else as a line through them).
     bool closed = false;
 };
