@@ -575,6 +575,14 @@ Quantity quantity(int task, const std::string& id) {
     if (task >= 1 && task <= tasks::kTaskCount)
         if (const steps::Step* step = steps::find(tasks::task(task).solution(), id))
             return {step->symbol, step->description};
+    // The mean error of a computed value that is not a point: "m" and its key.
+    if (task >= 1 && task <= tasks::kTaskCount)
+        for (const tasks::Value& v : tasks::task(task).values)
+            if (v.meanError && id == std::string("m") + v.key) {
+                const steps::Step* step = steps::find(tasks::task(task).solution(), v.key);
+                return {std::string("m") + (step ? step->symbol : v.key),
+                        std::string("stredná chyba: ") + v.errorFormula};
+            }
     if (const std::optional<Quantity> t = elementText(id))
         return *t;
     // Quantities of Hansen's two points carry the point's number after the id.
