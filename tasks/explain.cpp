@@ -505,6 +505,23 @@ std::string staleNote() {
     return "Tento výsledok patrí k predchádzajúcim vstupom; nový výpočet: Rataj alebo Enter.";
 }
 
+tasks::FaultCause inverseFault(const TaskState& st) {
+    if (coincide(st.Y1, st.X1, st.Y2, st.X2))
+        return {pointsCoincide(1, 2, st.Y1, st.X1) +
+                    " Smerník z bodu do toho istého bodu nie je určený a dĺžka je nulová. "
+                    "Zadajte súradnice dvoch rôznych bodov.",
+                "Edit11"};
+    return {};
+}
+
+tasks::FaultCause areaFault(const TaskState&) {
+    return {"Body polygónu sa zadávajú do tabuľky v poradí po jeho obvode, v smere alebo "
+            "proti smeru hodinových ručičiek, každý bod raz; strany polygónu sa potom "
+            "nepretínajú. Opravte poradie alebo súradnice bodov v riadkoch, ktoré správa "
+            "menuje, alebo pridajte chýbajúce body (Pridať bod).",
+            ""};
+}
+
 tasks::FaultCause polarFault(const TaskState& st) {
     const double y1 = st.Y1, x1 = st.X1, y2 = st.Y2, x2 = st.X2;
     if (coincide(y1, x1, y2, x2))

@@ -249,6 +249,7 @@ std::vector<Task> makeCatalogue() {
                  {}});
     t.back().givenRoles = {" – začiatok strany", " – koniec strany"};
     t.back().drawFigure = &taskfigures::inverseFigure;
+    t.back().solveFault = &explain::inverseFault;
     t.back().values = {{"sigma12", "σ12 [gon]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1,
                         ValueKind::Bearing, "Smerník z bodu 1 na bod 2", &inverseBearingError,
                         "mσ12 = √(mXY1² + mXY2²) / s12 · 200/π"},
@@ -273,6 +274,7 @@ std::vector<Task> makeCatalogue() {
                  {},
                  {}});
     t.back().drawFigure = &taskfigures::areaFigure;
+    t.back().solveFault = &explain::areaFault;
     t.back().values = {{"P", "P [m²]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1,
                         ValueKind::Area, "Výmera polygónu, priemer oboch Gaussových vzorcov",
                         &areaError, "mP = ½ √(Σ mXYi² · ((Yi+1 − Yi−1)² + (Xi+1 − Xi−1)²))"},

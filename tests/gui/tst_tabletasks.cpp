@@ -190,6 +190,7 @@ void TestTableTasks::refusedPolygonKeepsTheResultsStale() {
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Výmeru nemožno vypočítať: strany")),
              qPrintable(boxes[0].text));
+    QVERIFY(boxes[0].informativeText.contains(QStringLiteral("v poradí po jeho obvode")));
     QCOMPARE(ui->text("EditH1"), QStringLiteral("3787,50"));
     QVERIFY(ui->window().isStale("EditH1"));
 }
