@@ -18,6 +18,7 @@
 #include "app/Hlavne.h"
 #include "core/numtext.h"
 #include "mainwindow_driver.h"
+#include "plan/ObsPlan.h"
 #include "tasks/tasks.h"
 
 namespace {
@@ -154,8 +155,18 @@ void TestTableTasks::areaFromTheTable() {
     QCOMPARE(table()->item(0, dY)->text(), QStringLiteral("-55,00"));
     QCOMPARE(table()->item(3, side)->text(), QStringLiteral("65,19"));
     QVERIFY(!(table()->item(0, dY)->flags() & Qt::ItemIsEditable));
-    // The plan takes the rows' numbers.
-    QCOMPARE(ui->window().planRowName(2), QStringLiteral("3"));
+    // The plan window draws the polygon of the rows, named by their numbers, and lists the
+    // values under the coordinates.
+    ui->window().mn_planClick();
+    auto* plan = qobject_cast<TObsPlan*>(ui->window().planWindow());
+    QVERIFY(plan && QTest::qWaitForWindowExposed(plan));
+    plan->refreshPlan();
+    const plan::Ground g = plan->planModel().ground();
+    QCOMPARE(g.points.size(), std::size_t(4));
+    QCOMPARE(g.lines.size(), std::size_t(4));
+    QCOMPARE(g.points[2].name, std::string("3"));
+    const std::string listing = plan->planModel().listing();
+    QVERIFY2(listing.find("P [m²] = 3787,50 ± 1,74") != std::string::npos, listing.c_str());
 }
 
 void TestTableTasks::rowsAddedAndRemoved() {
