@@ -250,6 +250,7 @@ std::vector<Task> makeCatalogue() {
     t.back().givenRoles = {" – začiatok strany", " – koniec strany"};
     t.back().drawFigure = &taskfigures::inverseFigure;
     t.back().solveFault = &explain::inverseFault;
+    t.back().shortcut = "Ctrl+7";
     t.back().values = {{"sigma12", "σ12 [gon]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1,
                         ValueKind::Bearing, "Smerník z bodu 1 na bod 2", &inverseBearingError,
                         "mσ12 = √(mXY1² + mXY2²) / s12 · 200/π"},
@@ -275,6 +276,7 @@ std::vector<Task> makeCatalogue() {
                  {}});
     t.back().drawFigure = &taskfigures::areaFigure;
     t.back().solveFault = &explain::areaFault;
+    t.back().shortcut = "Ctrl+8";
     t.back().values = {{"P", "P [m²]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1,
                         ValueKind::Area, "Výmera polygónu, priemer oboch Gaussových vzorcov",
                         &areaError, "mP = ½ √(Σ mXYi² · ((Yi+1 − Yi−1)² + (Xi+1 − Xi−1)²))"},
@@ -298,6 +300,8 @@ std::vector<Task> makeCatalogue() {
         4,
         "Body polygónu",
         true};
+    if (t.size() != static_cast<std::size_t>(kTaskCount))
+        throw std::logic_error("kTaskCount is not the catalogue's size");
     return t;
 }
 
@@ -356,6 +360,10 @@ const Task& task(int code) {
 }
 
 const char* sheetCaption(const Task& t) { return t.sheetCaption ? t.sheetCaption : t.caption; }
+
+std::string shortcutOf(const Task& t) {
+    return t.shortcut ? t.shortcut : "F" + std::to_string(t.code);
+}
 
 const std::vector<GivenPoint>& givenPoints() {
     static const std::vector<GivenPoint> points{

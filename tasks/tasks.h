@@ -251,11 +251,16 @@ struct Task {
     Table table = {};
     /// The options the task reads with its measured values.
     std::vector<Option> options = {};
+    /// The key of its menu item when it is not F and the code ("Ctrl+7"), for the texts
+    /// that say how to select it.
+    const char* shortcut = nullptr;
     bool hasTable() const { return table.objectName != nullptr; }
 };
 
 /// The title of the task on the hand-outs and in the protocol.
 const char* sheetCaption(const Task& t);
+/// The key that selects the task: its shortcut, else "F" and its code.
+std::string shortcutOf(const Task& t);
 
 /// The catalogue's size: all().size().
 constexpr int kTaskCount = 8;

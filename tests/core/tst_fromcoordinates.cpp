@@ -20,6 +20,7 @@
 #include "planmodel/plan.h"
 #include "tasks/compute.h"
 #include "tasks/exercise.h"
+#include "tasks/explain.h"
 #include "tasks/tasks.h"
 #include "teaching/check.h"
 
@@ -206,6 +207,14 @@ void TestFromCoordinates::badCellIsNamed() {
     const exercise::Computed c = exercise::compute(e);
     QCOMPARE(c.outcome.stage, computation::Stage::Parse);
     QCOMPARE(c.outcome.failedField, cell);
+    // Its box names the cell by its column and row and puts the cursor there.
+    explain::Situation situation;
+    situation.state = &c.state;
+    situation.fieldText = "1,5";
+    const explain::Explanation why = explain::explain(c.outcome.messages.back(), situation);
+    QVERIFY2(why.text.find("„X [m]“ v riadku 2 tabuľky v úlohe „Výmera“") != std::string::npos,
+             why.text.c_str());
+    QCOMPARE(why.focus, cell);
     QCOMPARE(tasks::cellOf(table, cell).row, 2);
     QCOMPARE(tasks::cellOf(table, cell).column, tasks::columnIndex(table, "X"));
     // Neither another table's cell nor a count is one of its cells.
