@@ -411,6 +411,18 @@ void THlavne::setUpTables() {
         const std::string count = tasks::rowCountField(t.table);
         setInputText(count, QString::fromStdString(exercise::startTexts().at(count)));
     }
+    // The options' combo boxes take their choices from the catalogue.
+    for (const tasks::Task& t : tasks::all())
+        for (const tasks::Option& o : t.options) {
+            auto* box = findChild<QComboBox*>(QLatin1String(o.field));
+            if (!box)
+                throw std::logic_error(std::string("no combo box ") + o.field);
+            box->clear();
+            for (const char* choice : o.choices)
+                box->addItem(QString::fromUtf8(choice));
+            box->setToolTip(QString::fromUtf8(o.meaning));
+            connect(box, &QComboBox::currentIndexChanged, this, [this] { markResultsStale(); });
+        }
 }
 
 void THlavne::showTaskControls(const tasks::Task& task) {
@@ -445,8 +457,13 @@ void THlavne::showTaskControls(const tasks::Task& task) {
             show(m.meanError.field, has && on);
         }
     for (const tasks::Task& other : tasks::all())
-        for (const tasks::Option& o : other.options)
+        for (const tasks::Option& o : other.options) {
             show(o.field, &other == &task);
+            show(o.labelField, &other == &task);
+            if (o.labelField && &other == &task)
+                findChild<QLabel*>(QLatin1String(o.labelField))
+                    ->setText(QString::fromUtf8(o.label));
+        }
     // The new points' results, and the computed values'.
     for (const char* label : {"LabelV10", "LabelV11", "LabelV12"})
         show(label, !task.newPoints.empty());

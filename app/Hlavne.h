@@ -231,7 +231,8 @@ private:
 
     // Guidance: colours, Enter, tooltips, stale results.
     void setUpGuidance();
-    /// The tables of the catalogue's tasks: columns, headers and their tooltips.
+    /// The tables of the catalogue's tasks (columns, headers and their tooltips) and the
+    /// choices of their options.
     void setUpTables();
     /// Shows the controls of the task's given points, measured values, options, table,
     /// new points and computed values, and hides those of the others.

@@ -151,6 +151,7 @@ struct Option {
     std::vector<const char*> choices;
     Member member;
     const char* meaning = "";
+    const char* labelField = nullptr; ///< the label control beside it, which shows `label`
 };
 
 /// Line styles of the plan.
