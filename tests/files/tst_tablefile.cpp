@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "files/classcheck.h"
 #include "files/exercisefile.h"
 #include "tasks/exercise.h"
 #include "tasks/tasks.h"
@@ -45,6 +46,7 @@ private slots:
     void fewerRowsThanAtStartLeaveNoneBehind();
     void badTables_data();
     void badTables();
+    void classCheckFindsTheExerciseByItsRows();
 };
 
 void TestTableFile::rowsRoundTripUnderAComma() {
@@ -115,6 +117,35 @@ void TestTableFile::badTables() {
     QFETCH(QString, problem);
     const QString p = problemOf(document);
     QVERIFY2(p.contains(problem), qPrintable(p));
+}
+
+void TestTableFile::classCheckFindsTheExerciseByItsRows() {
+    // Two parcels of as many corners in one key: a student's file is the second one.
+    const auto parcel = [](int shift) {
+        exercise::Exercise e;
+        e.task = kArea;
+        e.texts[tasks::rowCountField(table())] = "3";
+        for (int r = 1; r <= 3; ++r) {
+            e.texts[cell(r, "Y")] = std::to_string(r == 2 ? 100 + shift : 0);
+            e.texts[cell(r, "X")] = std::to_string(r == 3 ? 0 : 100 * r);
+        }
+        return e;
+    };
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString& name, const std::vector<exercise::Exercise>& list) {
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::WriteOnly) || f.write(exercisefile::toJson(list)) < 0)
+            qFatal("cannot write %s", qPrintable(name));
+        return f.fileName();
+    };
+    const QString key = write(QStringLiteral("kluc.sur"), {parcel(0), parcel(50)});
+    exercise::Exercise student = parcel(50);
+    student.studentValues = {{"P1", "7500"}};
+    const std::vector<classcheck::StudentReport> reports =
+        classcheck::checkFiles(key, {write(QStringLiteral("student.sur"), {student})});
+    QCOMPARE(reports.size(), std::size_t(1));
+    QCOMPARE(reports[0].keyNumber, 2);
+    QCOMPARE(reports[0].result.count(check::Status::Right), 1);
 }
 
 QTEST_APPLESS_MAIN(TestTableFile)
