@@ -414,7 +414,7 @@ Section studentSection(const Record& r) {
                          "Tolerancie: ";
     for (const check::Category k : check::kCategories)
         legend += check::categoryName(k) + " " + check::toleranceText(k) +
-                  (k == check::Category::AccuracyAngle ? "." : "; ");
+                  (k == std::end(check::kCategories)[-1] ? "." : "; ");
     s.blocks.push_back(paragraph(legend));
     Table t{{"krok", "veličina", "študent", "program", "rozdiel", "jednotka", "posúdenie"},
             {},
