@@ -403,6 +403,9 @@ void THlavne::setUpTables() {
         }
         table->verticalHeader()->setDefaultSectionSize(20);
         table->verticalHeader()->setVisible(false);
+        // Enter on a cell that is not being edited computes, as in the fields.
+        connect(table, &QTableWidget::activated, this,
+                [this] { platform::guarded([this] { bt_ratajClick(); }); });
         // A typed cell makes the results shown an answer to something else.
         connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
             if (item->flags() & Qt::ItemIsEditable)

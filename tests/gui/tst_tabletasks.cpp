@@ -184,8 +184,12 @@ void TestTableTasks::rowsAddedAndRemoved() {
     QTest::mouseClick(ui->find<QPushButton>(QStringLiteral("bt_odoberbod")), Qt::LeftButton);
     QCOMPARE(table()->rowCount(), 4);
     QCOMPARE(table()->item(2, 1)->text(), QStringLiteral("1070"));
-    QVERIFY(ui->compute().isEmpty());
+    // Enter on a cell computes, as in the fields.
+    table()->setFocus();
+    table()->setCurrentCell(0, 1);
+    QTest::keyClick(table(), Qt::Key_Return);
     QCOMPARE(ui->text("EditH1"), QStringLiteral("3787,50"));
+    QVERIFY(ui->boxes().isEmpty());
 }
 
 void TestTableTasks::refusedPolygonKeepsTheResultsStale() {
