@@ -78,6 +78,7 @@ public:
     // PlanSource
     const TaskState& planState() const override { return st_; }
     QString planPointName(int index) const override;
+    QString planRowName(int row) const override;
     QString planFileName() const override;
 
     // Menu commands and the Compute button; each is what its control runs.
@@ -250,7 +251,8 @@ private:
 
     // Guidance: colours, Enter, tooltips, stale results.
     void setUpGuidance();
-    /// The tables of the catalogue's tasks: columns, headers and their tooltips.
+    /// The tables of the catalogue's tasks (columns, headers and their tooltips) and the
+    /// choices of their options.
     void setUpTables();
     /// Shows the controls of the task's given points, measured values, options, table,
     /// new points and computed values, and hides those of the others.

@@ -143,7 +143,8 @@ struct Table {
     /// The key of the rows in the exercise files: a list of objects by column key.
     const char* key = "";
     std::vector<Column> columns;
-    int startRows = 0; ///< the rows of a new exercise
+    int startRows = 0;        ///< the rows of a new exercise
+    const char* caption = ""; ///< its caption in the protocol: "Body polygónu"
     /// The plan draws the rows as a closed polygon (else as a line through them).
     bool closed = false;
 };
@@ -158,6 +159,7 @@ struct Option {
     std::vector<const char*> choices;
     Member member;
     const char* meaning = "";
+    const char* labelField = nullptr; ///< the label control beside it, which shows `label`
 };
 
 /// Line styles of the plan.
@@ -266,11 +268,16 @@ struct Task {
     /// points' coordinates in the columns "Y" and "X".
     void (*tableTruth)(const std::vector<taskfigures::FigurePoint>& drawn,
                        TaskState& truth) = nullptr;
+    /// The key of its menu item when it is not F and the code ("Ctrl+7"), for the texts
+    /// that say how to select it.
+    const char* shortcut = nullptr;
     bool hasTable() const { return table.objectName != nullptr; }
 };
 
 /// The title of the task on the hand-outs and in the protocol.
 const char* sheetCaption(const Task& t);
+/// The key that selects the task: its shortcut, else "F" and its code.
+std::string shortcutOf(const Task& t);
 
 /// The catalogue's size: all().size().
 constexpr int kTaskCount = 9;

@@ -783,7 +783,7 @@ Written writePlan(const Options& options, const QString& file, int number,
         names[i] = e.text(fields[i]);
     // The plan window's designed client area: the figure as the window would scale it.
     plan::Plan plan;
-    plan.refresh(c.state, names, 538, 348);
+    plan.refresh(c.state, names, 538, 348, exercise::rowNames(e));
     const bool stdinFile = file == QLatin1String("-");
     const QString base = outputBase(file);
     planexport::Options o = options.plan;
