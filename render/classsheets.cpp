@@ -278,17 +278,41 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
             row << withUnit(e.text(p.meanError.field), "m");
         rows.push_back(row);
     }
-    // A table's rows in the same columns: number, Y, X and mXY.
-    for (const std::string& name : exercise::rowNames(e)) {
-        const int r = static_cast<int>(rows.size()) + 1;
-        QStringList row{q(name)};
-        for (const char* key : {"Y", "X"})
-            row << withUnit(e.text(tasks::cellField(t.table, r, *tasks::column(t.table, key))),
-                            "m");
-        if (e.accuracy)
-            row << withUnit(e.text(tasks::cellField(t.table, r, *tasks::column(t.table, "mXY"))),
-                            "m");
-        rows.push_back(row);
+    // A table's rows in its typed columns, each headed with its unit (the mean errors
+    // with accuracy only): the corners of a parcel, the stations of a traverse.
+    if (t.hasTable()) {
+        std::vector<const tasks::Column*> shown;
+        for (const tasks::Column& c : t.table.columns) {
+            const bool error =
+                c.kind == tasks::ColumnKind::MeanError ||
+                (c.kind == tasks::ColumnKind::Number && c.measure == tasks::Column::Measure::None);
+            if (c.kind == tasks::ColumnKind::Computed || (error && !e.accuracy))
+                continue;
+            // A column the exercise leaves empty in every row takes no room.
+            bool any = false;
+            for (std::size_t r = 1; r <= exercise::rowNames(e).size() && !any; ++r)
+                any = !e.text(tasks::cellField(t.table, static_cast<int>(r), c)).empty();
+            if (any)
+                shown.push_back(&c);
+        }
+        header.clear();
+        widths.clear();
+        right.clear();
+        for (const tasks::Column* c : shown) {
+            const bool name = c->kind == tasks::ColumnKind::Name;
+            header << q(c->header);
+            widths.push_back(
+                name ? 20
+                     : 155.0 / static_cast<double>(std::max<std::size_t>(shown.size() - 1, 1)));
+            right.push_back(!name);
+        }
+        const std::size_t count = exercise::rowNames(e).size();
+        for (std::size_t r = 1; r <= count; ++r) {
+            QStringList row;
+            for (const tasks::Column* c : shown)
+                row << q(e.text(tasks::cellField(t.table, static_cast<int>(r), *c)));
+            rows.push_back(row);
+        }
     }
     y = page.table(0, y, widths, header, rows, right) + 5;
 
@@ -340,6 +364,19 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
                                     .arg(points.size() > 1 ? QStringLiteral("ich")
                                                            : QStringLiteral("jeho"))
                               : QStringLiteral("."));
+    // The task's options as chosen for the exercise: the kind of a traverse, its angles.
+    QStringList chosen;
+    for (const tasks::Option& o : t.options) {
+        bool ok = false;
+        const int index = q(e.text(o.field)).toInt(&ok);
+        if (ok && index >= 0 && static_cast<std::size_t>(index) < o.choices.size())
+            chosen << q(o.label) + QStringLiteral(": ") + q(o.choices[std::size_t(index)]);
+    }
+    if (!chosen.isEmpty()) {
+        page.painter().drawText(page.rect(0, y, 175, 12), Qt::TextWordWrap | Qt::AlignLeft,
+                                chosen.join(QStringLiteral("; ")) + QStringLiteral("."));
+        y += 13;
+    }
     page.painter().drawText(page.rect(0, y, 175, 12), Qt::TextWordWrap | Qt::AlignLeft, what);
     y += 13;
 
