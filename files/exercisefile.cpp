@@ -30,10 +30,10 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 
 // ---- Number texts -------------------------------------------------------------------
 
-/// Whether the text is a number under the thread's decimal separator.
-bool isNumber(const QString& text) {
+/// Whether the text (UTF-8) is a number under the thread's decimal separator.
+bool isNumber(const std::string& text) {
     try {
-        numtext::StrToFloat(text.toStdString());
+        numtext::StrToFloat(text);
         return true;
     } catch (const fpu::PlatformError&) {
         return false;
@@ -41,7 +41,7 @@ bool isNumber(const QString& text) {
 }
 
 /// Whether the text is a number written with a point.
-bool isPointNumber(const QString& text) {
+bool isPointNumber(const std::string& text) {
     if (numtext::decimalSeparator() == '.')
         return isNumber(text);
     core::Context point = core::currentContext();
@@ -54,7 +54,7 @@ QChar userSeparator() { return QLatin1Char(numtext::decimalSeparator()); }
 
 QJsonValue numberValue(const std::string& typed) {
     const QString text = QString::fromStdString(typed);
-    if (isNumber(text)) {
+    if (isNumber(typed)) {
         QString stored = text;
         stored.replace(userSeparator(), QLatin1Char('.'));
         return stored;
@@ -132,10 +132,17 @@ std::string numberText(const QJsonValue& v, const Path& path) {
     QString text;
     if (v.isString()) {
         text = checkedLength(v.toString(), path);
-        if (!isPointNumber(text))
+        std::string bytes = text.toStdString(); // converted once: judged, then given
+        if (!isPointNumber(bytes))
             path.fail(QStringLiteral("„%1“ nie je číslo s desatinnou bodkou (napríklad "
                                      "1250.37); iný text sa zapisuje ako {\"text\": \"…\"}.")
                           .arg(text.left(40)));
+        // A separator of one byte in UTF-8 takes the place of each point, byte for byte.
+        if (const char separator = numtext::decimalSeparator();
+            static_cast<unsigned char>(separator) < 0x80) {
+            std::replace(bytes.begin(), bytes.end(), '.', separator);
+            return bytes;
+        }
         text.replace(QLatin1Char('.'), userSeparator());
     } else if (v.isDouble()) {
         text = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
