@@ -54,8 +54,8 @@ Picture picture(const TaskState& state, const accuracymap::PlanTransform& t, con
     p.window = window;
     p.bands = QImage(window * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     p.bands.setDevicePixelRatio(pixelRatio);
-    p.bands.fill(background);
-    accuracymappainter::drawBandsOnImage(p.bands, region, p.contours, t, 1, threads);
+    // Filled by the strips, each its own rows.
+    accuracymappainter::drawBandsOnImage(p.bands, region, p.contours, t, 1, threads, background);
     return p;
 }
 
