@@ -509,15 +509,18 @@ private:
         // The keys as the scanner finds them, for the check of a key twice in an object.
         Keys& keys = elementKeys_;
         keys.clear();
-        keysOut_ = &keys;
         keysFrom_ = base_ + pos_;
         try {
+            // Kept while this value is scanned, whichever way the scan ends.
+            keysOut_ = &keys;
+            const struct Keeping {
+                Keys*& out;
+                ~Keeping() { out = nullptr; }
+            } keeping{keysOut_};
             value(2);
         } catch (const ScanFault& fault) {
-            keysOut_ = nullptr;
             failInValue(fault, count_ == 0 ? kFirstExercise : kLaterExercise, &bytes, start);
         }
-        keysOut_ = nullptr;
         const bool whole = endCapture();
         item = Item{};
         item.index = count_++;
