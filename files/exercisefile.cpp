@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QSet>
 #include <QVector>
+#include <algorithm>
 #include <cmath>
 
 #include "core/context.h"
@@ -19,6 +20,7 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace exercisefile {
@@ -29,10 +31,10 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 
 // ---- Number texts -------------------------------------------------------------------
 
-/// Whether the text is a number under the thread's decimal separator.
-bool isNumber(const QString& text) {
+/// Whether the text (UTF-8) is a number under the thread's decimal separator.
+bool isNumber(const std::string& text) {
     try {
-        numtext::StrToFloat(text.toStdString());
+        numtext::StrToFloat(text);
         return true;
     } catch (const fpu::PlatformError&) {
         return false;
@@ -40,7 +42,7 @@ bool isNumber(const QString& text) {
 }
 
 /// Whether the text is a number written with a point.
-bool isPointNumber(const QString& text) {
+bool isPointNumber(const std::string& text) {
     if (numtext::decimalSeparator() == '.')
         return isNumber(text);
     core::Context point = core::currentContext();
@@ -53,7 +55,7 @@ QChar userSeparator() { return QLatin1Char(numtext::decimalSeparator()); }
 
 QJsonValue numberValue(const std::string& typed) {
     const QString text = QString::fromStdString(typed);
-    if (isNumber(text)) {
+    if (isNumber(typed)) {
         QString stored = text;
         stored.replace(userSeparator(), QLatin1Char('.'));
         return stored;
@@ -106,9 +108,10 @@ QJsonArray arrayAt(const QJsonValue& v, const Path& path) {
 }
 
 QJsonValue required(const QJsonObject& o, const QString& key, const Path& path) {
-    if (!o.contains(key))
+    QJsonValue v = o.value(key); // undefined only where the key is missing
+    if (v.isUndefined())
         (path / key).fail(QStringLiteral("chýba."));
-    return o.value(key);
+    return v;
 }
 
 QString checkedLength(const QString& text, const Path& path) {
@@ -130,16 +133,24 @@ std::string numberText(const QJsonValue& v, const Path& path) {
     QString text;
     if (v.isString()) {
         text = checkedLength(v.toString(), path);
-        if (!isPointNumber(text))
+        std::string bytes = text.toStdString(); // converted once: judged, then given
+        if (!isPointNumber(bytes))
             path.fail(QStringLiteral("„%1“ nie je číslo s desatinnou bodkou (napríklad "
                                      "1250.37); iný text sa zapisuje ako {\"text\": \"…\"}.")
                           .arg(text.left(40)));
+        // A separator of one byte in UTF-8 takes the place of each point, byte for byte.
+        if (const char separator = numtext::decimalSeparator();
+            static_cast<unsigned char>(separator) < 0x80) {
+            std::replace(bytes.begin(), bytes.end(), '.', separator);
+            return bytes;
+        }
         text.replace(QLatin1Char('.'), userSeparator());
     } else if (v.isDouble()) {
         text = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
         text.replace(QLatin1Char('.'), userSeparator());
-    } else if (v.isObject() && v.toObject().contains(QStringLiteral("text"))) {
-        text = plainText(v.toObject().value(QStringLiteral("text")), path / QStringLiteral("text"));
+    } else if (const QJsonValue typed = v.toObject().value(QStringLiteral("text"));
+               v.isObject() && !typed.isUndefined()) {
+        text = plainText(typed, path / QStringLiteral("text"));
     } else {
         path.fail(QStringLiteral("má byť číslo ako text (\"1250.37\") alebo {\"text\": \"…\"}."));
     }
@@ -147,9 +158,9 @@ std::string numberText(const QJsonValue& v, const Path& path) {
 }
 
 bool flag(const QJsonObject& o, const QString& key, const Path& path) {
-    if (!o.contains(key))
-        return false;
     const QJsonValue v = o.value(key);
+    if (v.isUndefined())
+        return false;
     if (!v.isBool())
         (path / key).fail(QStringLiteral("má byť true alebo false."));
     return v.toBool();
@@ -157,7 +168,7 @@ bool flag(const QJsonObject& o, const QString& key, const Path& path) {
 
 const tasks::Task& taskOfKey(const QString& key, const Path& path) {
     for (const tasks::Task& t : tasks::all())
-        if (key == u(t.stateKey))
+        if (QAnyStringView::equal(key, QUtf8StringView(t.stateKey)))
             return t;
     QStringList keys;
     for (const tasks::Task& t : tasks::all())
@@ -219,9 +230,9 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
     for (const std::string& field : exercise::taskFields(task.code))
         e.texts[field] = exercise::startTexts().at(field);
     e.accuracy = flag(o, QStringLiteral("presnost"), path);
-    if (o.contains(QStringLiteral("zobrazenie"))) {
+    if (const QJsonValue shown = o.value(QStringLiteral("zobrazenie")); !shown.isUndefined()) {
         const Path view = path / QStringLiteral("zobrazenie");
-        const QJsonObject v = objectAt(o.value(QStringLiteral("zobrazenie")), view);
+        const QJsonObject v = objectAt(shown, view);
         e.scheme = flag(v, QStringLiteral("schema"), view);
         e.background = flag(v, QStringLiteral("pozadie"), view);
     }
@@ -240,17 +251,15 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
         const Path pointPath = givenPath[i];
         const QJsonObject p = objectAt(given.at(i), pointPath);
         const tasks::GivenPoint& fields = tasks::givenPoints()[static_cast<std::size_t>(i)];
-        if (p.contains(QStringLiteral("cislo")))
+        if (const QJsonValue name = p.value(QStringLiteral("cislo")); !name.isUndefined())
             e.texts[fields.nameField] =
-                plainText(p.value(QStringLiteral("cislo")), pointPath / QStringLiteral("cislo"))
-                    .toStdString();
+                plainText(name, pointPath / QStringLiteral("cislo")).toStdString();
         e.texts[fields.y.field] = numberText(required(p, QStringLiteral("Y"), pointPath),
                                              pointPath / QStringLiteral("Y"));
         e.texts[fields.x.field] = numberText(required(p, QStringLiteral("X"), pointPath),
                                              pointPath / QStringLiteral("X"));
-        if (p.contains(QStringLiteral("mXY")))
-            e.texts[fields.meanError.field] =
-                numberText(p.value(QStringLiteral("mXY")), pointPath / QStringLiteral("mXY"));
+        if (const QJsonValue m = p.value(QStringLiteral("mXY")); !m.isUndefined())
+            e.texts[fields.meanError.field] = numberText(m, pointPath / QStringLiteral("mXY"));
     }
 
     const Path measuredPath = path / QStringLiteral("merane");
@@ -260,13 +269,13 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
             ? QJsonObject()
             : objectAt(required(o, QStringLiteral("merane"), path), measuredPath);
     for (const tasks::Measured& m : task.measured) {
-        const Path valuePath = measuredPath / u(m.key);
-        const QJsonObject value = objectAt(required(measured, u(m.key), measuredPath), valuePath);
+        const QString key = u(m.key);
+        const Path valuePath = measuredPath / key;
+        const QJsonObject value = objectAt(required(measured, key, measuredPath), valuePath);
         e.texts[m.value.field] = numberText(required(value, QStringLiteral("hodnota"), valuePath),
                                             valuePath / QStringLiteral("hodnota"));
-        if (value.contains(QStringLiteral("m")))
-            e.texts[m.meanError.field] =
-                numberText(value.value(QStringLiteral("m")), valuePath / QStringLiteral("m"));
+        if (const QJsonValue error = value.value(QStringLiteral("m")); !error.isUndefined())
+            e.texts[m.meanError.field] = numberText(error, valuePath / QStringLiteral("m"));
     }
 
     for (const tasks::Option& option : task.options)
@@ -275,19 +284,17 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
     if (task.hasTable())
         readRows(e, task.table, o, path);
 
-    if (o.contains(QStringLiteral("nove_body"))) {
+    if (const QJsonValue listed = o.value(QStringLiteral("nove_body")); !listed.isUndefined()) {
         const Path newPath = path / QStringLiteral("nove_body");
-        const QJsonArray points = arrayAt(o.value(QStringLiteral("nove_body")), newPath);
+        const QJsonArray points = arrayAt(listed, newPath);
         const int count = static_cast<int>(task.newPoints.size());
         if (points.size() > count)
             newPath.fail(QStringLiteral("má mať pre túto úlohu najviac %1 body.").arg(count));
         for (int i = 0; i < points.size(); ++i) {
             const QJsonObject p = objectAt(points.at(i), newPath[i]);
-            if (p.contains(QStringLiteral("cislo")))
+            if (const QJsonValue name = p.value(QStringLiteral("cislo")); !name.isUndefined())
                 e.texts[task.newPoints[static_cast<std::size_t>(i)].nameField] =
-                    plainText(p.value(QStringLiteral("cislo")),
-                              newPath[i] / QStringLiteral("cislo"))
-                        .toStdString();
+                    plainText(name, newPath[i] / QStringLiteral("cislo")).toStdString();
         }
     }
     // Whose exercise of a class it is, and how it is checked.
@@ -306,9 +313,9 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
         e.assignment.selfCheck = flag(a, QStringLiteral("samokontrola"), assignmentPath);
     }
     // A student's own values of the computation's quantities (model/check.h).
-    if (o.contains(QStringLiteral("student"))) {
+    if (const QJsonValue own = o.value(QStringLiteral("student")); !own.isUndefined()) {
         const Path studentPath = path / QStringLiteral("student");
-        const QJsonObject student = objectAt(o.value(QStringLiteral("student")), studentPath);
+        const QJsonObject student = objectAt(own, studentPath);
         for (auto it = student.begin(); it != student.end(); ++it)
             e.studentValues[checkedLength(it.key(), studentPath).toStdString()] =
                 numberText(it.value(), studentPath / it.key());
@@ -373,6 +380,46 @@ void checkDuplicateKeys(const QByteArray& text, Position base = {}) {
                 keys.push_back(std::move(key));
             }
         }
+    }
+}
+
+/// checkDuplicateKeys with the keys already found: the first key, in the order they
+/// stand, that an earlier key of its object equals.
+void checkDuplicateKeys(const QByteArray& text, const Keys& keys, Position base) {
+    // Per key its text as UTF-8: the bytes between the quotes, decoded where escaped.
+    std::vector<std::string> decoded;
+    const auto textOf = [&](const Key& k) {
+        if (!k.escaped)
+            return std::string_view(text.constData() + k.from + 1,
+                                    static_cast<std::size_t>(k.to - k.from - 1));
+        return std::string_view(decoded[static_cast<std::size_t>(&k - keys.data())]);
+    };
+    if (std::any_of(keys.begin(), keys.end(), [](const Key& k) { return k.escaped; })) {
+        decoded.resize(keys.size());
+        for (std::size_t n = 0; n < keys.size(); ++n)
+            if (keys[n].escaped)
+                decoded[n] =
+                    decodeKey(text.mid(keys[n].from, keys[n].to - keys[n].from + 1)).toStdString();
+    }
+    // The keys of an object stand in one run of the list, broken only by the keys of the
+    // objects inside it: per object the position of its last key so far, the keys before
+    // linked back from each key.
+    std::vector<int> previous(keys.size(), -1);
+    std::vector<int> last;
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        const Key& k = keys[n];
+        const auto object = static_cast<std::size_t>(k.object);
+        if (object >= last.size())
+            last.resize(object + 1, -1);
+        const std::string_view key = textOf(k);
+        for (int m = last[object]; m >= 0; m = previous[static_cast<std::size_t>(m)])
+            if (textOf(keys[static_cast<std::size_t>(m)]) == key) {
+                const auto [line, column] = lineAndColumn(text, k.from, base);
+                throw FileError(
+                    duplicateKeyProblem({line, column}, QString::fromStdString(std::string(key))));
+            }
+        previous[n] = last[object];
+        last[object] = static_cast<int>(n);
     }
 }
 
@@ -804,7 +851,7 @@ QString syntaxProblemOf(const QByteArray& before, const QByteArray& bytes, Posit
 }
 
 QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Position at,
-                         const QByteArray& after) {
+                         const QByteArray& after, const Keys* keys) {
     // The value closed in where it stands, so that nesting counts as in its document.
     QByteArray close;
     for (const char c : before)
@@ -823,17 +870,20 @@ QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Posi
             lineAndColumn(value, error.offset - static_cast<int>(before.size()), at);
         throw FileError(syntaxProblem({line, column}, error.error));
     }
-    checkDuplicateKeys(value, at);
+    if (keys)
+        checkDuplicateKeys(value, *keys, at);
+    else
+        checkDuplicateKeys(value, at);
     const QJsonValue inside = doc.object().value(QString());
     return before.endsWith(':') ? inside : inside.toArray().last();
 }
 
 exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at,
-                                    const QByteArray& after) {
+                                    const QByteArray& after, const Keys* keys) {
     // Its keys named from the exercise: the reader's caller numbers the exercise.
     const Path path;
     const QJsonValue value =
-        valueFromJson(element, index == 0 ? kFirstExercise : kLaterExercise, at, after);
+        valueFromJson(element, index == 0 ? kFirstExercise : kLaterExercise, at, after, keys);
     return readExercise(objectAt(value, path), path);
 }
 

@@ -157,12 +157,25 @@ inline const QByteArray kLaterExercise = "{\"\":[0,";
 /// from a place on, where it cannot be followed.
 QString syntaxProblemOf(const QByteArray& before, const QByteArray& bytes, Position at);
 
+/// The keys of a value's objects as a reader that followed its bytes found them, in the
+/// order they stand: where each is (the offsets of its quotes in the value's bytes),
+/// the object it belongs to (objects numbered in the order they open) and whether it has
+/// an escape (a backslash). With them a value is checked for a key twice in one object without
+/// its bytes being gone through again.
+struct Key {
+    int from = 0, to = 0; ///< the opening and the closing quote
+    int object = 0;
+    bool escaped = false;
+};
+using Keys = std::vector<Key>;
+
 /// A value of a document that stands where `before` puts it, its own bytes, which begin
 /// at `at`, and `after`, the bytes that follow it there (16 or up to the end): parsed
 /// as fromJson parses the whole document, a key twice in one of its objects refused.
 /// Throws FileError with the problem, its line and column counted in the whole document.
+/// `keys`, when given, are the value's keys (else they are found in its bytes).
 QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Position at,
-                         const QByteArray& after);
+                         const QByteArray& after, const Keys* keys = nullptr);
 
 /// One element of "cvicenia" (index from 0): its own bytes, which begin at `at` in the
 /// document, and the bytes after it as for valueFromJson, checked and read exactly as
@@ -170,7 +183,7 @@ QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Posi
 /// whole document and whose keys are named from the exercise ("„merane.uhol“ chýba.",
 /// not "„cvicenia[2].merane.uhol“"): whoever reads the exercises one by one numbers them.
 exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at,
-                                    const QByteArray& after = {});
+                                    const QByteArray& after = {}, const Keys* keys = nullptr);
 
 /// A file's bytes, as every reader of a whole file takes them (a regular file of at
 /// most kMaxFileSize bytes); throws FileError.

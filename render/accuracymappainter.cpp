@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -135,7 +136,8 @@ void drawBands(QPainter& painter, const accuracymap::Contours& contours,
 }
 
 void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Contours& contours,
-                      const accuracymap::PlanTransform& t, double unit, unsigned threads) {
+                      const accuracymap::PlanTransform& t, double unit, unsigned threads,
+                      const std::optional<QColor>& background) {
     if (image.isNull())
         return;
     const int rows = image.height();
@@ -145,8 +147,19 @@ void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Cont
     const int strips = std::clamp(rows / 32, 1, static_cast<int>(threads));
     uchar* bits = image.bits(); // detached here, before the strips share its memory
     const qreal ratio = image.devicePixelRatio();
+    // A row of the background as QImage::fill writes it, copied into each row.
+    QImage row;
+    if (background) {
+        row = QImage(image.width(), 1, image.format());
+        row.fill(*background);
+    }
+    const auto lineBytes = static_cast<std::size_t>(image.bytesPerLine());
     const auto strip = [&](int k) {
         const int from = rows * k / strips, to = rows * (k + 1) / strips;
+        if (background)
+            for (int y = from; y < to; ++y)
+                std::memcpy(bits + static_cast<std::size_t>(y) * lineBytes, row.constBits(),
+                            std::min(lineBytes, static_cast<std::size_t>(row.bytesPerLine())));
         // The whole image once more, over the same memory, for a painter of its own that
         // paints only the strip's rows: every point lands on the pixel it lands on for
         // one painter of the image, and the strips' pixels are those of one painter.

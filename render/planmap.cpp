@@ -50,12 +50,12 @@ Picture picture(const TaskState& state, const accuracymap::PlanTransform& t, con
         t, region.left(), region.top(), region.width(), region.height(), kPixelStep);
     p.levels = accuracymap::figureLevels(state, threads);
     p.map = accuracymap::compute(state, grid, threads);
-    p.contours = accuracymap::contour(p.map, p.levels);
+    p.contours = accuracymap::contour(p.map, p.levels, threads);
     p.window = window;
     p.bands = QImage(window * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     p.bands.setDevicePixelRatio(pixelRatio);
-    p.bands.fill(background);
-    accuracymappainter::drawBandsOnImage(p.bands, region, p.contours, t, 1, threads);
+    // Filled by the strips, each its own rows.
+    accuracymappainter::drawBandsOnImage(p.bands, region, p.contours, t, 1, threads, background);
     return p;
 }
 

@@ -4,12 +4,14 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace protocolpages {
@@ -53,14 +55,34 @@ QStringList pieces(const QString& text) {
     return list;
 }
 
+/// The advances of a font's texts, each text shaped once: a table measures a cell's text
+/// whole, in its pieces, in lines and again where it draws them.
+class Advances {
+public:
+    Advances(const QFont& font, QPaintDevice* device) : metrics_(font, device) {}
+    const QFontMetricsF& metrics() const { return metrics_; }
+    double operator()(const QString& text) {
+        const auto found = known_.constFind(text);
+        if (found != known_.cend())
+            return *found;
+        const double advance = metrics_.horizontalAdvance(text);
+        known_.insert(text, advance);
+        return advance;
+    }
+
+private:
+    QFontMetricsF metrics_;
+    QHash<QString, double> known_;
+};
+
 /// A text in lines that fit a width, broken where pieces meet; a piece wider than the
 /// width is a line of its own.
-QStringList wrapped(const QString& text, const QFontMetricsF& metrics, double width) {
+QStringList wrapped(const QString& text, Advances& advance, double width) {
     QStringList lines;
     QString line;
     for (const QString& piece : pieces(text)) {
         const QString longer = line + piece;
-        if (!line.isEmpty() && metrics.horizontalAdvance(longer.trimmed()) > width) {
+        if (!line.isEmpty() && advance(longer.trimmed()) > width) {
             lines << line.trimmed();
             line = piece;
         } else {
@@ -91,6 +113,9 @@ public:
         title_.setPointSizeF(18);
         heading_ = bold_;
         heading_.setPointSizeF(13.5);
+        plainAdvances_.emplace(base_, &device_);
+        monoAdvances_.emplace(mono_, &device_);
+        boldAdvances_.emplace(bold_, &device_);
         // Qt's body begins two pixels before its margin.
         left_ = top_ = frame_ - 2;
         bottom_ = height_ - frame_;
@@ -100,8 +125,9 @@ public:
     void finish() { pageNumber(); }
 
     void text(Kind kind, const QString& text, const QFont& font, const QColor& colour) {
-        const QFontMetricsF metrics(font, &device_);
-        const QStringList lines = wrapped(text, metrics, width_ - 2 * frame_);
+        Advances advances(font, &device_);
+        const QFontMetricsF& metrics = advances.metrics();
+        const QStringList lines = wrapped(text, advances, width_ - 2 * frame_);
         const double height = static_cast<double>(lines.size()) * line(metrics);
         place(kind, height);
         painter_.setFont(font);
@@ -122,21 +148,22 @@ public:
         const auto numeric = [&](std::size_t j) {
             return j < t.rightAligned.size() && t.rightAligned[j];
         };
-        const QFontMetricsF plain(base_, &device_), mono(mono_, &device_), bold(bold_, &device_);
+        Advances& plain = *plainAdvances_;
+        Advances& mono = *monoAdvances_;
+        Advances& bold = *boldAdvances_;
         // The columns' widths: each as wide as its widest text; when the page is narrower,
         // each at least its longest word (a number is never broken) and the rest shared
         // out by what the texts would take more.
         std::vector<double> most(n, 0), least(n, 0);
-        const auto measure = [&](std::size_t j, const QString& text, const QFontMetricsF& m,
-                                 bool breaks) {
-            const double whole = m.horizontalAdvance(text);
+        const auto measure = [&](std::size_t j, const QString& text, Advances& m, bool breaks) {
+            const double whole = m(text);
             most[j] = std::max(most[j], whole);
             if (!breaks) {
                 least[j] = std::max(least[j], whole);
                 return;
             }
             for (const QString& piece : pieces(text))
-                least[j] = std::max(least[j], m.horizontalAdvance(piece.trimmed()));
+                least[j] = std::max(least[j], m(piece.trimmed()));
         };
         std::vector<std::vector<QString>> cells;
         if (hasHeader)
@@ -191,7 +218,7 @@ public:
                                : QStringList{texts[j]};
                 count = std::max(count, static_cast<int>(lines[j].size()));
             }
-            const double height = count * line(plain) + kRowExtra * pt_;
+            const double height = count * line(plain.metrics()) + kRowExtra * pt_;
             if (!first && y_ + height > bottom_) {
                 newPage();
                 y_ = top_;
@@ -209,16 +236,16 @@ public:
             painter_.setPen(Qt::black);
             for (std::size_t j = 0; j < n; ++j) {
                 const QFont& font = header ? bold_ : numeric(j) ? mono_ : base_;
-                const QFontMetricsF& m = header ? bold : numeric(j) ? mono : plain;
+                Advances& m = header ? bold : numeric(j) ? mono : plain;
                 painter_.setFont(font);
-                double y = y_ + (kBorder / 2 + kPadY) * pt_ + m.ascent();
+                double y = y_ + (kBorder / 2 + kPadY) * pt_ + m.metrics().ascent();
                 for (const QString& line : lines[j]) {
-                    const double w = m.horizontalAdvance(line);
+                    const double w = m(line);
                     const double at = header       ? lefts[j] + (widths[j] - w) / 2
                                       : numeric(j) ? lefts[j] + widths[j] - w
                                                    : lefts[j];
                     painter_.drawText(QPointF(at, y), line);
-                    y += this->line(plain);
+                    y += this->line(plain.metrics());
                 }
             }
             y_ += height;
@@ -279,6 +306,8 @@ private:
     double pt_ = 1;    ///< device pixels to the point
     double frame_ = 0; ///< the body's margin inside the printable area
     QFont base_, mono_, bold_, title_, heading_;
+    // The tables' fonts with the advances of their texts so far.
+    std::optional<Advances> plainAdvances_, monoAdvances_, boldAdvances_;
     Kind last_ = Kind::None;
     int page_ = 1;
 };

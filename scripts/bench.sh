@@ -24,10 +24,13 @@
 #
 #   ./scripts/bench.sh
 #   BENCH_RUNS=51 ./scripts/bench.sh
+#   BENCH_CORE=9 ./scripts/bench.sh   # pinned to core 9 instead of core 0
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 BUILD_DIR="${BENCH_BUILD_DIR:-$ROOT/build-bench}"
 RUNS="${BENCH_RUNS:-21}"
+# The core of the runs on one core: on a shared machine, one that others leave alone.
+CORE="${BENCH_CORE:-0}"
 JOBS="${JOBS:-4}"
 
 install_packages build bench
@@ -62,27 +65,27 @@ cd "$WORK"
 
 echo
 echo "== Start-up to the first event-loop turn, and peak memory"
-taskset -c 0 "$BUILD_DIR/tools/bench/suradnice_benchrun" "$RUNS" \
+taskset -c "$CORE" "$BUILD_DIR/tools/bench/suradnice_benchrun" "$RUNS" \
     "$BUILD_DIR/tools/bench/suradnice_bare" "$BUILD_DIR/suradnice"
 
 echo
 echo "== Plan refresh (tst_plan_bench)"
-QT_QPA_PLATFORM=offscreen taskset -c 0 "$BUILD_DIR/tests/tst_plan_bench" -median 9 |
+QT_QPA_PLATFORM=offscreen taskset -c "$CORE" "$BUILD_DIR/tests/tst_plan_bench" -median 9 |
     grep -E "RESULT|msecs|FAIL" | paste - -
 
 echo
 echo "== Compute per worked example (tst_compute_bench)"
-taskset -c 0 "$BUILD_DIR/tests/tst_compute_bench" -median 9 |
+taskset -c "$CORE" "$BUILD_DIR/tests/tst_compute_bench" -median 9 |
     grep -E "RESULT|msecs|FAIL" | paste - -
 
 echo
 echo "== One protocol PDF per worked example, beside Qt's HTML layout (tst_protocol_pdf_bench)"
-QT_QPA_PLATFORM=offscreen SURADNICE_SOURCE_DIR="$ROOT" taskset -c 0 \
+QT_QPA_PLATFORM=offscreen SURADNICE_SOURCE_DIR="$ROOT" taskset -c "$CORE" \
     "$BUILD_DIR/tests/tst_protocol_pdf_bench" -median 9 | grep -E "RESULT|msecs|FAIL" | paste - -
 
 echo
 echo "== Opening 10 000 and 100 000 exercises, beside parsing the file whole (tst_open_bench)"
-SURADNICE_SOURCE_DIR="$ROOT" taskset -c 0 "$BUILD_DIR/tests/tst_open_bench" -median 5 |
+SURADNICE_SOURCE_DIR="$ROOT" taskset -c "$CORE" "$BUILD_DIR/tests/tst_open_bench" -median 5 |
     grep -E "RESULT|msecs|FAIL" | paste - -
 
 echo
@@ -98,7 +101,7 @@ generate_row() { # students, then generate's extra options
     for i in $(seq "${BENCH_GENERATE_RUNS:-5}"); do
         out="$WORK/generate"
         rm -rf "$out"
-        /usr/bin/time -f "%e %M" -o "$WORK/time.txt" taskset -c 0 \
+        /usr/bin/time -f "%e %M" -o "$WORK/time.txt" taskset -c "$CORE" \
             "$BUILD_DIR/tools/batch/suradnice-batch" generate --out "$out" \
             --task "uhly=$((students / 2)),nazad=$((students - students / 2))" --accuracy \
             --seed 2027 "$@" >/dev/null 2>&1
@@ -122,7 +125,7 @@ done
 BENCH_BATCH="${BENCH_BATCH:-$BUILD_DIR/tools/batch/suradnice-batch}"
 echo
 echo "== Batch tool over 1 000 and 100 000 generated exercises (tst_batch_bench)"
-SURADNICE_SOURCE_DIR="$ROOT" taskset -c 0 "$BUILD_DIR/tests/tst_batch_bench" |
+SURADNICE_SOURCE_DIR="$ROOT" taskset -c "$CORE" "$BUILD_DIR/tests/tst_batch_bench" |
     grep -vE "^(PASS|Config|\*\*\*|Totals)"
 if [ -n "${BENCH_BATCH:-}" ]; then
     echo
@@ -137,7 +140,7 @@ if [ -n "${BENCH_BATCH:-}" ]; then
     files=("$WORK"/batch/*.sur)
     start=$(date +%s%N)
     # shellcheck disable=SC2086 # the command may carry its own options
-    taskset -c 0 $BENCH_BATCH "${files[@]}" >/dev/null
+    taskset -c "$CORE" $BENCH_BATCH "${files[@]}" >/dev/null
     end=$(date +%s%N)
     awk -v n="${#files[@]}" -v ns="$((end - start))" \
         'BEGIN { printf "%d exercises in %.1f ms: %.0f exercises per second\n", n, ns / 1e6, n / (ns / 1e9) }'

@@ -211,6 +211,13 @@ void TestAccuracyMapPainter::stripsPaintWhatOnePainterPaints() {
     const planmap::Picture picture = planmap::picture(s, t, region, size, paper, ratio, threads);
     QVERIFY(picture.hasMap);
     QVERIFY(picture.contours.bands.size() >= 2);
+    // The strips filled their rows with the background as QImage::fill fills an image,
+    // the margins outside the region too.
+    QImage filled(picture.bands.size(), picture.bands.format());
+    filled.setDevicePixelRatio(ratio);
+    filled.fill(paper);
+    accuracymappainter::drawBandsOnImage(filled, region, picture.contours, t, 1, 1);
+    QVERIFY(filled == picture.bands);
 
     const auto canvas = [&] {
         QImage image(size * ratio, QImage::Format_RGB32);
