@@ -608,6 +608,8 @@ protocol::Record THlavne::protocolRecord() const {
 }
 
 void THlavne::mn_protokolClick() {
+    if (!mayCompute())
+        return;
     if (!protocol_) {
         protocol_ = std::make_unique<TProtokol>([this] { return protocolRecord(); });
         protocol_->resize(720, 640);
@@ -623,6 +625,8 @@ void THlavne::mn_protokolClick() {
 }
 
 void THlavne::mn_mapaClick() {
+    if (!mayCompute())
+        return;
     const bool on = !ui->mn_mapa->isChecked();
     ui->mn_mapa->setChecked(on);
     if (on && (!plan_ || !plan_->isVisible()))
@@ -632,6 +636,8 @@ void THlavne::mn_mapaClick() {
 }
 
 void THlavne::mn_planClick() {
+    if (!mayCompute())
+        return;
     // The plan window is built when it is first shown: nothing of it costs at start.
     if (!plan_) {
         auto plan = std::make_unique<TObsPlan>(*this, this);
@@ -647,6 +653,8 @@ void THlavne::mn_planClick() {
 }
 
 void THlavne::mn_exportplanClick() {
+    if (!mayCompute())
+        return;
     if (!plan_)
         mn_planClick();
     if (auto* plan = qobject_cast<TObsPlan*>(plan_))
@@ -654,6 +662,8 @@ void THlavne::mn_exportplanClick() {
 }
 
 void THlavne::mn_tlacplanClick() {
+    if (!mayCompute())
+        return;
     if (!plan_)
         mn_planClick();
     if (auto* plan = qobject_cast<TObsPlan*>(plan_))
@@ -664,7 +674,35 @@ QString THlavne::planFileName() const { return document_.fileName(); }
 
 // ---- Compute ----------------------------------------------------------------------
 
+bool THlavne::mayCompute() {
+    if (!document_.assignment().handIn)
+        return true;
+    platform::MessageRequest note;
+    note.parent = this;
+    note.title = platform::applicationTitle();
+    note.text = QStringLiteral("Cvičenie je na odovzdanie: program ho nevypočíta a jeho "
+                               "výsledky neukáže.");
+    note.informativeText = QStringLiteral("Svoje hodnoty zapíšte v okne Výstup → Skontrolovať "
+                                          "výpočet a súbor uložte; správnosť posúdi učiteľ "
+                                          "s kľúčom. Súbor → Nový začne cvičenie, ktoré "
+                                          "program vypočíta.");
+    note.icon = QMessageBox::Information;
+    platform::showMessage(note);
+    return false;
+}
+
 void THlavne::bt_ratajClick() {
+    if (!mayCompute()) {
+        // Nothing of an earlier Compute stays to be shown with this exercise.
+        hasComputedInputs_ = false;
+        lastOutcome_ = computation::Outcome{};
+        if (plan_)
+            plan_->hide();
+        if (protocol_)
+            protocol_->hide();
+        emit computed();
+        return;
+    }
     WindowFields fields(*this);
     lastInputs_ = currentExercise();
     lastComputeTime_ = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
@@ -997,6 +1035,8 @@ void THlavne::afterCompute(const std::vector<std::string>& shown, const std::str
 }
 
 void THlavne::mn_kopirujClick() {
+    if (!mayCompute())
+        return;
     QStringList rows;
     for (const tasks::NewPoint& p : tasks::task(st_.task).newPoints) {
         const QLineEdit* meanError = field(p.meanError.field);
@@ -1346,7 +1386,7 @@ void THlavne::mn_novecviceniaClick() {
 void THlavne::mn_skontrolujClick() {
     if (!check_) {
         check_ = new TKontrola(
-            [this] { return protocolRecord(); },
+            [this] { return checkRecord(); },
             [this](const std::string& id, const std::string& text) { setStudentValue(id, text); },
             this);
         check_->resize(900, 600);
@@ -1360,6 +1400,16 @@ void THlavne::mn_skontrolujClick() {
     check_->show();
     check_->raise();
     check_->activateWindow();
+}
+
+protocol::Record THlavne::checkRecord() const {
+    if (!document_.assignment().handIn)
+        return protocolRecord();
+    const exercise::Exercise e = currentExercise();
+    const exercise::Computed c = exercise::compute(e);
+    protocol::Record r = protocol::makeRecord(e, c.state, c.outcome);
+    r.inputs.studentValues = studentValues_;
+    return r;
 }
 
 void THlavne::setStudentValue(const std::string& id, const std::string& text) {

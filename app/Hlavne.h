@@ -131,6 +131,11 @@ public:
     protocol::Record protocolRecord() const;
     /// The protocol window once it has been opened, or nullptr.
     TProtokol* protocolWindow() const { return protocol_.get(); }
+    /// Whether the program may compute the exercise shown and show its results: not one
+    /// of a file handed out for hand-in, whose results only the teacher's key gives. A
+    /// refusal is said in a message box. Every command that computes or shows results
+    /// asks it first.
+    bool mayCompute();
 
     // Class work.
     /// "Nové cvičenia…": the dialog that makes a class's exercises.
@@ -224,6 +229,10 @@ private:
     QString chooseFile(FileDialog kind, const QString& suggested);
 
     void setUpClasswork();
+    /// What the check window judges: the last Compute's record; of a hand-in's exercise,
+    /// which the window does not compute, the record of the inputs shown computed for the
+    /// check alone (it shows the program's values only as the assignment allows).
+    protocol::Record checkRecord() const;
 
     // The list of coordinates (HlavneZoznam.cpp).
     void setUpPointList();
