@@ -14,10 +14,12 @@
 #include "geodesy/traversetask.h"
 #include "planmodel/plan.h"
 #include "planmodel/sheet.h"
+#include "tasks/diagnostics.h"
 #include "tasks/exercise.h"
 #include "tasks/explain.h"
 #include "tasks/tasks.h"
 #include "teaching/check.h"
+#include "teaching/classwork.h"
 #include "teaching/traversecheck.h"
 #include "teaching/traverseclass.h"
 #include "teaching/traverseform.h"
@@ -150,6 +152,8 @@ private slots:
     void theTaskReadsItsTable();
     void planDrawsTheMisclosureAndTheEllipses_data();
     void planDrawsTheMisclosureAndTheEllipses();
+    void classGivesEveryKind_data();
+    void classGivesEveryKind();
 };
 
 // The figures: true stations chosen, their angles and lengths computed and disturbed by a
@@ -945,6 +949,74 @@ void TestTraverse::planDrawsTheMisclosureAndTheEllipses() {
     QVERIFY(plain.ground().ellipses.empty());
     for (const std::vector<double>& row : off.state.rows)
         QVERIFY(std::isnan(row[mxy]));
+}
+
+// A class's traverses of each kind and with either angles, through the catalogue as the
+// window's and the batch tool's classes make them. Without random errors only the
+// rounding of the angles (0.1 mgon) and lengths (1 mm) is left, so a traverse whose rows,
+// angles or conventions were wrong would not close: its misclosures are within what the
+// rounding explains. With them, every traverse is within its limits; an open one carries
+// its warning and nothing else.
+void TestTraverse::classGivesEveryKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<bool>("angular"); // the kind has an angular misclosure
+    QTest::addColumn<bool>("linear");  // and a linear one
+    QTest::newRow("both ends oriented, left") << 0 << 0 << true << true;
+    QTest::newRow("both ends oriented, right") << 0 << 1 << true << true;
+    QTest::newRow("oriented at the start, right") << 1 << 1 << false << true;
+    QTest::newRow("oriented at the end, left") << 2 << 0 << false << true;
+    QTest::newRow("not oriented, right") << 3 << 1 << false << true;
+    QTest::newRow("closed, left") << 4 << 0 << true << true;
+    QTest::newRow("closed, right") << 4 << 1 << true << true;
+    QTest::newRow("open, right") << 5 << 1 << false << false;
+}
+
+void TestTraverse::classGivesEveryKind() {
+    QFETCH(int, kind);
+    QFETCH(int, angles);
+    QFETCH(bool, angular);
+    QFETCH(bool, linear);
+    const tasks::Task& task = tasks::task(9);
+    for (const bool perturb : {false, true}) {
+        classwork::Settings s;
+        s.counts = {{9, 3}};
+        s.options = {{"druh", kind}, {"uhly", angles}};
+        s.perturb = perturb;
+        s.seed = 2027;
+        s.distances = {150, 400};
+        for (const classwork::Generated& g : classwork::generate(s)) {
+            QCOMPARE(g.exercise.text(task.options[0].field), std::to_string(kind));
+            QCOMPARE(g.exercise.text(task.options[1].field), std::to_string(angles));
+            const exercise::Computed c = exercise::compute(g.exercise);
+            QVERIFY2(c.outcome.ok(),
+                     c.outcome.messages.empty() ? "" : c.outcome.messages.back().text.c_str());
+            QCOMPARE(!std::isnan(c.state.val1), angular);
+            QCOMPARE(!std::isnan(c.state.val2), linear);
+            const int stations = static_cast<int>(c.state.rows.size()) - (kind == 0   ? 2
+                                                                          : kind == 3 ? 0
+                                                                                      : 1);
+            if (!perturb) {
+                if (angular)
+                    QVERIFY2(std::fabs(c.state.val1) <= 0.00005 * stations,
+                             qPrintable(QString::number(c.state.val1, 'f', 5)));
+                if (linear) // a millimetre a side at the most, and the angles' rounding
+                    QVERIFY2(std::fabs(c.state.val2) <= 0.001 * stations + 0.005,
+                             qPrintable(QString::number(c.state.val2, 'f', 4)));
+            }
+            const diagnostics::Report report = diagnostics::assess(c.state);
+            QVERIFY2(!report.weakFigure(), report.warnings().c_str());
+            QCOMPARE(report.weak(), kind == 5);
+            if (kind == 5)
+                QVERIFY(report.warnings().find("Voľný ťah nemá žiadnu kontrolu") !=
+                        std::string::npos);
+        }
+    }
+    // A choice the option does not have is refused before any figure is drawn.
+    classwork::Settings bad;
+    bad.counts = {{9, 1}};
+    bad.options = {{"druh", 6}};
+    QVERIFY(!classwork::problem(bad).empty());
 }
 
 QTEST_APPLESS_MAIN(TestTraverse)
