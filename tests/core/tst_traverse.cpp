@@ -154,6 +154,8 @@ private slots:
     void planDrawsTheMisclosureAndTheEllipses();
     void classGivesEveryKind_data();
     void classGivesEveryKind();
+    void checkJudgesEveryKind_data();
+    void checkJudgesEveryKind();
 };
 
 // The figures: true stations chosen, their angles and lengths computed and disturbed by a
@@ -1017,6 +1019,187 @@ void TestTraverse::classGivesEveryKind() {
     bad.counts = {{9, 1}};
     bad.options = {{"druh", 6}};
     QVERIFY(!classwork::problem(bad).empty());
+}
+
+// The check of a student's form for the kinds other than the both-oriented traverse
+// above (the figures of the table of solutions): the student computes the whole form by
+// hand from the textbook's formulas, rounding as the form does and going on from the
+// rounded values, with one slip. The slip is the first fault, the cells computed from it
+// its consequences, the cells before and beside it right.
+void TestTraverse::checkJudgesEveryKind_data() {
+    QTest::addColumn<Figure>("figure");
+    QTest::addColumn<QString>("slip");
+    QTest::addColumn<QStringList>("consequences");
+    QTest::addColumn<QStringList>("right");
+    const Figure closed{Kind::Closed,
+                        AngleSide::Right,
+                        {5000.00, 3000.00},
+                        {},
+                        Point{"P", 4850.00, 3150.00, 0},
+                        std::nullopt,
+                        {283.4040, 125.8642, 121.7881, 125.9535, 115.1949, 111.2048},
+                        {176.092, 172.348, 172.133, 169.277, 210.514}};
+    const Figure atStart{Kind::Connected,
+                         AngleSide::Left,
+                         {2000.00, 1000.00},
+                         {2600.14, 1098.29},
+                         Point{"P", 1900.00, 1210.00, 0},
+                         std::nullopt,
+                         {90.1726, 260.7944, 145.1802, 250.7844, kNone},
+                         {181.868, 149.646, 189.016, 150.648}};
+    Figure atEnd = atStart;
+    atEnd.P = std::nullopt;
+    atEnd.K = Point{"K", 2700.00, 900.00, 0};
+    atEnd.angles = {kNone, 260.7944, 145.1802, 250.7844, 251.6617};
+    const Figure free{Kind::Connected,
+                      AngleSide::Right,
+                      {2000.00, 1000.00},
+                      {2600.14, 1098.29},
+                      std::nullopt,
+                      std::nullopt,
+                      {kNone, 139.2034, 254.8226, 149.2116, kNone},
+                      {181.868, 149.646, 189.016, 150.648}};
+    const Figure open{Kind::Open,
+                      AngleSide::Left,
+                      {1000.00, 2000.00},
+                      {},
+                      Point{"P", 905.12, 2310.44, 0},
+                      std::nullopt,
+                      {87.9073, 242.6407, 153.9685, kNone},
+                      {204.038, 193.688, 215.057}};
+    QTest::newRow("closed, all right")
+        << closed << "" << QStringList{} << QStringList{"Oomega", "vomega.1'", "Y.1'"};
+    QTest::newRow("closed, a coordinate difference")
+        << closed << "dY.3" << QStringList{"OY", "Os", "vY.1", "vY.5", "Y.4", "Y.2"}
+        << QStringList{"dX.3", "OX", "vX.2", "X.4", "sigma.4"};
+    QTest::newRow("closed, the angular misclosure")
+        << closed << "Oomega" << QStringList{"vomega.2", "omega'.1'", "sigma.2", "dY.4"}
+        << QStringList{"sigma.1"};
+    QTest::newRow("oriented at the start, a bearing")
+        << atStart << "sigma.2"
+        << QStringList{"dY.2", "sigma.3", "OX", "Os", "eps", "vY.1", "Y.2", "X.3"}
+        << QStringList{"sigma.1", "dY.1", "dX.1"};
+    QTest::newRow("oriented at the end, a coordinate difference")
+        << atEnd << "dX.2" << QStringList{"OX", "Os", "eps", "vY.1", "X.3"}
+        << QStringList{"sigma.1", "sigma.2", "dY.2", "dX.3"};
+    QTest::newRow("not oriented, a coordinate difference")
+        << free << "dY.1" << QStringList{"Os", "eps", "vX.2", "Y.2", "X.5"}
+        << QStringList{"dX.1", "sigma.2", "dY.2"};
+    QTest::newRow("open, a bearing")
+        << open << "sigma.2" << QStringList{"dY.2", "dX.2", "sigma.3", "Y.3", "X.4"}
+        << QStringList{"sigma.1", "Y.2", "X.2"};
+}
+
+void TestTraverse::checkJudgesEveryKind() {
+    QFETCH(Figure, figure);
+    QFETCH(QString, slip);
+    QFETCH(QStringList, consequences);
+    QFETCH(QStringList, right);
+    const traverse::Input in = inputOf(figure);
+    const traverse::Result r = traverse::solve(in);
+    const int n = static_cast<int>(in.stations.size()) - 1;
+    const bool closed = figure.kind == Kind::Closed, connected = figure.kind == Kind::Connected;
+    const double sign = figure.side == AngleSide::Left ? 1 : -1;
+    const auto key = [&](const char* column, int i) {
+        return std::string(column) + "." + (closed && i == n ? "1'" : std::to_string(i + 1));
+    };
+    std::map<std::string, std::string> typed;
+    std::map<std::string, double> own;
+    auto put = [&](const std::string& id, double value, bool angle) {
+        if (QString::fromStdString(id) == slip)
+            value += angle ? 0.0100 : 0.0500;
+        value = std::round(value * (angle ? 1e4 : 1e3)) / (angle ? 1e4 : 1e3);
+        own[id] = value;
+        typed[id] = QString::number(value, 'f', angle ? 4 : 3).replace('.', ',').toStdString();
+        return value;
+    };
+    const auto angle = [&](int i) { return *in.stations[std::size_t(i)].angle; };
+    const auto turn = [](double g) { return gonInTurn(g); };
+    // The bearing of the first side: from the orientation at A, else the provisional one
+    // that the orientation at B gives, else 0.
+    double first = 0;
+    if (figure.P) {
+        first = bearing(figure.A[0], figure.A[1], figure.P->Y, figure.P->X) + sign * angle(0);
+    } else if (figure.K) {
+        double along = 0; // with σ1 = 0: the bearing at B toward K comes out at `along`
+        for (int i = 1; i <= n; ++i)
+            along = turn(along + 200 + sign * angle(i));
+        first = bearing(figure.B[0], figure.B[1], figure.K->Y, figure.K->X) - along;
+    }
+    int count = 0;
+    if (closed) { // the loop's angles at 1 … n; the bearing A–1 again is the check
+        double back = turn(first);
+        for (int i = 1; i <= n; ++i)
+            back = turn(back + 200 + sign * angle(i));
+        put("Oomega", reducedGon(turn(first) - back), true);
+        count = n;
+    }
+    double sigma = 0, sumDY = 0, sumDX = 0, lengthSum = 0;
+    for (int i = 0; i < n; ++i) {
+        double w = i == 0 ? 0 : angle(i);
+        if (closed && i > 0)
+            w = put(key("omega'", i), w + put(key("vomega", i), sign * own["Oomega"] / count, true),
+                    true);
+        sigma = put(key("sigma", i), i == 0 ? turn(first) : turn(sigma + 200 + sign * w), true);
+        const double s = *in.stations[std::size_t(i)].length;
+        lengthSum += s;
+        sumDY += put(key("dY", i), s * std::sin(sigma * geodesy::kGonToRad), false);
+        sumDX += put(key("dX", i), s * std::cos(sigma * geodesy::kGonToRad), false);
+    }
+    if (closed)
+        put(key("omega'", n), angle(n) + put(key("vomega", n), sign * own["Oomega"] / count, true),
+            true);
+    if (figure.kind != Kind::Open) {
+        const double toY = closed ? 0 : figure.B[0] - figure.A[0];
+        const double toX = closed ? 0 : figure.B[1] - figure.A[1];
+        put("OY", toY - sumDY, false);
+        put("OX", toX - sumDX, false);
+        put("Os",
+            connected && !figure.P && !figure.K ? std::hypot(toY, toX) - std::hypot(sumDY, sumDX)
+                                                : std::hypot(own["OY"], own["OX"]),
+            false);
+        if (connected) {
+            put("eps", reducedGon(bearing(0, 0, toY, toX) - bearing(0, 0, sumDY, sumDX)), true);
+            put("q", std::hypot(toY, toX) / std::hypot(sumDY, sumDX), true);
+        }
+    }
+    double Y = figure.A[0], X = figure.A[1];
+    for (int i = 0; i < n; ++i) {
+        const double dY = own[key("dY", i)], dX = own[key("dX", i)];
+        double vY = 0, vX = 0;
+        if (connected) {
+            const double e = own["eps"] * geodesy::kGonToRad, q = r.scale;
+            vY = put(key("vY", i), q * (dY * std::cos(e) + dX * std::sin(e)) - dY, false);
+            vX = put(key("vX", i), q * (dX * std::cos(e) - dY * std::sin(e)) - dX, false);
+        } else if (closed) {
+            const double part = *in.stations[std::size_t(i)].length / lengthSum;
+            vY = put(key("vY", i), own["OY"] * part, false);
+            vX = put(key("vX", i), own["OX"] * part, false);
+        }
+        Y = put(key("Y", i + 1), Y + dY + vY, false);
+        X = put(key("X", i + 1), X + dX + vX, false);
+    }
+    typed.erase("q"); // a scale to eight decimals the student takes from the program
+    const traversecheck::Result result = traversecheck::evaluate(in, r, typed);
+    QCOMPARE(result.count(check::Status::Unreadable), 0);
+    auto statusOf = [&](const QString& id) {
+        for (const traversecheck::Cell& c : result.cells)
+            if (QString::fromStdString(c.id) == id)
+                return c.status;
+        qFatal("no cell %s", qPrintable(id));
+    };
+    if (slip.isEmpty()) {
+        QCOMPARE(result.count(check::Status::Right) + result.count(check::Status::Empty),
+                 int(result.cells.size()));
+        QCOMPARE(result.firstFault, -1);
+    } else {
+        QCOMPARE(result.count(check::Status::Wrong), 1);
+        QCOMPARE(QString::fromStdString(result.cells[std::size_t(result.firstFault)].id), slip);
+    }
+    for (const QString& id : consequences)
+        QVERIFY2(statusOf(id) == check::Status::Consequence, qPrintable(id));
+    for (const QString& id : right)
+        QVERIFY2(statusOf(id) == check::Status::Right, qPrintable(id));
 }
 
 QTEST_APPLESS_MAIN(TestTraverse)
