@@ -198,6 +198,16 @@ QString THlavne::planPointName(int index) const {
     return field(names[static_cast<std::size_t>(index)])->text();
 }
 
+QString THlavne::planRowName(int row) const {
+    const tasks::Task& t = tasks::task(st_.task);
+    if (!t.hasTable())
+        return QString();
+    for (const tasks::Column& c : t.table.columns)
+        if (c.kind == tasks::ColumnKind::Name)
+            return inputText(tasks::cellField(t.table, row + 1, c));
+    return QString();
+}
+
 QLineEdit* THlavne::field(const char* objectName) const {
     auto* edit = findChild<QLineEdit*>(QLatin1String(objectName));
     if (!edit)
@@ -405,6 +415,9 @@ void THlavne::setUpTables() {
         }
         table->verticalHeader()->setDefaultSectionSize(20);
         table->verticalHeader()->setVisible(false);
+        // Enter on a cell that is not being edited computes, as in the fields.
+        connect(table, &QTableWidget::activated, this,
+                [this] { platform::guarded([this] { bt_ratajClick(); }); });
         // A typed cell makes the results shown an answer to something else.
         connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
             if (item->flags() & Qt::ItemIsEditable)
@@ -413,6 +426,18 @@ void THlavne::setUpTables() {
         const std::string count = tasks::rowCountField(t.table);
         setInputText(count, QString::fromStdString(exercise::startTexts().at(count)));
     }
+    // The options' combo boxes take their choices from the catalogue.
+    for (const tasks::Task& t : tasks::all())
+        for (const tasks::Option& o : t.options) {
+            auto* box = findChild<QComboBox*>(QLatin1String(o.field));
+            if (!box)
+                throw std::logic_error(std::string("no combo box ") + o.field);
+            box->clear();
+            for (const char* choice : o.choices)
+                box->addItem(QString::fromUtf8(choice));
+            box->setToolTip(QString::fromUtf8(o.meaning));
+            connect(box, &QComboBox::currentIndexChanged, this, [this] { markResultsStale(); });
+        }
 }
 
 void THlavne::showTaskControls(const tasks::Task& task) {
@@ -447,8 +472,13 @@ void THlavne::showTaskControls(const tasks::Task& task) {
             show(m.meanError.field, has && on);
         }
     for (const tasks::Task& other : tasks::all())
-        for (const tasks::Option& o : other.options)
+        for (const tasks::Option& o : other.options) {
             show(o.field, &other == &task);
+            show(o.labelField, &other == &task);
+            if (o.labelField && &other == &task)
+                findChild<QLabel*>(QLatin1String(o.labelField))
+                    ->setText(QString::fromUtf8(o.label));
+        }
     // The new points' results, and the computed values'.
     for (const char* label : {"LabelV10", "LabelV11", "LabelV12"})
         show(label, !task.newPoints.empty());
@@ -1321,6 +1351,7 @@ void THlavne::mn_skontrolujClick() {
             [this](const std::string& id, const std::string& text) { setStudentValue(id, text); },
             this);
         check_->resize(900, 600);
+        check_->setAssignment([this] { return document_.assignment(); });
         connect(this, &THlavne::computed, check_, [this] {
             if (check_->isVisible())
                 check_->refresh();

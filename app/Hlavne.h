@@ -36,7 +36,8 @@ class THlavne;
 }
 namespace tasks {
 struct Task;
-}
+struct Table;
+} // namespace tasks
 
 class THlavne : public QMainWindow, public PlanSource {
     Q_OBJECT
@@ -78,6 +79,7 @@ public:
     // PlanSource
     const TaskState& planState() const override { return st_; }
     QString planPointName(int index) const override;
+    QString planRowName(int row) const override;
     QString planFileName() const override;
 
     // Menu commands and the Compute button; each is what its control runs.
@@ -180,6 +182,10 @@ public:
     /// that number, and its mean error with accuracy on, as choosing it in the completer of
     /// the point's number field does; false when the list has no such point.
     bool fillGivenPoint(int index, const QString& number);
+    /// The same for a row (from 0) of a task's table: its cells "Y", "X" and, with
+    /// accuracy on, "mXY" from the list's point of that number, as choosing it in the
+    /// completer of the row's number cell does; false when the list has no such point.
+    bool fillTableRow(const tasks::Table& table, int row, const QString& number);
 
 signals:
     /// After every Compute, whether it succeeded or not.
@@ -250,7 +256,8 @@ private:
 
     // Guidance: colours, Enter, tooltips, stale results.
     void setUpGuidance();
-    /// The tables of the catalogue's tasks: columns, headers and their tooltips.
+    /// The tables of the catalogue's tasks (columns, headers and their tooltips) and the
+    /// choices of their options.
     void setUpTables();
     /// Shows the controls of the task's given points, measured values, options, table,
     /// new points and computed values, and hides those of the others.

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/NoveCvicenia.h"
 
-#include <QApplication>
+#include <QCheckBox>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 
 #include "core/numtext.h"
+#include "files/rosterfile.h"
 #include "platform/qt/messages.h"
 #include "tasks/tasks.h"
 #include "ui_NoveCvicenia.h"
@@ -59,7 +63,25 @@ TNoveCvicenia::TNoveCvicenia(QWidget* parent)
             [this] { platform::guarded([this] { bt_vytvoritClick(); }); });
     connect(ui->bt_priecinok, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_priecinokClick(); }); });
+    connect(ui->bt_zoznam, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_zoznamClick(); }); });
+    connect(ui->bt_moodle, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_moodleClick(); }); });
+    connect(ui->EditZoznam, &QLineEdit::textChanged, this, [this] { classChanged(); });
+    connect(ui->cb_odovzdanie, &QCheckBox::toggled, this, [this] { classChanged(); });
+    ui->EditDatum->setPlaceholderText(
+        QLocale(QLocale::Slovak).toString(QDate::currentDate(), QStringLiteral("d. M. yyyy")));
+    classChanged();
+    connect(ui->bt_zrusit, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_zrusitClick(); }); });
     connect(ui->bt_zavriet, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&work_, &BackgroundWork::progressed, this, [this](int done, int total) {
+        ui->pb_priebeh->setRange(0, total);
+        ui->pb_priebeh->setValue(done);
+    });
+    connect(&work_, &BackgroundWork::finished, this,
+            [this] { platform::guarded([this] { workFinished(); }); });
+    showWorking(false);
 }
 
 TNoveCvicenia::~TNoveCvicenia() = default;
@@ -72,6 +94,12 @@ void TNoveCvicenia::areaChanged() {
     ui->EditYmax->setText(number(y.max, 0));
     ui->EditXmin->setText(number(x.min, 0));
     ui->EditXmax->setText(number(x.max, 0));
+}
+
+void TNoveCvicenia::classChanged() {
+    // The names typed count only without a file; self-checking only for hand-in.
+    ui->te_mena->setEnabled(ui->EditZoznam->text().trimmed().isEmpty());
+    ui->cb_samokontrola->setEnabled(ui->cb_odovzdanie->isChecked());
 }
 
 classwork::Settings TNoveCvicenia::settings() const {
@@ -99,6 +127,22 @@ classwork::Settings TNoveCvicenia::settings() const {
         throw fpu::PlatformError(QStringLiteral("Semeno má byť celé nezáporné číslo: „%1“")
                                      .arg(ui->EditSemeno->text().left(40))
                                      .toStdString());
+    const QString rosterFile = ui->EditZoznam->text().trimmed();
+    if (!rosterFile.isEmpty())
+        s.roster = rosterfile::load(rosterFile);
+    else if (!ui->te_mena->toPlainText().trimmed().isEmpty())
+        s.roster = roster::parse(ui->te_mena->toPlainText().toStdString());
+    if (!s.roster.empty()) {
+        const int students = static_cast<int>(s.roster.size());
+        int total = 0;
+        std::vector<int> tasks;
+        for (const auto& [task, n] : s.counts) {
+            total += n;
+            tasks.push_back(task);
+        }
+        if (total != students)
+            s.counts = classwork::countsForRoster(tasks, students);
+    }
     return s;
 }
 
@@ -106,6 +150,11 @@ classsheets::Output TNoveCvicenia::output() const {
     classsheets::Output o;
     o.directory = ui->EditPriecinok->text();
     o.oneFile = ui->cb_jedensubor->isChecked();
+    o.handIn = ui->cb_odovzdanie->isChecked();
+    o.selfCheck = o.handIn && ui->cb_samokontrola->isChecked();
+    o.moodle = ui->EditMoodle->text().trimmed();
+    o.course = ui->EditPredmet->text().trimmed();
+    o.date = ui->EditDatum->text().trimmed();
     return o;
 }
 
@@ -121,17 +170,46 @@ void TNoveCvicenia::bt_priecinokClick() {
         ui->EditPriecinok->setText(folder);
 }
 
+void TNoveCvicenia::bt_zoznamClick() {
+    const QString title = QStringLiteral("Zoznam študentov");
+    const QString suggested = ui->EditZoznam->text();
+    const QString file = chooseFile_
+                             ? chooseFile_(title, suggested)
+                             : QFileDialog::getOpenFileName(
+                                   this, title, suggested,
+                                   QStringLiteral("Zoznamy (*.csv *.txt);;Všetky súbory (*)"));
+    if (!file.isEmpty())
+        ui->EditZoznam->setText(file);
+}
+
+void TNoveCvicenia::bt_moodleClick() {
+    const QString title = QStringLiteral("Test pre Moodle");
+    const QString suggested =
+        ui->EditMoodle->text().isEmpty()
+            ? QDir(ui->EditPriecinok->text()).filePath(QStringLiteral("moodle.xml"))
+            : ui->EditMoodle->text();
+    const QString file = chooseFile_
+                             ? chooseFile_(title, suggested)
+                             : QFileDialog::getSaveFileName(this, title, suggested,
+                                                            QStringLiteral("Moodle XML (*.xml)"));
+    if (!file.isEmpty())
+        ui->EditMoodle->setText(file);
+}
+
 void TNoveCvicenia::bt_vytvoritClick() {
-    const auto problem = [this](const QString& text, const QString& why) {
-        platform::MessageRequest box;
-        box.parent = this;
-        box.title = platform::applicationTitle();
-        box.text = text;
-        box.informativeText = why;
-        box.icon = QMessageBox::Warning;
-        platform::showMessage(box);
-    };
-    const classwork::Settings s = settings();
+    if (work_.running())
+        return;
+    classwork::Settings s;
+    try {
+        s = settings();
+    } catch (const files::FileError& e) {
+        problem(QStringLiteral("Cvičenia sa nevytvorili."), e.problem());
+        return;
+    } catch (const roster::RosterError& e) {
+        problem(QStringLiteral("Cvičenia sa nevytvorili."),
+                QStringLiteral("Zoznam študentov: %1").arg(QString::fromUtf8(e.what())));
+        return;
+    }
     classsheets::Output o = output();
     if (o.directory.trimmed().isEmpty()) {
         problem(QStringLiteral("Cvičenia sa nevytvorili."), QStringLiteral("Zvoľte priečinok."));
@@ -161,21 +239,78 @@ void TNoveCvicenia::bt_vytvoritClick() {
             return;
         o.replace = true;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    workSettings_ = s;
+    workOutput_ = o;
+    workCount_ = 0;
+    written_.clear();
+    showWorking(true);
+    // The bar goes across the drawing of the exercises in its first half, across the
+    // writing of the files (the sheets take longest) in its second.
+    work_.start([this, s, o](BackgroundWork::Progress& progress) {
+        int count = 0;
+        for (const auto& [task, n] : s.counts)
+            count += n;
+        const std::vector<classwork::Generated> exercises =
+            classwork::generate(s, [&](int done, int) { return progress.report(done, 2 * count); });
+        written_ = classsheets::writeClass(exercises, s, o, [&](int done, int total) {
+            return progress.report(count + count * done / std::max(total, 1), 2 * count);
+        });
+        workCount_ = static_cast<int>(exercises.size());
+    });
+}
+
+void TNoveCvicenia::bt_zrusitClick() {
+    work_.cancel();
+    ui->bt_zrusit->setEnabled(false);
+    ui->LabelVysledok->setText(QStringLiteral("Ruší sa…"));
+}
+
+void TNoveCvicenia::reject() {
+    work_.cancel();
+    QDialog::reject();
+}
+
+void TNoveCvicenia::showWorking(bool on) {
+    ui->pb_priebeh->setVisible(on);
+    ui->bt_zrusit->setVisible(on);
+    ui->bt_zrusit->setEnabled(on);
+    ui->bt_vytvorit->setEnabled(!on);
+    if (on) {
+        ui->pb_priebeh->setRange(0, 0);
+        ui->pb_priebeh->setValue(0);
+        ui->LabelVysledok->setText(QStringLiteral("Cvičenia sa vytvárajú…"));
+    }
+}
+
+void TNoveCvicenia::problem(const QString& text, const QString& why) {
+    platform::MessageRequest box;
+    box.parent = this;
+    box.title = platform::applicationTitle();
+    box.text = text;
+    box.informativeText = why;
+    box.icon = QMessageBox::Warning;
+    platform::showMessage(box);
+}
+
+void TNoveCvicenia::workFinished() {
+    showWorking(false);
+    ui->LabelVysledok->clear();
+    if (work_.wasCancelled()) {
+        ui->LabelVysledok->setText(
+            QStringLiteral("Vytváranie cvičení bolo zrušené; v priečinku sa nič nezmenilo."));
+        return;
+    }
     try {
-        const std::vector<classwork::Generated> exercises = classwork::generate(s);
-        const QStringList written = classsheets::writeClass(exercises, s, o);
-        QApplication::restoreOverrideCursor();
+        work_.rethrowFailure();
         ui->LabelVysledok->setText(
             QStringLiteral("Vytvorených %1 cvičení (semeno %2) v priečinku %3: %4.")
-                .arg(exercises.size())
-                .arg(s.seed)
-                .arg(QDir::toNativeSeparators(o.directory), written.join(QStringLiteral(", "))));
+                .arg(workCount_)
+                .arg(workSettings_.seed)
+                .arg(QDir::toNativeSeparators(workOutput_.directory),
+                     written_.join(QStringLiteral(", "))));
     } catch (const classwork::SettingsError& e) {
-        QApplication::restoreOverrideCursor();
         problem(QStringLiteral("Cvičenia sa nevytvorili."), QString::fromStdString(e.what()));
     } catch (const files::FileError& e) {
-        QApplication::restoreOverrideCursor();
         problem(QStringLiteral("Cvičenia sa nepodarilo zapísať."), e.problem());
     }
 }

@@ -23,6 +23,10 @@ bool sameTask(const exercise::Exercise& a, const exercise::Exercise& b) {
     for (const std::string& field : exercise::taskFields(a.task))
         if (a.text(field) != b.text(field))
             return false;
+    // A table's rows, whose count was compared above.
+    for (const std::string& field : exercise::cellFields(a))
+        if (a.text(field) != b.text(field))
+            return false;
     return true;
 }
 

@@ -230,7 +230,10 @@ void TObsPlan::refreshPlan() {
     plan::PointNames names;
     for (std::size_t i = 0; i < names.size(); ++i)
         names[i] = source_.planPointName(static_cast<int>(i)).toStdString();
-    plan_.refresh(source_.planState(), names, width(), height());
+    std::vector<std::string> rows;
+    for (std::size_t r = 0; r < source_.planState().rows.size(); ++r)
+        rows.push_back(source_.planRowName(static_cast<int>(r)).toStdString());
+    plan_.refresh(source_.planState(), names, width(), height(), rows);
     if (plan_.listed()) {
         useLabelFont();
         writeListing();

@@ -121,7 +121,10 @@ Grid gridForRegion(const PlanTransform& t, double left, double top, double width
     return g;
 }
 
-bool supported(int task) { return task >= 1 && task <= 6; }
+bool supported(int task) {
+    // A map of the mean error a new point would have: only tasks with new points.
+    return task >= 1 && task <= tasks::kTaskCount && !tasks::task(task).newPoints.empty();
+}
 
 Grid figureGrid(const TaskState& s) {
     Grid g;

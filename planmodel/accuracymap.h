@@ -89,7 +89,7 @@ struct Map {
     DangerCircle circle;
 };
 
-/// Whether the map is defined for the task: tasks 1 to 6.
+/// Whether the map is defined for the task: those with new points.
 bool supported(int task);
 
 /// mXY of the new point placed at (Y, X), the rest of the figure from the state; NaN

@@ -177,15 +177,34 @@ std::string formatFixed(int decimals, double value) {
 
 // ---- Refresh ------------------------------------------------------------------------
 
-Figure Plan::refresh(const TaskState& st, const PointNames& names, int width, int height) {
+namespace {
+
+// The task's computed values that are not points, as the listing shows them under the
+// coordinates: "σ12 [gon] = 89.4863 ± 0.0042".
+std::vector<std::string> valueLines(const tasks::Task& task, const TaskState& st) {
+    std::vector<std::string> lines;
+    for (const tasks::Value& v : task.values) {
+        std::string line =
+            std::string(v.label) + " = " + computation::valueText(v.kind, st.*v.member);
+        if (st.accuracyOn != 0 && v.meanError)
+            line += " ± " + computation::valueErrorText(v.kind, st.*v.meanError);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+Figure Plan::refresh(const TaskState& st, const PointNames& names, int width, int height,
+                     const std::vector<std::string>& rowNames) {
     width_ = width;
     height_ = height;
     figure_ = Figure::None;
     vectorFactor_ = 0;
     table_ = Ground{};
     if (st.task >= 1 && st.task <= tasks::kTaskCount && tasks::task(st.task).hasTable())
-        return refreshTable(st);
-    capture(st, names);
+        return refreshTable(st, rowNames);
+    capture(st, names, rowNames);
     if (s_.drawEnabled == 0)
         return figure_;
     const Figure scaled = computeScale();
@@ -209,7 +228,7 @@ Figure Plan::refresh(const TaskState& st, const PointNames& names, int width, in
 // without both is left out. Consecutive rows are joined, a side solid where the table
 // measures its length ("dlzka") or has no such column, else dashed (a traverse's
 // orientation lines), and a closed table's last row to its first.
-Figure Plan::refreshTable(const TaskState& st) {
+Figure Plan::refreshTable(const TaskState& st, const std::vector<std::string>& rowNames) {
     const tasks::Task& task = tasks::task(st.task);
     const tasks::Table& t = task.table;
     s_.planTask = st.task;
@@ -224,6 +243,7 @@ Figure Plan::refreshTable(const TaskState& st) {
     if (gy < 0 || gx < 0)
         return figure_;
     table_.taskName = task.name;
+    table_.valueLines = valueLines(task, st);
     std::vector<long> rowOf;
     for (std::size_t r = 0; r < st.rows.size(); ++r) {
         const std::vector<double>& row = st.rows[r];
@@ -234,7 +254,10 @@ Figure Plan::refreshTable(const TaskState& st) {
         if (!std::isfinite(y) || !std::isfinite(x))
             continue;
         const bool isNew = !std::isfinite(row[std::size_t(gy)]);
-        table_.points.push_back({y, x, r < st.rowNames.size() ? st.rowNames[r] : "", isNew});
+        const std::string name = r < st.rowNames.size() ? st.rowNames[r]
+                                 : r < rowNames.size()  ? rowNames[r]
+                                                        : std::string();
+        table_.points.push_back({y, x, name, isNew});
         rowOf.push_back(static_cast<long>(r));
     }
     if (table_.points.size() < 2) {
@@ -305,11 +328,13 @@ Figure Plan::refreshTable(const TaskState& st) {
     return figure_;
 }
 
-void Plan::capture(const TaskState& st, const PointNames& names) {
+void Plan::capture(const TaskState& st, const PointNames& names,
+                   const std::vector<std::string>& rowNames) {
     s_.planY[0] = st.Y1;
     s_.planX[0] = st.X1;
     s_.planY[1] = st.Y2;
     s_.planX[1] = st.X2;
+    s_.pointNames.resize(names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         s_.pointNames[i] = names[i];
     s_.planTask = st.task;
@@ -322,6 +347,29 @@ void Plan::capture(const TaskState& st, const PointNames& names) {
         s_.planX[i] = st.*task.planSlots[i].x;
     }
     s_.pointCount = static_cast<std::int32_t>(task.planSlots.size());
+    // The table's rows after the slots, named after the five fields' names.
+    if (task.hasTable() && st.task == task.code) {
+        const std::size_t y = tasks::columnIndex(task.table, "Y");
+        const std::size_t x = tasks::columnIndex(task.table, "X");
+        const std::size_t first = task.planSlots.size();
+        const std::size_t count = first + st.rows.size();
+        for (auto* v : {&s_.planY, &s_.planX, &s_.pixRow, &s_.pixCol})
+            v->resize(std::max<std::size_t>(4, count));
+        for (auto* v : {&s_.listPoint, &s_.listName})
+            v->resize(std::max<std::size_t>(4, count));
+        for (std::size_t r = 0; r < st.rows.size(); ++r) {
+            s_.planY[first + r] = st.rows[r][y];
+            s_.planX[first + r] = st.rows[r][x];
+            s_.pointNames.push_back(r < rowNames.size() ? rowNames[r] : std::to_string(r + 1));
+        }
+        s_.pointCount = static_cast<std::int32_t>(count);
+    }
+    s_.valueLines.clear();
+    if (st.task == task.code)
+        s_.valueLines = valueLines(task, st);
+    // A figure without new points is drawn once it has two points.
+    if (task.newPoints.empty() && st.task == task.code && s_.pointCount >= 2)
+        s_.drawEnabled = 1;
     try {
         if (Real(st.Y4) - st.Y1 != 0.0 || Real(st.X4) - st.X1 != 0.0)
             s_.drawEnabled = 1;
@@ -403,6 +451,25 @@ void Plan::setRows(const TaskState& st) {
         s_.listPoint[k] = static_cast<std::int32_t>(k);
         s_.listName[k] = task.planSlots[k].name;
     }
+    // The table's rows, named after the five fields.
+    for (std::size_t k = task.planSlots.size(); k < static_cast<std::size_t>(s_.pointCount); ++k) {
+        s_.listPoint[k] = static_cast<std::int32_t>(k);
+        s_.listName[k] = static_cast<std::int32_t>(5 + k - task.planSlots.size());
+    }
+}
+
+std::vector<tasks::PlanLine> Plan::lines() const {
+    const tasks::Task& task = planTask(s_.planTask);
+    std::vector<tasks::PlanLine> lines = task.planLines;
+    if (task.hasTable()) {
+        const int first = static_cast<int>(task.planSlots.size());
+        const int last = s_.pointCount - 1;
+        for (int k = first; k < last; ++k)
+            lines.push_back({k, k + 1, tasks::LineStyle::Solid, 2});
+        if (task.table.closed && last - first >= 2)
+            lines.push_back({last, first, tasks::LineStyle::Solid, 2});
+    }
+    return lines;
 }
 
 // ---- Listing, scale line ------------------------------------------------------------
@@ -420,28 +487,31 @@ double roundFactor(double length, double unit, double target) {
 }
 
 std::string Plan::listing() const {
-    if (!table_.points.empty()) { // a table's rows: its points, ellipses and vector
-        std::string text = std::string("č.b.  [ Y   X ]") + kLineBreak;
+    std::string coordinates = std::string("č.b.  [ Y   X ]") + kLineBreak;
+    if (!table_.points.empty()) { // a table's rows, at the coordinates the plan draws
         for (const GroundPoint& p : table_.points)
-            text += p.name + " [ " + formatFixed(2, p.y) + "   " + formatFixed(2, p.x) + " ]" +
-                    kLineBreak;
-        text += kLineBreak;
+            coordinates += p.name + " [ " + formatFixed(2, p.y) + "   " + formatFixed(2, p.x) +
+                           " ]" + kLineBreak;
+        std::string values;
+        for (const std::string& line : table_.valueLines)
+            values += line + kLineBreak;
+        // With accuracy, the new points' ellipses; the misclosure vector and its factor.
+        std::string ellipses;
         if (!table_.ellipses.empty()) {
-            text += std::string(" Prvky strednej elipsy chýb:") + kLineBreak +
-                    "č.b. { A[mm]  B[mm]  ROT[grad] }" + kLineBreak;
+            ellipses = std::string(" Prvky strednej elipsy chýb:") + kLineBreak +
+                       "č.b. { A[mm]  B[mm]  ROT[grad] }" + kLineBreak;
             for (const GroundEllipse& e : table_.ellipses)
-                text += table_.points[std::size_t(e.slot)].name + " { " +
-                        formatFixed(1, 1000 * e.a) + "  " + formatFixed(1, 1000 * e.b) + "  " +
-                        formatFixed(1, e.rot) + " }" + kLineBreak;
+                ellipses += table_.points[std::size_t(e.slot)].name + " { " +
+                            formatFixed(1, 1000 * e.a) + "  " + formatFixed(1, 1000 * e.b) + "  " +
+                            formatFixed(1, e.rot) + " }" + kLineBreak;
         }
         for (const GroundVector& v : table_.vectors)
-            text += std::string(" Odchýlka uzáveru v bode ") +
-                    table_.points[std::size_t(v.slot)].name + ":" + kLineBreak + "OY " +
-                    formatFixed(3, v.dY) + "  OX " + formatFixed(3, v.dX) + " m, zväčšená " +
-                    formatFixed(0, vectorFactor_) + "×" + kLineBreak;
-        return text;
+            ellipses += std::string(" Odchýlka uzáveru v bode ") +
+                        table_.points[std::size_t(v.slot)].name + ":" + kLineBreak + "OY " +
+                        formatFixed(3, v.dY) + "  OX " + formatFixed(3, v.dX) + " m, zväčšená " +
+                        formatFixed(0, vectorFactor_) + "×" + kLineBreak;
+        return coordinates + values + kLineBreak + ellipses;
     }
-    std::string coordinates = std::string("č.b.  [ Y   X ]") + kLineBreak;
     for (int k = 0; k < s_.pointCount; ++k) {
         const int slot = s_.listPoint[k];
         coordinates += s_.pointNames[s_.listName[k]] + " [ " + formatFixed(2, s_.planY[slot]) +
@@ -464,7 +534,10 @@ std::string Plan::listing() const {
                         kLineBreak;
         }
     }
-    return coordinates + kLineBreak + ellipses;
+    std::string values;
+    for (const std::string& line : s_.valueLines)
+        values += line + kLineBreak;
+    return coordinates + values + kLineBreak + ellipses;
 }
 
 std::string Plan::scaleLine() const {
@@ -534,7 +607,7 @@ void Plan::displayList(DisplayList& out, const Area& outlineArea) const {
     const auto at = [this](int slot) {
         return Vertex{pixel(s_.pixCol[slot]), pixel(s_.pixRow[slot])};
     };
-    for (const tasks::PlanLine& line : task.planLines)
+    for (const tasks::PlanLine& line : lines())
         out.lines.push_back({at(line.from), at(line.to), line.style, line.width});
 
     if (s_.planAccuracy != 0) {
@@ -548,10 +621,10 @@ void Plan::displayList(DisplayList& out, const Area& outlineArea) const {
         }
     }
 
-    for (std::size_t slot = 0; slot < task.planSlots.size(); ++slot)
+    for (std::size_t slot = 0; slot < static_cast<std::size_t>(s_.pointCount); ++slot)
         out.labels.push_back(
             {Vertex{pixel(s_.pixCol[slot] - kLabelOffset), pixel(s_.pixRow[slot] - kLabelOffset)},
-             s_.pointNames[task.planSlots[slot].name]});
+             s_.pointNames[s_.listName[slot]]});
 }
 
 Ground Plan::ground() const {
@@ -562,11 +635,13 @@ Ground Plan::ground() const {
         return table_;
     const tasks::Task& task = planTask(s_.planTask);
     g.taskName = task.name;
-    for (std::size_t slot = 0; slot < task.planSlots.size(); ++slot) {
-        const int name = task.planSlots[slot].name;
-        g.points.push_back({s_.planY[slot], s_.planX[slot], s_.pointNames[name], name >= 3});
+    for (std::size_t slot = 0; slot < static_cast<std::size_t>(s_.pointCount); ++slot) {
+        const int name = s_.listName[slot];
+        g.points.push_back(
+            {s_.planY[slot], s_.planX[slot], s_.pointNames[name], name == 3 || name == 4});
     }
-    g.lines = task.planLines;
+    g.lines = lines();
+    g.valueLines = s_.valueLines;
     if (s_.planAccuracy != 0)
         for (const tasks::PlanEllipse& ellipse : task.planEllipses) {
             const double* e = s_.plotEllipses + 3 * ellipse.newPoint;

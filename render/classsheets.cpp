@@ -28,12 +28,14 @@
 #include <map>
 #include <mutex>
 
+#include "core/fpu.h"
 #include "core/htmltext.h"
 #include "core/numtext.h"
 #include "core/parallel.h"
 #include "files/exercisefile.h"
 #include "files/moodlexml.h"
 #include "files/stagedfiles.h"
+#include "planmodel/plan.h"
 #include "render/protocolwriter.h"
 #include "tasks/compute.h"
 #include "tasks/tasks.h"
@@ -143,17 +145,25 @@ private:
 /// The sketch of the figure in the box: the plan's lines and points, turned as the plan
 /// window shows them (+X downward, +Y to the left), with the axis sign.
 void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
-    const tasks::Task& t = tasks::task(g.exercise.task);
     QPainter& p = page.painter();
     p.setPen(QPen(Qt::black, page.mm(0.2)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(box);
+    // The figure as the plan takes it: its points in slot order, the table's rows after
+    // them, and its lines.
+    plan::PointNames names;
+    const std::vector<const char*>& fields = tasks::pointNameFields();
+    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i)
+        names[i] = g.exercise.text(fields[i]);
+    plan::Plan figure;
+    figure.refresh(g.truth, names, 538, 348, exercise::rowNames(g.exercise));
+    const plan::Ground ground = figure.ground();
     double minY = 1e300, maxY = -1e300, minX = 1e300, maxX = -1e300;
-    for (const tasks::PlanSlot& s : t.planSlots) {
-        minY = std::fmin(minY, g.truth.*s.y);
-        maxY = std::fmax(maxY, g.truth.*s.y);
-        minX = std::fmin(minX, g.truth.*s.x);
-        maxX = std::fmax(maxX, g.truth.*s.x);
+    for (const plan::GroundPoint& s : ground.points) {
+        minY = std::fmin(minY, s.y);
+        maxY = std::fmax(maxY, s.y);
+        minX = std::fmin(minX, s.x);
+        maxX = std::fmax(maxX, s.x);
     }
     const QRectF inner = box.adjusted(page.mm(14), page.mm(10), -page.mm(14), -page.mm(10));
     const double span = std::fmax(std::fmax(maxY - minY, maxX - minX), 1e-9);
@@ -161,18 +171,15 @@ void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
     const QPointF centre = inner.center();
     const double midY = (minY + maxY) / 2, midX = (minX + maxX) / 2;
     std::vector<QPointF> at;
-    for (const tasks::PlanSlot& s : t.planSlots)
-        at.emplace_back(centre.x() - (g.truth.*s.y - midY) * scale,
-                        centre.y() + (g.truth.*s.x - midX) * scale);
-    for (const tasks::PlanLine& l : t.planLines) {
+    for (const plan::GroundPoint& s : ground.points)
+        at.emplace_back(centre.x() - (s.y - midY) * scale, centre.y() + (s.x - midX) * scale);
+    for (const tasks::PlanLine& l : ground.lines) {
         p.setPen(QPen(Qt::black, page.mm(0.25 * l.width), planpaint::penStyle(l.style)));
         p.drawLine(at[static_cast<std::size_t>(l.from)], at[static_cast<std::size_t>(l.to)]);
     }
     page.font(10, true);
-    const std::vector<const char*>& names = tasks::pointNameFields();
     for (std::size_t i = 0; i < at.size(); ++i) {
-        const int name = t.planSlots[i].name;
-        const bool given = name < 3;
+        const bool given = !ground.points[i].isNew;
         const QPointF c = at[i];
         const double r = page.mm(1.8);
         p.setPen(QPen(Qt::black, page.mm(0.3)));
@@ -196,8 +203,7 @@ void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
         const QPointF labelAt = c + dir * page.mm(5);
         const QRectF label(labelAt.x() - page.mm(10), labelAt.y() - page.mm(3), page.mm(20),
                            page.mm(6));
-        p.drawText(label, Qt::AlignCenter,
-                   q(g.exercise.text(names[static_cast<std::size_t>(name)])));
+        p.drawText(label, Qt::AlignCenter, q(ground.points[i].name));
     }
     // The axis sign in the top right corner, as on the plan's sheet: +Y to the left, +X
     // downward.
@@ -252,7 +258,8 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
     y += 11;
 
     page.font(11, true);
-    page.text(0, y, 175, 7, QStringLiteral("Dané body (dané súradnice)"));
+    page.text(0, y, 175, 7,
+              t.hasTable() ? q(t.table.caption) : QStringLiteral("Dané body (dané súradnice)"));
     y += 8;
     QStringList header{QStringLiteral("č. b."), QStringLiteral("Y"), QStringLiteral("X")};
     std::vector<double> widths{25, 45, 45};
@@ -271,48 +278,113 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
             row << withUnit(e.text(p.meanError.field), "m");
         rows.push_back(row);
     }
+    // A table's rows in its typed columns, each headed with its unit (the mean errors
+    // with accuracy only): the corners of a parcel, the stations of a traverse.
+    if (t.hasTable()) {
+        std::vector<const tasks::Column*> shown;
+        for (const tasks::Column& c : t.table.columns) {
+            const bool error =
+                c.kind == tasks::ColumnKind::MeanError ||
+                (c.kind == tasks::ColumnKind::Number && c.measure == tasks::Column::Measure::None);
+            if (c.kind == tasks::ColumnKind::Computed || (error && !e.accuracy))
+                continue;
+            // A column the exercise leaves empty in every row takes no room.
+            bool any = false;
+            for (std::size_t r = 1; r <= exercise::rowNames(e).size() && !any; ++r)
+                any = !e.text(tasks::cellField(t.table, static_cast<int>(r), c)).empty();
+            if (any)
+                shown.push_back(&c);
+        }
+        header.clear();
+        widths.clear();
+        right.clear();
+        for (const tasks::Column* c : shown) {
+            const bool name = c->kind == tasks::ColumnKind::Name;
+            header << q(c->header);
+            widths.push_back(
+                name ? 20
+                     : 155.0 / static_cast<double>(std::max<std::size_t>(shown.size() - 1, 1)));
+            right.push_back(!name);
+        }
+        const std::size_t count = exercise::rowNames(e).size();
+        for (std::size_t r = 1; r <= count; ++r) {
+            QStringList row;
+            for (const tasks::Column* c : shown)
+                row << q(e.text(tasks::cellField(t.table, static_cast<int>(r), *c)));
+            rows.push_back(row);
+        }
+    }
     y = page.table(0, y, widths, header, rows, right) + 5;
 
-    page.font(11, true);
-    page.text(0, y, 175, 7, QStringLiteral("Merané hodnoty (namerané v teréne)"));
-    y += 8;
-    header = {QStringLiteral("meraná veličina"), QStringLiteral("čo sa meralo"),
-              QStringLiteral("nameraná hodnota")};
-    widths = e.accuracy ? std::vector<double>{30, 75, 38, 32} : std::vector<double>{30, 95, 50};
-    right = {false, false, true};
-    if (e.accuracy) {
-        header << QStringLiteral("stredná chyba");
-        right.push_back(true);
+    if (!t.measured.empty()) {
+        page.font(11, true);
+        page.text(0, y, 175, 7, QStringLiteral("Merané hodnoty (namerané v teréne)"));
+        y += 8;
+        header = {QStringLiteral("meraná veličina"), QStringLiteral("čo sa meralo"),
+                  QStringLiteral("nameraná hodnota")};
+        widths = e.accuracy ? std::vector<double>{30, 75, 38, 32} : std::vector<double>{30, 95, 50};
+        right = {false, false, true};
+        if (e.accuracy) {
+            header << QStringLiteral("stredná chyba");
+            right.push_back(true);
+        }
+        rows.clear();
+        for (const tasks::Measured& m : t.measured) {
+            const char* unit = m.quantity == tasks::Quantity::Angle ? "gon" : "m";
+            QStringList row{q(m.label), q(m.meaning), withUnit(e.text(m.value.field), unit)};
+            if (e.accuracy)
+                row << withUnit(e.text(m.meanError.field), unit);
+            rows.push_back(row);
+        }
+        y = page.table(0, y, widths, header, rows, right, 8.5) + 5;
     }
-    rows.clear();
-    for (const tasks::Measured& m : t.measured) {
-        const char* unit = m.quantity == tasks::Quantity::Angle ? "gon" : "m";
-        QStringList row{q(m.label), q(m.meaning), withUnit(e.text(m.value.field), unit)};
-        if (e.accuracy)
-            row << withUnit(e.text(m.meanError.field), unit);
-        rows.push_back(row);
-    }
-    y = page.table(0, y, widths, header, rows, right, 8.5) + 5;
 
     QStringList points;
     for (const tasks::NewPoint& p : t.newPoints)
         points << q(e.text(p.nameField));
     page.font(11);
+    QStringList values, errors;
+    for (const tasks::Value& v : t.values) {
+        values << q(v.label);
+        if (v.meanError)
+            errors << q(v.label);
+    }
+    const QString errorsWanted =
+        errors.size() == 1 ? QStringLiteral(" a strednú chybu %1.").arg(errors.front())
+                           : QStringLiteral(" a stredné chyby %1.").arg(errors.join(", "));
     const QString what =
-        QStringLiteral("Úloha: vypočítajte súradnice %1 %2")
-            .arg(points.size() > 1 ? QStringLiteral("bodov") : QStringLiteral("bodu"),
-                 points.join(QStringLiteral(" a "))) +
-        (e.accuracy ? QStringLiteral(", %1 strednú súradnicovú chybu mXY a strednú elipsu "
-                                     "chýb (polosi A, B a jej smerník ROT).")
-                          .arg(points.size() > 1 ? QStringLiteral("ich") : QStringLiteral("jeho"))
-                    : QStringLiteral("."));
+        points.isEmpty()
+            ? QStringLiteral("Úloha: vypočítajte %1").arg(values.join(QStringLiteral(", "))) +
+                  (e.accuracy && !errors.isEmpty() ? errorsWanted : QStringLiteral("."))
+            : QStringLiteral("Úloha: vypočítajte súradnice %1 %2")
+                      .arg(points.size() > 1 ? QStringLiteral("bodov") : QStringLiteral("bodu"),
+                           points.join(QStringLiteral(" a "))) +
+                  (e.accuracy ? QStringLiteral(", %1 strednú súradnicovú chybu mXY a strednú "
+                                               "elipsu chýb (polosi A, B a jej smerník ROT).")
+                                    .arg(points.size() > 1 ? QStringLiteral("ich")
+                                                           : QStringLiteral("jeho"))
+                              : QStringLiteral("."));
+    // The task's options as chosen for the exercise: the kind of a traverse, its angles.
+    QStringList chosen;
+    for (const tasks::Option& o : t.options) {
+        bool ok = false;
+        const int index = q(e.text(o.field)).toInt(&ok);
+        if (ok && index >= 0 && static_cast<std::size_t>(index) < o.choices.size())
+            chosen << q(o.label) + QStringLiteral(": ") + q(o.choices[std::size_t(index)]);
+    }
+    if (!chosen.isEmpty()) {
+        page.painter().drawText(page.rect(0, y, 175, 12), Qt::TextWordWrap | Qt::AlignLeft,
+                                chosen.join(QStringLiteral("; ")) + QStringLiteral("."));
+        y += 13;
+    }
     page.painter().drawText(page.rect(0, y, 175, 12), Qt::TextWordWrap | Qt::AlignLeft, what);
     y += 13;
 
     // The place for every asked quantity at the foot; the sketch takes what is between.
     const double lineHeight = 9;
     const double results =
-        9 + lineHeight * static_cast<double>(points.size()) * (e.accuracy ? 2 : 1);
+        9 + lineHeight * (static_cast<double>(points.size()) * (e.accuracy ? 2 : 1) +
+                          static_cast<double>(t.values.size()));
     const double sketchHeight = std::fmax(60, 266 - y - results - 6);
     sketch(page, page.rect(0, y, 175, sketchHeight), g);
     y += sketchHeight + 6;
@@ -333,17 +405,41 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
             y += lineHeight;
         }
     }
+    for (const tasks::Value& v : t.values) {
+        QString line = q(v.label) + QStringLiteral(" = ______________");
+        if (e.accuracy && v.meanError)
+            line += QStringLiteral("     stredná chyba = ________");
+        page.text(0, y, 175, 7, line);
+        y += 9;
+    }
 }
 
 // ---- The key ---------------------------------------------------------------------------
 
 std::string truthText(const classwork::Generated& g) {
     std::string out;
+    // The values of the figure's exact points, where the task computes values.
+    if (!tasks::task(g.exercise.task).values.empty()) {
+        TaskState truth = g.truth;
+        try {
+            tasks::task(truth.task).solve(truth, nullptr);
+            for (const tasks::Value& v : tasks::task(truth.task).values)
+                out += std::string("  ") + v.label + " = " +
+                       computation::valueText(v.kind, truth.*v.member) + "\n";
+        } catch (const fpu::PlatformError&) {
+        }
+    }
     for (const tasks::NewPoint& p : tasks::task(g.exercise.task).newPoints)
         out += "  bod " + g.exercise.text(p.nameField) +
                ": Y = " + coordinate(g.truth.*p.y.member) +
                " m, X = " + coordinate(g.truth.*p.x.member) + " m\n";
     return out;
+}
+
+/// What truthText lists: the new points, or the values of a figure without them.
+std::string truthHeading(const classwork::Generated& g) {
+    return tasks::task(g.exercise.task).newPoints.empty() ? "Hodnoty z presných súradníc útvaru"
+                                                          : "Skutočné nové body útvaru";
 }
 
 using htmltext::escaped;
@@ -377,8 +473,10 @@ std::vector<exercise::Exercise> keyExercises(const std::vector<classwork::Genera
     for (const classwork::Generated& g : exercises) {
         exercise::Exercise e = g.exercise;
         const Computed c = compute(e);
-        if (c.outcome.ok())
+        if (c.outcome.ok()) {
             e.results = exercise::resultsOf(c.state, e);
+            e.values = exercise::valuesOf(c.state);
+        }
         key.push_back(e);
     }
     return key;
@@ -396,7 +494,7 @@ std::string keyText(const std::vector<classwork::Generated>& exercises, int coun
         out += title + "\n" +
                std::string(static_cast<std::size_t>(QString::fromStdString(title).size()), '#') +
                "\n\n";
-        out += "Skutočné nové body útvaru:\n" + truthText(g) + "\n";
+        out += truthHeading(g) + ":\n" + truthText(g) + "\n";
         out += protocol::toText(protocol::build(recordOf(g, count))) + "\n\n";
     });
     std::string out;
@@ -510,6 +608,26 @@ Key key(const std::vector<classwork::Generated>& exercises, int count) {
         k.exercises.push_back(keyEntry(g, count));
     }
     k.overview += "</table>";
+    // The computed values that are not points, in a table of their own.
+    std::string values;
+    for (const classwork::Generated& g : exercises) {
+        const protocol::Record r = recordOf(g, count);
+        for (const tasks::Value& v : tasks::task(g.exercise.task).values)
+            values += "<tr><td class=\"n\">" + std::to_string(g.number) + "</td><td>" +
+                      tasks::task(g.exercise.task).stateKey + "</td><td>" + escaped(v.label) +
+                      "</td><td class=\"n\">" +
+                      (r.outcome.ok() ? computation::valueText(v.kind, r.state.*v.member) : "—") +
+                      "</td><td class=\"n\">" +
+                      (r.outcome.ok() && g.exercise.accuracy && v.meanError
+                           ? computation::valueErrorText(v.kind, r.state.*v.meanError)
+                           : "") +
+                      "</td></tr>";
+    }
+    if (!values.empty())
+        k.overview += "<h2>Vypočítané hodnoty</h2><table class=\"kluc\" width=\"100%\" "
+                      "cellspacing=\"0\" cellpadding=\"3\"><tr><th>č.</th><th>úloha</th>"
+                      "<th>veličina</th><th>hodnota</th><th>stredná chyba</th></tr>" +
+                      values + "</table>";
     return k;
 }
 

@@ -105,6 +105,20 @@ std::vector<std::string> cellFields(const Exercise& e) {
     return fields;
 }
 
+std::vector<std::string> rowNames(const Exercise& e) {
+    std::vector<std::string> names;
+    if (e.task < 1 || e.task > tasks::kTaskCount || !tasks::task(e.task).hasTable())
+        return names;
+    const tasks::Table& table = tasks::task(e.task).table;
+    for (int r = 1; r <= e.rowCount(); ++r)
+        for (const tasks::Column& c : table.columns)
+            if (c.kind == tasks::ColumnKind::Name) {
+                names.push_back(e.text(tasks::cellField(table, r, c)));
+                break;
+            }
+    return names;
+}
+
 std::vector<ValueResult> valuesOf(const TaskState& s) {
     std::vector<ValueResult> values;
     for (const tasks::Value& v : tasks::task(s.task).values) {

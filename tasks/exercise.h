@@ -96,6 +96,9 @@ std::vector<std::string> taskFields(int task);
 /// every column but the computed ones.
 std::vector<std::string> cellFields(const Exercise& e);
 
+/// The point numbers of the rows of the task's table, as typed.
+std::vector<std::string> rowNames(const Exercise& e);
+
 /// The results of a state after a successful Compute of its task, for the file.
 std::vector<PointResult> resultsOf(const TaskState& state, const Exercise& inputs);
 /// The computed values of a state after a successful Compute of its task.

@@ -34,7 +34,8 @@ std::string taskRef(int code) { return quoted(tasks::task(code).name); }
 
 /// How to select a task: its menu and key.
 std::string howToSelect(int code) {
-    return "Úlohy → " + std::string(tasks::task(code).name) + ", kláves F" + std::to_string(code);
+    return "Úlohy → " + std::string(tasks::task(code).name) + ", kláves " +
+           tasks::shortcutOf(tasks::task(code));
 }
 
 char separator() { return numtext::decimalSeparator(); }
@@ -128,12 +129,12 @@ Explanation badText(const Message& m, const Situation& s, int task) {
             " sa nezobrazuje; výpočet presnosti však číta všetky polia stredných chýb, aj "
             "skryté. Zvoľte úlohu " +
             taskRef(owner) + " (" + howToSelect(owner) + "), opravte pole a vráťte sa k úlohe " +
-            taskRef(task) + " (F" + std::to_string(task) + ").";
+            taskRef(task) + " (" + tasks::shortcutOf(tasks::task(task)) + ").";
     } else if (!s.fieldShown) {
         where = "Pole " + name + " v úlohe " + taskRef(task) +
                 " sa teraz nezobrazuje, lebo presnosť bola zapnutá až po výbere úlohy; ukáže sa, "
-                "keď úlohu zvolíte znova (F" +
-                std::to_string(task) + ").";
+                "keď úlohu zvolíte znova (" +
+                tasks::shortcutOf(tasks::task(task)) + ").";
     }
     std::string what;
     if (overflow) {
@@ -373,7 +374,7 @@ std::string number(double value) {
 std::vector<int> tasksUsing(const std::string& field) {
     std::vector<int> codes;
     for (const tasks::Task& t : tasks::all()) {
-        bool uses = measuredOf(t, field) != nullptr;
+        bool uses = measuredOf(t, field) != nullptr || tasks::cellOf(t.table, field).row > 0;
         for (int i = 0; i < t.givenPointCount; ++i) {
             const tasks::GivenPoint& g = tasks::givenPoints()[static_cast<std::size_t>(i)];
             uses = uses || same(field, g.y.field) || same(field, g.x.field) ||
@@ -399,6 +400,10 @@ std::string fieldName(int task, const std::string& field) {
             return "mXY bodu " + n;
     }
     const tasks::Task& t = tasks::task(describingTask(task, field));
+    // A cell of the task's table: its column and row.
+    if (const tasks::Cell cell = tasks::cellOf(t.table, field); cell.row > 0)
+        return quoted(t.table.columns[cell.column].header) + " v riadku " +
+               std::to_string(cell.row) + " tabuľky";
     if (const tasks::Measured* m = measuredOf(t, field))
         return same(field, m->value.field) ? quoted(m->label)
                                            : "stredná chyba k " + quoted(m->label);
@@ -505,6 +510,23 @@ std::string tooltip(int task, const std::string& field) {
 
 std::string staleNote() {
     return "Tento výsledok patrí k predchádzajúcim vstupom; nový výpočet: Rataj alebo Enter.";
+}
+
+tasks::FaultCause inverseFault(const TaskState& st) {
+    if (coincide(st.Y1, st.X1, st.Y2, st.X2))
+        return {pointsCoincide(1, 2, st.Y1, st.X1) +
+                    " Smerník z bodu do toho istého bodu nie je určený a dĺžka je nulová. "
+                    "Zadajte súradnice dvoch rôznych bodov.",
+                "Edit11"};
+    return {};
+}
+
+tasks::FaultCause areaFault(const TaskState&) {
+    return {"Body polygónu sa zadávajú do tabuľky v poradí po jeho obvode, v smere alebo "
+            "proti smeru hodinových ručičiek, každý bod raz; strany polygónu sa potom "
+            "nepretínajú. Opravte poradie alebo súradnice bodov v riadkoch, ktoré správa "
+            "menuje, alebo pridajte chýbajúce body (Pridať bod).",
+            ""};
 }
 
 tasks::FaultCause polarFault(const TaskState& st) {

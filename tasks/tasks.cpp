@@ -269,6 +269,8 @@ std::vector<Task> makeCatalogue() {
                  {}});
     t.back().givenRoles = {" – začiatok strany", " – koniec strany"};
     t.back().drawFigure = &taskfigures::inverseFigure;
+    t.back().solveFault = &explain::inverseFault;
+    t.back().shortcut = "Ctrl+7";
     t.back().values = {{"sigma12", "σ12 [gon]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1,
                         ValueKind::Bearing, "Smerník z bodu 1 na bod 2", &inverseBearingError,
                         "mσ12 = √(mXY1² + mXY2²) / s12 · 200/π"},
@@ -293,6 +295,8 @@ std::vector<Task> makeCatalogue() {
                  {},
                  {}});
     t.back().drawFigure = &taskfigures::areaFigure;
+    t.back().solveFault = &explain::areaFault;
+    t.back().shortcut = "Ctrl+8";
     t.back().values = {{"P", "P [m²]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1,
                         ValueKind::Area, "Výmera polygónu, priemer oboch Gaussových vzorcov",
                         &areaError, "mP = ½ √(Σ mXYi² · ((Yi+1 − Yi−1)² + (Xi+1 − Xi−1)²))"},
@@ -314,6 +318,7 @@ std::vector<Task> makeCatalogue() {
           "Gaussov vzorec)"},
          {"s", "strana [m]", ColumnKind::Computed, "Dĺžka strany od tohto bodu k nasledujúcemu"}},
         4,
+        "Body polygónu",
         true};
     // 9. The traverse: its stations in a table, as the field book has them.
     t.push_back({9,
@@ -333,6 +338,7 @@ std::vector<Task> makeCatalogue() {
                  {},
                  {}});
     t.back().form = "tah";
+    t.back().shortcut = "Ctrl+9";
     t.back().drawFigure = &taskfigures::traverseFigure;
     t.back().solveFault = &explain::traverseFault;
     t.back().tableTruth = &taskfigures::traverseTruth;
@@ -407,11 +413,17 @@ std::vector<Task> makeCatalogue() {
           "metroch",
           "0.0000", false, M::None, true}},
         6,
+        "Body ťahu",
         false,
         &traverseRowAccuracy,
         &S::closureY,
         &S::closureX,
-        &S::closureRow};
+        &S::closureRow,
+        "Yv",
+        "Xv",
+        "mXYv"};
+    if (t.size() != static_cast<std::size_t>(kTaskCount))
+        throw std::logic_error("kTaskCount is not the catalogue's size");
     return t;
 }
 
@@ -470,6 +482,10 @@ const Task& task(int code) {
 }
 
 const char* sheetCaption(const Task& t) { return t.sheetCaption ? t.sheetCaption : t.caption; }
+
+std::string shortcutOf(const Task& t) {
+    return t.shortcut ? t.shortcut : "F" + std::to_string(t.code);
+}
 
 const std::vector<GivenPoint>& givenPoints() {
     static const std::vector<GivenPoint> points{

@@ -145,7 +145,8 @@ struct Table {
     /// The key of the rows in the exercise files: a list of objects by column key.
     const char* key = "";
     std::vector<Column> columns;
-    int startRows = 0; ///< the rows of a new exercise
+    int startRows = 0;        ///< the rows of a new exercise
+    const char* caption = ""; ///< its caption in the protocol: "Body polygónu"
     /// The plan draws the rows as a closed polygon (else as a line through them).
     bool closed = false;
     /// The mean errors of the rows' computed points, run in the accuracy step: it writes
@@ -156,6 +157,13 @@ struct Table {
     /// Y and X parts (given less computed, m) and of the row (from 0, below 0: none this
     /// time); nullptr: the table has none.
     Member closureY = nullptr, closureX = nullptr, closureRow = nullptr;
+    /// The computed columns of a row's new point (a traverse's adjusted station), which a
+    /// Compute puts into the list of coordinates: Y, X and mXY by key; nullptr: the rows
+    /// compute no points. A row with its "Y" typed, or with the number of such a row, is a
+    /// given point.
+    const char* newY = nullptr;
+    const char* newX = nullptr;
+    const char* newMXY = nullptr;
 };
 
 /// A choice from a list of options (the kind of a traverse): the window's combo box, its
@@ -168,6 +176,7 @@ struct Option {
     std::vector<const char*> choices;
     Member member;
     const char* meaning = "";
+    const char* labelField = nullptr; ///< the label control beside it, which shows `label`
 };
 
 /// Line styles of the plan.
@@ -276,11 +285,16 @@ struct Task {
     /// points' coordinates in the columns "Y" and "X".
     void (*tableTruth)(const std::vector<taskfigures::FigurePoint>& drawn,
                        TaskState& truth) = nullptr;
+    /// The key of its menu item when it is not F and the code ("Ctrl+7"), for the texts
+    /// that say how to select it.
+    const char* shortcut = nullptr;
     bool hasTable() const { return table.objectName != nullptr; }
 };
 
 /// The title of the task on the hand-outs and in the protocol.
 const char* sheetCaption(const Task& t);
+/// The key that selects the task: its shortcut, else "F" and its code.
+std::string shortcutOf(const Task& t);
 
 /// The catalogue's size: all().size().
 constexpr int kTaskCount = 9;

@@ -348,6 +348,10 @@ std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outc
             r.description = q.description;
             r.unit = protocol::unitOf(v.kind);
             r.category = categoryOf(v.kind, propagation);
+            // A computed value's mean error is judged as the other mean errors are.
+            for (const tasks::Value& value : tasks::task(task).values)
+                if (propagation && v.id == std::string("m") + value.key)
+                    r.category = Category::Accuracy;
             r.expected = v.value * scaleOf(r);
             if (propagation)
                 if (const std::optional<Element> e = elementOf(v.id))

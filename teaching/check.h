@@ -55,9 +55,9 @@ std::string categoryName(Category category);
 std::string toleranceText(Category category);
 /// The tolerance alone, short, for a column: "± 0,0005 gon", "± 0,01 %".
 std::string toleranceBrief(Category category);
-inline constexpr Category kCategories[] = {Category::Angle,      Category::Length,
-                                           Category::Coordinate, Category::Number,
-                                           Category::Accuracy,   Category::AccuracyAngle};
+inline constexpr Category kCategories[] = {
+    Category::Angle,    Category::Length,        Category::Coordinate, Category::Number,
+    Category::Accuracy, Category::AccuracyAngle, Category::Area};
 
 enum class Status {
     Empty,       ///< nothing typed: not judged

@@ -149,7 +149,29 @@ Section givenValues(const Record& r) {
             row.push_back(r.inputs.text(p.meanError.field));
         points.rows.push_back(row);
     }
-    s.blocks.push_back(table("Dané body", points));
+    if (task.givenPointCount > 0)
+        s.blocks.push_back(table("Dané body", points));
+    if (task.hasTable()) {
+        // The table's typed columns, its mean errors with accuracy.
+        Table rows;
+        std::vector<const tasks::Column*> shown;
+        for (const tasks::Column& c : task.table.columns)
+            if (c.kind == tasks::ColumnKind::Name || c.kind == tasks::ColumnKind::Number ||
+                (accuracy && c.kind == tasks::ColumnKind::MeanError)) {
+                shown.push_back(&c);
+                rows.header.push_back(c.header);
+                rows.rightAligned.push_back(c.kind != tasks::ColumnKind::Name);
+            }
+        for (int row = 1; row <= r.inputs.rowCount(); ++row) {
+            std::vector<std::string> cells;
+            for (const tasks::Column* c : shown)
+                cells.push_back(r.inputs.text(tasks::cellField(task.table, row, *c)));
+            rows.rows.push_back(cells);
+        }
+        s.blocks.push_back(table(task.table.caption, rows));
+    }
+    if (task.measured.empty())
+        return s;
     Table measured{{"meraná veličina", "hodnota", "jednotka"}, {}, {false, true, false}};
     if (accuracy) {
         measured.header.push_back("stredná chyba");
@@ -176,10 +198,33 @@ Table traceTable(int task, const trace::Record& record) {
 
 Section intermediates(const Record& r) {
     Section s{"Medzivýsledky", {}};
+    const tasks::Task& task = taskOf(r);
     if (r.outcome.solution.values().empty())
         s.blocks.push_back(paragraph("Výpočet sa zastavil pred prvým medzivýsledkom."));
     else
         s.blocks.push_back(table("V poradí výpočtu", traceTable(r.state.task, r.outcome.solution)));
+    // The table's rows with their computed columns, after a Compute that filled them.
+    if (task.hasTable() && r.outcome.ok()) {
+        Table rows;
+        for (const tasks::Column& c : task.table.columns)
+            if (c.kind != tasks::ColumnKind::MeanError) {
+                rows.header.push_back(c.header);
+                rows.rightAligned.push_back(c.kind != tasks::ColumnKind::Name);
+            }
+        for (std::size_t row = 0; row < r.state.rows.size(); ++row) {
+            std::vector<std::string> cells;
+            for (std::size_t c = 0; c < task.table.columns.size(); ++c) {
+                const tasks::Column& column = task.table.columns[c];
+                if (column.kind == tasks::ColumnKind::Name)
+                    cells.push_back(r.inputs.text(
+                        tasks::cellField(task.table, static_cast<int>(row + 1), column)));
+                else if (column.kind != tasks::ColumnKind::MeanError)
+                    cells.push_back(fixed(r.state.rows[row][c], 4));
+            }
+            rows.rows.push_back(cells);
+        }
+        s.blocks.push_back(table("Po bodoch", rows));
+    }
     return s;
 }
 
@@ -198,7 +243,24 @@ Section result(const Record& r) {
             row.push_back(computation::meanErrorText(r.state.*p.meanError.member));
         t.rows.push_back(row);
     }
-    s.blocks.push_back(table("Nové body", t));
+    if (!taskOf(r).newPoints.empty())
+        s.blocks.push_back(table("Nové body", t));
+    if (!taskOf(r).values.empty()) {
+        Table values{{"veličina", "význam", "hodnota"}, {}, {false, false, true}};
+        if (accuracy) {
+            values.header.push_back("stredná chyba");
+            values.rightAligned.push_back(true);
+        }
+        for (const tasks::Value& v : taskOf(r).values) {
+            std::vector<std::string> row{v.label, v.meaning,
+                                         computation::valueText(v.kind, r.state.*v.member)};
+            if (accuracy)
+                row.push_back(
+                    v.meanError ? computation::valueErrorText(v.kind, r.state.*v.meanError) : "");
+            values.rows.push_back(row);
+        }
+        s.blocks.push_back(table("Vypočítané hodnoty", values));
+    }
     return s;
 }
 
@@ -221,7 +283,26 @@ Section backCheck(const Record& r) {
     return s;
 }
 
+/// The mean errors of the computed values that are not points: the model, and each
+/// value's formula and mean error.
+Section valuePropagation(const Record& r) {
+    Section s{"Presnosť", {}};
+    s.blocks.push_back(paragraph(
+        "Stredné chyby vypočítaných hodnôt sa šíria v prvom ráde zo stredných súradnicových "
+        "chýb bodov: mXY bodu je stredná chyba jeho Y aj X, chyby nie sú korelované; "
+        "m² = Σ ((∂f/∂Yi)² + (∂f/∂Xi)²) · mXYi²."));
+    Table t{{"veličina", "vzorec", "stredná chyba"}, {}, {false, false, true}};
+    for (const tasks::Value& v : taskOf(r).values)
+        if (v.meanError)
+            t.rows.push_back({v.label, v.errorFormula,
+                              computation::valueErrorText(v.kind, r.state.*v.meanError)});
+    s.blocks.push_back(table("", t));
+    return s;
+}
+
 Section propagation(const Record& r) {
+    if (taskOf(r).newPoints.empty())
+        return valuePropagation(r);
     Section s{"Presnosť", {}};
     // A figure without a first-order mean error: the notice and why, no matrices.
     if (r.outcome.condition.degenerate()) {
@@ -272,6 +353,12 @@ Section diagnosticsSection(const Record& r) {
     for (const tasks::GivenPoint& g : tasks::givenPoints())
         names.push_back(r.inputs.text(g.nameField));
     const diagnostics::SwapHint swap = diagnostics::swappedCoordinates(r.state, names);
+    if (r.report.findings.empty() && taskOf(r).measured.empty()) {
+        s.blocks.push_back(paragraph("Úloha počíta len zo súradníc; útvar sa neposudzuje."));
+        if (swap.point != 0)
+            s.blocks.push_back(warning(swap.text));
+        return s;
+    }
     if (r.report.findings.empty()) {
         s.blocks.push_back(paragraph("Rajón nemá kritickú polohu; útvar sa neposudzuje."));
         if (swap.point != 0)
@@ -343,7 +430,7 @@ Section studentSection(const Record& r) {
                          "Tolerancie: ";
     for (const check::Category k : check::kCategories)
         legend += check::categoryName(k) + " " + check::toleranceText(k) +
-                  (k == check::Category::AccuracyAngle ? "." : "; ");
+                  (k == std::end(check::kCategories)[-1] ? "." : "; ");
     s.blocks.push_back(paragraph(legend));
     Table t{{"krok", "veličina", "študent", "program", "rozdiel", "jednotka", "posúdenie"},
             {},
@@ -504,6 +591,14 @@ Quantity quantity(int task, const std::string& id) {
     if (task >= 1 && task <= tasks::kTaskCount)
         if (const steps::Step* step = steps::find(tasks::task(task).solution(), id))
             return {step->symbol, step->description};
+    // The mean error of a computed value that is not a point: "m" and its key.
+    if (task >= 1 && task <= tasks::kTaskCount)
+        for (const tasks::Value& v : tasks::task(task).values)
+            if (v.meanError && id == std::string("m") + v.key) {
+                const steps::Step* step = steps::find(tasks::task(task).solution(), v.key);
+                return {std::string("m") + (step ? step->symbol : v.key),
+                        std::string("stredná chyba: ") + v.errorFormula};
+            }
     if (const std::optional<Quantity> t = elementText(id))
         return *t;
     // Quantities of Hansen's two points carry the point's number after the id.
@@ -546,7 +641,8 @@ Document build(const Record& r) {
     } else {
         d.sections.push_back(intermediates(r));
         d.sections.push_back(result(r));
-        d.sections.push_back(backCheck(r));
+        if (!taskOf(r).measured.empty())
+            d.sections.push_back(backCheck(r));
         if (r.state.accuracyOn != 0)
             d.sections.push_back(propagation(r));
     }
@@ -557,7 +653,7 @@ Document build(const Record& r) {
             map.blocks.push_back(paragraph(line));
         d.sections.push_back(map);
     }
-    if (r.hasTolerance && r.state.accuracyOn != 0)
+    if (r.hasTolerance && r.state.accuracyOn != 0 && !taskOf(r).newPoints.empty())
         d.sections.push_back(toleranceSection(r));
     if (!r.inputs.studentValues.empty())
         d.sections.push_back(studentSection(r));

@@ -81,9 +81,11 @@ private slots:
 void TestExerciseFile::roundTrip_data() {
     QTest::addColumn<int>("task");
     QTest::addColumn<char>("separator");
+    // The tasks of fixed fields; a table's rows have a test of their own.
     for (int task = 1; task <= tasks::kTaskCount; ++task)
         for (const char separator : {'.', ','})
-            QTest::addRow("task %d, '%c'", task, separator) << task << separator;
+            if (!tasks::task(task).hasTable())
+                QTest::addRow("task %d, '%c'", task, separator) << task << separator;
 }
 
 void TestExerciseFile::roundTrip() {

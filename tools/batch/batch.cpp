@@ -186,10 +186,13 @@ public:
         for (const char* n : {"1", "2"})
             for (const char* c : point)
                 ((row += c) += n) += fieldSeparator_;
+        // The computed values that are not points come after the warnings, so that the
+        // columns of the points' tasks keep their places.
+        (row += "varovania") += fieldSeparator_;
         for (std::size_t i = 1; i <= valueColumns(); ++i)
             for (const char* c : {"velicina", "hodnota", "m"})
                 ((row += c) += std::to_string(i)) += fieldSeparator_;
-        row += "varovania\n";
+        row.back() = '\n';
         line_ += QByteArray::fromStdString(row);
     }
 
@@ -336,6 +339,10 @@ private:
                 row.append(7, fieldSeparator_);
             }
         }
+        std::string joined;
+        for (const std::string& w : warnings)
+            (joined += joined.empty() ? "" : "; ") += w;
+        cell(row, joined);
         const std::vector<exercise::ValueResult> values = exercise::valuesOf(c.state);
         for (std::size_t i = 0; i < valueColumns(); ++i) {
             if (i < values.size()) {
@@ -349,10 +356,6 @@ private:
                 row.append(3, fieldSeparator_);
             }
         }
-        std::string joined;
-        for (const std::string& w : warnings)
-            (joined += joined.empty() ? "" : "; ") += w;
-        cell(row, joined);
         row.back() = '\n';
         line_ += QByteArray::fromStdString(row);
     }
@@ -783,7 +786,7 @@ Written writePlan(const Options& options, const QString& file, int number,
         names[i] = e.text(fields[i]);
     // The plan window's designed client area: the figure as the window would scale it.
     plan::Plan plan;
-    plan.refresh(c.state, names, 538, 348);
+    plan.refresh(c.state, names, 538, 348, exercise::rowNames(e));
     const bool stdinFile = file == QLatin1String("-");
     const QString base = outputBase(file);
     planexport::Options o = options.plan;

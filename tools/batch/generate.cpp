@@ -47,10 +47,15 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
                            QString::fromUtf8(defaultValue)});
     };
     const QCommandLineOption out = option("out", "priečinok", "Priečinok pre súbory triedy.");
-    const QCommandLineOption task =
-        option("task", "úloha=počet",
-               "Úloha (rajon, smery, uhly, dlzky, nazad, hansen alebo 1–6) a počet cvičení; "
-               "opakuje sa, alebo rajon=3,nazad=2. Najviac 1000 cvičení spolu.");
+    // The tasks by their keys in the catalogue's order, or by their codes.
+    std::string keys;
+    for (const tasks::Task& t : tasks::all())
+        (keys += keys.empty() ? "" : ", ") += t.stateKey;
+    const std::string taskText = "Úloha (" + keys + " alebo 1–" +
+                                 std::to_string(tasks::kTaskCount) +
+                                 ") a počet cvičení; opakuje sa, alebo rajon=3,nazad=2. Najviac "
+                                 "1000 cvičení spolu.";
+    const QCommandLineOption task = option("task", "úloha=počet", taskText.c_str());
     const QCommandLineOption taskOption =
         option("option", "voľba=číslo",
                "Voľba úlohy číslom možnosti od 0 alebo * pre náhodnú v každom cvičení; "
