@@ -518,8 +518,9 @@ void THlavne::showTaskControls(const tasks::Task& task) {
             auto* table = findChild<QTableWidget*>(QLatin1String(other.table.objectName));
             table->setVisible(&other == &task);
             for (std::size_t c = 0; c < other.table.columns.size(); ++c)
-                table->setColumnHidden(static_cast<int>(c), other.table.columns[c].kind ==
-                                                                    tasks::ColumnKind::MeanError &&
+                table->setColumnHidden(static_cast<int>(c), (other.table.columns[c].kind ==
+                                                                 tasks::ColumnKind::MeanError ||
+                                                             other.table.columns[c].accuracy) &&
                                                                 !on);
         }
     ui->bt_pridajbod->setVisible(task.hasTable());

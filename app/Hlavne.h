@@ -36,7 +36,8 @@ class THlavne;
 }
 namespace tasks {
 struct Task;
-}
+struct Table;
+} // namespace tasks
 
 class THlavne : public QMainWindow, public PlanSource {
     Q_OBJECT
@@ -186,6 +187,10 @@ public:
     /// that number, and its mean error with accuracy on, as choosing it in the completer of
     /// the point's number field does; false when the list has no such point.
     bool fillGivenPoint(int index, const QString& number);
+    /// The same for a row (from 0) of a task's table: its cells "Y", "X" and, with
+    /// accuracy on, "mXY" from the list's point of that number, as choosing it in the
+    /// completer of the row's number cell does; false when the list has no such point.
+    bool fillTableRow(const tasks::Table& table, int row, const QString& number);
 
 signals:
     /// After every Compute, whether it succeeded or not.

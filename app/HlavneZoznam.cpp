@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QStringListModel>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <algorithm>
 
 #include "app/Hlavne.h"
@@ -51,6 +53,35 @@ protected:
     }
 };
 
+// The editor of a table's point-number cells: a line with the list's points offered, a
+// point chosen filling its row.
+class PointCellDelegate : public QStyledItemDelegate {
+public:
+    PointCellDelegate(QAbstractItemModel* numbers, std::function<void(int, const QString&)> chosen,
+                      QObject* parent)
+        : QStyledItemDelegate(parent), numbers_(numbers), chosen_(std::move(chosen)) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                          const QModelIndex& index) const override {
+        auto* edit = new QLineEdit(parent);
+        auto* completer = new PointCompleter(numbers_, edit);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        completer->setObjectName(QStringLiteral("completerRiadku"));
+        completer->popup()->setMinimumWidth(120);
+        edit->setCompleter(completer);
+        const int row = index.row();
+        const auto chosen = chosen_;
+        connect(completer, qOverload<const QString&>(&QCompleter::activated), edit,
+                [chosen, row](const QString& number) { chosen(row, number); });
+        return edit;
+    }
+
+private:
+    QAbstractItemModel* numbers_;
+    std::function<void(int, const QString&)> chosen_;
+};
+
 QString described(const pointlist::Point& p) {
     return QStringLiteral("Y %1, X %2")
         .arg(QString::fromStdString(numtext::FormatFloat("0.000", p.Y)),
@@ -77,6 +108,49 @@ void THlavne::setUpPointList() {
         connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
                 [this, index](const QString& number) { fillGivenPoint(index, number); });
     }
+    // The number cells of the tables whose rows carry coordinates.
+    for (const tasks::Task& t : tasks::all()) {
+        if (!t.hasTable() || !tasks::column(t.table, "Y") || !tasks::column(t.table, "X"))
+            continue;
+        auto* table = findChild<QTableWidget*>(QLatin1String(t.table.objectName));
+        if (!table)
+            continue;
+        const tasks::Table* declared = &t.table;
+        for (std::size_t c = 0; c < t.table.columns.size(); ++c)
+            if (t.table.columns[c].kind == tasks::ColumnKind::Name)
+                table->setItemDelegateForColumn(
+                    static_cast<int>(c), new PointCellDelegate(
+                                             pointNumbers_,
+                                             [this, declared](int row, const QString& number) {
+                                                 fillTableRow(*declared, row, number);
+                                             },
+                                             table));
+    }
+}
+
+bool THlavne::fillTableRow(const tasks::Table& table, int row, const QString& number) {
+    auto* widget = findChild<QTableWidget*>(QLatin1String(table.objectName));
+    const pointlist::Point* p = document_.pointList().find(number.toStdString());
+    if (!widget || !p || row < 0 || row >= widget->rowCount())
+        return false;
+    const auto set = [&](const char* key, double value) {
+        if (const tasks::Column* c = tasks::column(table, key))
+            if (QTableWidgetItem* item =
+                    widget->item(row, static_cast<int>(c - table.columns.data())))
+                item->setText(fieldText(value));
+    };
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+        if (table.columns[c].kind == tasks::ColumnKind::Name) {
+            if (QTableWidgetItem* item = widget->item(row, static_cast<int>(c)))
+                item->setText(number);
+            break;
+        }
+    set("Y", p->Y);
+    set("X", p->X);
+    if (ui->mn_presnost->isChecked() && p->mXY)
+        set("mXY", *p->mXY);
+    updateModified();
+    return true;
 }
 
 void THlavne::mn_zoznamClick() {

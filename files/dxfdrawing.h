@@ -22,6 +22,7 @@ struct DrawingRequest {
     const char* path = nullptr; ///< the file dxflib writes, in the file system's encoding
     std::string ellipseLayer;   ///< ellipseLayer(options->ellipseFactor)
     std::string ellipseCaption; ///< UTF-8: the text under the figure that gives the factor
+    std::string vectorLayer;    ///< vectorLayer(options->vectorFactor)
 };
 
 /// The table the part's entry function returns.

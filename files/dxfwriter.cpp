@@ -29,6 +29,7 @@ std::string factorDigits(double factor) {
 } // namespace
 
 std::string ellipseLayer(double factor) { return "ELIPSY_x" + factorDigits(factor); }
+std::string vectorLayer(double factor) { return "ODCHYLKA_x" + factorDigits(factor); }
 
 QByteArray bytes(const plan::Ground& ground, const Options& options) {
     if (ground.points.empty())
@@ -52,6 +53,7 @@ QByteArray bytes(const plan::Ground& ground, const Options& options) {
     request.ellipseLayer = ellipseLayer(options.ellipseFactor);
     request.ellipseCaption =
         "Stredné elipsy chýb zväčšené " + factorDigits(options.ellipseFactor) + "×";
+    request.vectorLayer = vectorLayer(options.vectorFactor);
     if (!static_cast<const DrawingModule*>(part.table)->write(request))
         throw files::FileError(QStringLiteral("Dočasný súbor výkresu sa nedá zapísať."));
     QFile file(path);

@@ -20,6 +20,7 @@ namespace dxfwriter {
 
 struct Options {
     double ellipseFactor = 0; ///< the magnification of the ellipses; 0: no ellipses drawn
+    double vectorFactor = 0;  ///< of a misclosure vector; 0: none drawn
     double textHeight = 2.5;  ///< of the point numbers, metres
     double markRadius = 1.0;  ///< of the point marks, metres
     bool plainAxes = false;
@@ -33,6 +34,8 @@ inline constexpr char kSightLinesLayer[] = "ZAMERY";
 inline constexpr char kLabelsLayer[] = "CISLA_BODOV";
 /// "ELIPSY_x5000": the layer of the ellipses magnified by that factor.
 std::string ellipseLayer(double factor);
+/// "ODCHYLKA_x1000": the layer of a misclosure vector magnified by that factor.
+std::string vectorLayer(double factor);
 
 /// The drawing file's bytes, written by the program's DXF part (modules/dxfdrawing.h),
 /// which is opened on the first drawing. Throws files::FileError when they cannot be

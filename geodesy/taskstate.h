@@ -8,6 +8,7 @@
 // writes it runs again, also across task changes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ struct TaskState {
     std::vector<std::vector<double>> rows;
     /// The point numbers of the table's rows, as typed (the rows' first Name column).
     std::vector<std::string> rowNames;
+    /// The mean error ellipses of the table's computed points, one per row: semi-axes A
+    /// and B (m) and the bearing of A (gon); NaN where a row has none.
+    std::vector<std::array<double, 3>> rowEllipses;
+    /// A table's misclosure vector (given less computed, m) and the row (from 0) of the
+    /// point where it closes; below 0: none.
+    double closureY = 0, closureX = 0, closureRow = -1;
     /// The task's options: the index of each choice, in the catalogue's order.
     double opt1 = 0, opt2 = 0, opt3 = 0;
 

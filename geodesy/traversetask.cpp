@@ -165,6 +165,8 @@ void solveTraverse(TaskState& s, trace::Record* trace) {
     for (std::vector<double>& row : s.rows)
         for (std::size_t c = kTravVomega; c < kTravCount && c < row.size(); ++c)
             row[c] = nan;
+    s.rowEllipses.assign(s.rows.size(), {nan, nan, nan});
+    s.closureRow = -1;
     const traverse::Input in = traverseInput(s);
     traverse::Result r;
     try {
@@ -190,6 +192,14 @@ void solveTraverse(TaskState& s, trace::Record* trace) {
     }
     if (trace)
         traceForm(in, r, *trace);
+    const bool vector =
+        r.hasLinearCheck && (r.kind != traverse::Kind::Connected || traverse::orientedAtStart(in) ||
+                             traverse::orientedAtEnd(in));
+    if (vector) {
+        s.closureY = r.misclosureY;
+        s.closureX = r.misclosureX;
+        s.closureRow = static_cast<double>(traverseRow(s, static_cast<int>(r.lines.size()) - 1));
+    }
     s.val1 = r.hasAngularCheck ? r.angularMisclosure : nan;
     s.val2 = r.hasLinearCheck ? r.linearMisclosure : nan;
     s.val3 = v.hasAngular ? v.angularLimit : nan;

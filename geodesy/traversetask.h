@@ -17,7 +17,9 @@
 // opt2 the angles (0 left, 1 right); opt3 the limits: the mean errors and coefficient of
 // kLimitPresets. The solution writes the computed columns of every station row (NaN
 // elsewhere), val1 = Oω (gon; NaN when the kind has none), val2 = the linear misclosure
-// (m; NaN for an open traverse), val3 and val4 their limits.
+// (m; NaN for an open traverse), val3 and val4 their limits; the misclosure vector
+// closureY, closureX (OY, OX) at the row of the closing point (none for an open traverse
+// and for one oriented at neither end, whose rotation is free).
 //
 // Nothing here knows about Qt.
 #pragma once
@@ -47,6 +49,7 @@ enum TraverseColumn : std::size_t {
     kTravVX,          ///< of ΔX, m
     kTravAdjustedY,   ///< the station's adjusted Y, m
     kTravAdjustedX,   ///< X, m
+    kTravAdjustedMXY, ///< computed with accuracy on: the new station's mXY, m
     kTravCount,
 };
 

@@ -56,6 +56,7 @@ void writeDrawing(DL_Dxf& dxf, DL_WriterA& dw, const DrawingRequest& r) {
     const Axes axes{o.plainAxes};
     const std::string& ellipses = r.ellipseLayer;
     const bool withEllipses = o.ellipseFactor > 0 && !g.ellipses.empty();
+    const bool withVectors = o.vectorFactor > 0 && !g.vectors.empty();
 
     dxf.writeHeader(dw);
     // The drawing's unit is the metre and it is metric, so that a CAD program inserts and
@@ -87,7 +88,7 @@ void writeDrawing(DL_Dxf& dxf, DL_WriterA& dw, const DrawingRequest& r) {
     dxf.writeLinetype(dw, DL_LinetypeData("DASHDOT", "Dash dot __ . __ .", 0, 4, 5 * mm, dashDot));
     dw.tableEnd();
 
-    dw.tableLayers(withEllipses ? 7 : 6);
+    dw.tableLayers(6 + (withEllipses ? 1 : 0) + (withVectors ? 1 : 0));
     dxf.writeLayer(dw, DL_LayerData("0", 0),
                    DL_Attributes(std::string(), kWhite, 25, "CONTINUOUS", 1.0));
     dxf.writeLayer(dw, DL_LayerData(kGivenPointsLayer, 0),
@@ -101,6 +102,9 @@ void writeDrawing(DL_Dxf& dxf, DL_WriterA& dw, const DrawingRequest& r) {
     if (withEllipses)
         dxf.writeLayer(dw, DL_LayerData(ellipses, 0),
                        DL_Attributes(std::string(), kRed, 25, "CONTINUOUS", 1.0));
+    if (withVectors)
+        dxf.writeLayer(dw, DL_LayerData(r.vectorLayer, 0),
+                       DL_Attributes(std::string(), kRed, 35, "CONTINUOUS", 1.0));
     dxf.writeLayer(dw, DL_LayerData(kLabelsLayer, 0),
                    DL_Attributes(std::string(), kWhite, 18, "CONTINUOUS", 1.0));
     dw.tableEnd();
@@ -185,6 +189,28 @@ void writeDrawing(DL_Dxf& dxf, DL_WriterA& dw, const DrawingRequest& r) {
                       DL_TextData(x, y, 0, x, y, 0, o.textHeight, 1.0, 0, 0, 0,
                                   dxfText(r.ellipseCaption), "Standard", 0.0),
                       layer);
+    }
+    // The misclosure vectors, magnified: a shaft ending at the point and a head.
+    if (withVectors) {
+        const DL_Attributes layer(r.vectorLayer, 256, -1, "BYLAYER", 1.0);
+        for (const plan::GroundVector& v : g.vectors) {
+            const plan::GroundPoint& p = g.points[static_cast<std::size_t>(v.slot)];
+            const double k = o.vectorFactor, length = std::hypot(v.dY, v.dX) * k;
+            if (!(length > 0) || !std::isfinite(length))
+                continue;
+            double tx, ty, fx, fy;
+            axes.at(p.y, p.x, tx, ty);
+            axes.at(p.y - k * v.dY, p.x - k * v.dX, fx, fy);
+            dxf.writeLine(dw, DL_LineData(fx, fy, 0, tx, ty, 0), layer);
+            const double head = std::min(2 * o.textHeight / 2.5, length / 2);
+            const double ux = (tx - fx) / length, uy = (ty - fy) / length;
+            const double cs = std::cos(0.4363), sn = std::sin(0.4363);
+            for (const double side : {1.0, -1.0}) {
+                const double hx = tx - head * (ux * cs - side * uy * sn);
+                const double hy = ty - head * (uy * cs + side * ux * sn);
+                dxf.writeLine(dw, DL_LineData(hx, hy, 0, tx, ty, 0), layer);
+            }
+        }
     }
     // The point numbers, above and to the left of their points as the drawing opens.
     const double offset = o.textHeight / 2;

@@ -23,6 +23,8 @@ constexpr double kEllipseStep = 0.031415926535897934;
 constexpr double kPixelsPerMetre = 3779;
 // Ellipse semi-axes in window pixels per metre of axis: 10 pixels per millimetre.
 constexpr double kEllipseMagnification = 10000;
+// The length a misclosure vector is magnified to, at most, in window pixels.
+constexpr double kVectorPixels = 60;
 // Canvas coordinates are kept inside this range; anything farther lies far outside any
 // window, and the rasteriser needs no larger values.
 constexpr int kCanvasLimit = 32767;
@@ -132,6 +134,28 @@ bool outlineMayReach(double c, double d, double a, double b, double cosPhi, doub
     return false;
 }
 
+/// A red arrow ending at the window position (c, d), drawn by the vector (dc, dd)
+/// pixels: its shaft from (c − dc, d − dd) and a head of two strokes at the tip.
+void arrow(DisplayList& out, double c, double d, double dc, double dd) {
+    const double length = std::hypot(dc, dd);
+    if (!(length >= 1) || !std::isfinite(length))
+        return;
+    const double uc = dc / length, ud = dd / length;
+    const double head = std::min(8.0, length / 2);
+    const auto at = [](double col, double row) { return Vertex{pixel(col), pixel(row)}; };
+    out.outlineVertices.push_back(at(c - dc, d - dd));
+    out.outlineVertices.push_back(at(c, d));
+    out.outlineRuns.push_back(2);
+    // The head's strokes 25° off the shaft.
+    const double cs = std::cos(0.4363), sn = std::sin(0.4363);
+    out.outlineVertices.push_back(
+        at(c - head * (uc * cs - ud * sn), d - head * (ud * cs + uc * sn)));
+    out.outlineVertices.push_back(at(c, d));
+    out.outlineVertices.push_back(
+        at(c - head * (uc * cs + ud * sn), d - head * (ud * cs - uc * sn)));
+    out.outlineRuns.push_back(3);
+}
+
 } // namespace
 
 const char* const kNoExtentCaption = "M   bez rozmeru – všetky body v jednom mieste";
@@ -171,12 +195,12 @@ std::vector<std::string> valueLines(const tasks::Task& task, const TaskState& st
 
 } // namespace
 
-
 Figure Plan::refresh(const TaskState& st, const PointNames& names, int width, int height,
                      const std::vector<std::string>& rowNames) {
     width_ = width;
     height_ = height;
     figure_ = Figure::None;
+    vectorFactor_ = 0;
     table_ = Ground{};
     if (st.task >= 1 && st.task <= tasks::kTaskCount && tasks::task(st.task).hasTable())
         return refreshTable(st, rowNames);
@@ -240,6 +264,25 @@ Figure Plan::refreshTable(const TaskState& st, const std::vector<std::string>& r
         table_ = Ground{};
         return figure_;
     }
+    // The rows' ellipses (accuracy on) and the misclosure vector, at their rows' points.
+    const auto pointOf = [&](double row) {
+        for (std::size_t i = 0; i < rowOf.size(); ++i)
+            if (static_cast<double>(rowOf[i]) == row)
+                return static_cast<int>(i);
+        return -1;
+    };
+    if (st.accuracyOn != 0 && t.rowAccuracy && st.rowEllipses.size() == st.rows.size())
+        for (std::size_t i = 0; i < rowOf.size(); ++i) {
+            const std::array<double, 3>& e = st.rowEllipses[std::size_t(rowOf[i])];
+            if (std::isfinite(e[0]) && std::isfinite(e[1]) && std::isfinite(e[2]))
+                table_.ellipses.push_back({static_cast<int>(i), e[0], e[1], e[2]});
+        }
+    if (t.closureRow && t.closureY && t.closureX) {
+        const int at = pointOf(st.*t.closureRow);
+        const double dY = st.*t.closureY, dX = st.*t.closureX;
+        if (at >= 0 && std::isfinite(dY) && std::isfinite(dX) && std::hypot(dY, dX) > 0)
+            table_.vectors.push_back({at, dY, dX});
+    }
     for (std::size_t i = 0; i + 1 < table_.points.size(); ++i) {
         const std::vector<double>& row = st.rows[std::size_t(rowOf[i])];
         const bool measured = length < 0 || std::isfinite(row[std::size_t(length)]);
@@ -279,6 +322,8 @@ Figure Plan::refreshTable(const TaskState& st, const std::vector<std::string>& r
         tableRow_.push_back((p.x - table_.minX) / s_.metresPerPixel + s_.marginTop);
         tableCol_.push_back(s_.drawWidth - (p.y - table_.minY) / s_.metresPerPixel + s_.marginLeft);
     }
+    for (const GroundVector& v : table_.vectors)
+        vectorFactor_ = roundFactor(std::hypot(v.dY, v.dX), s_.metresPerPixel, kVectorPixels);
     figure_ = Figure::Scaled;
     return figure_;
 }
@@ -429,6 +474,18 @@ std::vector<tasks::PlanLine> Plan::lines() const {
 
 // ---- Listing, scale line ------------------------------------------------------------
 
+double roundFactor(double length, double unit, double target) {
+    if (!(length > 0) || !(unit > 0) || !std::isfinite(length) || !std::isfinite(unit))
+        return 0;
+    // The largest round factor that keeps the vector within the target.
+    const double wanted = target * unit / length;
+    double decade = std::pow(10.0, std::floor(std::log10(wanted)));
+    for (const double step : {5.0, 2.0, 1.0})
+        if (step * decade <= wanted * (1 + 1e-12))
+            return step * decade;
+    return decade;
+}
+
 std::string Plan::listing() const {
     std::string coordinates = std::string("č.b.  [ Y   X ]") + kLineBreak;
     if (!table_.points.empty()) { // a table's rows, at the coordinates the plan draws
@@ -438,7 +495,22 @@ std::string Plan::listing() const {
         std::string values;
         for (const std::string& line : table_.valueLines)
             values += line + kLineBreak;
-        return coordinates + values + kLineBreak;
+        // With accuracy, the new points' ellipses; the misclosure vector and its factor.
+        std::string ellipses;
+        if (!table_.ellipses.empty()) {
+            ellipses = std::string(" Prvky strednej elipsy chýb:") + kLineBreak +
+                       "č.b. { A[mm]  B[mm]  ROT[grad] }" + kLineBreak;
+            for (const GroundEllipse& e : table_.ellipses)
+                ellipses += table_.points[std::size_t(e.slot)].name + " { " +
+                            formatFixed(1, 1000 * e.a) + "  " + formatFixed(1, 1000 * e.b) + "  " +
+                            formatFixed(1, e.rot) + " }" + kLineBreak;
+        }
+        for (const GroundVector& v : table_.vectors)
+            ellipses += std::string(" Odchýlka uzáveru v bode ") +
+                        table_.points[std::size_t(v.slot)].name + ":" + kLineBreak + "OY " +
+                        formatFixed(3, v.dY) + "  OX " + formatFixed(3, v.dX) + " m, zväčšená " +
+                        formatFixed(0, vectorFactor_) + "×" + kLineBreak;
+        return coordinates + values + kLineBreak + ellipses;
     }
     for (int k = 0; k < s_.pointCount; ++k) {
         const int slot = s_.listPoint[k];
@@ -508,6 +580,14 @@ void Plan::displayList(DisplayList& out, const Area& outlineArea) const {
         };
         for (const tasks::PlanLine& line : table_.lines)
             out.lines.push_back({at(line.from), at(line.to), line.style, line.width});
+        for (const GroundEllipse& e : table_.ellipses)
+            traceEllipse(out, tableCol_[std::size_t(e.slot)], tableRow_[std::size_t(e.slot)],
+                         kEllipseMagnification * e.a, kEllipseMagnification * e.b, e.rot,
+                         outlineArea);
+        for (const GroundVector& v : table_.vectors)
+            arrow(out, tableCol_[std::size_t(v.slot)], tableRow_[std::size_t(v.slot)],
+                  -vectorFactor_ * v.dY / s_.metresPerPixel,
+                  vectorFactor_ * v.dX / s_.metresPerPixel);
         for (std::size_t i = 0; i < table_.points.size(); ++i)
             out.labels.push_back(
                 {Vertex{pixel(tableCol_[i] - kLabelOffset), pixel(tableRow_[i] - kLabelOffset)},

@@ -153,13 +153,27 @@ struct GroundEllipse {
     double a = 0, b = 0, rot = 0;
 };
 
+/// A misclosure vector in metres at the point of that slot (given less computed: it
+/// points from where the computation arrived to the given point); not magnified.
+struct GroundVector {
+    int slot = 0;
+    double dY = 0, dX = 0;
+};
+
+/// The round magnification (1, 2 or 5 times a power of ten) that draws a vector of that
+/// length about `target` long in units of `unit` metres (pixels, millimetres of paper);
+/// 0 for a vector of no length.
+double roundFactor(double length, double unit, double target);
+
 /// The plan's figure in real coordinates, for drawings at a true scale: the points in
-/// slot order, the lines between slots in drawing order, and (accuracy on) the ellipses.
+/// slot order, the lines between slots in drawing order, (accuracy on) the ellipses and a
+/// table's misclosure vector.
 struct Ground {
     std::string taskName;
     std::vector<GroundPoint> points;
     std::vector<tasks::PlanLine> lines;
     std::vector<GroundEllipse> ellipses;
+    std::vector<GroundVector> vectors;
     /// The computed values that are not points, as the listing writes them.
     std::vector<std::string> valueLines;
     double minY = 0, maxY = 0, minX = 0, maxX = 0; ///< the points' extent
@@ -185,12 +199,16 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    /// The magnification of the misclosure vector in the window (about 60 pixels long);
+    /// 0 without one.
+    double vectorFactor() const { return vectorFactor_; }
+
     /// printing: set by the print command, cleared by the window at the end of each
     /// refresh.
     void setPrinting(bool on) { s_.printing = on ? 1 : 0; }
 
     /// The listing: the coordinate rows, an empty line, and with accuracy on the ellipse
-    /// elements; lines end in "\n".
+    /// elements; a table's misclosure vector with its magnification; lines end in "\n".
     std::string listing() const;
     /// "M   1 : <denominator>  /  0.2", or the caption of a figure that has no scale.
     std::string scaleLine() const;
@@ -221,6 +239,7 @@ private:
     Ground table_;
     std::vector<double> tableCol_, tableRow_;
     Figure figure_ = Figure::None;
+    double vectorFactor_ = 0;
     int width_ = 0;
     int height_ = 0;
 };

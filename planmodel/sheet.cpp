@@ -41,6 +41,29 @@ constexpr double kThin = 0.18;
 // outline has this many vertices.
 constexpr double kEllipseTarget = 15;
 constexpr int kEllipseVertices = 180;
+// A misclosure vector is magnified to this length at most, mm, its head this long.
+constexpr double kVectorTarget = 20;
+constexpr double kArrowHead = 2;
+
+/// A red arrow ending at the tip, drawn by (dx, dy) mm: its shaft and its head.
+void arrow(Sheet& s, Point tip, double dx, double dy) {
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0) || !std::isfinite(length))
+        return;
+    const double ux = dx / length, uy = dy / length;
+    const double head = std::min(kArrowHead, length / 2);
+    const double cs = std::cos(0.4363), sn = std::sin(0.4363);
+    Stroke shaft;
+    shaft.points = {Point{tip.x - dx, tip.y - dy}, tip};
+    shaft.width = 0.35;
+    shaft.colour = Colour::Red;
+    s.strokes.push_back(shaft);
+    Stroke tipStroke = shaft;
+    tipStroke.points = {
+        Point{tip.x - head * (ux * cs - uy * sn), tip.y - head * (uy * cs + ux * sn)}, tip,
+        Point{tip.x - head * (ux * cs + uy * sn), tip.y - head * (uy * cs - ux * sn)}};
+    s.strokes.push_back(tipStroke);
+}
 
 /// The whole number with a space between thousands.
 std::string grouped(long long n) {
@@ -100,7 +123,8 @@ std::vector<tasks::PlanLine> legendLines(const plan::Ground& g) {
 }
 
 int legendRows(const plan::Ground& g) {
-    return static_cast<int>(legendLines(g).size()) + (g.ellipses.empty() ? 0 : 1);
+    return static_cast<int>(legendLines(g).size()) + (g.ellipses.empty() ? 0 : 1) +
+           (g.vectors.empty() ? 0 : 1);
 }
 
 Frame frameOf(const plan::Ground& g, const Options& o) {
@@ -297,6 +321,12 @@ Sheet layout(const plan::Ground& g, const Options& o) {
                                         e.a * 1000 * s.ellipseFactor / scale,
                                         e.b * 1000 * s.ellipseFactor / scale, e.rot));
     }
+    for (const plan::GroundVector& v : g.vectors) {
+        // Paper x runs against +Y, y along +X.
+        s.vectorFactor = plan::roundFactor(std::hypot(v.dY, v.dX), scale / 1000.0, kVectorTarget);
+        const double mm = 1000 * s.vectorFactor / scale;
+        arrow(s, s.points[static_cast<std::size_t>(v.slot)], -v.dY * mm, v.dX * mm);
+    }
     for (std::size_t i = 0; i < g.points.size(); ++i) {
         s.rings.push_back(Ring{s.points[i], kRingRadius, kDotRadius});
         text(s, s.points[i].x - kLabelOffset, s.points[i].y - kLabelOffset, g.points[i].name,
@@ -355,6 +385,12 @@ Sheet layout(const plan::Ground& g, const Options& o) {
         s.strokes.push_back(ellipse(Point{xl + kLegendSample / 2, y - 1}, 4.5, 1.6, 100));
         text(s, xl + kLegendSample + 3, y,
              "stredná elipsa chýb, zväčšená " + factorText(s.ellipseFactor) + "×");
+    }
+    if (!g.vectors.empty()) {
+        y += kLegendRow;
+        arrow(s, Point{xl + kLegendSample, y - 1}, kLegendSample, 0);
+        text(s, xl + kLegendSample + 3, y,
+             "odchýlka uzáveru, zväčšená " + factorText(s.vectorFactor) + "×");
     }
 
     // The scale bar under the legend: the longest round length that fits, in four

@@ -5,9 +5,10 @@
 //
 // The sheet has a heading (task, date, exercise file, the author's name), the drawing
 // of the figure at the scale (+X downward and +Y to the left, as in the plan window),
-// the coordinate table, a legend of the line styles and of the magnified error
-// ellipses, the +X/+Y axis sign and a scale bar in metres. Measured on the paper, the
-// distance between two points is the ground distance over the scale.
+// the coordinate table, a legend of the line styles, of the magnified error ellipses
+// and of a table's magnified misclosure vector (about 20 mm long, a round factor), the +X/+Y axis
+// sign and a scale bar in metres. Measured on the paper, the distance between two points is the
+// ground distance over the scale.
 //
 // Texts are UTF-8. Nothing here knows about Qt; render/planpainter.h paints a sheet.
 #pragma once
@@ -104,6 +105,7 @@ struct Sheet {
     double width = 0, height = 0; ///< the paper, mm
     int scale = 0;
     double ellipseFactor = 0; ///< 0 without ellipses
+    double vectorFactor = 0;  ///< the misclosure vector's magnification; 0 without one
     /// Painted in this order: the strokes, the boxes, the rings, the texts.
     std::vector<Stroke> strokes;
     std::vector<Box> boxes;

@@ -138,6 +138,7 @@ void save(const QString& path, const plan::Plan& plan, const Options& options) {
     const sheet::Sheet layout = layoutOrRefuse(plan, options.sheet);
     dxfwriter::Options dxf;
     dxf.ellipseFactor = layout.ellipseFactor;
+    dxf.vectorFactor = layout.vectorFactor;
     dxf.textHeight = 2.5 * layout.scale / 1000;
     dxf.markRadius = 1.0 * layout.scale / 1000;
     dxf.plainAxes = options.plainAxes;

@@ -84,6 +84,10 @@ public:
                 out_.propagation.add((std::string("m") + v.key).c_str(), traceKind(v.kind),
                                      s_.*v.meanError);
             }
+        if (task.hasTable() && task.table.rowAccuracy) {
+            task.table.rowAccuracy(s_);
+            showComputedColumns(task.table);
+        }
         if (task.newPoints.empty()) {
             out_.stage = Stage::Done;
             return;

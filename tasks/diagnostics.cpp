@@ -177,6 +177,13 @@ std::vector<BackValue> backComputation(const TaskState& s) {
     return values;
 }
 
+bool Report::weakFigure() const {
+    for (const Finding& f : findings)
+        if (f.weak && !f.inherent)
+            return true;
+    return false;
+}
+
 bool Report::weak() const {
     for (const Finding& f : findings)
         if (f.weak)
@@ -391,6 +398,7 @@ void traverseFindings(const TaskState& s, Report& report) {
         f.limits = "voľný ťah nemá kontrolu";
         f.weak = true;
         f.warning = "Voľný ťah nemá žiadnu kontrolu: chybu v uhle ani v dĺžke neodhalí.";
+        f.inherent = true;
         report.findings.push_back(f);
     }
 }

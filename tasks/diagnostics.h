@@ -42,11 +42,16 @@ struct Finding {
     std::string limits; ///< the thresholds, in Slovak
     bool weak = false;
     std::string warning; ///< the warning in words when weak, in Slovak
+    /// Weak by the kind of figure the task was given (an open traverse has no check), not
+    /// by the figure drawn: a class's figure is not drawn again for it.
+    bool inherent = false;
 };
 
 struct Report {
     std::vector<Finding> findings;
     bool weak() const;
+    /// Weak by a finding that is not inherent to the kind: the figure itself is weak.
+    bool weakFigure() const;
     /// The warnings of the weak findings, one sentence each.
     std::string warnings() const;
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "tasks/exercise.h"
 #include "tasks/tasks.h"
@@ -254,7 +255,34 @@ std::vector<Point> computedPoints(const std::vector<exercise::PointResult>& resu
 }
 
 std::vector<Point> computedPoints(const TaskState& state, const exercise::Exercise& inputs) {
-    return computedPoints(exercise::resultsOf(state, inputs), tasks::task(state.task).name);
+    const tasks::Task& task = tasks::task(state.task);
+    std::vector<Point> points = computedPoints(exercise::resultsOf(state, inputs), task.name);
+    const tasks::Table& t = task.table;
+    if (!task.hasTable() || !t.newY || !t.newX || !tasks::column(t, "Y"))
+        return points;
+    const std::size_t y = tasks::columnIndex(t, t.newY), x = tasks::columnIndex(t, t.newX);
+    const std::size_t given = tasks::columnIndex(t, "Y");
+    const long m = t.newMXY ? static_cast<long>(tasks::columnIndex(t, t.newMXY)) : -1;
+    std::set<std::string> givenNumbers;
+    for (std::size_t r = 0; r < state.rows.size() && r < state.rowNames.size(); ++r)
+        if (std::isfinite(state.rows[r][given]))
+            givenNumbers.insert(state.rowNames[r]);
+    for (std::size_t r = 0; r < state.rows.size() && r < state.rowNames.size(); ++r) {
+        const std::vector<double>& row = state.rows[r];
+        if (state.rowNames[r].empty() || givenNumbers.count(state.rowNames[r]) ||
+            !std::isfinite(row[y]) || !std::isfinite(row[x]))
+            continue;
+        Point p;
+        p.number = state.rowNames[r];
+        p.Y = row[y];
+        p.X = row[x];
+        if (state.accuracyOn != 0 && m >= 0 && std::isfinite(row[std::size_t(m)]))
+            p.mXY = row[std::size_t(m)];
+        p.origin = Origin::Computed;
+        p.task = task.name;
+        points.push_back(p);
+    }
+    return points;
 }
 
 Taken takeImported(PointList& list, const std::vector<Point>& incoming, const AskDuplicate& ask) {

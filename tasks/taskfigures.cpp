@@ -82,43 +82,106 @@ bool areaFigure(FigureDraw& d, FigurePoint p[6]) {
     return true;
 }
 
+namespace {
+
+/// The rows of a traverse of the kind (the option's index): whether it has P, B and K.
+struct TraverseRows {
+    bool start, end, endOrientation, closed;
+};
+
+TraverseRows traverseRows(int kind) {
+    switch (kind) {
+    case 1:
+        return {true, true, false, false};
+    case 2:
+        return {false, true, true, false};
+    case 3:
+        return {false, true, false, false};
+    case 4:
+        return {true, false, false, true};
+    case 5:
+        return {true, false, false, false};
+    default:
+        return {true, true, true, false};
+    }
+}
+
+} // namespace
+
 bool traverseFigure(FigureDraw& d, FigurePoint p[6]) {
+    const TraverseRows kind = traverseRows(d.options.empty() ? 0 : d.options[0]);
     const int sides = static_cast<int>(d.uniform(4, 10));
     const double heading = d.uniform(0, 400);
     d.rows.clear();
     const P A = rounded(d.inRange());
-    d.rows.push_back(rounded(polar(A, d.uniform(0, 400), d.uniform(300, 1000))));
+    if (kind.start)
+        d.rows.push_back(rounded(polar(A, d.uniform(0, 400), d.uniform(300, 1000))));
     d.rows.push_back(A);
-    for (int i = 0; i < sides; ++i) {
-        const P next = rounded(polar(d.rows.back(), heading + d.uniform(-60, 60), d.distance()));
-        if (!d.inside(next))
-            return false;
-        d.rows.push_back(next);
+    if (kind.closed) {
+        // Round a circle whose chords have about the range's lengths: A, the others
+        // clockwise a little off their places, and A again.
+        const double chord = d.distance();
+        const double radius = chord / (2 * std::sin(geodesy::kPi / sides));
+        const P centre = polar(A, heading, radius);
+        for (int k = 1; k < sides; ++k) {
+            const double off = d.uniform(-0.15, 0.15) * 400.0 / sides;
+            const P next = rounded(polar(centre, heading + 200 + 400.0 * k / sides + off,
+                                         radius * d.uniform(0.9, 1.1)));
+            if (!d.inside(next))
+                return false;
+            d.rows.push_back(next);
+        }
+        d.rows.push_back(A);
+    } else {
+        for (int i = 0; i < sides; ++i) {
+            const P next =
+                rounded(polar(d.rows.back(), heading + d.uniform(-60, 60), d.distance()));
+            if (!d.inside(next))
+                return false;
+            d.rows.push_back(next);
+        }
     }
-    d.rows.push_back(rounded(polar(d.rows.back(), d.uniform(0, 400), d.uniform(300, 1000))));
+    if (kind.endOrientation)
+        d.rows.push_back(rounded(polar(d.rows.back(), d.uniform(0, 400), d.uniform(300, 1000))));
     p[0] = A;
-    return d.inside(d.rows.front()) && d.inside(d.rows.back());
+    return d.inside(A) && d.inside(d.rows.front()) && d.inside(d.rows.back());
 }
 
 void traverseTruth(const std::vector<FigurePoint>& drawn, TaskState& truth) {
     const double nan = std::nan("");
+    const TraverseRows kind = traverseRows(static_cast<int>(truth.opt1));
+    const bool right = truth.opt2 == 1;
     const std::size_t n = drawn.size();
     truth.rows.assign(n, std::vector<double>(kTravCount, nan));
     truth.rowNames.assign(n, std::string());
-    truth.opt1 = truth.opt2 = truth.opt3 = 0;
+    const std::size_t first = kind.start ? 1 : 0;                   // A's row
+    const std::size_t last = n - 1 - (kind.endOrientation ? 1 : 0); // the last station's
     const auto bearingOf = [](P a, P b) { return bearing(a.y, a.x, b.y, b.x); };
     for (std::size_t i = 0; i < n; ++i) {
         std::vector<double>& row = truth.rows[i];
-        truth.rowNames[i] = i == 0 ? "9001" : i == n - 1 ? "9002" : std::to_string(5000 + i);
-        const bool given = i <= 1 || i >= n - 2;
+        const bool station = i >= first && i <= last;
+        truth.rowNames[i] = !station                   ? (i < first ? "9001" : "9002")
+                            : kind.closed && i == last ? "5001"
+                                                       : std::to_string(5001 + (i - first));
+        const bool given = !station || i == first || (kind.end && i == last);
         if (given) {
             row[kTravY] = drawn[i].y;
             row[kTravX] = drawn[i].x;
         }
-        if (i >= 1 && i <= n - 2) // a station: the left angle from behind to ahead
-            row[kTravAngle] =
-                gonInTurn(bearingOf(drawn[i], drawn[i + 1]) - bearingOf(drawn[i], drawn[i - 1]));
-        if (i >= 1 && i < n - 2)
+        if (!station)
+            continue;
+        // The angle from behind to ahead (left), or the other way round (right), where
+        // the station sees both: a loop's last station sees its first side again.
+        const bool hasBehind = i > 0;
+        const bool hasAhead = i + 1 < n || (kind.closed && i == last);
+        const bool measured = hasBehind && hasAhead && !(!kind.end && !kind.closed && i == last);
+        if (measured) {
+            const P ahead = i + 1 < n ? drawn[i + 1] : drawn[first + 1];
+            const double left =
+                gonInTurn(bearingOf(drawn[i], ahead) - bearingOf(drawn[i], drawn[i - 1]));
+            row[kTravAngle] = right ? gonInTurn(400 - left) : left;
+        }
+        if (i < last)
             row[kTravLength] = length(drawn[i], drawn[i + 1]);
     }
 }

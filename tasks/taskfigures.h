@@ -28,6 +28,9 @@ public:
     virtual bool fits(double length) const = 0;
     /// The rows of a figure with a table (the corners of a parcel), in order.
     std::vector<FigurePoint> rows;
+    /// The task's options as the class chose them for this figure (the index of each
+    /// choice, in the catalogue's order): the kind of a traverse, its angles.
+    std::vector<int> options;
 };
 /// The given points 1 and 2 and point 4 at a random bearing and length from point 1.
 bool polarFigure(FigureDraw& d, FigurePoint p[6]);
@@ -41,13 +44,16 @@ bool hansenFigure(FigureDraw& d, FigurePoint p[6]);
 bool inverseFigure(FigureDraw& d, FigurePoint p[6]);
 /// Four to six corners of a parcel around a centre, clockwise, as the rows.
 bool areaFigure(FigureDraw& d, FigurePoint p[6]);
-/// A traverse oriented at both ends as the rows: its orientation point P, its stations
-/// from A to B (4 to 9 sides of lengths in the range, each turning at most 60 gon from a
-/// general direction) and the orientation point K.
+/// A traverse of the kind of the first option (geodesy/traversetask.h) as the rows: its
+/// orientation point P when the kind has one, its stations from A to B (4 to 9 sides of
+/// lengths in the range, each turning at most 60 gon from a general direction; a closed
+/// loop's 4 to 9 stations round a circle and A again) and the orientation point K when
+/// the kind has one, 300 to 1000 m from its end.
 bool traverseFigure(FigureDraw& d, FigurePoint p[6]);
-/// The true table of such a traverse (geodesy/traversetask.h; left angles, kind 0): the
-/// given rows' coordinates, the stations' angles and lengths, the point numbers 9001
-/// (P), 5001 … (the stations) and 9002 (K).
+/// The true table of such a traverse of the kind and the angles (left or right) of the
+/// truth's options opt1 and opt2: the given rows' coordinates, the stations' angles and
+/// lengths, the point numbers 9001 (P), 5001 … (the stations; a loop's last 5001 again)
+/// and 9002 (K).
 void traverseTruth(const std::vector<FigurePoint>& drawn, TaskState& truth);
 
 } // namespace taskfigures

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/tasks.h"
 
+#include <limits>
 #include <stdexcept>
 
+#include "accuracy/traverseaccuracy.h"
 #include "geodesy/fromcoordinates.h"
 #include "geodesy/solutions.h"
 #include "geodesy/traversetask.h"
@@ -39,6 +41,23 @@ const PlanSlot kSlot2{&S::Y2, &S::X2, 1};
 const PlanSlot kSlot3{&S::Y3, &S::X3, 2};
 const PlanSlot kSlot4{&S::Y4, &S::X4, 3};
 const PlanSlot kSlot5{&S::Y5, &S::X5, 4};
+
+/// The traverse's new stations' mean errors by least squares (accuracy/traverseaccuracy.h):
+/// into the column "mXYv" and the rows' ellipses.
+void traverseRowAccuracy(TaskState& s) {
+    const traverse::Input in = traverseInput(s);
+    const traverse::Tolerance tolerance = traverseTolerance(s);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    s.rowEllipses.assign(s.rows.size(), {nan, nan, nan});
+    for (std::vector<double>& row : s.rows)
+        row[kTravAdjustedMXY] = nan;
+    for (const traverse::PointAccuracy& p :
+         traverse::accuracy(in, traverse::solve(in), tolerance)) {
+        const std::size_t row = traverseRow(s, p.station);
+        s.rows[row][kTravAdjustedMXY] = p.mXY;
+        s.rowEllipses[row] = {p.a, p.b, p.rot};
+    }
+}
 
 std::vector<Task> makeCatalogue() {
     std::vector<Task> t;
@@ -388,10 +407,21 @@ std::vector<Task> makeCatalogue() {
          computed("vY", "vY [m]", "Oprava ΔY z odchýlky OY", "0.000"),
          computed("vX", "vX [m]", "Oprava ΔX z odchýlky OX", "0.000"),
          computed("Yv", "Y vyr. [m]", "Vyrovnaná súradnica Y stanoviska", "0.000"),
-         computed("Xv", "X vyr. [m]", "Vyrovnaná súradnica X stanoviska", "0.000")},
+         computed("Xv", "X vyr. [m]", "Vyrovnaná súradnica X stanoviska", "0.000"),
+         {"mXYv", "mXY vyr. [m]", ColumnKind::Computed,
+          "Stredná súradnicová chyba nového bodu z vyrovnania metódou najmenších štvorcov, v "
+          "metroch",
+          "0.0000", false, M::None, true}},
         6,
         "Body ťahu",
-        false};
+        false,
+        &traverseRowAccuracy,
+        &S::closureY,
+        &S::closureX,
+        &S::closureRow,
+        "Yv",
+        "Xv",
+        "mXYv"};
     if (t.size() != static_cast<std::size_t>(kTaskCount))
         throw std::logic_error("kTaskCount is not the catalogue's size");
     return t;

@@ -133,6 +133,8 @@ struct Column {
     /// (the given points' error, two decimals), an angle or a distance (the measured
     /// values' errors and decimals), or something the class leaves empty (a mean error).
     enum class Measure { Coordinate, Angle, Distance, None } measure = Measure::Coordinate;
+    /// A computed mean error: the window shows the column with accuracy on only.
+    bool accuracy = false;
 };
 
 /// A table of rows: the corners of a parcel, the stations of a traverse.
@@ -147,6 +149,21 @@ struct Table {
     const char* caption = ""; ///< its caption in the protocol: "Body polygónu"
     /// The plan draws the rows as a closed polygon (else as a line through them).
     bool closed = false;
+    /// The mean errors of the rows' computed points, run in the accuracy step: it writes
+    /// the table's computed mean-error columns and TaskState::rowEllipses, which the plan
+    /// draws magnified at the rows' points; nullptr: the rows have none.
+    void (*rowAccuracy)(TaskState&) = nullptr;
+    /// The misclosure vector the plan draws magnified at a row's point: the members of its
+    /// Y and X parts (given less computed, m) and of the row (from 0, below 0: none this
+    /// time); nullptr: the table has none.
+    Member closureY = nullptr, closureX = nullptr, closureRow = nullptr;
+    /// The computed columns of a row's new point (a traverse's adjusted station), which a
+    /// Compute puts into the list of coordinates: Y, X and mXY by key; nullptr: the rows
+    /// compute no points. A row with its "Y" typed, or with the number of such a row, is a
+    /// given point.
+    const char* newY = nullptr;
+    const char* newX = nullptr;
+    const char* newMXY = nullptr;
 };
 
 /// A choice from a list of options (the kind of a traverse): the window's combo box, its

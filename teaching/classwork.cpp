@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teaching/classwork.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -52,6 +53,18 @@ public:
         truth.task = task_.code;
         truth.accuracyOn = s_.accuracy ? 1 : 0;
         Drawer drawer(*this);
+        // The options first: the figure is drawn for them.
+        for (const tasks::Option& o : task_.options) {
+            int choice = 0;
+            for (const auto& [key, index] : s_.options)
+                if (key == o.key)
+                    choice = index;
+            const int count = static_cast<int>(o.choices.size());
+            if (choice == kAnyChoice)
+                choice = std::min(count - 1, static_cast<int>(random_.uniform(0, count)));
+            drawer.options.push_back(choice);
+            truth.*o.member = choice;
+        }
         P p[6];
         if (!task_.drawFigure(drawer, p))
             return false;
@@ -93,6 +106,8 @@ public:
             if (s_.accuracy || s_.perturb)
                 e.texts[g.meanError.field] = shortText(s_.pointError);
         }
+        for (const tasks::Option& o : task_.options)
+            e.texts[o.field] = std::to_string(static_cast<int>(truth.*o.member));
         if (task_.hasTable()) {
             // The rows: numbered from 1, their coordinates like a given point's.
             const tasks::Table& table = task_.table;
@@ -285,6 +300,20 @@ std::string problem(const Settings& s) {
                    " (m alebo gon).";
     if (!std::isfinite(s.mxyLimit) || s.mxyLimit < 0)
         return "Hranica mXY má byť kladné číslo alebo 0 pre predvolenú.";
+    for (const auto& [key, index] : s.options) {
+        bool known = false;
+        for (const tasks::Task& t : tasks::all())
+            for (const tasks::Option& o : t.options)
+                if (key == o.key) {
+                    known = true;
+                    if (index != kAnyChoice &&
+                        (index < 0 || index >= static_cast<int>(o.choices.size())))
+                        return "Voľba „" + key + "“ má " + std::to_string(o.choices.size()) +
+                               " možností, číslované od 0.";
+                }
+        if (!known)
+            return "Žiadna úloha nemá voľbu „" + key + "“.";
+    }
     if (s.angleDecimals < 3 || s.angleDecimals > 4)
         return "Uhly sa zaokrúhľujú na 0,1 mgon alebo na 1 mgon.";
     if (s.distanceDecimals < 2 || s.distanceDecimals > 4)
@@ -301,7 +330,8 @@ Generated generateOne(const Settings& settings, int task, int number) {
             continue;
         g.exercise = drawing.exerciseOf(g.truth);
         const exercise::Computed c = exercise::compute(drawing.judged(g.exercise));
-        if (c.outcome.ok() && !diagnostics::assess(c.state).weak() && drawing.withinLimit(c.state))
+        if (c.outcome.ok() && !diagnostics::assess(c.state).weakFigure() &&
+            drawing.withinLimit(c.state))
             return g;
     }
     throw SettingsError("V daných rozsahoch súradníc a dĺžok a s hranicou mXY " +

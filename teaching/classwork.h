@@ -58,6 +58,10 @@ struct Settings {
     /// The largest mXY of a new point a figure may have, m; 0 takes defaultMxyLimit().
     double mxyLimit = 0;
     std::uint64_t seed = 1;
+    /// The choices of the tasks' options (tasks::Option) by their keys: the index of a
+    /// choice, or kAnyChoice for one drawn at random for each exercise; an option not
+    /// named takes its first choice. {"druh", 4}: closed traverses.
+    std::vector<std::pair<std::string, int>> options;
     /// The students, one exercise each in their order; empty for a class numbered only.
     /// With a roster the counts add up to its size (countsForRoster).
     std::vector<roster::Student> roster;
@@ -82,6 +86,9 @@ struct Generated {
     int draws = 0;               ///< the figures drawn until one passed
     roster::Student student;     ///< whose it is; empty without a roster
 };
+
+/// An option's choice drawn at random for each exercise (Settings::options).
+inline constexpr int kAnyChoice = -1;
 
 /// At most this many figures are drawn for one exercise before the settings are
 /// called unable to give one.

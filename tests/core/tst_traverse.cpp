@@ -13,10 +13,13 @@
 #include "geodesy/traverse.h"
 #include "geodesy/traversetask.h"
 #include "planmodel/plan.h"
+#include "planmodel/sheet.h"
+#include "tasks/diagnostics.h"
 #include "tasks/exercise.h"
 #include "tasks/explain.h"
 #include "tasks/tasks.h"
 #include "teaching/check.h"
+#include "teaching/classwork.h"
 #include "teaching/traversecheck.h"
 #include "teaching/traverseclass.h"
 #include "teaching/traverseform.h"
@@ -62,6 +65,61 @@ traverse::Input inputOf(const Figure& f) {
 
 using Coordinates = std::vector<std::vector<double>>;
 
+/// The figure typed in the task's table as the kind's option lays its rows out (the
+/// orientation point at the start, the stations, the one at the end), left angles unless
+/// the figure's are right.
+exercise::Exercise exerciseOf(const Figure& f, int kindOption, bool accuracy) {
+    const tasks::Task& task = tasks::task(9);
+    exercise::Exercise e;
+    e.task = 9;
+    e.accuracy = accuracy;
+    const traverse::Input in = inputOf(f);
+    std::vector<std::pair<std::string, const Point*>> rows;
+    if (f.P)
+        rows.push_back({"P", &*f.P});
+    for (const traverse::Station& st : in.stations)
+        rows.push_back({st.name, nullptr});
+    if (f.K)
+        rows.push_back({"K", &*f.K});
+    const std::size_t first = f.P ? 1 : 0;
+    auto set = [&](std::size_t row, const char* key, const std::string& text) {
+        e.texts[tasks::cellField(task.table, int(row + 1), *tasks::column(task.table, key))] = text;
+    };
+    e.texts[tasks::rowCountField(task.table)] = std::to_string(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (const tasks::Column& c : task.table.columns)
+            if (c.kind != tasks::ColumnKind::Computed)
+                set(r, c.key, "");
+    const auto number = [](double v, int decimals) {
+        return QString::number(v, 'f', decimals).toStdString();
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        set(r, "cislo", rows[r].first);
+        if (rows[r].second) {
+            set(r, "Y", number(rows[r].second->Y, 2));
+            set(r, "X", number(rows[r].second->X, 2));
+        }
+    }
+    for (std::size_t i = 0; i < in.stations.size(); ++i) {
+        const traverse::Station& st = in.stations[i];
+        if (st.angle)
+            set(first + i, "uhol", number(*st.angle, 4));
+        if (st.length)
+            set(first + i, "dlzka", number(*st.length, 3));
+    }
+    set(first, "Y", number(f.A[0], 2));
+    set(first, "X", number(f.A[1], 2));
+    if (!f.B.empty()) {
+        set(first + in.stations.size() - 1, "Y", number(f.B[0], 2));
+        set(first + in.stations.size() - 1, "X", number(f.B[1], 2));
+    }
+    for (const tasks::Option& o : task.options)
+        e.texts[o.field] = "0";
+    e.texts[task.options[0].field] = std::to_string(kindOption);
+    e.texts[task.options[1].field] = f.side == AngleSide::Right ? "1" : "0";
+    return e;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
@@ -92,6 +150,12 @@ private slots:
     void classDrawsTraversesWithinTheLimits();
     void theTaskReadsItsTable_data();
     void theTaskReadsItsTable();
+    void planDrawsTheMisclosureAndTheEllipses_data();
+    void planDrawsTheMisclosureAndTheEllipses();
+    void classGivesEveryKind_data();
+    void classGivesEveryKind();
+    void checkJudgesEveryKind_data();
+    void checkJudgesEveryKind();
 };
 
 // The figures: true stations chosen, their angles and lengths computed and disturbed by a
@@ -722,6 +786,420 @@ void TestTraverse::theTaskReadsItsTable() {
     const check::Result slip = check::evaluate(c.state, c.outcome, e, student);
     QVERIFY(slip.firstFault >= 0);
     QCOMPARE(slip.rows[std::size_t(slip.firstFault)].id, std::string("sigma.2"));
+}
+
+Q_DECLARE_METATYPE(Figure)
+
+// The traverses of the table of solutions above in the task's table, computed with
+// accuracy on and drawn: the misclosure vector (OY, OX of that table, the independent
+// script's) at the closing point, in the window magnified to at most 60 pixels and on
+// the sheet to at most 20 mm by a round factor that the listing and the legend state;
+// an ellipse at every new station whose elements give its mXY, √((A² + B²)/2).
+void TestTraverse::planDrawsTheMisclosureAndTheEllipses_data() {
+    QTest::addColumn<Figure>("figure");
+    QTest::addColumn<int>("kindOption");
+    QTest::addColumn<QString>("closing"); // the point the vector is drawn at, "" for none
+    QTest::addColumn<double>("OY");
+    QTest::addColumn<double>("OX");
+    QTest::addColumn<std::vector<double>>("mXY"); // of the new stations; empty: not compared
+    QTest::addColumn<int>("newStations");
+    const std::vector<double> angles{87.9073, 242.6407, 153.9685, 181.9318, 228.9182, 276.3686};
+    const std::vector<double> lengths{204.038, 193.688, 215.057, 217.299, 200.712};
+    QTest::newRow("both ends oriented")
+        << Figure{Kind::BothOriented,
+                  AngleSide::Left,
+                  {1000.00, 2000.00},
+                  {1890.11, 2402.55},
+                  Point{"P", 905.12, 2310.44, 0},
+                  Point{"K", 2120.70, 2150.33, 0},
+                  angles,
+                  lengths}
+        << 0 << "6" << -0.0014303
+        << 0.0008531
+        // the independent least squares of leastSquaresOfAConnectedTraverse
+        << std::vector<double>{0.0070408, 0.0091553, 0.0090856, 0.0069959} << 4;
+    QTest::newRow("closed loop, right angles")
+        << Figure{Kind::Closed,
+                  AngleSide::Right,
+                  {5000.00, 3000.00},
+                  {},
+                  Point{"P", 4850.00, 3150.00, 0},
+                  std::nullopt,
+                  {283.4040, 125.8642, 121.7881, 125.9535, 115.1949, 111.2048},
+                  {176.092, 172.348, 172.133, 169.277, 210.514}}
+        << 4 << "1" << -0.0003718 << 0.0027477 << std::vector<double>{} << 4;
+    QTest::newRow("connected, oriented at the start")
+        << Figure{Kind::Connected,
+                  AngleSide::Left,
+                  {2000.00, 1000.00},
+                  {2600.14, 1098.29},
+                  Point{"P", 1900.00, 1210.00, 0},
+                  std::nullopt,
+                  {90.1726, 260.7944, 145.1802, 250.7844, kNone},
+                  {181.868, 149.646, 189.016, 150.648}}
+        << 1 << "5" << -0.0054427 << 0.0032310 << std::vector<double>{} << 3;
+    // No orientation: the rotation is free, OY and OX are no misclosure to draw.
+    QTest::newRow("connected, not oriented") << Figure{Kind::Connected,
+                                                       AngleSide::Right,
+                                                       {2000.00, 1000.00},
+                                                       {2600.14, 1098.29},
+                                                       std::nullopt,
+                                                       std::nullopt,
+                                                       {kNone, 139.2034, 254.8226, 149.2116, kNone},
+                                                       {181.868, 149.646, 189.016, 150.648}}
+                                             << 3 << "" << 0.0 << 0.0 << std::vector<double>{} << 3;
+    QTest::newRow("open") << Figure{Kind::Open,
+                                    AngleSide::Left,
+                                    {1000.00, 2000.00},
+                                    {},
+                                    Point{"P", 905.12, 2310.44, 0},
+                                    std::nullopt,
+                                    {87.9073, 242.6407, 153.9685, kNone},
+                                    {204.038, 193.688, 215.057}}
+                          << 5 << "" << 0.0 << 0.0 << std::vector<double>{} << 3;
+}
+
+void TestTraverse::planDrawsTheMisclosureAndTheEllipses() {
+    QFETCH(Figure, figure);
+    QFETCH(int, kindOption);
+    QFETCH(QString, closing);
+    QFETCH(double, OY);
+    QFETCH(double, OX);
+    QFETCH(std::vector<double>, mXY);
+    QFETCH(int, newStations);
+    const exercise::Computed c = exercise::compute(exerciseOf(figure, kindOption, true));
+    QVERIFY2(c.outcome.ok(),
+             c.outcome.messages.empty() ? "" : c.outcome.messages.back().text.c_str());
+    plan::Plan plan;
+    QCOMPARE(plan.refresh(c.state, {}, 800, 600), plan::Figure::Scaled);
+    const plan::Ground g = plan.ground();
+    const auto isRound = [](double factor) {
+        const double mantissa = factor / std::pow(10.0, std::floor(std::log10(factor)));
+        return std::fabs(mantissa - 1) < 1e-9 || std::fabs(mantissa - 2) < 1e-9 ||
+               std::fabs(mantissa - 5) < 1e-9;
+    };
+    if (closing.isEmpty()) {
+        QVERIFY(g.vectors.empty());
+        QCOMPARE(plan.vectorFactor(), 0.0);
+    } else {
+        QCOMPARE(g.vectors.size(), std::size_t(1));
+        const plan::GroundVector& v = g.vectors.front();
+        QCOMPARE(QString::fromStdString(g.points[std::size_t(v.slot)].name), closing);
+        QVERIFY(std::fabs(v.dY - OY) <= 0.0005 && std::fabs(v.dX - OX) <= 0.0005);
+        // The window: a red arrow ending at the closing point, its shaft from where the
+        // computation arrived, magnified.
+        const double k = plan.vectorFactor();
+        QVERIFY(isRound(k));
+        const double pixels = k * std::hypot(OY, OX) / plan.state().metresPerPixel;
+        QVERIFY2(pixels <= 60 && pixels > 60 / 2.5 - 1e-9, qPrintable(QString::number(pixels)));
+        plan::DisplayList list;
+        plan.displayList(list);
+        QVERIFY(list.outlineRuns.size() >= 2);
+        const std::size_t head = list.outlineVertices.size() - 3, shaft = head - 2;
+        QCOMPARE(list.outlineRuns.back(), 3);
+        const plan::Vertex tip = list.outlineVertices[shaft + 1];
+        const plan::Vertex tail = list.outlineVertices[shaft];
+        QCOMPARE(list.outlineVertices[head + 1], tip);
+        // +Y to the left, +X downward: the tail lies at the tip less the vector.
+        QVERIFY(std::abs((tip.x - tail.x) - (-k * OY / plan.state().metresPerPixel)) <= 1.5);
+        QVERIFY(std::abs((tip.y - tail.y) - (k * OX / plan.state().metresPerPixel)) <= 1.5);
+        const std::string listing = plan.listing();
+        QVERIFY2(listing.find("Odchýlka uzáveru v bode " + closing.toStdString()) !=
+                         std::string::npos &&
+                     listing.find("zväčšená " + plan::formatFixed(0, k) + "×") != std::string::npos,
+                 listing.c_str());
+        // The sheet: the same vector magnified to at most 20 mm, and in the legend.
+        const sheet::Sheet s = sheet::layout(g, sheet::Options{});
+        QVERIFY(isRound(s.vectorFactor));
+        const double mm = 1000 * s.vectorFactor / s.scale;
+        const double onPaper = std::hypot(OY, OX) * mm;
+        QVERIFY2(onPaper <= 20 && onPaper > 8 - 1e-9, qPrintable(QString::number(onPaper)));
+        bool drawn = false, stated = false;
+        const sheet::Point at = s.points[std::size_t(v.slot)];
+        for (const sheet::Stroke& st : s.strokes)
+            if (st.colour == sheet::Colour::Red && st.points.size() == 2 &&
+                std::hypot(st.points[1].x - at.x, st.points[1].y - at.y) < 1e-9)
+                drawn = std::fabs(at.x - st.points[0].x - (-OY * mm)) <= 0.05 &&
+                        std::fabs(at.y - st.points[0].y - OX * mm) <= 0.05;
+        for (const sheet::Text& t : s.texts)
+            stated = stated || t.text == "odchýlka uzáveru, zväčšená " +
+                                             sheet::factorText(s.vectorFactor) + "×";
+        QVERIFY(drawn);
+        QVERIFY(stated);
+    }
+    // An ellipse at each new station, none at a given point.
+    QCOMPARE(g.ellipses.size(), std::size_t(newStations));
+    const std::size_t mxy = tasks::columnIndex(tasks::task(9).table, "mXYv");
+    for (std::size_t i = 0; i < g.ellipses.size(); ++i) {
+        const plan::GroundEllipse& e = g.ellipses[i];
+        QVERIFY(g.points[std::size_t(e.slot)].isNew);
+        const double fromAxes = std::sqrt((e.a * e.a + e.b * e.b) / 2);
+        if (!mXY.empty())
+            QVERIFY2(std::fabs(fromAxes - mXY[i]) <= 1e-6, qPrintable(QString::number(fromAxes)));
+        // the row's column mXY vyr. shows the same
+        bool found = false;
+        for (std::size_t r = 0; r < c.state.rows.size(); ++r)
+            if (c.state.rowNames[r] == g.points[std::size_t(e.slot)].name &&
+                std::isfinite(c.state.rows[r][mxy]))
+                found = std::fabs(c.state.rows[r][mxy] - fromAxes) <= 1e-9;
+        QVERIFY(found);
+    }
+    // With accuracy off neither ellipses nor the column's values.
+    const exercise::Computed off = exercise::compute(exerciseOf(figure, kindOption, false));
+    plan::Plan plain;
+    plain.refresh(off.state, {}, 800, 600);
+    QVERIFY(plain.ground().ellipses.empty());
+    for (const std::vector<double>& row : off.state.rows)
+        QVERIFY(std::isnan(row[mxy]));
+}
+
+// A class's traverses of each kind and with either angles, through the catalogue as the
+// window's and the batch tool's classes make them. Without random errors only the
+// rounding of the angles (0.1 mgon) and lengths (1 mm) is left, so a traverse whose rows,
+// angles or conventions were wrong would not close: its misclosures are within what the
+// rounding explains. With them, every traverse is within its limits; an open one carries
+// its warning and nothing else.
+void TestTraverse::classGivesEveryKind_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<bool>("angular"); // the kind has an angular misclosure
+    QTest::addColumn<bool>("linear");  // and a linear one
+    QTest::newRow("both ends oriented, left") << 0 << 0 << true << true;
+    QTest::newRow("both ends oriented, right") << 0 << 1 << true << true;
+    QTest::newRow("oriented at the start, right") << 1 << 1 << false << true;
+    QTest::newRow("oriented at the end, left") << 2 << 0 << false << true;
+    QTest::newRow("not oriented, right") << 3 << 1 << false << true;
+    QTest::newRow("closed, left") << 4 << 0 << true << true;
+    QTest::newRow("closed, right") << 4 << 1 << true << true;
+    QTest::newRow("open, right") << 5 << 1 << false << false;
+}
+
+void TestTraverse::classGivesEveryKind() {
+    QFETCH(int, kind);
+    QFETCH(int, angles);
+    QFETCH(bool, angular);
+    QFETCH(bool, linear);
+    const tasks::Task& task = tasks::task(9);
+    for (const bool perturb : {false, true}) {
+        classwork::Settings s;
+        s.counts = {{9, 3}};
+        s.options = {{"druh", kind}, {"uhly", angles}};
+        s.perturb = perturb;
+        s.seed = 2027;
+        s.distances = {150, 400};
+        for (const classwork::Generated& g : classwork::generate(s)) {
+            QCOMPARE(g.exercise.text(task.options[0].field), std::to_string(kind));
+            QCOMPARE(g.exercise.text(task.options[1].field), std::to_string(angles));
+            const exercise::Computed c = exercise::compute(g.exercise);
+            QVERIFY2(c.outcome.ok(),
+                     c.outcome.messages.empty() ? "" : c.outcome.messages.back().text.c_str());
+            QCOMPARE(!std::isnan(c.state.val1), angular);
+            QCOMPARE(!std::isnan(c.state.val2), linear);
+            const int stations = static_cast<int>(c.state.rows.size()) - (kind == 0   ? 2
+                                                                          : kind == 3 ? 0
+                                                                                      : 1);
+            if (!perturb) {
+                if (angular)
+                    QVERIFY2(std::fabs(c.state.val1) <= 0.00005 * stations,
+                             qPrintable(QString::number(c.state.val1, 'f', 5)));
+                if (linear) // a millimetre a side at the most, and the angles' rounding
+                    QVERIFY2(std::fabs(c.state.val2) <= 0.001 * stations + 0.005,
+                             qPrintable(QString::number(c.state.val2, 'f', 4)));
+            }
+            const diagnostics::Report report = diagnostics::assess(c.state);
+            QVERIFY2(!report.weakFigure(), report.warnings().c_str());
+            QCOMPARE(report.weak(), kind == 5);
+            if (kind == 5)
+                QVERIFY(report.warnings().find("Voľný ťah nemá žiadnu kontrolu") !=
+                        std::string::npos);
+        }
+    }
+    // A choice the option does not have is refused before any figure is drawn.
+    classwork::Settings bad;
+    bad.counts = {{9, 1}};
+    bad.options = {{"druh", 6}};
+    QVERIFY(!classwork::problem(bad).empty());
+}
+
+// The check of a student's form for the kinds other than the both-oriented traverse
+// above (the figures of the table of solutions): the student computes the whole form by
+// hand from the textbook's formulas, rounding as the form does and going on from the
+// rounded values, with one slip. The slip is the first fault, the cells computed from it
+// its consequences, the cells before and beside it right.
+void TestTraverse::checkJudgesEveryKind_data() {
+    QTest::addColumn<Figure>("figure");
+    QTest::addColumn<QString>("slip");
+    QTest::addColumn<QStringList>("consequences");
+    QTest::addColumn<QStringList>("right");
+    const Figure closed{Kind::Closed,
+                        AngleSide::Right,
+                        {5000.00, 3000.00},
+                        {},
+                        Point{"P", 4850.00, 3150.00, 0},
+                        std::nullopt,
+                        {283.4040, 125.8642, 121.7881, 125.9535, 115.1949, 111.2048},
+                        {176.092, 172.348, 172.133, 169.277, 210.514}};
+    const Figure atStart{Kind::Connected,
+                         AngleSide::Left,
+                         {2000.00, 1000.00},
+                         {2600.14, 1098.29},
+                         Point{"P", 1900.00, 1210.00, 0},
+                         std::nullopt,
+                         {90.1726, 260.7944, 145.1802, 250.7844, kNone},
+                         {181.868, 149.646, 189.016, 150.648}};
+    Figure atEnd = atStart;
+    atEnd.P = std::nullopt;
+    atEnd.K = Point{"K", 2700.00, 900.00, 0};
+    atEnd.angles = {kNone, 260.7944, 145.1802, 250.7844, 251.6617};
+    const Figure free{Kind::Connected,
+                      AngleSide::Right,
+                      {2000.00, 1000.00},
+                      {2600.14, 1098.29},
+                      std::nullopt,
+                      std::nullopt,
+                      {kNone, 139.2034, 254.8226, 149.2116, kNone},
+                      {181.868, 149.646, 189.016, 150.648}};
+    const Figure open{Kind::Open,
+                      AngleSide::Left,
+                      {1000.00, 2000.00},
+                      {},
+                      Point{"P", 905.12, 2310.44, 0},
+                      std::nullopt,
+                      {87.9073, 242.6407, 153.9685, kNone},
+                      {204.038, 193.688, 215.057}};
+    QTest::newRow("closed, all right")
+        << closed << "" << QStringList{} << QStringList{"Oomega", "vomega.1'", "Y.1'"};
+    QTest::newRow("closed, a coordinate difference")
+        << closed << "dY.3" << QStringList{"OY", "Os", "vY.1", "vY.5", "Y.4", "Y.2"}
+        << QStringList{"dX.3", "OX", "vX.2", "X.4", "sigma.4"};
+    QTest::newRow("closed, the angular misclosure")
+        << closed << "Oomega" << QStringList{"vomega.2", "omega'.1'", "sigma.2", "dY.4"}
+        << QStringList{"sigma.1"};
+    QTest::newRow("oriented at the start, a bearing")
+        << atStart << "sigma.2"
+        << QStringList{"dY.2", "sigma.3", "OX", "Os", "eps", "vY.1", "Y.2", "X.3"}
+        << QStringList{"sigma.1", "dY.1", "dX.1"};
+    QTest::newRow("oriented at the end, a coordinate difference")
+        << atEnd << "dX.2" << QStringList{"OX", "Os", "eps", "vY.1", "X.3"}
+        << QStringList{"sigma.1", "sigma.2", "dY.2", "dX.3"};
+    QTest::newRow("not oriented, a coordinate difference")
+        << free << "dY.1" << QStringList{"Os", "eps", "vX.2", "Y.2", "X.5"}
+        << QStringList{"dX.1", "sigma.2", "dY.2"};
+    QTest::newRow("open, a bearing")
+        << open << "sigma.2" << QStringList{"dY.2", "dX.2", "sigma.3", "Y.3", "X.4"}
+        << QStringList{"sigma.1", "Y.2", "X.2"};
+}
+
+void TestTraverse::checkJudgesEveryKind() {
+    QFETCH(Figure, figure);
+    QFETCH(QString, slip);
+    QFETCH(QStringList, consequences);
+    QFETCH(QStringList, right);
+    const traverse::Input in = inputOf(figure);
+    const traverse::Result r = traverse::solve(in);
+    const int n = static_cast<int>(in.stations.size()) - 1;
+    const bool closed = figure.kind == Kind::Closed, connected = figure.kind == Kind::Connected;
+    const double sign = figure.side == AngleSide::Left ? 1 : -1;
+    const auto key = [&](const char* column, int i) {
+        return std::string(column) + "." + (closed && i == n ? "1'" : std::to_string(i + 1));
+    };
+    std::map<std::string, std::string> typed;
+    std::map<std::string, double> own;
+    auto put = [&](const std::string& id, double value, bool angle) {
+        if (QString::fromStdString(id) == slip)
+            value += angle ? 0.0100 : 0.0500;
+        value = std::round(value * (angle ? 1e4 : 1e3)) / (angle ? 1e4 : 1e3);
+        own[id] = value;
+        typed[id] = QString::number(value, 'f', angle ? 4 : 3).replace('.', ',').toStdString();
+        return value;
+    };
+    const auto angle = [&](int i) { return *in.stations[std::size_t(i)].angle; };
+    const auto turn = [](double g) { return gonInTurn(g); };
+    // The bearing of the first side: from the orientation at A, else the provisional one
+    // that the orientation at B gives, else 0.
+    double first = 0;
+    if (figure.P) {
+        first = bearing(figure.A[0], figure.A[1], figure.P->Y, figure.P->X) + sign * angle(0);
+    } else if (figure.K) {
+        double along = 0; // with σ1 = 0: the bearing at B toward K comes out at `along`
+        for (int i = 1; i <= n; ++i)
+            along = turn(along + 200 + sign * angle(i));
+        first = bearing(figure.B[0], figure.B[1], figure.K->Y, figure.K->X) - along;
+    }
+    int count = 0;
+    if (closed) { // the loop's angles at 1 … n; the bearing A–1 again is the check
+        double back = turn(first);
+        for (int i = 1; i <= n; ++i)
+            back = turn(back + 200 + sign * angle(i));
+        put("Oomega", reducedGon(turn(first) - back), true);
+        count = n;
+    }
+    double sigma = 0, sumDY = 0, sumDX = 0, lengthSum = 0;
+    for (int i = 0; i < n; ++i) {
+        double w = i == 0 ? 0 : angle(i);
+        if (closed && i > 0)
+            w = put(key("omega'", i), w + put(key("vomega", i), sign * own["Oomega"] / count, true),
+                    true);
+        sigma = put(key("sigma", i), i == 0 ? turn(first) : turn(sigma + 200 + sign * w), true);
+        const double s = *in.stations[std::size_t(i)].length;
+        lengthSum += s;
+        sumDY += put(key("dY", i), s * std::sin(sigma * geodesy::kGonToRad), false);
+        sumDX += put(key("dX", i), s * std::cos(sigma * geodesy::kGonToRad), false);
+    }
+    if (closed)
+        put(key("omega'", n), angle(n) + put(key("vomega", n), sign * own["Oomega"] / count, true),
+            true);
+    if (figure.kind != Kind::Open) {
+        const double toY = closed ? 0 : figure.B[0] - figure.A[0];
+        const double toX = closed ? 0 : figure.B[1] - figure.A[1];
+        put("OY", toY - sumDY, false);
+        put("OX", toX - sumDX, false);
+        put("Os",
+            connected && !figure.P && !figure.K ? std::hypot(toY, toX) - std::hypot(sumDY, sumDX)
+                                                : std::hypot(own["OY"], own["OX"]),
+            false);
+        if (connected) {
+            put("eps", reducedGon(bearing(0, 0, toY, toX) - bearing(0, 0, sumDY, sumDX)), true);
+            put("q", std::hypot(toY, toX) / std::hypot(sumDY, sumDX), true);
+        }
+    }
+    double Y = figure.A[0], X = figure.A[1];
+    for (int i = 0; i < n; ++i) {
+        const double dY = own[key("dY", i)], dX = own[key("dX", i)];
+        double vY = 0, vX = 0;
+        if (connected) {
+            const double e = own["eps"] * geodesy::kGonToRad, q = r.scale;
+            vY = put(key("vY", i), q * (dY * std::cos(e) + dX * std::sin(e)) - dY, false);
+            vX = put(key("vX", i), q * (dX * std::cos(e) - dY * std::sin(e)) - dX, false);
+        } else if (closed) {
+            const double part = *in.stations[std::size_t(i)].length / lengthSum;
+            vY = put(key("vY", i), own["OY"] * part, false);
+            vX = put(key("vX", i), own["OX"] * part, false);
+        }
+        Y = put(key("Y", i + 1), Y + dY + vY, false);
+        X = put(key("X", i + 1), X + dX + vX, false);
+    }
+    typed.erase("q"); // a scale to eight decimals the student takes from the program
+    const traversecheck::Result result = traversecheck::evaluate(in, r, typed);
+    QCOMPARE(result.count(check::Status::Unreadable), 0);
+    auto statusOf = [&](const QString& id) {
+        for (const traversecheck::Cell& c : result.cells)
+            if (QString::fromStdString(c.id) == id)
+                return c.status;
+        qFatal("no cell %s", qPrintable(id));
+    };
+    if (slip.isEmpty()) {
+        QCOMPARE(result.count(check::Status::Right) + result.count(check::Status::Empty),
+                 int(result.cells.size()));
+        QCOMPARE(result.firstFault, -1);
+    } else {
+        QCOMPARE(result.count(check::Status::Wrong), 1);
+        QCOMPARE(QString::fromStdString(result.cells[std::size_t(result.firstFault)].id), slip);
+    }
+    for (const QString& id : consequences)
+        QVERIFY2(statusOf(id) == check::Status::Consequence, qPrintable(id));
+    for (const QString& id : right)
+        QVERIFY2(statusOf(id) == check::Status::Right, qPrintable(id));
 }
 
 QTEST_APPLESS_MAIN(TestTraverse)

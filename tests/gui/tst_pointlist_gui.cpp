@@ -22,6 +22,8 @@
 #include "app/Zoznam.h"
 #include "core/numtext.h"
 #include "mainwindow_driver.h"
+#include "tasks/pointlist.h"
+#include "tasks/tasks.h"
 
 using guitest::MainWindowDriver;
 
@@ -91,6 +93,7 @@ private slots:
     void importAsksAboutADuplicate();
     void cellsKeepNumbersUnique();
     void windowWithoutListAsBefore();
+    void tableRowsFromTheListAndIntoIt();
 };
 
 void TestPointListGui::importComputeExportAndSave() {
@@ -306,6 +309,61 @@ void TestPointListGui::windowWithoutListAsBefore() {
     QFile f(sur);
     QVERIFY(f.open(QIODevice::ReadOnly));
     QVERIFY(f.readAll().contains("\"version\": 1,"));
+}
+
+// The traverse's given points from the list by the number cells of its table, and its
+// new stations into the list after a Compute, its given points left as they were. The
+// figure is the both-oriented traverse of the core's tests (the stations 2 … 5 adjusted
+// to 1180.357, 2095.408 … by an independent script there).
+void TestPointListGui::tableRowsFromTheListAndIntoIt() {
+    MainWindowDriver d;
+    QVERIFY(d.open());
+    QTemporaryDir dir;
+    const QString file = write(dir, QStringLiteral("dane.txt"),
+                               "P 905,12 2310,44\n1 1000,00 2000,00\n6 1890,11 2402,55\n"
+                               "K 2120,70 2150,33\n");
+    d.trigger(QStringLiteral("mn_zoznam"));
+    TZoznam* list = d.window().listWindow();
+    list->setPreviewRunner([](TImportBodov& preview) { return preview.reading().ok(); });
+    QVERIFY(list->importFile(file));
+    d.trigger(QLatin1String(tasks::task(9).menuAction));
+    auto* table = d.window().findChild<QTableWidget*>(QStringLiteral("TabulkaTahu"));
+    QVERIFY(table && table->isVisible());
+    const tasks::Table& declared = tasks::task(9).table;
+    const auto col = [&](const char* key) {
+        return static_cast<int>(tasks::columnIndex(declared, key));
+    };
+    while (table->rowCount() < 8)
+        d.find<QPushButton>(QStringLiteral("bt_pridajbod"))->click();
+    // The first row's number chosen in its cell's completer fills its Y and X.
+    table->setCurrentCell(0, col("cislo"));
+    table->editItem(table->item(0, col("cislo")));
+    auto* editor = table->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor && editor->completer());
+    choose(editor, QStringLiteral("P"));
+    QCOMPARE(table->item(0, col("Y"))->text(), QStringLiteral("905,12"));
+    QCOMPARE(table->item(0, col("X"))->text(), QStringLiteral("2310,44"));
+    table->closePersistentEditor(table->item(0, col("cislo")));
+    // A number the list does not have fills nothing.
+    QVERIFY(!d.window().fillTableRow(declared, 2, QStringLiteral("3")));
+    QVERIFY(d.window().fillTableRow(declared, 1, QStringLiteral("1")));
+    QVERIFY(d.window().fillTableRow(declared, 6, QStringLiteral("6")));
+    QVERIFY(d.window().fillTableRow(declared, 7, QStringLiteral("K")));
+    const QStringList angles{"87,9073", "242,6407", "153,9685", "181,9318", "228,9182", "276,3686"};
+    const QStringList lengths{"204,038", "193,688", "215,057", "217,299", "200,712"};
+    for (int i = 0; i < 6; ++i) {
+        if (i > 0 && i < 5)
+            table->item(i + 1, col("cislo"))->setText(QString::number(i + 1));
+        table->item(i + 1, col("uhol"))->setText(angles[i]);
+        table->item(i + 1, col("dlzka"))->setText(i < 5 ? lengths[i] : QString());
+    }
+    QCOMPARE(d.compute().size(), 0);
+    const pointlist::PointList& points = d.window().document().pointList();
+    QCOMPARE(points.size(), std::size_t(8));
+    const pointlist::Point* two = points.find("2");
+    QVERIFY(two && two->origin == pointlist::Origin::Computed);
+    QVERIFY(std::fabs(two->Y - 1180.3573) <= 0.0005 && std::fabs(two->X - 2095.4079) <= 0.0005);
+    QCOMPARE(points.find("6")->origin, pointlist::Origin::Imported);
 }
 
 QTEST_MAIN(TestPointListGui)

@@ -56,6 +56,12 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
                                  ") a počet cvičení; opakuje sa, alebo rajon=3,nazad=2. Najviac "
                                  "1000 cvičení spolu.";
     const QCommandLineOption task = option("task", "úloha=počet", taskText.c_str());
+    const QCommandLineOption taskOption =
+        option("option", "voľba=číslo",
+               "Voľba úlohy číslom možnosti od 0 alebo * pre náhodnú v každom cvičení; "
+               "opakuje sa. Ťah: druh=0 pripojený obojstranne orientovaný, 1 orientovaný na "
+               "začiatku, 2 na konci, 3 neorientovaný, 4 uzavretý, 5 voľný; uhly=0 "
+               "ľavostranné, 1 pravostranné.");
     const QCommandLineOption area =
         option("area", "local|national",
                "Rozsah súradníc: miestny (Y, X 1000–9000 m) alebo veľkosti S-JTSK (Y "
@@ -211,6 +217,16 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
         s.angleDecimals = r == QLatin1String("1") ? 3 : 4;
     }
     s.perturb = parser.isSet(perturb);
+    for (const QString& value : parser.values(taskOption)) {
+        const QString key = value.section(QLatin1Char('='), 0, 0);
+        const QString choice = value.section(QLatin1Char('='), 1);
+        bool ok = false;
+        const int index = choice == QLatin1String("*") ? classwork::kAnyChoice : choice.toInt(&ok);
+        if (key.isEmpty() || (!ok && index != classwork::kAnyChoice))
+            return usageError(QStringLiteral("Voľba --option má tvar voľba=číslo, nie %1.")
+                                  .arg(cli::quoted(value)));
+        s.options.emplace_back(key.toStdString(), index);
+    }
     if (parser.isSet(maxMxy)) {
         bool ok = false;
         s.mxyLimit = parser.value(maxMxy).toDouble(&ok);
