@@ -10,7 +10,7 @@
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent), text_(new QTextBrowser(this)) {
     setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("Pomocnik"));
-    setWindowTitle(QStringLiteral("Pomocník – Súradnice"));
+    setWindowTitle(tr("Pomocník – Súradnice"));
     setAttribute(Qt::WA_QuitOnClose, false);
     // Black on white, as the plan: the text is read, and compared with a printed book.
     QPalette colours = platform::paperPalette(palette());

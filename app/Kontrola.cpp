@@ -49,10 +49,9 @@ TKontrola::TKontrola(std::function<protocol::Record()> record,
     setAttribute(Qt::WA_QuitOnClose, false);
     QTableWidget* t = ui->tw_kontrola;
     t->setColumnCount(Columns);
-    t->setHorizontalHeaderLabels({QStringLiteral("Krok"), QStringLiteral("Veličina"),
-                                  QStringLiteral("Význam"), QStringLiteral("Vaša hodnota"),
-                                  QStringLiteral("Jednotka"), QStringLiteral("Tolerancia"),
-                                  QStringLiteral("Posúdenie"), QStringLiteral("Program")});
+    t->setHorizontalHeaderLabels({tr("Krok"), tr("Veličina"), tr("Význam"), tr("Vaša hodnota"),
+                                  tr("Jednotka"), tr("Tolerancia"), tr("Posúdenie"),
+                                  tr("Program")});
     t->verticalHeader()->hide();
     t->setWordWrap(false);
     t->horizontalHeader()->setSectionResizeMode(Meaning, QHeaderView::Stretch);
@@ -63,11 +62,11 @@ TKontrola::TKontrola(std::function<protocol::Record()> record,
     for (const check::Category k : check::kCategories)
         parts << q(check::categoryName(k)) + QStringLiteral(" ") + q(check::toleranceText(k));
     legend += parts.join(QStringLiteral("; ")) +
-              QStringLiteral(".<br><b>Následok</b>: hodnota sa líši od hodnoty programu, ale je "
-                             "správne vypočítaná z vašich chybných hodnôt vyššie (program ju "
-                             "prepočítal z nich). <b>Nasleduje z chyby vyššie</b>: hodnota sa "
-                             "líši a počíta sa z chybnej hodnoty vyššie; program ju z vašich "
-                             "hodnôt prepočítať nevie.");
+              tr(".<br><b>Následok</b>: hodnota sa líši od hodnoty programu, ale je "
+                 "správne vypočítaná z vašich chybných hodnôt vyššie (program ju "
+                 "prepočítal z nich). <b>Nasleduje z chyby vyššie</b>: hodnota sa "
+                 "líši a počíta sa z chybnej hodnoty vyššie; program ju z vašich "
+                 "hodnôt prepočítať nevie.");
     ui->LabelVysvetlivky->setText(legend);
 
     connect(t, &QTableWidget::cellChanged, this,
@@ -111,7 +110,7 @@ void TKontrola::refresh() {
     t->setColumnWidth(Verdict, 260);
     t->setColumnWidth(Program, 110);
     t->resizeRowsToContents();
-    setWindowTitle(QStringLiteral("Kontrola výpočtu – %1")
+    setWindowTitle(tr("Kontrola výpočtu – %1")
                        .arg(r.outcome.task > 0 ? QString::fromUtf8(tasks::task(r.outcome.task).name)
                                                : QString()));
 }
@@ -123,7 +122,7 @@ void TKontrola::showVerdicts() {
         const check::Row& row = result_.rows[static_cast<std::size_t>(i)];
         QString verdict = q(check::statusText(row.status));
         if (row.firstFault)
-            verdict = QStringLiteral("◀ tu sa výpočet pokazil: ") + verdict;
+            verdict = tr("◀ tu sa výpočet pokazil: ") + verdict;
         else if (!row.causes.empty())
             verdict += QStringLiteral(" (") + q(row.causes.front()) + QStringLiteral(")");
         QTableWidgetItem* v = t->item(i, Verdict);
@@ -137,14 +136,14 @@ void TKontrola::showVerdicts() {
     }
     filling_ = false;
     if (result_.rows.empty()) {
-        ui->LabelStav->setText(QStringLiteral(
-            "Úloha nie je vypočítaná: vypočítajte ju tlačidlom Rataj; potom sa tu ukážu jej "
-            "veličiny."));
+        ui->LabelStav->setText(
+            tr("Úloha nie je vypočítaná: vypočítajte ju tlačidlom Rataj; potom sa tu ukážu jej "
+               "veličiny."));
     } else if (result_.firstFault >= 0) {
         const check::Row& f = result_.rows[static_cast<std::size_t>(result_.firstFault)];
         ui->LabelStav->setText(
-            QStringLiteral("<b>Výpočet sa pokazil v kroku %1 (%2).</b> Správnych hodnôt: %3, "
-                           "chybných: %4, následkov: %5, nevyplnených: %6.")
+            tr("<b>Výpočet sa pokazil v kroku %1 (%2).</b> Správnych hodnôt: %3, "
+               "chybných: %4, následkov: %5, nevyplnených: %6.")
                 .arg(result_.firstFault + 1)
                 .arg(q(f.symbol).toHtmlEscaped())
                 .arg(result_.count(check::Status::Right))
@@ -154,9 +153,9 @@ void TKontrola::showVerdicts() {
                 .arg(result_.count(check::Status::Empty)));
     } else {
         const int right = result_.count(check::Status::Right);
-        ui->LabelStav->setText(right == 0 ? QStringLiteral("Zatiaľ nie je zapísaná žiadna hodnota.")
-                                          : QStringLiteral("Všetkých %1 zapísaných hodnôt je "
-                                                           "správnych.")
+        ui->LabelStav->setText(right == 0 ? tr("Zatiaľ nie je zapísaná žiadna hodnota.")
+                                          : tr("Všetkých %1 zapísaných hodnôt je "
+                                               "správnych.")
                                                 .arg(right));
     }
 }

@@ -26,9 +26,10 @@ double read(const QLineEdit* edit, const QString& what) {
     try {
         return numtext::StrToFloat(edit->text().toStdString());
     } catch (const fpu::PlatformError&) {
-        throw fpu::PlatformError(QStringLiteral("Pole „%1“ nemá číslo: „%2“")
-                                     .arg(what, edit->text().left(40))
-                                     .toStdString());
+        throw fpu::PlatformError(
+            QCoreApplication::translate("TNoveCvicenia", "Pole „%1“ nemá číslo: „%2“")
+                .arg(what, edit->text().left(40))
+                .toStdString());
     }
 }
 
@@ -96,7 +97,7 @@ classwork::Settings TNoveCvicenia::settings() const {
     bool ok = false;
     s.seed = ui->EditSemeno->text().trimmed().toULongLong(&ok);
     if (!ok)
-        throw fpu::PlatformError(QStringLiteral("Semeno má byť celé nezáporné číslo: „%1“")
+        throw fpu::PlatformError(tr("Semeno má byť celé nezáporné číslo: „%1“")
                                      .arg(ui->EditSemeno->text().left(40))
                                      .toStdString());
     return s;
@@ -113,10 +114,10 @@ QString TNoveCvicenia::resultText() const { return ui->LabelVysledok->text(); }
 
 void TNoveCvicenia::bt_priecinokClick() {
     const QString suggested = ui->EditPriecinok->text();
-    const QString folder = chooseFolder_
-                               ? chooseFolder_(suggested)
-                               : QFileDialog::getExistingDirectory(
-                                     this, QStringLiteral("Priečinok pre cvičenia"), suggested);
+    const QString folder =
+        chooseFolder_
+            ? chooseFolder_(suggested)
+            : QFileDialog::getExistingDirectory(this, tr("Priečinok pre cvičenia"), suggested);
     if (!folder.isEmpty())
         ui->EditPriecinok->setText(folder);
 }
@@ -134,11 +135,11 @@ void TNoveCvicenia::bt_vytvoritClick() {
     const classwork::Settings s = settings();
     classsheets::Output o = output();
     if (o.directory.trimmed().isEmpty()) {
-        problem(QStringLiteral("Cvičenia sa nevytvorili."), QStringLiteral("Zvoľte priečinok."));
+        problem(tr("Cvičenia sa nevytvorili."), tr("Zvoľte priečinok."));
         return;
     }
     if (const std::string p = classwork::problem(s); !p.empty()) {
-        problem(QStringLiteral("Cvičenia sa nevytvorili."), QString::fromStdString(p));
+        problem(tr("Cvičenia sa nevytvorili."), QString::fromStdString(p));
         return;
     }
     // A folder with an earlier class: its files go only when the teacher says so.
@@ -146,17 +147,16 @@ void TNoveCvicenia::bt_vytvoritClick() {
         platform::MessageRequest box;
         box.parent = this;
         box.title = platform::applicationTitle();
-        box.text = QStringLiteral("Priečinok už obsahuje súbory skoršej triedy. Nahradiť ich?");
+        box.text = tr("Priečinok už obsahuje súbory skoršej triedy. Nahradiť ich?");
         box.informativeText =
-            QStringLiteral("Súbory %1 nahradí nová trieda; tie, ktoré neprepíše, sa odstránia, "
-                           "aby v priečinku nezostalo staré zadanie. Ostatné súbory priečinka "
-                           "zostanú.")
+            tr("Súbory %1 nahradí nová trieda; tie, ktoré neprepíše, sa odstránia, "
+               "aby v priečinku nezostalo staré zadanie. Ostatné súbory priečinka "
+               "zostanú.")
                 .arg(earlier.join(QStringLiteral(", ")));
         box.icon = QMessageBox::Question;
         box.buttons = QMessageBox::Yes | QMessageBox::Cancel;
         box.defaultButton = QMessageBox::Cancel;
-        box.buttonTexts = {{QMessageBox::Yes, QStringLiteral("Nahradiť")},
-                           {QMessageBox::Cancel, QStringLiteral("Zrušiť")}};
+        box.buttonTexts = {{QMessageBox::Yes, tr("Nahradiť")}, {QMessageBox::Cancel, tr("Zrušiť")}};
         if (platform::showMessage(box) != QMessageBox::Yes)
             return;
         o.replace = true;
@@ -167,15 +167,15 @@ void TNoveCvicenia::bt_vytvoritClick() {
         const QStringList written = classsheets::writeClass(exercises, s, o);
         QApplication::restoreOverrideCursor();
         ui->LabelVysledok->setText(
-            QStringLiteral("Vytvorených %1 cvičení (semeno %2) v priečinku %3: %4.")
+            tr("Vytvorených %1 cvičení (semeno %2) v priečinku %3: %4.")
                 .arg(exercises.size())
                 .arg(s.seed)
                 .arg(QDir::toNativeSeparators(o.directory), written.join(QStringLiteral(", "))));
     } catch (const classwork::SettingsError& e) {
         QApplication::restoreOverrideCursor();
-        problem(QStringLiteral("Cvičenia sa nevytvorili."), QString::fromStdString(e.what()));
+        problem(tr("Cvičenia sa nevytvorili."), QString::fromStdString(e.what()));
     } catch (const files::FileError& e) {
         QApplication::restoreOverrideCursor();
-        problem(QStringLiteral("Cvičenia sa nepodarilo zapísať."), e.problem());
+        problem(tr("Cvičenia sa nepodarilo zapísať."), e.problem());
     }
 }

@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "files/language.h"
+
 namespace batch::cli {
 
 namespace {
@@ -59,11 +61,18 @@ QString namedIn(const QString& message) {
 
 Parser::Parser(QString command)
     : command_(std::move(command)),
-      help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zobrazí túto pomoc.")),
+      help_({QStringLiteral("h"), QStringLiteral("help")},
+            QCoreApplication::translate("batch", "Zobrazí túto pomoc.")),
       version_({QStringLiteral("v"), QStringLiteral("version")},
-               QStringLiteral("Zobrazí verziu.")) {
+               QCoreApplication::translate("batch", "Zobrazí verziu.")),
+      language_({QStringLiteral("language")},
+                QCoreApplication::translate(
+                    "batch", "Jazyk pomoci a správ: sk, cs alebo en (inak podľa miestnych "
+                             "nastavení)."),
+                QCoreApplication::translate("batch", "jazyk")) {
     parser_.addOption(help_);
     parser_.addOption(version_);
+    parser_.addOption(language_);
 }
 
 QCommandLineOption Parser::add(const Option& option) {
@@ -91,6 +100,12 @@ Kind Parser::parse(const QStringList& arguments) {
             error_ = qt;
         return Kind::UsageError;
     }
+    if (parser_.isSet(language_) && !language::codes().contains(parser_.value(language_))) {
+        error_ =
+            QCoreApplication::translate("batch", "Jazyk (--language) je sk, cs alebo en (nie %1).")
+                .arg(quoted(parser_.value(language_)));
+        return Kind::UsageError;
+    }
     if (parser_.isSet(help_))
         return Kind::Help;
     if (parser_.isSet(version_))
@@ -106,6 +121,7 @@ QString Parser::help(const QStringList& usage, const QString& description,
                QLatin1Char('\n');
     out += QLatin1Char('\n') + wrapped(description, 0, 0) + QStringLiteral("\n\nVoľby:\n");
     std::vector<Option> all = options_;
+    all.push_back({language_.names(), language_.valueName(), language_.description(), {}});
     all.push_back({help_.names(), {}, help_.description(), {}});
     all.push_back({version_.names(), {}, version_.description(), {}});
     for (const Option& o : all) {
@@ -129,6 +145,20 @@ QString Parser::help(const QStringList& usage, const QString& description,
                    QLatin1Char('\n');
     }
     return out;
+}
+
+QString languageOf(const QStringList& arguments) {
+    QString found;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--"))
+            break;
+        if (a == QLatin1String("--language") && i + 1 < arguments.size())
+            found = arguments[++i];
+        else if (a.startsWith(QLatin1String("--language=")))
+            found = a.mid(11);
+    }
+    return language::codes().contains(found) ? found : QString();
 }
 
 Option separatorOption(const QString& description) {
