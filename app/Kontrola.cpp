@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Kontrola.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTableWidget>
 
@@ -57,7 +58,7 @@ TKontrola::TKontrola(std::function<protocol::Record()> record,
     t->horizontalHeader()->setSectionResizeMode(Meaning, QHeaderView::Stretch);
     t->setColumnHidden(Program, true);
 
-    QString legend = QStringLiteral("<b>Tolerancie:</b> ");
+    QString legend = QCoreApplication::translate("Kontrola", "<b>Tolerancie:</b> ");
     QStringList parts;
     for (const check::Category k : check::kCategories)
         parts << q(check::categoryName(k)) + QStringLiteral(" ") + q(check::toleranceText(k));

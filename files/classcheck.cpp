@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/classcheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cmath>
 
@@ -103,15 +104,16 @@ std::vector<StudentReport> checkFiles(const QString& keyPath, const QStringList&
                     if (sameTask(key[i], e))
                         r.keyNumber = static_cast<int>(i + 1);
                 if (r.keyNumber == 0) {
-                    r.problem =
-                        QStringLiteral("Cvičenie súboru nie je v kľúči (zmenené zadanie?).");
+                    r.problem = QCoreApplication::translate(
+                        "classcheck", "Cvičenie súboru nie je v kľúči (zmenené zadanie?).");
                     reports.push_back(r);
                     continue;
                 }
                 const exercise::Exercise& k = key[static_cast<std::size_t>(r.keyNumber - 1)];
                 const exercise::Computed c = exercise::compute(k);
                 if (!c.outcome.ok())
-                    r.problem = QStringLiteral("Cvičenie kľúča sa nedá vypočítať.");
+                    r.problem = QCoreApplication::translate("classcheck",
+                                                            "Cvičenie kľúča sa nedá vypočítať.");
                 else
                     r.result = check::evaluate(c.state, c.outcome, k, e.studentValues);
                 // What the student typed under an id that no row of the task has.
@@ -132,7 +134,8 @@ std::vector<StudentReport> checkFiles(const QString& keyPath, const QStringList&
             StudentReport r;
             r.file = file;
             r.task = firstTask;
-            r.problem = QStringLiteral("Súbor neobsahuje hodnoty študenta.");
+            r.problem =
+                QCoreApplication::translate("classcheck", "Súbor neobsahuje hodnoty študenta.");
             reports.push_back(r);
         }
     }
@@ -162,7 +165,7 @@ void writeRows(const std::vector<StudentReport>& reports, QTextStream& out, QCha
                   QString::fromStdString(row.unit),
                   QString::fromStdString(check::toleranceBrief(row.category)),
                   QString::fromStdString(check::statusText(row.status)),
-                  row.firstFault ? QStringLiteral("áno") : QString()},
+                  row.firstFault ? QCoreApplication::translate("classcheck", "áno") : QString()},
                  separator);
         }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/exercisedocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -78,9 +79,10 @@ QString ExerciseDocument::title(const QString& caption) const {
         return caption;
     // With several exercises in the file, which of them is shown.
     const QString which =
-        exerciseCount() > 1
-            ? QStringLiteral(" (cvičenie %1 z %2)").arg(shown_ + 1).arg(exerciseCount())
-            : QString();
+        exerciseCount() > 1 ? QCoreApplication::translate("exercisedocument", " (cvičenie %1 z %2)")
+                                  .arg(shown_ + 1)
+                                  .arg(exerciseCount())
+                            : QString();
     return caption + QStringLiteral(" – ") + fileName() + which + QStringLiteral("[*]");
 }
 

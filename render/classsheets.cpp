@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/classsheets.h"
+#include "core/translate.h"
 
 #include "render/pdfdocument.h"
 #include "render/planpainter.h"
@@ -35,7 +36,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(const char* s) { return QString::fromUtf8(s); }
 
 std::string program() {
-    return QStringLiteral("Súradnice %1")
+    return QCoreApplication::translate("classsheets", "Súradnice %1")
         .arg(QCoreApplication::applicationVersion())
         .trimmed()
         .toStdString();
@@ -179,29 +180,31 @@ void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
                Qt::AlignCenter, QStringLiteral("+X"));
     page.font(8);
     p.drawText(box.adjusted(page.mm(2), 0, 0, -page.mm(1)), Qt::AlignLeft | Qt::AlignBottom,
-               QStringLiteral("Náčrt, nie v mierke"));
+               QCoreApplication::translate("classsheets", "Náčrt, nie v mierke"));
 }
 
 void assignmentPage(Page& page, const classwork::Generated& g) {
     const exercise::Exercise& e = g.exercise;
     const tasks::Task& t = tasks::task(e.task);
     page.font(18, true);
-    page.text(0, 0, 100, 10, QStringLiteral("Cvičenie č. %1").arg(g.number));
+    page.text(0, 0, 100, 10,
+              QCoreApplication::translate("classsheets", "Cvičenie č. %1").arg(g.number));
     page.font(11);
-    page.text(95, 0, 80, 10, QStringLiteral("Meno: ______________________"),
+    page.text(95, 0, 80, 10,
+              QCoreApplication::translate("classsheets", "Meno: ______________________"),
               Qt::AlignRight | Qt::AlignVCenter);
     page.font(13);
     page.text(0, 11, 175, 8, q(tasks::sheetCaption(t)));
 
     double y = 24;
     page.font(11, true);
-    page.text(0, y, 175, 7, QStringLiteral("Dané body"));
+    page.text(0, y, 175, 7, QCoreApplication::translate("classsheets", "Dané body"));
     y += 8;
     QStringList header{QStringLiteral("č. b."), QStringLiteral("Y [m]"), QStringLiteral("X [m]")};
     std::vector<double> widths{25, 45, 45};
     std::vector<bool> right{false, true, true};
     if (e.accuracy) {
-        header << QStringLiteral("mXY [m]");
+        header << QCoreApplication::translate("classsheets", "mXY [m]");
         widths.push_back(30);
         right.push_back(true);
     }
@@ -216,13 +219,13 @@ void assignmentPage(Page& page, const classwork::Generated& g) {
     y = page.table(0, y, widths, header, rows, right) + 6;
 
     page.font(11, true);
-    page.text(0, y, 175, 7, QStringLiteral("Merané hodnoty"));
+    page.text(0, y, 175, 7, QCoreApplication::translate("classsheets", "Merané hodnoty"));
     y += 8;
     header = {QStringLiteral("veličina"), QStringLiteral("hodnota"), QStringLiteral("jednotka")};
     widths = {45, 45, 25};
     right = {false, true, false};
     if (e.accuracy) {
-        header << QStringLiteral("stredná chyba");
+        header << QCoreApplication::translate("classsheets", "stredná chyba");
         widths.push_back(36);
         right.push_back(true);
     }
@@ -242,10 +245,11 @@ void assignmentPage(Page& page, const classwork::Generated& g) {
         points << q(e.text(p.nameField));
     page.font(11);
     const QString what =
-        QStringLiteral("Úloha: vypočítajte súradnice %1 %2")
+        QCoreApplication::translate("classsheets", "Úloha: vypočítajte súradnice %1 %2")
             .arg(points.size() > 1 ? QStringLiteral("bodov") : QStringLiteral("bodu"),
                  points.join(QStringLiteral(" a "))) +
-        (e.accuracy ? QStringLiteral(", ich strednú súradnicovú chybu a strednú elipsu chýb.")
+        (e.accuracy ? QCoreApplication::translate(
+                          "classsheets", ", ich strednú súradnicovú chybu a strednú elipsu chýb.")
                     : QStringLiteral("."));
     page.painter().drawText(page.rect(0, y, 175, 12), Qt::TextWordWrap | Qt::AlignLeft, what);
     y += 13;
@@ -254,14 +258,14 @@ void assignmentPage(Page& page, const classwork::Generated& g) {
     y += 111;
 
     page.font(11, true);
-    page.text(0, y, 175, 7, QStringLiteral("Výsledok"));
+    page.text(0, y, 175, 7, QCoreApplication::translate("classsheets", "Výsledok"));
     y += 9;
     page.font(11);
     for (const QString& name : points) {
         QString line =
             QStringLiteral("Y%1 = ______________ m     X%1 = ______________ m").arg(name);
         if (e.accuracy)
-            line += QStringLiteral("     mXY = ________ m");
+            line += QCoreApplication::translate("classsheets", "     mXY = ________ m");
         page.text(0, y, 175, 7, line);
         y += 9;
     }
@@ -276,7 +280,7 @@ QByteArray pdfOf(const QString& title, const std::function<void(QPdfWriter&)>& w
 std::string truthText(const classwork::Generated& g) {
     std::string out;
     for (const tasks::NewPoint& p : tasks::task(g.exercise.task).newPoints)
-        out += "  bod " + g.exercise.text(p.nameField) +
+        out += i18n::translate("classsheets", "  bod ") + g.exercise.text(p.nameField) +
                ": Y = " + coordinate(g.truth.*p.y.member) +
                " m, X = " + coordinate(g.truth.*p.x.member) + " m\n";
     return out;
@@ -308,13 +312,14 @@ std::vector<exercise::Exercise> keyExercises(const std::vector<classwork::Genera
 std::string keyText(const std::vector<classwork::Generated>& exercises, int count) {
     std::string out;
     for (const classwork::Generated& g : exercises) {
-        const std::string title = "Cvičenie č. " + std::to_string(g.number) + " – " +
+        const std::string title = i18n::translate("classsheets", "Cvičenie č. ") +
+                                  std::to_string(g.number) + " – " +
                                   tasks::task(g.exercise.task).name + " (" +
                                   exerciseFileName(g.number, count).toStdString() + ")";
         out += title + "\n" +
                std::string(static_cast<std::size_t>(QString::fromStdString(title).size()), '#') +
                "\n\n";
-        out += "Skutočné nové body útvaru:\n" + truthText(g) + "\n";
+        out += i18n::translate("classsheets", "Skutočné nové body útvaru:\n") + truthText(g) + "\n";
         out += protocol::toText(protocol::build(recordOf(g, count))) + "\n\n";
     }
     return out;
@@ -322,15 +327,16 @@ std::string keyText(const std::vector<classwork::Generated>& exercises, int coun
 
 QByteArray assignmentPdf(const std::vector<classwork::Generated>& exercises,
                          const classwork::Settings&) {
-    return pdfOf(QStringLiteral("Zadania cvičení"), [&](QPdfWriter& pdf) {
-        QPainter painter(&pdf);
-        Page page(painter, pdf.resolution() / 25.4);
-        for (std::size_t i = 0; i < exercises.size(); ++i) {
-            if (i > 0)
-                pdf.newPage();
-            assignmentPage(page, exercises[i]);
-        }
-    });
+    return pdfOf(QCoreApplication::translate("classsheets", "Zadania cvičení"),
+                 [&](QPdfWriter& pdf) {
+                     QPainter painter(&pdf);
+                     Page page(painter, pdf.resolution() / 25.4);
+                     for (std::size_t i = 0; i < exercises.size(); ++i) {
+                         if (i > 0)
+                             pdf.newPage();
+                         assignmentPage(page, exercises[i]);
+                     }
+                 });
 }
 
 Key key(const std::vector<classwork::Generated>& exercises, int count) {
@@ -338,10 +344,12 @@ Key key(const std::vector<classwork::Generated>& exercises, int count) {
     // pages of its own. The table of national coordinates takes a smaller font, so that
     // its eight columns fit the page's width without breaking a number.
     Key k;
-    k.overview = "<h1>Kľúč – výsledky cvičení</h1><table class=\"kluc\" width=\"100%\" "
-                 "cellspacing=\"0\" cellpadding=\"3\"><tr><th>č.</th><th>úloha</th><th>bod</th>"
-                 "<th>Y [m]</th><th>X [m]</th><th>mXY [m]</th><th>skutočný Y [m]</th>"
-                 "<th>skutočný X [m]</th></tr>";
+    k.overview = i18n::translate(
+        "classsheets",
+        "<h1>Kľúč – výsledky cvičení</h1><table class=\"kluc\" width=\"100%\" "
+        "cellspacing=\"0\" cellpadding=\"3\"><tr><th>č.</th><th>úloha</th><th>bod</th>"
+        "<th>Y [m]</th><th>X [m]</th><th>mXY [m]</th><th>skutočný Y [m]</th>"
+        "<th>skutočný X [m]</th></tr>");
     for (const classwork::Generated& g : exercises) {
         const protocol::Record r = recordOf(g, count);
         for (const tasks::NewPoint& p : tasks::task(g.exercise.task).newPoints) {
@@ -359,11 +367,13 @@ Key key(const std::vector<classwork::Generated>& exercises, int count) {
                           "</td><td class=\"n\">" + coordinate(g.truth.*p.y.member) +
                           "</td><td class=\"n\">" + coordinate(g.truth.*p.x.member) + "</td></tr>";
         }
-        k.exercises.push_back({"<h1 style=\"page-break-before: always;\">Kľúč – cvičenie č. " +
-                                   std::to_string(g.number) +
-                                   "</h1><p>Skutočné nové body útvaru:</p><pre>" +
-                                   escaped(truthText(g)) + "</pre>",
-                               protocol::build(r)});
+        k.exercises.push_back(
+            {i18n::translate("classsheets",
+                             "<h1 style=\"page-break-before: always;\">Kľúč – cvičenie č. ") +
+                 std::to_string(g.number) +
+                 i18n::translate("classsheets", "</h1><p>Skutočné nové body útvaru:</p><pre>") +
+                 escaped(truthText(g)) + "</pre>",
+             protocol::build(r)});
     }
     k.overview += "</table>";
     return k;
@@ -375,7 +385,8 @@ namespace {
 std::unique_ptr<QTextDocument> keyPart(const std::string& html) {
     auto doc = std::make_unique<QTextDocument>();
     doc->setDefaultStyleSheet(QString::fromStdString(
-        protocol::styleSheet() + "table.kluc td, table.kluc th { font-size: 8pt; }\n"));
+        protocol::styleSheet() +
+        i18n::translate("classsheets", "table.kluc td, table.kluc th { font-size: 8pt; }\n")));
     doc->setHtml(QString::fromStdString("<html><head><meta charset=\"utf-8\"></head><body>" + html +
                                         "</body></html>"));
     return doc;
@@ -404,7 +415,8 @@ std::unique_ptr<QTextDocument> keyDocument(const Key& key) {
 
 QByteArray keyPdf(const std::vector<classwork::Generated>& exercises, int count) {
     const std::unique_ptr<QTextDocument> doc = keyDocument(key(exercises, count));
-    return pdfOf(QStringLiteral("Kľúč cvičení"), [&](QPdfWriter& pdf) { doc->print(&pdf); });
+    return pdfOf(QCoreApplication::translate("classsheets", "Kľúč cvičení"),
+                 [&](QPdfWriter& pdf) { doc->print(&pdf); });
 }
 
 QStringList earlierClass(const QString& directory) {
@@ -424,11 +436,14 @@ QStringList writeClass(const std::vector<classwork::Generated>& exercises,
     QDir dir(output.directory);
     if (!dir.exists() && !QDir().mkpath(output.directory))
         throw files::FileError(
-            QStringLiteral("Priečinok „%1“ sa nedá vytvoriť.").arg(output.directory));
+            QCoreApplication::translate("classsheets", "Priečinok „%1“ sa nedá vytvoriť.")
+                .arg(output.directory));
     const QStringList earlier = earlierClass(output.directory);
     if (!earlier.isEmpty() && !output.replace)
-        throw files::FileError(QStringLiteral("Priečinok „%1“ obsahuje súbory skoršej triedy: %2.")
-                                   .arg(output.directory, earlier.join(QStringLiteral(", "))));
+        throw files::FileError(
+            QCoreApplication::translate("classsheets",
+                                        "Priečinok „%1“ obsahuje súbory skoršej triedy: %2.")
+                .arg(output.directory, earlier.join(QStringLiteral(", "))));
     const int count = static_cast<int>(exercises.size());
     QStringList written;
     const auto put = [&](const QString& name, const QByteArray& data) {
@@ -453,8 +468,10 @@ QStringList writeClass(const std::vector<classwork::Generated>& exercises,
     // The earlier class's files that no new file replaced: none of them stays behind.
     for (const QString& name : earlier)
         if (!written.contains(name) && !dir.remove(name))
-            throw files::FileError(QStringLiteral("Súbor skoršej triedy „%1“ sa nedá odstrániť.")
-                                       .arg(dir.filePath(name)));
+            throw files::FileError(
+                QCoreApplication::translate("classsheets",
+                                            "Súbor skoršej triedy „%1“ sa nedá odstrániť.")
+                    .arg(dir.filePath(name)));
     return written;
 }
 

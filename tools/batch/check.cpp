@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/batch/check.h"
+#include "core/translate.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -12,7 +13,7 @@ namespace batch {
 
 namespace {
 
-const QString kCommand = QStringLiteral("suradnice-batch check");
+const QString kCommand = QCoreApplication::translate("check", "suradnice-batch check");
 
 } // namespace
 
@@ -27,17 +28,21 @@ CheckCommand parseCheck(const QStringList& arguments) {
     cli::Parser parser(kCommand);
     const QCommandLineOption summary =
         parser.add({{QStringLiteral("summary")},
-                    QStringLiteral("súbor"),
-                    QStringLiteral("Súhrn za každého študenta do tohto súboru (CSV) namiesto "
-                                   "na koniec výstupu; nesmie to byť žiadny zo vstupov."),
+                    QCoreApplication::translate("check", "súbor"),
+                    QCoreApplication::translate(
+                        "check", "Súhrn za každého študenta do tohto súboru (CSV) namiesto "
+                                 "na koniec výstupu; nesmie to byť žiadny zo vstupov."),
                     {}});
-    const QCommandLineOption separator = parser.add(cli::separatorOption(
-        QStringLiteral("Desatinný oddeľovač čísel CSV: . (predvolený) alebo ,; polia potom "
-                       "oddeľuje ; namiesto ,.")));
-    parser.positional(QStringLiteral("KĽÚČ"),
-                      QStringLiteral("Kľúč, ktorý zapísal generate (kluc.sur)."));
-    parser.positional(QStringLiteral("SÚBOR…"),
-                      QStringLiteral("Súbory cvičení študentov s ich hodnotami."));
+    const QCommandLineOption separator =
+        parser.add(cli::separatorOption(QCoreApplication::translate(
+            "check", "Desatinný oddeľovač čísel CSV: . (predvolený) alebo ,; polia potom "
+                     "oddeľuje ; namiesto ,.")));
+    parser.positional(
+        QCoreApplication::translate("check", "KĽÚČ"),
+        QCoreApplication::translate("check", "Kľúč, ktorý zapísal generate (kluc.sur)."));
+    parser.positional(
+        QCoreApplication::translate("check", "SÚBOR…"),
+        QCoreApplication::translate("check", "Súbory cvičení študentov s ich hodnotami."));
 
     CheckCommand command;
     command.kind = parser.parse(arguments);
@@ -47,22 +52,25 @@ CheckCommand parseCheck(const QStringList& arguments) {
     }
     if (command.kind == cli::Kind::Help) {
         command.text = parser.help(
-            {QStringLiteral("suradnice-batch check KĽÚČ SÚBOR… [voľby]")},
-            QStringLiteral(
+            {QCoreApplication::translate("check", "suradnice-batch check KĽÚČ SÚBOR… [voľby]")},
+            QString::fromUtf8(i18n::translate(
+                "check",
                 "Porovná hodnoty, ktoré študenti zapísali do svojich súborov cvičení, s "
                 "kľúčom: riadok CSV za každého študenta a veličinu (subor, cvicenie, uloha, "
                 "krok, id, velicina, student, program, rozdiel, jednotka, tolerancia, "
                 "posudenie, prva_chyba), potom po prázdnom riadku súhrn za každého študenta "
                 "(subor, cvicenie, uloha, spravne, chybne, nasledky, nevyplnene, prva_chyba, "
-                "problem, nezname_id)."),
-            {QStringLiteral("Desatinný oddeľovač: všetky čísla CSV majú oddeľovač voľby -s, "
-                            "predvolene bodku, aj hodnoty študenta. Bunka, ktorú by tabuľkový "
-                            "procesor spustil ako vzorec (začína = + - @ a nie je číslom), "
-                            "začína apostrofom."),
-             QStringLiteral("Cvičenie, ktoré sa nedá prečítať, nie je v kľúči alebo má hodnoty "
-                            "s neznámym id, a súhrn, ktorý sa nedá zapísať, dajú kód 1; kľúč "
-                            "alebo súbor študenta, ktorý sa nedá čítať, a súhrn, ktorý by "
-                            "prepísal vstup, kód 2."),
+                "problem, nezname_id).")),
+            {QCoreApplication::translate(
+                 "check", "Desatinný oddeľovač: všetky čísla CSV majú oddeľovač voľby -s, "
+                          "predvolene bodku, aj hodnoty študenta. Bunka, ktorú by tabuľkový "
+                          "procesor spustil ako vzorec (začína = + - @ a nie je číslom), "
+                          "začína apostrofom."),
+             QCoreApplication::translate(
+                 "check", "Cvičenie, ktoré sa nedá prečítať, nie je v kľúči alebo má hodnoty "
+                          "s neznámym id, a súhrn, ktorý sa nedá zapísať, dajú kód 1; kľúč "
+                          "alebo súbor študenta, ktorý sa nedá čítať, a súhrn, ktorý by "
+                          "prepísal vstup, kód 2."),
              cli::errorLinesHelp(), cli::exitStatusHelp()});
         return command;
     }
@@ -78,9 +86,11 @@ CheckCommand parseCheck(const QStringList& arguments) {
         return usageError(error);
     const QStringList paths = parser.positionalArguments();
     if (paths.size() < 2)
-        return usageError(QStringLiteral("Treba kľúč a aspoň jeden súbor študenta."));
+        return usageError(
+            QCoreApplication::translate("check", "Treba kľúč a aspoň jeden súbor študenta."));
     if (parser.isSet(summary) && parser.value(summary).isEmpty())
-        return usageError(QStringLiteral("Voľba --summary potrebuje názov súboru."));
+        return usageError(
+            QCoreApplication::translate("check", "Voľba --summary potrebuje názov súboru."));
     command.key = paths.front();
     command.files = paths.mid(1);
     command.summary = parser.value(summary);
@@ -91,8 +101,9 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
     if (!command.summary.isEmpty())
         for (const QString& input : QStringList{command.key} + command.files)
             if (sameFile(command.summary, input)) {
-                err << "check: súhrn " << cli::quoted(command.summary)
-                    << " by prepísal vstupný súbor " << cli::quoted(input) << ".\n";
+                err << i18n::translate("check", "check: súhrn ") << cli::quoted(command.summary)
+                    << i18n::translate("check", " by prepísal vstupný súbor ") << cli::quoted(input)
+                    << ".\n";
                 err.flush();
                 return 2;
             }
@@ -105,7 +116,7 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
     try {
         reports = classcheck::checkFiles(command.key, command.files);
     } catch (const files::FileError& e) {
-        err << "check: kľúč: " << e.problem() << '\n';
+        err << i18n::translate("check", "check: kľúč: ") << e.problem() << '\n';
         err.flush();
         return 2;
     }
@@ -121,7 +132,8 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
             status = std::max(status, r.unreadable ? 2 : 1);
         }
         if (!r.unknownIds.isEmpty()) {
-            err << "ERROR: " << where << ": hodnoty s id, ktoré úloha nemá, sa neposúdili: "
+            err << "ERROR: " << where
+                << i18n::translate("check", ": hodnoty s id, ktoré úloha nemá, sa neposúdili: ")
                 << r.unknownIds.join(QStringLiteral(", ")) << '\n';
             status = std::max(status, 1);
         }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/batch/commandline.h"
+#include "core/translate.h"
 
 #include <QCoreApplication>
 
@@ -67,8 +68,10 @@ Parser::Parser(QString command)
                QCoreApplication::translate("batch", "Zobrazí verziu.")),
       language_({QStringLiteral("language")},
                 QCoreApplication::translate(
-                    "batch", "Jazyk pomoci a správ: sk, cs alebo en (inak podľa miestnych "
-                             "nastavení)."),
+                    "batch",
+                    i18n::translate("commandline",
+                                    "Jazyk pomoci a správ: sk, cs alebo en (inak podľa miestnych "
+                                    "nastavení).")),
                 QCoreApplication::translate("batch", "jazyk")) {
     parser_.addOption(help_);
     parser_.addOption(version_);
@@ -91,11 +94,14 @@ Kind Parser::parse(const QStringList& arguments) {
         const QStringList unknown = parser_.unknownOptionNames();
         const QString qt = parser_.errorText();
         if (!unknown.isEmpty())
-            error_ = QStringLiteral("Neznáma voľba %1.").arg(quoted(dashed(unknown.front())));
+            error_ = QCoreApplication::translate("commandline", "Neznáma voľba %1.")
+                         .arg(quoted(dashed(unknown.front())));
         else if (qt.startsWith(QLatin1String("Missing value")))
-            error_ = QStringLiteral("Voľbe %1 chýba hodnota.").arg(quoted(namedIn(qt)));
+            error_ = QCoreApplication::translate("commandline", "Voľbe %1 chýba hodnota.")
+                         .arg(quoted(namedIn(qt)));
         else if (qt.startsWith(QLatin1String("Unexpected value")))
-            error_ = QStringLiteral("Voľba %1 nemá hodnotu.").arg(quoted(namedIn(qt)));
+            error_ = QCoreApplication::translate("commandline", "Voľba %1 nemá hodnotu.")
+                         .arg(quoted(namedIn(qt)));
         else
             error_ = qt;
         return Kind::UsageError;
@@ -117,9 +123,11 @@ QString Parser::help(const QStringList& usage, const QString& description,
                      const QStringList& closing) const {
     QString out;
     for (int i = 0; i < usage.size(); ++i)
-        out += (i == 0 ? QStringLiteral("Použitie: ") : QStringLiteral("          ")) + usage[i] +
-               QLatin1Char('\n');
-    out += QLatin1Char('\n') + wrapped(description, 0, 0) + QStringLiteral("\n\nVoľby:\n");
+        out += (i == 0 ? QCoreApplication::translate("commandline", "Použitie: ")
+                       : QStringLiteral("          ")) +
+               usage[i] + QLatin1Char('\n');
+    out += QLatin1Char('\n') + wrapped(description, 0, 0) +
+           QCoreApplication::translate("commandline", "\n\nVoľby:\n");
     std::vector<Option> all = options_;
     all.push_back({language_.names(), language_.valueName(), language_.description(), {}});
     all.push_back({help_.names(), {}, help_.description(), {}});
@@ -170,7 +178,8 @@ Option separatorOption(const QString& description) {
 
 bool separatorOf(const QString& text, char& separator, QString& error) {
     if (text != QLatin1String(".") && text != QLatin1String(",")) {
-        error = QStringLiteral("Desatinný oddeľovač (--separator) je . alebo , (nie %1).")
+        error = QCoreApplication::translate(
+                    "commandline", "Desatinný oddeľovač (--separator) je . alebo , (nie %1).")
                     .arg(quoted(text));
         return false;
     }
@@ -179,25 +188,28 @@ bool separatorOf(const QString& text, char& separator, QString& error) {
 }
 
 QString exitStatusHelp() {
-    return QStringLiteral(
+    return QString::fromUtf8(i18n::translate(
+        "commandline",
         "Návratový kód (rovnako pre všetky príkazy): 0 – všetko sa vykonalo; 1 – niektoré "
         "cvičenie sa nedalo prečítať, vypočítať alebo skontrolovať, alebo sa nedal zapísať "
         "niektorý výstup, ostatné sa vykonalo; 2 – príkaz sa nedal vykonať, ako bol zadaný: "
         "chyba príkazového riadka, nastavenia, ktoré nedajú cvičenia, vstupný súbor, ktorý "
         "sa nedá čítať, priečinok, ktorý sa nedá vytvoriť, alebo výstup, ktorý by prepísal "
-        "vstup či iný výstup. Keď nastane 1 aj 2, platí 2.");
+        "vstup či iný výstup. Keď nastane 1 aj 2, platí 2."));
 }
 
 QString errorLinesHelp() {
-    return QStringLiteral(
+    return QString::fromUtf8(i18n::translate(
+        "commandline",
         "Riadky chýb: „ERROR: SÚBOR#N: …“ pre cvičenie (N je jeho poradie v súbore, od 1), "
         "„ERROR: SÚBOR: …“ pre celý súbor. Kľúče JSON sa v riadku cvičenia uvádzajú od "
         "cvičenia („merane.uhol“, „dane_body[0].X“; položky zoznamu sa v JSON počítajú "
-        "od 0).");
+        "od 0)."));
 }
 
 QString usageErrorText(const QString& command, const QString& error) {
-    return QStringLiteral("%1: %2\nPozri „%1 --help“.\n").arg(command, error);
+    return QCoreApplication::translate("commandline", "%1: %2\nPozri „%1 --help“.\n")
+        .arg(command, error);
 }
 
 std::optional<int> answer(const QString& command, Kind kind, const QString& text, QTextStream& out,

@@ -13,6 +13,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/translate.h"
 #include "files/language.h"
 #include "platform/stdstreams.h"
 #include "tools/batch/batch.h"
@@ -47,14 +48,14 @@ Request read(const QStringList& arguments) {
     const QString first = arguments.value(1);
     if (first == QLatin1String("generate")) {
         r.which = Request::Which::Generate;
-        r.command += QStringLiteral(" generate");
+        r.command += QCoreApplication::translate("main", " generate");
         r.generate = batch::parseGenerate(arguments.mid(2));
         r.kind = r.generate.kind;
         r.text = r.generate.text;
         r.fonts = r.generate.output.pdf;
     } else if (first == QLatin1String("check")) {
         r.which = Request::Which::Check;
-        r.command += QStringLiteral(" check");
+        r.command += QCoreApplication::translate("main", " check");
         r.check = batch::parseCheck(arguments.mid(2));
         r.kind = r.check.kind;
         r.text = r.check.text;
@@ -117,11 +118,13 @@ int main(int argc, char* argv[]) {
     QFile in, out, err;
     if (!in.open(0, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly) ||
         !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        std::fputs(QCoreApplication::translate(
-                       "batch", "suradnice-batch: štandardné prúdy sa nedajú otvoriť.\n")
-                       .toLocal8Bit()
-                       .constData(),
-                   stderr);
+        std::fputs(
+            QCoreApplication::translate(
+                "batch",
+                i18n::translate("main", "suradnice-batch: štandardné prúdy sa nedajú otvoriť.\n"))
+                .toLocal8Bit()
+                .constData(),
+            stderr);
         return 2;
     }
     const int status = batch::run(request.main.options, in, out, err);
