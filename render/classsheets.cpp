@@ -221,7 +221,9 @@ void assignmentPage(Page& page, const classwork::Generated& g) {
     page.font(11, true);
     page.text(0, y, 175, 7, QCoreApplication::translate("classsheets", "Merané hodnoty"));
     y += 8;
-    header = {QStringLiteral("veličina"), QStringLiteral("hodnota"), QStringLiteral("jednotka")};
+    header = {QCoreApplication::translate("classsheets", "veličina"),
+              QCoreApplication::translate("classsheets", "hodnota"),
+              QCoreApplication::translate("classsheets", "jednotka")};
     widths = {45, 45, 25};
     right = {false, true, false};
     if (e.accuracy) {
@@ -246,8 +248,9 @@ void assignmentPage(Page& page, const classwork::Generated& g) {
     page.font(11);
     const QString what =
         QCoreApplication::translate("classsheets", "Úloha: vypočítajte súradnice %1 %2")
-            .arg(points.size() > 1 ? QStringLiteral("bodov") : QStringLiteral("bodu"),
-                 points.join(QStringLiteral(" a "))) +
+            .arg(points.size() > 1 ? QCoreApplication::translate("classsheets", "bodov")
+                                   : QCoreApplication::translate("classsheets", "bodu"),
+                 points.join(QCoreApplication::translate("classsheets", " a "))) +
         (e.accuracy ? QCoreApplication::translate(
                           "classsheets", ", ich strednú súradnicovú chybu a strednú elipsu chýb.")
                     : QStringLiteral("."));
@@ -385,8 +388,7 @@ namespace {
 std::unique_ptr<QTextDocument> keyPart(const std::string& html) {
     auto doc = std::make_unique<QTextDocument>();
     doc->setDefaultStyleSheet(QString::fromStdString(
-        protocol::styleSheet() +
-        i18n::translate("classsheets", "table.kluc td, table.kluc th { font-size: 8pt; }\n")));
+        protocol::styleSheet() + "table.kluc td, table.kluc th { font-size: 8pt; }\n"));
     doc->setHtml(QString::fromStdString("<html><head><meta charset=\"utf-8\"></head><body>" + html +
                                         "</body></html>"));
     return doc;

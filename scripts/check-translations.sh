@@ -11,7 +11,7 @@ trap 'rm -rf "$work"' EXIT
 status=0
 for lang in cs en; do
     cp "translations/suradnice_$lang.ts" "$work/"
-    "$LUPDATE" "${lupdate_args[@]}" -ts "$work/suradnice_$lang.ts" >/dev/null
+    "$LUPDATE" "${lupdate_args[@]}" -ts "$work/suradnice_$lang.ts" >/dev/null 2>&1
     if ! grep -q "language=\"$lang" "$work/suradnice_$lang.ts"; then
         echo "translations/suradnice_$lang.ts: not the language $lang"
         status=1

@@ -43,8 +43,7 @@ public:
         const tasks::Task& task = tasks::task(s_.task);
         // Domain reports of the solution and of the accuracy step come as messages.
         const core::ScopedDomainHandler domain([this](const char* f, const char* k) {
-            say(Message::Kind::Domain,
-                std::string(f) + ": " + k + i18n::translate("compute", " error"));
+            say(Message::Kind::Domain, std::string(f) + ": " + k + " error");
         });
         out_.task = task.code;
         out_.accuracy = s_.accuracyOn != 0;

@@ -403,7 +403,7 @@ Result evaluate(const TaskState& state, const computation::Outcome& outcome,
         Row& r = rows[i];
         const auto typed = studentValues.find(r.id);
         if (typed == studentValues.end() ||
-            typed->second.find_first_not_of(i18n::translate("check", " \t")) == std::string::npos)
+            typed->second.find_first_not_of(" \t") == std::string::npos)
             continue;
         r.typed = typed->second;
         const std::optional<double> number = parse(r.typed);

@@ -637,13 +637,12 @@ std::string toText(const Document& d) {
 }
 
 std::string styleSheet() {
-    return i18n::translate(
-        "protocol", "body { font-family: sans-serif; font-size: 10pt; }\n"
-                    "table { border-collapse: collapse; margin: 4pt 0 8pt 0; }\n"
-                    "th, td { border: 1px solid #999; padding: 2pt 5pt; }\n"
-                    "th { background: #eee; }\n"
-                    "td.n { text-align: right; font-family: monospace; white-space: nowrap; }\n"
-                    "p.warning { color: #a00000; font-weight: bold; }\n");
+    return "body { font-family: sans-serif; font-size: 10pt; }\n"
+           "table { border-collapse: collapse; margin: 4pt 0 8pt 0; }\n"
+           "th, td { border: 1px solid #999; padding: 2pt 5pt; }\n"
+           "th { background: #eee; }\n"
+           "td.n { text-align: right; font-family: monospace; white-space: nowrap; }\n"
+           "p.warning { color: #a00000; font-weight: bold; }\n";
 }
 
 std::string toHtml(const Document& d) {

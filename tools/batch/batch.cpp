@@ -456,7 +456,7 @@ RunCommand parseRun(const QStringList& arguments) {
          QStringLiteral("pdf")});
     const QCommandLineOption planPaper =
         parser.add({{QStringLiteral("plan-paper")},
-                    QStringLiteral("papier"),
+                    QCoreApplication::translate("batch", "papier"),
                     QCoreApplication::translate("batch", "Papier listu: A4 (predvolený) alebo A3."),
                     QStringLiteral("A4")});
     const QCommandLineOption planLandscape =

@@ -171,7 +171,7 @@ QString languageOf(const QStringList& arguments) {
 
 Option separatorOption(const QString& description) {
     return {{QStringLiteral("s"), QStringLiteral("separator")},
-            QStringLiteral("znak"),
+            QCoreApplication::translate("batch", "znak"),
             description,
             QStringLiteral(".")};
 }

@@ -48,14 +48,14 @@ Request read(const QStringList& arguments) {
     const QString first = arguments.value(1);
     if (first == QLatin1String("generate")) {
         r.which = Request::Which::Generate;
-        r.command += QCoreApplication::translate("main", " generate");
+        r.command += QStringLiteral(" generate");
         r.generate = batch::parseGenerate(arguments.mid(2));
         r.kind = r.generate.kind;
         r.text = r.generate.text;
         r.fonts = r.generate.output.pdf;
     } else if (first == QLatin1String("check")) {
         r.which = Request::Which::Check;
-        r.command += QCoreApplication::translate("main", " check");
+        r.command += QStringLiteral(" check");
         r.check = batch::parseCheck(arguments.mid(2));
         r.kind = r.check.kind;
         r.text = r.check.text;
