@@ -81,9 +81,19 @@ QStringList folders() {
 }
 
 bool install(const QString& code) {
-    if (code == QLatin1String("sk") || !codes().contains(code))
-        return code == QLatin1String("sk");
     static QTranslator* texts = nullptr;
+    if (code == QLatin1String("sk")) {
+        if (texts) {
+            QCoreApplication::removeTranslator(texts);
+            delete texts;
+            texts = nullptr;
+        }
+        i18n::setTranslator(nullptr);
+        gInstalled = code;
+        return true;
+    }
+    if (!codes().contains(code))
+        return false;
     auto* next = new QTranslator(QCoreApplication::instance());
     for (const QString& folder : folders()) {
         if (next->load(QStringLiteral("suradnice_") + code, folder)) {

@@ -29,8 +29,10 @@ QStringList folders();
 
 /// Installs the program's texts in the language `code` (of codes()) into the
 /// application and the core (core/translate.h): Qt's tr() and i18n::translate give
-/// them from then on. "sk" installs nothing. False when the translation is not found;
-/// the texts stay Slovak then.
+/// them from then on. "sk" installs nothing (and removes the texts installed before).
+/// False when the translation is not found; the texts stay as they were then. The task
+/// catalogue takes its texts once, at its first use (tasks/tasks.h): the language is
+/// installed before it.
 bool install(const QString& code);
 
 /// The language whose texts are installed ("sk" when none).

@@ -256,7 +256,7 @@ std::string toleranceText(Category category) {
         return "± " + fixed(t.relative * 100, 2) +
                i18n::translate("check", " % hodnoty, najmenej ± ") + fixed(t.absolute, 6);
     case Category::Accuracy:
-        return "± " + fixed(t.relative * 100, 0) + " % hodnoty";
+        return "± " + fixed(t.relative * 100, 0) + i18n::translate("check", " % hodnoty");
     }
     return {};
 }

@@ -1268,6 +1268,10 @@
         <source>: hodnoty s id, ktoré úloha nemá, sa neposúdili: </source>
         <translation>: hodnoty s id, které úloha nemá, se neposoudily: </translation>
     </message>
+    <message>
+        <source> % hodnoty</source>
+        <translation> % hodnoty</translation>
+    </message>
 </context>
 <context>
     <name>classcheck</name>

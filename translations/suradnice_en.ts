@@ -1268,6 +1268,10 @@
         <source>: hodnoty s id, ktoré úloha nemá, sa neposúdili: </source>
         <translation>: values with ids that the task does not have were not judged: </translation>
     </message>
+    <message>
+        <source> % hodnoty</source>
+        <translation> % of the value</translation>
+    </message>
 </context>
 <context>
     <name>classcheck</name>
