@@ -341,7 +341,7 @@ Sheet layout(const plan::Ground& g, const Options& o) {
     // The legend: a sample of each kind of line, and of the ellipses with their factor.
     const double xl = kMargin + kLegendColumn;
     y = f.blockTop + kRow + 1;
-    text(s, xl, y, "Legenda", kTextSize, Align::Left, true);
+    text(s, xl, y, i18n::translate("sheet", "Legenda"), kTextSize, Align::Left, true);
     for (const tasks::PlanLine& l : legendLines(g)) {
         y += kLegendRow;
         line(s, Point{xl, y - 1}, Point{xl + kLegendSample, y - 1}, l.width * kWidthPerPixel,

@@ -33,9 +33,9 @@ struct Text {
 };
 
 const Text kTexts[] = {
-    {steps::Id::qXX, "qXX", i18n::translate("protocol", "rozptyl súradnice X")},
-    {steps::Id::qYY, "qYY", i18n::translate("protocol", "rozptyl súradnice Y")},
-    {steps::Id::qXY, "qXY", i18n::translate("protocol", "kovariancia X a Y")},
+    {steps::Id::qXX, "qXX", SUR_TRANSLATE_NOOP("protocol", "rozptyl súradnice X")},
+    {steps::Id::qYY, "qYY", SUR_TRANSLATE_NOOP("protocol", "rozptyl súradnice Y")},
+    {steps::Id::qXY, "qXY", SUR_TRANSLATE_NOOP("protocol", "kovariancia X a Y")},
 };
 
 // ---- Numbers ---------------------------------------------------------------------------
@@ -135,7 +135,7 @@ Section givenValues(const Record& r) {
     const tasks::Task& task = taskOf(r);
     const bool accuracy = r.state.accuracyOn != 0;
     Section s{i18n::translate("protocol", "Dané hodnoty"), {}};
-    Table points{{"č. b.", "Y [m]", "X [m]"}, {}, {false, true, true}};
+    Table points{{i18n::translate("protocol", "č. b."), "Y [m]", "X [m]"}, {}, {false, true, true}};
     if (accuracy) {
         points.header.push_back(i18n::translate("protocol", "mXY [m]"));
         points.rightAligned.push_back(true);
@@ -149,7 +149,9 @@ Section givenValues(const Record& r) {
         points.rows.push_back(row);
     }
     s.blocks.push_back(table(i18n::translate("protocol", "Dané body"), points));
-    Table measured{{i18n::translate("protocol", "meraná veličina"), "hodnota", "jednotka"},
+    Table measured{{i18n::translate("protocol", "meraná veličina"),
+                    i18n::translate("protocol", "hodnota"),
+                    i18n::translate("protocol", "jednotka")},
                    {},
                    {false, true, false}};
     if (accuracy) {
@@ -168,7 +170,7 @@ Section givenValues(const Record& r) {
 
 Table traceTable(int task, const trace::Record& record) {
     Table t{{i18n::translate("protocol", "veličina"), i18n::translate("protocol", "význam"),
-             "hodnota", "jednotka"},
+             i18n::translate("protocol", "hodnota"), i18n::translate("protocol", "jednotka")},
             {},
             {false, false, true, false}};
     for (const trace::Value& v : record.values()) {
@@ -192,7 +194,7 @@ Section intermediates(const Record& r) {
 Section result(const Record& r) {
     const bool accuracy = r.state.accuracyOn != 0;
     Section s{i18n::translate("protocol", "Výsledok"), {}};
-    Table t{{"č. b.", "Y [m]", "X [m]"}, {}, {false, true, true}};
+    Table t{{i18n::translate("protocol", "č. b."), "Y [m]", "X [m]"}, {}, {false, true, true}};
     if (accuracy) {
         t.header.push_back(i18n::translate("protocol", "mXY [m]"));
         t.rightAligned.push_back(true);
@@ -214,7 +216,8 @@ Section backCheck(const Record& r) {
         i18n::translate("protocol", "Merané hodnoty vypočítané znova z výsledku a daných bodov; "
                                     "rozdiel je zadaná mínus vypočítaná hodnota.")));
     Table t{{i18n::translate("protocol", "meraná veličina"), i18n::translate("protocol", "zadaná"),
-             i18n::translate("protocol", "vypočítaná"), "rozdiel", "jednotka"},
+             i18n::translate("protocol", "vypočítaná"), i18n::translate("protocol", "rozdiel"),
+             i18n::translate("protocol", "jednotka")},
             {},
             {false, true, true, true, false}};
     for (const diagnostics::BackValue& v : r.back) {
@@ -295,8 +298,8 @@ Section diagnosticsSection(const Record& r) {
             s.blocks.push_back(warning(swap.text));
         return s;
     }
-    Table t{{i18n::translate("protocol", "ukazovateľ"), "hodnota", "hranice",
-             i18n::translate("protocol", "posúdenie")},
+    Table t{{i18n::translate("protocol", "ukazovateľ"), i18n::translate("protocol", "hodnota"),
+             i18n::translate("protocol", "hranice"), i18n::translate("protocol", "posúdenie")},
             {},
             {false, true, false, false}};
     for (const diagnostics::Finding& f : r.report.findings)
@@ -320,7 +323,7 @@ Section toleranceSection(const Record& r) {
         i18n::translate("protocol", "Stredná súradnicová chyba mXY = √((qXX + qYY)/2) sa porovnáva "
                                     "s hranicou ") +
         fixed(r.tolerance, 4) + " m."));
-    Table t{{"č. b.", i18n::translate("protocol", "mXY [m]"),
+    Table t{{i18n::translate("protocol", "č. b."), i18n::translate("protocol", "mXY [m]"),
              i18n::translate("protocol", "hranica [m]"), i18n::translate("protocol", "posúdenie")},
             {},
             {false, true, true, false}};
@@ -329,8 +332,8 @@ Section toleranceSection(const Record& r) {
         t.rows.push_back({r.inputs.text(p.nameField), computation::meanErrorText(m),
                           fixed(r.tolerance, 4),
                           std::isnan(m)      ? i18n::translate("protocol", "nedá sa posúdiť")
-                          : m <= r.tolerance ? "vyhovuje"
-                                             : "nevyhovuje"});
+                          : m <= r.tolerance ? i18n::translate("protocol", "vyhovuje")
+                                             : i18n::translate("protocol", "nevyhovuje")});
     }
     s.blocks.push_back(table("", t));
     return s;
@@ -360,7 +363,8 @@ Section studentSection(const Record& r) {
                   (k == check::Category::AccuracyAngle ? "." : "; ");
     s.blocks.push_back(paragraph(legend));
     Table t{{"krok", i18n::translate("protocol", "veličina"),
-             i18n::translate("protocol", "študent"), "program", "rozdiel", "jednotka",
+             i18n::translate("protocol", "študent"), i18n::translate("protocol", "program"),
+             i18n::translate("protocol", "rozdiel"), i18n::translate("protocol", "jednotka"),
              i18n::translate("protocol", "posúdenie")},
             {},
             {true, false, true, true, true, false, false}};
@@ -473,7 +477,7 @@ namespace {
 std::optional<Quantity> elementText(const std::string& id) {
     for (const Text& t : kTexts)
         if (id == steps::key(t.id))
-            return Quantity{t.symbol, t.description};
+            return Quantity{t.symbol, i18n::translate("protocol", t.description)};
     for (const steps::Solution* s : {&meanErrorSteps(), &ellipseSteps()})
         if (const steps::Step* step = steps::find(*s, id))
             return Quantity{step->symbol, step->description};

@@ -898,6 +898,14 @@
         <source>najmenšia mXY na mape: mapa nemá žiadnu hodnotu</source>
         <translation>nejmenší mXY na mapě: mapa nemá žádnou hodnotu</translation>
     </message>
+    <message>
+        <source>Mapa presnosti mXY</source>
+        <translation>Mapa přesnosti mXY</translation>
+    </message>
+    <message>
+        <source>nebezpečná kružnica</source>
+        <translation>nebezpečná kružnice</translation>
+    </message>
 </context>
 <context>
     <name>batch</name>
@@ -1124,6 +1132,10 @@
     <message>
         <source>znak</source>
         <translation>znak</translation>
+    </message>
+    <message>
+        <source>protokol</source>
+        <translation>protokol</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3077,38 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
         <source> – pokračovanie</source>
         <translation> – pokračování</translation>
     </message>
+    <message>
+        <source>č. b.</source>
+        <translation>č. b.</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>hodnota</translation>
+    </message>
+    <message>
+        <source>jednotka</source>
+        <translation>jednotka</translation>
+    </message>
+    <message>
+        <source>rozdiel</source>
+        <translation>rozdíl</translation>
+    </message>
+    <message>
+        <source>hranice</source>
+        <translation>meze</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>vyhovuje</source>
+        <translation>vyhovuje</translation>
+    </message>
+    <message>
+        <source>nevyhovuje</source>
+        <translation>nevyhovuje</translation>
+    </message>
 </context>
 <context>
     <name>sheet</name>
@@ -3179,6 +3223,10 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
     <message>
         <source> m</source>
         <translation> m</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legenda</translation>
     </message>
 </context>
 <context>

@@ -898,6 +898,14 @@
         <source>najmenšia mXY na mape: mapa nemá žiadnu hodnotu</source>
         <translation>smallest mXY on the map: the map has no value</translation>
     </message>
+    <message>
+        <source>Mapa presnosti mXY</source>
+        <translation>Accuracy map mXY</translation>
+    </message>
+    <message>
+        <source>nebezpečná kružnica</source>
+        <translation>danger circle</translation>
+    </message>
 </context>
 <context>
     <name>batch</name>
@@ -1124,6 +1132,10 @@
     <message>
         <source>znak</source>
         <translation>character</translation>
+    </message>
+    <message>
+        <source>protokol</source>
+        <translation>protocol</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3077,38 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
         <source> – pokračovanie</source>
         <translation> – continued</translation>
     </message>
+    <message>
+        <source>č. b.</source>
+        <translation>pt. no.</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>jednotka</source>
+        <translation>unit</translation>
+    </message>
+    <message>
+        <source>rozdiel</source>
+        <translation>difference</translation>
+    </message>
+    <message>
+        <source>hranice</source>
+        <translation>bounds</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <translation>program</translation>
+    </message>
+    <message>
+        <source>vyhovuje</source>
+        <translation>meets it</translation>
+    </message>
+    <message>
+        <source>nevyhovuje</source>
+        <translation>does not meet it</translation>
+    </message>
 </context>
 <context>
     <name>sheet</name>
@@ -3179,6 +3223,10 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
     <message>
         <source> m</source>
         <translation> m</translation>
+    </message>
+    <message>
+        <source>Legenda</source>
+        <translation>Legend</translation>
     </message>
 </context>
 <context>

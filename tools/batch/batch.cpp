@@ -732,7 +732,7 @@ Written writeProtocol(const Options& options, const QString& file, int number,
                       const std::set<QString>& inputs) {
     const QString path = protocolPath(options, file, number);
     if (isInput(inputs, path))
-        return wouldOverwrite("protokol", path);
+        return wouldOverwrite(i18n::translate("batch", "protokol"), path);
     const exercise::Exercise shown = shownWith(e, options.separator);
     const core::ScopedContext scope(withSeparator(options.separator));
     protocol::Record r = protocol::makeRecord(shown, c.state, c.outcome);
@@ -745,7 +745,7 @@ Written writeUnreadableProtocol(const Options& options, const QString& file, int
                                 const QString& problem, const std::set<QString>& inputs) {
     const QString path = protocolPath(options, file, number);
     if (isInput(inputs, path))
-        return wouldOverwrite("protokol", path);
+        return wouldOverwrite(i18n::translate("batch", "protokol"), path);
     const core::ScopedContext scope(withSeparator(options.separator));
     protocol::Record r;
     stamp(r, options, file);
