@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QXmlStreamReader>
 
+#include "app/HelpWindow.h"
 #include "app/Hlavne.h"
 #include "app/Kontrola.h"
 #include "app/NoveCvicenia.h"
@@ -129,6 +130,7 @@ private slots:
     void nothingCutOff_data();
     void nothingCutOff();
     void languageKeptInTheSettings();
+    void helpInTheLanguage();
 };
 
 void TestTranslations::initTestCase() {
@@ -302,6 +304,32 @@ void TestTranslations::languageKeptInTheSettings() {
     QVERIFY(again.findChild<QAction*>(qPrintable("mn_jazyk_" + other))->isChecked());
     platform::setMessageInterceptor(
         [](const platform::MessageRequest&) { return QMessageBox::Ok; });
+}
+
+void TestTranslations::helpInTheLanguage() {
+    const QString code = testLanguage();
+    const QString text = HelpWindow().plainText();
+    QVERIFY(text.contains(code == QLatin1String("sk")   ? "Pretínanie nazad (F5)"
+                          : code == QLatin1String("cs") ? "Protínání zpět (F5)"
+                                                        : "Resection (F5)"));
+    if (code == QLatin1String("sk"))
+        return;
+    // The help has the sections and the links of the Slovak one, in the same order.
+    const auto anchors = [](const QString& name) {
+        QFile file(qEnvironmentVariable("SURADNICE_SOURCE_DIR") + "/resources/help/" + name);
+        QStringList found;
+        if (!file.open(QIODevice::ReadOnly))
+            return found;
+        const QRegularExpression anchor(QStringLiteral("<a (name|href)=\"#?([a-z]+)\""));
+        for (auto it = anchor.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            found << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+        }
+        return found;
+    };
+    const QStringList slovak = anchors(QStringLiteral("pomocnik.html"));
+    QCOMPARE(slovak.size(), 10);
+    QCOMPARE(anchors(QStringLiteral("pomocnik_%1.html").arg(code)), slovak);
 }
 
 QTEST_MAIN(TestTranslations)
