@@ -7,9 +7,15 @@ namespace i18n {
 
 namespace {
 std::atomic<Translator> gTranslator{nullptr};
+std::atomic<unsigned> gGeneration{0};
+} // namespace
+
+void setTranslator(Translator translator) {
+    gTranslator.store(translator);
+    ++gGeneration;
 }
 
-void setTranslator(Translator translator) { gTranslator.store(translator); }
+unsigned generation() { return gGeneration.load(); }
 
 const char* translate(const char* context, const char* text) {
     const Translator t = gTranslator.load();

@@ -21,6 +21,10 @@ void setTranslator(Translator translator);
 /// The translation of a Slovak text of the program, UTF-8.
 const char* translate(const char* context, const char* text);
 
+/// Counts the translators set: what keeps translated texts knows from it whether they
+/// are still in the language of translate().
+unsigned generation();
+
 } // namespace i18n
 
 /// Marks a text for translation where it is defined; i18n::translate gives it later in

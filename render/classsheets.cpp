@@ -200,7 +200,8 @@ void assignmentPage(Page& page, const classwork::Generated& g) {
     page.font(11, true);
     page.text(0, y, 175, 7, QCoreApplication::translate("classsheets", "Dané body"));
     y += 8;
-    QStringList header{QStringLiteral("č. b."), QStringLiteral("Y [m]"), QStringLiteral("X [m]")};
+    QStringList header{QCoreApplication::translate("classsheets", "č. b."), QStringLiteral("Y [m]"),
+                       QStringLiteral("X [m]")};
     std::vector<double> widths{25, 45, 45};
     std::vector<bool> right{false, true, true};
     if (e.accuracy) {

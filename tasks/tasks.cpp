@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/tasks.h"
 
+#include <atomic>
+#include <deque>
+#include <mutex>
 #include <stdexcept>
 
 #include "core/translate.h"
@@ -289,9 +292,28 @@ std::vector<Task> translated(std::vector<Task> catalogue) {
 
 } // namespace
 
+// The catalogue in the language of the texts: translated again when another translator
+// is set (core/translate.h). Every translated catalogue is kept, so that an entry taken
+// before stays valid.
 const std::vector<Task>& all() {
-    static const std::vector<Task> catalogue = translated(makeCatalogue());
-    return catalogue;
+    static const std::vector<Task> slovak = makeCatalogue();
+    static std::mutex mutex;
+    static std::deque<std::vector<Task>> kept;
+    static std::atomic<const std::vector<Task>*> current{nullptr};
+    static std::atomic<unsigned> builtFor{0};
+    const unsigned generation = i18n::generation();
+    const std::vector<Task>* shown = current.load();
+    if (shown && builtFor.load() == generation)
+        return *shown;
+    const std::lock_guard<std::mutex> lock(mutex);
+    shown = current.load();
+    if (!shown || builtFor.load() != generation) {
+        kept.push_back(translated(slovak));
+        shown = &kept.back();
+        builtFor.store(generation);
+        current.store(shown);
+    }
+    return *shown;
 }
 
 const Task& task(int code) {

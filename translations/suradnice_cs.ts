@@ -1424,6 +1424,10 @@
         <source> a </source>
         <translation> a </translation>
     </message>
+    <message>
+        <source>č. b.</source>
+        <translation>č. b.</translation>
+    </message>
 </context>
 <context>
     <name>classwork</name>

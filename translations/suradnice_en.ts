@@ -1424,6 +1424,10 @@
         <source> a </source>
         <translation> and </translation>
     </message>
+    <message>
+        <source>č. b.</source>
+        <translation>pt. no.</translation>
+    </message>
 </context>
 <context>
     <name>classwork</name>

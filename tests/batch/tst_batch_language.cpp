@@ -40,6 +40,7 @@ private slots:
     void unknownLanguage();
     void explanationsInTheLanguage_data();
     void explanationsInTheLanguage();
+    void classInTheLanguage();
 };
 
 void TestBatchLanguage::helpInTheLanguage_data() {
@@ -128,6 +129,23 @@ void TestBatchLanguage::explanationsInTheLanguage() {
     QCOMPARE(r.status, 1);
     QVERIFY2(r.err.contains("#1: Invalid floating point operation. – " + explanation),
              qPrintable(r.err));
+}
+
+void TestBatchLanguage::classInTheLanguage() {
+    // The task names and measured values of the key and of its protocols are the
+    // language's, though the command line names the tasks before the language is known.
+    QTemporaryDir dir;
+    const Run r = run({"generate", "--language", "en", "--out", dir.filePath("class"), "--task",
+                       "nazad=1", "--seed", "5", "--no-pdf"},
+                      QStringLiteral("C.UTF-8"));
+    QCOMPARE(r.status, 0);
+    QFile key(dir.filePath("class/kluc.txt"));
+    QVERIFY(key.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(key.readAll());
+    QVERIFY2(text.startsWith("Exercise no. 1 – Resection (cvicenie-01.sur)"), qPrintable(text));
+    QVERIFY2(text.contains("\n  Task           Resection\n"), qPrintable(text));
+    QVERIFY2(text.contains("\n  angle 1 "), qPrintable(text));
+    QVERIFY2(!text.contains("Pretínanie") && !text.contains("uhol"), qPrintable(text));
 }
 
 QTEST_GUILESS_MAIN(TestBatchLanguage)
