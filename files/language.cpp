@@ -25,7 +25,8 @@ namespace {
 
 QString gInstalled = QStringLiteral("sk");
 
-// The core's texts from Qt's translators, kept as UTF-8 for the life of the program.
+// The core's texts from Qt's translators, kept as UTF-8 for the life of the program, by
+// language, context and text.
 const char* coreTranslation(const char* context, const char* text) {
     static QMutex mutex;
     static std::unordered_map<std::string, std::string> kept;
@@ -33,7 +34,9 @@ const char* coreTranslation(const char* context, const char* text) {
     const QByteArray utf8 = translated.toUtf8();
     if (utf8 == text)
         return text;
-    std::string key(context);
+    std::string key = gInstalled.toStdString();
+    key += '\x04';
+    key += context;
     key += '\x04';
     key += text;
     const QMutexLocker lock(&mutex);
@@ -88,8 +91,8 @@ bool install(const QString& code) {
             delete texts;
             texts = nullptr;
         }
-        i18n::setTranslator(nullptr);
         gInstalled = code;
+        i18n::setTranslator(nullptr);
         return true;
     }
     if (!codes().contains(code))
@@ -103,8 +106,8 @@ bool install(const QString& code) {
             }
             texts = next;
             QCoreApplication::installTranslator(texts);
-            i18n::setTranslator(&coreTranslation);
             gInstalled = code;
+            i18n::setTranslator(&coreTranslation);
             return true;
         }
     }

@@ -131,6 +131,8 @@ private slots:
     void nothingCutOff();
     void languageKeptInTheSettings();
     void helpInTheLanguage();
+    void anotherLanguageInstalled_data();
+    void anotherLanguageInstalled();
 };
 
 void TestTranslations::initTestCase() {
@@ -330,6 +332,30 @@ void TestTranslations::helpInTheLanguage() {
     const QStringList slovak = anchors(QStringLiteral("pomocnik.html"));
     QCOMPARE(slovak.size(), 10);
     QCOMPARE(anchors(QStringLiteral("pomocnik_%1.html").arg(code)), slovak);
+}
+
+void TestTranslations::anotherLanguageInstalled_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("resection");
+    QTest::newRow("en") << "en"
+                        << "Resection";
+    QTest::newRow("cs") << "cs"
+                        << "Protínání zpět";
+    QTest::newRow("sk") << "sk"
+                        << "Pretínanie nazad";
+    QTest::newRow("en again") << "en"
+                              << "Resection";
+}
+
+void TestTranslations::anotherLanguageInstalled() {
+    // The texts of the core and the task catalogue follow each language installed,
+    // whatever was installed and asked before.
+    QFETCH(QString, code);
+    QFETCH(QString, resection);
+    QVERIFY(language::install(code));
+    QCOMPARE(QString::fromUtf8(i18n::translate("tasks", "Pretínanie nazad")), resection);
+    QCOMPARE(QString::fromUtf8(tasks::task(5).name), resection);
+    QCOMPARE(QCoreApplication::translate("tasks", "Pretínanie nazad"), resection);
 }
 
 QTEST_MAIN(TestTranslations)
