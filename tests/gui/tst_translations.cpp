@@ -34,9 +34,6 @@ QString testLanguage() {
     return code.isEmpty() ? QStringLiteral("sk") : code;
 }
 
-const char* const kTaskActions[] = {"mn_rajon",  "mn_zorient", "mn_zuhlov",
-                                    "mn_zdlzok", "mn_nazad",   "mn_hansenova"};
-
 /// The texts (text, title, windowTitle) of a form's widgets and actions by objectName,
 /// read from the .ui file as written.
 QMap<QString, QString> formTexts(const QString& form) {
@@ -259,7 +256,7 @@ void TestTranslations::nothingCutOff() {
     QVERIFY(QTest::qWaitForWindowExposed(&hlavne));
     if (accuracy)
         hlavne.findChild<QAction*>("mn_presnost")->trigger();
-    hlavne.findChild<QAction*>(kTaskActions[task - 1])->trigger();
+    hlavne.findChild<QAction*>(tasks::task(task).menuAction)->trigger();
     hlavne.findChild<QAbstractButton*>("bt_rataj")->click();
     QApplication::processEvents();
     QStringList cut = cutOff(&hlavne);
