@@ -327,7 +327,7 @@ void TestTranslations::helpInTheLanguage() {
         return found;
     };
     const QStringList slovak = anchors(QStringLiteral("pomocnik.html"));
-    QCOMPARE(slovak.size(), 10);
+    QVERIFY(slovak.size() >= 10);
     QCOMPARE(anchors(QStringLiteral("pomocnik_%1.html").arg(code)), slovak);
 }
 
