@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDragEnterEvent>
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTableWidget>
 #include <QUrl>
 #include <algorithm>
 #include <memory>
@@ -58,10 +61,10 @@ public:
     explicit WindowFields(const THlavne& window) : window_(window) {}
 
     std::string text(const char* name) const override {
-        return window_.field(name)->text().toStdString();
+        return window_.inputText(name).toStdString();
     }
     void show(const char* name, const std::string& text) override {
-        window_.field(name)->setText(QString::fromStdString(text));
+        const_cast<THlavne&>(window_).setInputText(name, QString::fromStdString(text));
         shown_.emplace_back(name);
     }
     void message(const computation::Message& m) override {
@@ -69,9 +72,9 @@ public:
         situation.state = &window_.taskState();
         situation.resultsShown = !window_.field("EditV11")->text().isEmpty();
         if (!m.field.empty()) {
-            const QLineEdit* edit = window_.field(m.field.c_str());
-            situation.fieldText = edit->text().toStdString();
-            situation.fieldShown = edit->isVisibleTo(&window_);
+            situation.fieldText = window_.inputText(m.field).toStdString();
+            const auto* edit = window_.findChild<const QLineEdit*>(QString::fromStdString(m.field));
+            situation.fieldShown = !edit || edit->isVisibleTo(&window_);
         }
         if (m.kind == computation::Message::Kind::Domain)
             situation.domainIndex = ++domainReports_;
@@ -119,12 +122,17 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     move(189, 90);
     ui->Panel1->installEventFilter(this);
 
-    connectCommand(ui->mn_rajon, &THlavne::mn_rajonClick);
-    connectCommand(ui->mn_zorient, &THlavne::mn_zorientClick);
-    connectCommand(ui->mn_zuhlov, &THlavne::mn_zuhlovClick);
-    connectCommand(ui->mn_zdlzok, &THlavne::mn_zdlzokClick);
-    connectCommand(ui->mn_nazad, &THlavne::mn_nazadClick);
-    connectCommand(ui->mn_hansenova, &THlavne::mn_hansenovaClick);
+    // Each task's menu item selects it.
+    for (const tasks::Task& t : tasks::all()) {
+        auto* action = findChild<QAction*>(QLatin1String(t.menuAction));
+        if (!action)
+            throw std::logic_error(std::string("no menu item ") + t.menuAction);
+        const int code = t.code;
+        connect(action, &QAction::triggered, this, [this, code] {
+            platform::guarded([this, code] { selectTask(code); });
+            updateModified();
+        });
+    }
     connectCommand(ui->mn_presnost, &THlavne::mn_presnostClick);
     connectCommand(ui->mn_pozadie, &THlavne::mn_pozadieClick);
     connectCommand(ui->mn_schema, &THlavne::mn_schemaClick);
@@ -139,6 +147,15 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     setUpLanguageMenu();
     connect(ui->bt_rataj, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_ratajClick(); }); });
+    connect(ui->bt_pridajbod, &QPushButton::clicked, this, [this] {
+        platform::guarded([this] { bt_pridajbodClick(); });
+        updateModified();
+    });
+    connect(ui->bt_odoberbod, &QPushButton::clicked, this, [this] {
+        platform::guarded([this] { bt_odoberbodClick(); });
+        updateModified();
+    });
+    setUpTables();
 
     registerStoredResources();
     ui->Image2->hide(); // its picture is decoded when it is first shown
@@ -150,6 +167,7 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     platform::guarded([this] { mn_rajonClick(); });
     setUpFileMenu();
     setUpClasswork();
+    setUpPointList();
 }
 
 THlavne::~THlavne() = default;
@@ -181,6 +199,16 @@ QString THlavne::planPointName(int index) const {
     if (index < 0 || index >= static_cast<int>(names.size()))
         return QString();
     return field(names[static_cast<std::size_t>(index)])->text();
+}
+
+QString THlavne::planRowName(int row) const {
+    const tasks::Task& t = tasks::task(st_.task);
+    if (!t.hasTable())
+        return QString();
+    for (const tasks::Column& c : t.table.columns)
+        if (c.kind == tasks::ColumnKind::Name)
+            return inputText(tasks::cellField(t.table, row + 1, c));
+    return QString();
 }
 
 QLineEdit* THlavne::field(const char* objectName) const {
@@ -247,7 +275,10 @@ void THlavne::selectTask(int task) {
             ui->Edit23->setVisible(st_.accuracyOn != 0);
         }
     }
+    showTaskControls(mode);
     // 2. Labels, 3. caption.
+    for (const tasks::Value& v : mode.values)
+        findChild<QLabel*>(QLatin1String(v.labelField))->setText(QString::fromUtf8(v.label));
     for (const tasks::Measured& m : mode.measured)
         findChild<QLabel*>(QLatin1String(m.labelField))->setText(QString::fromUtf8(m.label));
     // The task code is stored before the picture is loaded, so that Compute always
@@ -272,6 +303,262 @@ void THlavne::mn_zuhlovClick() { selectTask(3); }
 void THlavne::mn_zdlzokClick() { selectTask(4); }
 void THlavne::mn_nazadClick() { selectTask(5); }
 void THlavne::mn_hansenovaClick() { selectTask(6); }
+
+// ---- The controls of a task: tables, options, computed values ------------------------
+
+namespace {
+
+std::vector<tasks::NewPoint> allNewPoints();
+
+/// The task whose table has that control's name, or nullptr.
+const tasks::Task* taskOfTable(const std::string& name) {
+    for (const tasks::Task& t : tasks::all())
+        if (t.hasTable() && tasks::cellOf(t.table, name).row > 0)
+            return &t;
+    for (const tasks::Task& t : tasks::all())
+        if (t.hasTable() && name == tasks::rowCountField(t.table))
+            return &t;
+    return nullptr;
+}
+
+const tasks::Option* optionOf(const std::string& name) {
+    for (const tasks::Task& t : tasks::all())
+        for (const tasks::Option& o : t.options)
+            if (name == o.field)
+                return &o;
+    return nullptr;
+}
+
+} // namespace
+
+QTableWidget* THlavne::taskTable() const {
+    const tasks::Task& t = tasks::task(st_.task);
+    return t.hasTable() ? findChild<QTableWidget*>(QLatin1String(t.table.objectName)) : nullptr;
+}
+
+QString THlavne::inputText(const std::string& name) const {
+    if (const tasks::Task* t = taskOfTable(name)) {
+        const auto* table = findChild<QTableWidget*>(QLatin1String(t->table.objectName));
+        if (name == tasks::rowCountField(t->table))
+            return QString::number(table->rowCount());
+        const tasks::Cell cell = tasks::cellOf(t->table, name);
+        const QTableWidgetItem* item =
+            cell.row <= table->rowCount() ? table->item(cell.row - 1, static_cast<int>(cell.column))
+                                          : nullptr;
+        return item ? item->text() : QString();
+    }
+    if (const tasks::Option* o = optionOf(name))
+        if (const auto* box = findChild<QComboBox*>(QLatin1String(o->field)))
+            return QString::number(std::max(0, box->currentIndex()));
+    return field(name.c_str())->text();
+}
+
+void THlavne::setInputText(const std::string& name, const QString& text) {
+    if (const tasks::Task* t = taskOfTable(name)) {
+        auto* table = findChild<QTableWidget*>(QLatin1String(t->table.objectName));
+        if (name == tasks::rowCountField(t->table)) {
+            const int rows = std::clamp(text.toInt(), 0, 10000);
+            const int before = table->rowCount();
+            table->setRowCount(rows);
+            for (int r = before; r < rows; ++r)
+                for (std::size_t c = 0; c < t->table.columns.size(); ++c) {
+                    const tasks::Column& column = t->table.columns[c];
+                    auto* item = new QTableWidgetItem(
+                        column.kind == tasks::ColumnKind::Name ? QString::number(r + 1)
+                        : column.kind == tasks::ColumnKind::Computed || column.optional
+                            ? QString()
+                            : QStringLiteral("0"));
+                    if (column.kind == tasks::ColumnKind::Computed)
+                        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                    item->setToolTip(QString::fromUtf8(column.meaning));
+                    table->setItem(r, static_cast<int>(c), item);
+                }
+            return;
+        }
+        const tasks::Cell cell = tasks::cellOf(t->table, name);
+        if (cell.row > table->rowCount())
+            setInputText(tasks::rowCountField(t->table), QString::number(cell.row));
+        if (QTableWidgetItem* item = table->item(cell.row - 1, static_cast<int>(cell.column)))
+            item->setText(text);
+        return;
+    }
+    if (const tasks::Option* o = optionOf(name)) {
+        if (auto* box = findChild<QComboBox*>(QLatin1String(o->field)))
+            box->setCurrentIndex(text.toInt());
+        return;
+    }
+    field(name.c_str())->setText(text);
+}
+
+void THlavne::setUpTables() {
+    // The options' lists, from the catalogue; a new choice makes the results stale.
+    for (const tasks::Task& t : tasks::all())
+        for (const tasks::Option& o : t.options)
+            if (auto* box = findChild<QComboBox*>(QLatin1String(o.field))) {
+                box->clear();
+                for (const char* choice : o.choices)
+                    box->addItem(QString::fromUtf8(choice));
+                box->setToolTip(QString::fromUtf8(o.meaning));
+                connect(box, &QComboBox::currentIndexChanged, this, [this] { markResultsStale(); });
+            }
+    for (const tasks::Task& t : tasks::all()) {
+        if (!t.hasTable())
+            continue;
+        auto* table = findChild<QTableWidget*>(QLatin1String(t.table.objectName));
+        if (!table)
+            throw std::logic_error(std::string("no table ") + t.table.objectName);
+        table->setColumnCount(static_cast<int>(t.table.columns.size()));
+        for (std::size_t c = 0; c < t.table.columns.size(); ++c) {
+            const tasks::Column& column = t.table.columns[c];
+            auto* header = new QTableWidgetItem(QString::fromUtf8(column.header));
+            header->setToolTip(QString::fromUtf8(column.meaning));
+            table->setHorizontalHeaderItem(static_cast<int>(c), header);
+            const int width[] = {44, 76, 52, 70}; // by ColumnKind
+            table->setColumnWidth(static_cast<int>(c), width[static_cast<int>(column.kind)]);
+        }
+        table->verticalHeader()->setDefaultSectionSize(20);
+        table->verticalHeader()->setVisible(false);
+        // Enter on a cell that is not being edited computes, as in the fields.
+        connect(table, &QTableWidget::activated, this,
+                [this] { platform::guarded([this] { bt_ratajClick(); }); });
+        // A typed cell makes the results shown an answer to something else.
+        connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+            if (item->flags() & Qt::ItemIsEditable)
+                markResultsStale();
+        });
+        const std::string count = tasks::rowCountField(t.table);
+        setInputText(count, QString::fromStdString(exercise::startTexts().at(count)));
+    }
+    // The options' combo boxes take their choices from the catalogue.
+    for (const tasks::Task& t : tasks::all())
+        for (const tasks::Option& o : t.options) {
+            auto* box = findChild<QComboBox*>(QLatin1String(o.field));
+            if (!box)
+                throw std::logic_error(std::string("no combo box ") + o.field);
+            box->clear();
+            for (const char* choice : o.choices)
+                box->addItem(QString::fromUtf8(choice));
+            box->setToolTip(QString::fromUtf8(o.meaning));
+            connect(box, &QComboBox::currentIndexChanged, this, [this] { markResultsStale(); });
+        }
+}
+
+void THlavne::showTaskControls(const tasks::Task& task) {
+    const bool on = st_.accuracyOn != 0;
+    const auto show = [this](const char* name, bool visible) {
+        if (QWidget* w = name ? findChild<QWidget*>(QLatin1String(name)) : nullptr)
+            w->setVisible(visible);
+    };
+    // The given points: the rows of those the task has, their mean errors with accuracy.
+    const std::vector<tasks::GivenPoint>& given = tasks::givenPoints();
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        const bool has = static_cast<int>(i) < task.givenPointCount;
+        show(given[i].nameField, has);
+        show(given[i].y.field, has);
+        show(given[i].x.field, has);
+        show(given[i].meanError.field, has && on);
+    }
+    for (const char* label : {"Label10", "Label11", "Label12"})
+        show(label, task.givenPointCount > 0);
+    show("Label13", task.givenPointCount > 0 && on);
+    // The caption beside the measured values, which a table covers.
+    show("Label40", !task.hasTable());
+    // The measured values and options of this task only.
+    for (const tasks::Task& other : tasks::all())
+        for (const tasks::Measured& m : other.measured) {
+            const bool has = std::any_of(
+                task.measured.begin(), task.measured.end(), [&](const tasks::Measured& n) {
+                    return std::string_view(n.value.field) == m.value.field;
+                });
+            show(m.value.field, has);
+            show(m.labelField, has);
+            show(m.meanError.field, has && on);
+        }
+    for (const tasks::Task& other : tasks::all())
+        for (const tasks::Option& o : other.options) {
+            show(o.field, &other == &task);
+            show(o.labelField, &other == &task);
+            if (o.labelField && &other == &task)
+                findChild<QLabel*>(QLatin1String(o.labelField))
+                    ->setText(QString::fromUtf8(o.label));
+        }
+    // The new points' results, and the computed values'.
+    for (const char* label : {"LabelV10", "LabelV11", "LabelV12"})
+        show(label, !task.newPoints.empty());
+    show("LabelV13", !task.newPoints.empty() && on);
+    const std::vector<tasks::NewPoint> points = allNewPoints();
+    for (const tasks::NewPoint& p : points) {
+        const bool has = std::any_of(
+            task.newPoints.begin(), task.newPoints.end(),
+            [&](const tasks::NewPoint& n) { return std::string_view(n.nameField) == p.nameField; });
+        show(p.nameField, has);
+        show(p.y.field, has);
+        show(p.x.field, has);
+        show(p.meanError.field, has && on);
+    }
+    show("LabelH0", !task.values.empty());
+    show("LabelH0m", !task.values.empty() && on);
+    for (const tasks::Task& other : tasks::all())
+        for (const tasks::Value& v : other.values) {
+            const bool has =
+                std::any_of(task.values.begin(), task.values.end(), [&](const tasks::Value& w) {
+                    return std::string_view(w.field) == v.field;
+                });
+            show(v.field, has);
+            show(v.labelField, has);
+            if (v.errorField)
+                show(
+                    v.errorField, has && on && [&] {
+                        for (const tasks::Value& w : task.values)
+                            if (std::string_view(w.field) == v.field)
+                                return w.errorField != nullptr;
+                        return false;
+                    }());
+        }
+    // The tables: this task's, its mean errors with accuracy.
+    for (const tasks::Task& other : tasks::all())
+        if (other.hasTable()) {
+            auto* table = findChild<QTableWidget*>(QLatin1String(other.table.objectName));
+            table->setVisible(&other == &task);
+            for (std::size_t c = 0; c < other.table.columns.size(); ++c)
+                table->setColumnHidden(static_cast<int>(c), other.table.columns[c].kind ==
+                                                                    tasks::ColumnKind::MeanError &&
+                                                                !on);
+        }
+    ui->bt_pridajbod->setVisible(task.hasTable());
+    ui->bt_odoberbod->setVisible(task.hasTable());
+}
+
+void THlavne::bt_pridajbodClick() {
+    QTableWidget* table = taskTable();
+    if (!table)
+        return;
+    const tasks::Table& t = tasks::task(st_.task).table;
+    const int at = table->currentRow() >= 0 ? table->currentRow() + 1 : table->rowCount();
+    // A row at the end, then the rows after `at` moved down by one.
+    const int rows = table->rowCount();
+    setInputText(tasks::rowCountField(t), QString::number(rows + 1));
+    for (int r = rows; r > at; --r)
+        for (int c = 0; c < table->columnCount(); ++c)
+            table->item(r, c)->setText(table->item(r - 1, c)->text());
+    for (std::size_t c = 0; c < t.columns.size(); ++c)
+        table->item(at, static_cast<int>(c))
+            ->setText(t.columns[c].kind == tasks::ColumnKind::Name ||
+                              t.columns[c].kind == tasks::ColumnKind::Computed ||
+                              t.columns[c].optional
+                          ? QString()
+                          : QStringLiteral("0"));
+    table->setCurrentCell(at, 0);
+    markResultsStale();
+}
+
+void THlavne::bt_odoberbodClick() {
+    QTableWidget* table = taskTable();
+    if (!table || table->rowCount() == 0)
+        return;
+    table->removeRow(table->currentRow() >= 0 ? table->currentRow() : table->rowCount() - 1);
+    markResultsStale();
+}
 
 void THlavne::mn_presnostClick() {
     if (ui->mn_presnost->isChecked()) {
@@ -390,6 +677,8 @@ void THlavne::bt_ratajClick() {
         computedInputs_ = lastInputs_;
     afterCompute(fields.shown(), fields.focus());
     showFigureWarning();
+    if (hasComputedInputs_)
+        takeNewPoints();
     emit computed();
 }
 
@@ -550,6 +839,13 @@ std::vector<const char*> resultFields() {
     for (const tasks::NewPoint& p : allNewPoints())
         for (const char* name : {p.y.field, p.x.field, p.meanError.field})
             names.push_back(name);
+    // The computed values' fields, each once.
+    for (const tasks::Task& t : tasks::all())
+        for (const tasks::Value& v : t.values)
+            for (const char* name : {v.field, v.errorField})
+                if (name && std::none_of(names.begin(), names.end(),
+                                         [name](const char* n) { return qstrcmp(n, name) == 0; }))
+                    names.push_back(name);
     return names;
 }
 
@@ -717,7 +1013,13 @@ void THlavne::afterCompute(const std::vector<std::string>& shown, const std::str
         else if (!lastOutcome_.ok())
             setStale(field(name), true);
     }
-    if (!focus.empty()) {
+    QTableWidget* table = taskTable();
+    const tasks::Cell cell =
+        table ? tasks::cellOf(tasks::task(st_.task).table, focus) : tasks::Cell{};
+    if (cell.row > 0 && cell.row <= table->rowCount()) {
+        table->setCurrentCell(cell.row - 1, static_cast<int>(cell.column));
+        table->setFocus(Qt::OtherFocusReason);
+    } else if (!focus.empty() && findChild<QLineEdit*>(QString::fromStdString(focus))) {
         QLineEdit* edit = field(focus.c_str());
         if (edit->isVisibleTo(this)) {
             edit->setFocus(Qt::OtherFocusReason);
@@ -736,6 +1038,13 @@ void THlavne::mn_kopirujClick() {
         rows << QStringList{field(p.nameField)->text(), field(p.y.field)->text(),
                             field(p.x.field)->text(),
                             meanError->isVisibleTo(this) ? meanError->text() : QString()}
+                    .join(QLatin1Char('\t'));
+    }
+    for (const tasks::Value& v : tasks::task(st_.task).values) {
+        const QLineEdit* meanError = v.errorField ? field(v.errorField) : nullptr;
+        rows << QStringList{QString::fromUtf8(v.label), field(v.field)->text(),
+                            meanError && meanError->isVisibleTo(this) ? meanError->text()
+                                                                      : QString()}
                     .join(QLatin1Char('\t'));
     }
     QApplication::clipboard()->setText(rows.join(QLatin1Char('\n')) + QLatin1Char('\n'));
@@ -801,7 +1110,9 @@ exercise::Exercise THlavne::currentExercise() const {
     e.scheme = ui->mn_schema->isChecked();
     e.background = ui->mn_pozadie->isChecked();
     for (const std::string& name : exercise::taskFields(st_.task))
-        e.texts[name] = field(name.c_str())->text().toStdString();
+        e.texts[name] = inputText(name).toStdString();
+    for (const std::string& name : exercise::cellFields(e))
+        e.texts[name] = inputText(name).toStdString();
     e.studentValues = studentValues_;
     return e;
 }
@@ -820,6 +1131,7 @@ void THlavne::updateTitle() {
 
 void THlavne::setCurrentFile(const QString& path) {
     document_.setFile(path, currentExercise());
+    pointListChanged();
     if (!path.isEmpty())
         rebuildRecentMenu();
     updateTitle();
@@ -870,8 +1182,24 @@ void THlavne::applyExercise(const exercise::Exercise& e) {
         edit->setText(start != exercise::startTexts().end() ? QString::fromStdString(start->second)
                                                             : QString());
     }
+    // The tables at their start rows, then the exercise's count of rows before its cells.
+    for (const tasks::Task& t : tasks::all())
+        if (t.hasTable()) {
+            const std::string count = tasks::rowCountField(t.table);
+            setInputText(count, QStringLiteral("0"));
+            setInputText(count, QString::fromStdString(exercise::startTexts().at(count)));
+            for (int r = 1; r <= t.table.startRows; ++r)
+                for (const tasks::Column& c : t.table.columns) {
+                    const auto start = exercise::startTexts().find(tasks::cellField(t.table, r, c));
+                    if (start != exercise::startTexts().end())
+                        setInputText(start->first, QString::fromStdString(start->second));
+                }
+        }
+    if (e.task >= 1 && e.task <= tasks::kTaskCount && tasks::task(e.task).hasTable())
+        setInputText(tasks::rowCountField(tasks::task(e.task).table),
+                     QString::number(e.rowCount()));
     for (const auto& [name, text] : e.texts)
-        field(name.c_str())->setText(QString::fromStdString(text));
+        setInputText(name, QString::fromStdString(text));
     studentValues_ = e.studentValues;
     // The switches as their menu commands set them; the accuracy before the task, whose
     // selection shows or hides the mean-error fields.
@@ -881,11 +1209,9 @@ void THlavne::applyExercise(const exercise::Exercise& e) {
         platform::guarded([this] { mn_schemaClick(); });
     if (ui->mn_pozadie->isChecked() != e.background)
         mn_pozadieClick();
-    // The task by its menu command (a missing scheme picture is said and passes).
-    static void (THlavne::*const select[])() = {
-        &THlavne::mn_rajonClick,  &THlavne::mn_zorientClick, &THlavne::mn_zuhlovClick,
-        &THlavne::mn_zdlzokClick, &THlavne::mn_nazadClick,   &THlavne::mn_hansenovaClick};
-    platform::guarded([this, &e] { (this->*select[e.task - 1])(); });
+    // The task as its menu command selects it (a missing scheme picture is said and
+    // passes).
+    platform::guarded([this, &e] { selectTask(e.task); });
 }
 
 bool THlavne::openFile(const QString& path) { return maybeSave() && loadFile(path); }
@@ -916,7 +1242,9 @@ bool THlavne::loadFile(const QString& path) {
         platform::showMessage(note);
     }
     // The results shown always belong to the inputs shown: the exercise is computed.
+    opening_ = true;
     ui->bt_rataj->click();
+    opening_ = false;
     return true;
 }
 
@@ -930,13 +1258,17 @@ void THlavne::openExample(int task) {
     // A read-only copy: it has no file of its own until it is saved as one.
     document_.clear();
     setCurrentFile(QString());
+    opening_ = true;
     ui->bt_rataj->click();
+    opening_ = false;
 }
 
 bool THlavne::saveFile(const QString& path) {
     exercise::Exercise e = currentExercise();
-    if (hasComputedInputs_ && lastOutcome_.ok() && exercise::sameInputs(e, computedInputs_))
+    if (hasComputedInputs_ && lastOutcome_.ok() && exercise::sameInputs(e, computedInputs_)) {
         e.results = exercise::resultsOf(st_, e);
+        e.values = exercise::valuesOf(st_);
+    }
     // The file's other exercises stay as they were read.
     try {
         document_.save(path, e);
@@ -1050,6 +1382,7 @@ void THlavne::mn_skontrolujClick() {
             [this](const std::string& id, const std::string& text) { setStudentValue(id, text); },
             this);
         check_->resize(900, 600);
+        check_->setAssignment([this] { return document_.assignment(); });
         connect(this, &THlavne::computed, check_, [this] {
             if (check_->isVisible())
                 check_->refresh();

@@ -23,13 +23,19 @@
 class QAction;
 class QIcon;
 class QLineEdit;
+class QTableWidget;
 class TProtokol;
 class HelpWindow;
 class TKontrola;
 class TNoveCvicenia;
+class TZoznam;
+class QStringListModel;
 
 namespace Ui {
 class THlavne;
+}
+namespace tasks {
+struct Task;
 }
 
 class THlavne : public QMainWindow, public PlanSource {
@@ -46,6 +52,20 @@ public:
     /// unknown name is a programming error (std::logic_error).
     QLineEdit* field(const char* objectName) const;
 
+    /// The text of any field a computation reads or shows: an edit field, a cell of a
+    /// task's table (tasks::cellField), the count of its rows (tasks::rowCountField) or an
+    /// option's choice as its index.
+    QString inputText(const std::string& name) const;
+    /// Sets such a text (a count of rows makes the table that long, new rows numbered
+    /// on from the last and every number 0).
+    void setInputText(const std::string& name, const QString& text);
+    /// The table control of the task shown, or nullptr.
+    QTableWidget* taskTable() const;
+    /// "Pridať bod" and "Odobrať bod": a row after the table's last (or after the
+    /// current one), and the current row (or the last) removed.
+    void bt_pridajbodClick();
+    void bt_odoberbodClick();
+
     /// What the last Compute did (its stage, messages and traces).
     const computation::Outcome& lastOutcome() const { return lastOutcome_; }
 
@@ -58,6 +78,7 @@ public:
     // PlanSource
     const TaskState& planState() const override { return st_; }
     QString planPointName(int index) const override;
+    QString planRowName(int row) const override;
     QString planFileName() const override;
 
     // Menu commands and the Compute button; each is what its control runs.
@@ -155,6 +176,16 @@ public:
     using FileChooser = std::function<QString(FileDialog, const QString& suggested)>;
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
+    // The list of coordinates (HlavneZoznam.cpp).
+    /// "Zoznam súradníc": the document's list in its own window.
+    void mn_zoznamClick();
+    /// The list's window once it has been opened, or nullptr.
+    TZoznam* listWindow() const { return zoznam_; }
+    /// Fills the Y and X fields of a given point (index 0 to 2) from the list's point of
+    /// that number, and its mean error with accuracy on, as choosing it in the completer of
+    /// the point's number field does; false when the list has no such point.
+    bool fillGivenPoint(int index, const QString& number);
+
 signals:
     /// After every Compute, whether it succeeded or not.
     void computed();
@@ -199,6 +230,14 @@ private:
 
     void setUpClasswork();
 
+    // The list of coordinates (HlavneZoznam.cpp).
+    void setUpPointList();
+    /// The document's list changed or was replaced: the list's window and the completers.
+    void pointListChanged();
+    /// After a successful Compute: its new points into the list when the list is in use (it
+    /// has points or its window is open), asking before one replaces a point of its number.
+    void takeNewPoints();
+
     /// Registers the pictures and texts stored in the program (the background, the icon,
     /// the help text).
     static void registerStoredResources();
@@ -217,6 +256,12 @@ private:
 
     // Guidance: colours, Enter, tooltips, stale results.
     void setUpGuidance();
+    /// The tables of the catalogue's tasks (columns, headers and their tooltips) and the
+    /// choices of their options.
+    void setUpTables();
+    /// Shows the controls of the task's given points, measured values, options, table,
+    /// new points and computed values, and hides those of the others.
+    void showTaskControls(const tasks::Task& task);
     void updateTooltips();
     void markResultsStale();
     void setStale(QLineEdit* field, bool stale);
@@ -253,4 +298,10 @@ private:
     /// selection, while it waits to be seen; empty once it is in Image1.
     QString schemeFile_;
     QByteArray schemeData_;
+    TZoznam* zoznam_ = nullptr;
+    /// The point numbers of the list, which the given points' number fields offer.
+    QStringListModel* pointNumbers_ = nullptr;
+    /// Set while the Compute of an opened file or example runs: it takes nothing into the
+    /// list.
+    bool opening_ = false;
 };

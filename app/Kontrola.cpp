@@ -1,11 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Kontrola.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
+#include <QProgressBar>
 #include <QTableWidget>
 
+#include "core/context.h"
+#include "core/fpu.h"
 #include "platform/qt/messages.h"
+#include "render/markssheet.h"
 #include "tasks/tasks.h"
 #include "ui_Kontrola.h"
 
@@ -72,11 +80,29 @@ TKontrola::TKontrola(std::function<protocol::Record()> record,
 
     connect(t, &QTableWidget::cellChanged, this,
             [this](int row, int column) { cellChanged(row, column); });
-    connect(ui->cb_hodnoty, &QCheckBox::toggled, this,
-            [this](bool on) { ui->tw_kontrola->setColumnHidden(Program, !on); });
+    connect(ui->cb_hodnoty, &QCheckBox::toggled, this, [this](bool on) {
+        ui->tw_kontrola->setColumnHidden(Program, !on || !visibility().values);
+    });
     connect(ui->bt_vymazat, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_vymazatClick(); }); });
     connect(ui->bt_zavriet, &QPushButton::clicked, this, &QWidget::close);
+
+    ui->EditBody->setPlaceholderText(
+        QCoreApplication::translate("Kontrola", "predvolené: %1=%2, ostatné %3")
+            .arg(q(marks::kindKey(marks::Kind::NewPoint)))
+            .arg(marks::defaultPoints()[marks::Kind::NewPoint])
+            .arg(marks::defaultPoints()[marks::Kind::Angle]));
+    connect(ui->bt_trieda, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_triedaClick(); }); });
+    connect(ui->bt_zrusit, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_zrusitClick(); }); });
+    connect(&work_, &BackgroundWork::progressed, this, [this](int done, int total) {
+        ui->pb_priebeh->setRange(0, total);
+        ui->pb_priebeh->setValue(done);
+    });
+    connect(&work_, &BackgroundWork::finished, this,
+            [this] { platform::guarded([this] { classFinished(); }); });
+    showClassWorking(false);
 }
 
 TKontrola::~TKontrola() = default;
@@ -84,6 +110,7 @@ TKontrola::~TKontrola() = default;
 void TKontrola::refresh() {
     const protocol::Record r = record_();
     result_ = check::evaluate(r.state, r.outcome, r.inputs, r.inputs.studentValues);
+    const check::Visibility shown = visibility();
     filling_ = true;
     QTableWidget* t = ui->tw_kontrola;
     t->setRowCount(static_cast<int>(result_.rows.size()));
@@ -99,9 +126,18 @@ void TKontrola::refresh() {
         t->setItem(i, Unit, fixedItem(q(row.unit)));
         t->setItem(i, Tolerance, fixedItem(q(check::toleranceBrief(row.category))));
         t->setItem(i, Verdict, fixedItem(QString()));
-        t->setItem(i, Program, fixedItem(q(check::valueText(row, row.expected)), true));
+        t->setItem(
+            i, Program,
+            fixedItem(shown.values ? q(check::valueText(row, row.expected)) : QString(), true));
     }
     filling_ = false;
+    // A hand-in's exercise: no box to tick for the program's values, which the table does
+    // not even hold, and the verdicts only with self-checking.
+    if (!shown.values)
+        ui->cb_hodnoty->setChecked(false);
+    ui->cb_hodnoty->setVisible(shown.values);
+    t->setColumnHidden(Program, !shown.values || !ui->cb_hodnoty->isChecked());
+    t->setColumnHidden(Verdict, !shown.verdicts);
     showVerdicts();
     t->resizeColumnToContents(Step);
     t->resizeColumnToContents(Symbol);
@@ -116,7 +152,22 @@ void TKontrola::refresh() {
                                                : QString()));
 }
 
+check::Visibility TKontrola::visibility() const {
+    return check::visibility(assignment_ ? assignment_() : exercise::Assignment(), false);
+}
+
 void TKontrola::showVerdicts() {
+    if (!visibility().verdicts) {
+        ui->LabelStav->setText(
+            result_.rows.empty()
+                ? QCoreApplication::translate(
+                      "Kontrola", "Úloha nie je vypočítaná: vypočítajte ju tlačidlom Rataj; potom "
+                                  "sa tu ukážu jej veličiny.")
+                : QCoreApplication::translate(
+                      "Kontrola", "<b>Cvičenie je na odovzdanie.</b> Zapíšte svoje hodnoty a "
+                                  "súbor uložte; či sú správne, posúdi učiteľ s kľúčom."));
+        return;
+    }
     filling_ = true;
     QTableWidget* t = ui->tw_kontrola;
     for (int i = 0; i < t->rowCount() && i < static_cast<int>(result_.rows.size()); ++i) {
@@ -181,4 +232,154 @@ void TKontrola::bt_vymazatClick() {
         if (!row.typed.empty())
             setValue_(row.id, std::string());
     refresh();
+}
+
+// ---- The class's check --------------------------------------------------------------
+
+QString TKontrola::classText() const { return ui->LabelTrieda->text(); }
+
+marks::Points TKontrola::points() const {
+    marks::Points p = marks::defaultPoints();
+    std::string error;
+    if (!marks::parsePoints(ui->EditBody->text().trimmed().toStdString(), p, error))
+        throw fpu::PlatformError(error);
+    return p;
+}
+
+QStringList TKontrola::choose(Choice what, const QString& suggested) {
+    if (chooseFiles_)
+        return chooseFiles_(what, suggested);
+    const QString exercises =
+        QCoreApplication::translate("Kontrola", "Cvičenia (*.sur);;Všetky súbory (*)");
+    switch (what) {
+    case Choice::Key: {
+        const QString key = QFileDialog::getOpenFileName(
+            this, QCoreApplication::translate("Kontrola", "Kľúč triedy (kluc.sur)"), suggested,
+            exercises);
+        return key.isEmpty() ? QStringList() : QStringList{key};
+    }
+    case Choice::Students:
+        return QFileDialog::getOpenFileNames(
+            this, QCoreApplication::translate("Kontrola", "Odovzdané súbory študentov"), suggested,
+            exercises);
+    case Choice::Marks: {
+        const QString marks = QFileDialog::getSaveFileName(
+            this, QCoreApplication::translate("Kontrola", "Tabuľka známok"), suggested,
+            QCoreApplication::translate("Kontrola", "PDF (*.pdf)"));
+        return marks.isEmpty() ? QStringList() : QStringList{marks};
+    }
+    }
+    return {};
+}
+
+void TKontrola::bt_triedaClick() {
+    if (work_.running())
+        return;
+    const auto problem = [this](const QString& text, const QString& why) {
+        platform::MessageRequest box;
+        box.parent = this;
+        box.title = platform::applicationTitle();
+        box.text = text;
+        box.informativeText = why;
+        box.icon = QMessageBox::Warning;
+        platform::showMessage(box);
+    };
+    marks::Points p;
+    try {
+        p = points();
+    } catch (const fpu::PlatformError& e) {
+        problem(QCoreApplication::translate("Kontrola", "Body sa nedajú prečítať."),
+                QString::fromUtf8(e.what()));
+        return;
+    }
+    const QStringList key = choose(Choice::Key, QString());
+    if (key.isEmpty())
+        return;
+    const QString folder = QFileInfo(key.front()).absolutePath();
+    QStringList students = choose(Choice::Students, folder);
+    students.removeAll(key.front());
+    if (students.isEmpty())
+        return;
+    const QStringList marksFile =
+        choose(Choice::Marks, QDir(folder).filePath(QStringLiteral("znamky.pdf")));
+    if (marksFile.isEmpty())
+        return;
+    // No file of the marks in place of an input.
+    for (const QString& output : markssheet::fileNames(marksFile.front()))
+        for (const QString& input : QStringList{key.front()} + students)
+            if (QFileInfo(output).absoluteFilePath() == QFileInfo(input).absoluteFilePath()) {
+                problem(
+                    QCoreApplication::translate("Kontrola", "Známky sa nezapísali."),
+                    QCoreApplication::translate("Kontrola", "Súbor „%1“ by prepísal vstupný súbor.")
+                        .arg(QDir::toNativeSeparators(output)));
+                return;
+            }
+    classFiles_ = static_cast<int>(students.size());
+    classProblems_ = 0;
+    marksWritten_.clear();
+    showClassWorking(true);
+    work_.start([this, p, key = key.front(), students,
+                 marks = marksFile.front()](BackgroundWork::Progress& progress) {
+        const std::vector<classcheck::StudentReport> reports = classcheck::checkFiles(
+            key, students, [&](int done, int total) { return progress.report(done, total); });
+        for (const classcheck::StudentReport& r : reports)
+            if (!r.problem.isEmpty() || !r.unknownIds.isEmpty())
+                ++classProblems_;
+        // The fields of the CSVs as the batch tool separates them with that separator.
+        const QChar fields =
+            QLatin1Char(core::currentContext().decimalSeparator == ',' ? ';' : ',');
+        marksWritten_ = markssheet::write(marks, reports, p, {}, fields);
+    });
+}
+
+void TKontrola::bt_zrusitClick() {
+    work_.cancel();
+    ui->bt_zrusit->setEnabled(false);
+    ui->LabelTrieda->setText(QCoreApplication::translate("Kontrola", "Ruší sa…"));
+}
+
+void TKontrola::closeEvent(QCloseEvent* event) {
+    work_.cancel();
+    QWidget::closeEvent(event);
+}
+
+void TKontrola::showClassWorking(bool on) {
+    ui->pb_priebeh->setVisible(on);
+    ui->bt_zrusit->setVisible(on);
+    ui->bt_zrusit->setEnabled(on);
+    ui->bt_trieda->setEnabled(!on);
+    if (on) {
+        ui->pb_priebeh->setRange(0, 0);
+        ui->LabelTrieda->setText(QCoreApplication::translate("Kontrola", "Trieda sa kontroluje…"));
+    }
+}
+
+void TKontrola::classFinished() {
+    showClassWorking(false);
+    ui->LabelTrieda->clear();
+    if (work_.wasCancelled()) {
+        ui->LabelTrieda->setText(QCoreApplication::translate(
+            "Kontrola", "Kontrola triedy bola zrušená; známky sa nezapísali."));
+        return;
+    }
+    try {
+        work_.rethrowFailure();
+        QStringList names;
+        for (const QString& path : marksWritten_)
+            names << QDir::toNativeSeparators(path);
+        ui->LabelTrieda->setText(
+            QCoreApplication::translate(
+                "Kontrola", "Skontrolovaných súborov: %1 (s problémom: %2). Známky: %3.")
+                .arg(classFiles_)
+                .arg(classProblems_)
+                .arg(names.join(QStringLiteral(", "))));
+    } catch (const files::FileError& e) {
+        platform::MessageRequest box;
+        box.parent = this;
+        box.title = platform::applicationTitle();
+        box.text = QCoreApplication::translate("Kontrola", "Triedu sa nepodarilo skontrolovať.");
+        box.informativeText = e.problem();
+        box.icon = QMessageBox::Warning;
+        platform::showMessage(box);
+    }
 }

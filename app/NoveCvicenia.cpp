@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/NoveCvicenia.h"
 
-#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 
 #include "core/numtext.h"
+#include "files/rosterfile.h"
 #include "platform/qt/messages.h"
 #include "tasks/tasks.h"
 #include "ui_NoveCvicenia.h"
@@ -60,7 +65,27 @@ TNoveCvicenia::TNoveCvicenia(QWidget* parent)
             [this] { platform::guarded([this] { bt_vytvoritClick(); }); });
     connect(ui->bt_priecinok, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_priecinokClick(); }); });
+    connect(ui->bt_zoznam, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_zoznamClick(); }); });
+    connect(ui->bt_moodle, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_moodleClick(); }); });
+    connect(ui->EditZoznam, &QLineEdit::textChanged, this, [this] { classChanged(); });
+    connect(ui->cb_odovzdanie, &QCheckBox::toggled, this, [this] { classChanged(); });
+    ui->EditDatum->setPlaceholderText(
+        QLocale(QLocale::Slovak)
+            .toString(QDate::currentDate(),
+                      QCoreApplication::translate("NoveCvicenia", "d. M. yyyy")));
+    classChanged();
+    connect(ui->bt_zrusit, &QPushButton::clicked, this,
+            [this] { platform::guarded([this] { bt_zrusitClick(); }); });
     connect(ui->bt_zavriet, &QPushButton::clicked, this, &QDialog::reject);
+    connect(&work_, &BackgroundWork::progressed, this, [this](int done, int total) {
+        ui->pb_priebeh->setRange(0, total);
+        ui->pb_priebeh->setValue(done);
+    });
+    connect(&work_, &BackgroundWork::finished, this,
+            [this] { platform::guarded([this] { workFinished(); }); });
+    showWorking(false);
 }
 
 TNoveCvicenia::~TNoveCvicenia() = default;
@@ -73,6 +98,12 @@ void TNoveCvicenia::areaChanged() {
     ui->EditYmax->setText(number(y.max, 0));
     ui->EditXmin->setText(number(x.min, 0));
     ui->EditXmax->setText(number(x.max, 0));
+}
+
+void TNoveCvicenia::classChanged() {
+    // The names typed count only without a file; self-checking only for hand-in.
+    ui->te_mena->setEnabled(ui->EditZoznam->text().trimmed().isEmpty());
+    ui->cb_samokontrola->setEnabled(ui->cb_odovzdanie->isChecked());
 }
 
 classwork::Settings TNoveCvicenia::settings() const {
@@ -100,6 +131,22 @@ classwork::Settings TNoveCvicenia::settings() const {
         throw fpu::PlatformError(tr("Semeno má byť celé nezáporné číslo: „%1“")
                                      .arg(ui->EditSemeno->text().left(40))
                                      .toStdString());
+    const QString rosterFile = ui->EditZoznam->text().trimmed();
+    if (!rosterFile.isEmpty())
+        s.roster = rosterfile::load(rosterFile);
+    else if (!ui->te_mena->toPlainText().trimmed().isEmpty())
+        s.roster = roster::parse(ui->te_mena->toPlainText().toStdString());
+    if (!s.roster.empty()) {
+        const int students = static_cast<int>(s.roster.size());
+        int total = 0;
+        std::vector<int> tasks;
+        for (const auto& [task, n] : s.counts) {
+            total += n;
+            tasks.push_back(task);
+        }
+        if (total != students)
+            s.counts = classwork::countsForRoster(tasks, students);
+    }
     return s;
 }
 
@@ -107,6 +154,11 @@ classsheets::Output TNoveCvicenia::output() const {
     classsheets::Output o;
     o.directory = ui->EditPriecinok->text();
     o.oneFile = ui->cb_jedensubor->isChecked();
+    o.handIn = ui->cb_odovzdanie->isChecked();
+    o.selfCheck = o.handIn && ui->cb_samokontrola->isChecked();
+    o.moodle = ui->EditMoodle->text().trimmed();
+    o.course = ui->EditPredmet->text().trimmed();
+    o.date = ui->EditDatum->text().trimmed();
     return o;
 }
 
@@ -122,17 +174,50 @@ void TNoveCvicenia::bt_priecinokClick() {
         ui->EditPriecinok->setText(folder);
 }
 
+void TNoveCvicenia::bt_zoznamClick() {
+    const QString title = QCoreApplication::translate("NoveCvicenia", "Zoznam študentov");
+    const QString suggested = ui->EditZoznam->text();
+    const QString file =
+        chooseFile_ ? chooseFile_(title, suggested)
+                    : QFileDialog::getOpenFileName(
+                          this, title, suggested,
+                          QCoreApplication::translate("NoveCvicenia",
+                                                      "Zoznamy (*.csv *.txt);;Všetky súbory (*)"));
+    if (!file.isEmpty())
+        ui->EditZoznam->setText(file);
+}
+
+void TNoveCvicenia::bt_moodleClick() {
+    const QString title = QCoreApplication::translate("NoveCvicenia", "Test pre Moodle");
+    const QString suggested =
+        ui->EditMoodle->text().isEmpty()
+            ? QDir(ui->EditPriecinok->text()).filePath(QStringLiteral("moodle.xml"))
+            : ui->EditMoodle->text();
+    const QString file =
+        chooseFile_ ? chooseFile_(title, suggested)
+                    : QFileDialog::getSaveFileName(
+                          this, title, suggested,
+                          QCoreApplication::translate("NoveCvicenia", "Moodle XML (*.xml)"));
+    if (!file.isEmpty())
+        ui->EditMoodle->setText(file);
+}
+
 void TNoveCvicenia::bt_vytvoritClick() {
-    const auto problem = [this](const QString& text, const QString& why) {
-        platform::MessageRequest box;
-        box.parent = this;
-        box.title = platform::applicationTitle();
-        box.text = text;
-        box.informativeText = why;
-        box.icon = QMessageBox::Warning;
-        platform::showMessage(box);
-    };
-    const classwork::Settings s = settings();
+    if (work_.running())
+        return;
+    classwork::Settings s;
+    try {
+        s = settings();
+    } catch (const files::FileError& e) {
+        problem(QCoreApplication::translate("NoveCvicenia", "Cvičenia sa nevytvorili."),
+                e.problem());
+        return;
+    } catch (const roster::RosterError& e) {
+        problem(QCoreApplication::translate("NoveCvicenia", "Cvičenia sa nevytvorili."),
+                QCoreApplication::translate("NoveCvicenia", "Zoznam študentov: %1")
+                    .arg(QString::fromUtf8(e.what())));
+        return;
+    }
     classsheets::Output o = output();
     if (o.directory.trimmed().isEmpty()) {
         problem(tr("Cvičenia sa nevytvorili."), tr("Zvoľte priečinok."));
@@ -161,21 +246,82 @@ void TNoveCvicenia::bt_vytvoritClick() {
             return;
         o.replace = true;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    try {
-        const std::vector<classwork::Generated> exercises = classwork::generate(s);
-        const QStringList written = classsheets::writeClass(exercises, s, o);
-        QApplication::restoreOverrideCursor();
+    workSettings_ = s;
+    workOutput_ = o;
+    workCount_ = 0;
+    written_.clear();
+    showWorking(true);
+    // The bar goes across the drawing of the exercises in its first half, across the
+    // writing of the files (the sheets take longest) in its second.
+    work_.start([this, s, o](BackgroundWork::Progress& progress) {
+        int count = 0;
+        for (const auto& [task, n] : s.counts)
+            count += n;
+        const std::vector<classwork::Generated> exercises =
+            classwork::generate(s, [&](int done, int) { return progress.report(done, 2 * count); });
+        written_ = classsheets::writeClass(exercises, s, o, [&](int done, int total) {
+            return progress.report(count + count * done / std::max(total, 1), 2 * count);
+        });
+        workCount_ = static_cast<int>(exercises.size());
+    });
+}
+
+void TNoveCvicenia::bt_zrusitClick() {
+    work_.cancel();
+    ui->bt_zrusit->setEnabled(false);
+    ui->LabelVysledok->setText(QCoreApplication::translate("NoveCvicenia", "Ruší sa…"));
+}
+
+void TNoveCvicenia::reject() {
+    work_.cancel();
+    QDialog::reject();
+}
+
+void TNoveCvicenia::showWorking(bool on) {
+    ui->pb_priebeh->setVisible(on);
+    ui->bt_zrusit->setVisible(on);
+    ui->bt_zrusit->setEnabled(on);
+    ui->bt_vytvorit->setEnabled(!on);
+    if (on) {
+        ui->pb_priebeh->setRange(0, 0);
+        ui->pb_priebeh->setValue(0);
         ui->LabelVysledok->setText(
-            tr("Vytvorených %1 cvičení (semeno %2) v priečinku %3: %4.")
-                .arg(exercises.size())
-                .arg(s.seed)
-                .arg(QDir::toNativeSeparators(o.directory), written.join(QStringLiteral(", "))));
+            QCoreApplication::translate("NoveCvicenia", "Cvičenia sa vytvárajú…"));
+    }
+}
+
+void TNoveCvicenia::problem(const QString& text, const QString& why) {
+    platform::MessageRequest box;
+    box.parent = this;
+    box.title = platform::applicationTitle();
+    box.text = text;
+    box.informativeText = why;
+    box.icon = QMessageBox::Warning;
+    platform::showMessage(box);
+}
+
+void TNoveCvicenia::workFinished() {
+    showWorking(false);
+    ui->LabelVysledok->clear();
+    if (work_.wasCancelled()) {
+        ui->LabelVysledok->setText(QCoreApplication::translate(
+            "NoveCvicenia", "Vytváranie cvičení bolo zrušené; v priečinku sa nič nezmenilo."));
+        return;
+    }
+    try {
+        work_.rethrowFailure();
+        ui->LabelVysledok->setText(
+            QCoreApplication::translate("NoveCvicenia",
+                                        "Vytvorených %1 cvičení (semeno %2) v priečinku %3: %4.")
+                .arg(workCount_)
+                .arg(workSettings_.seed)
+                .arg(QDir::toNativeSeparators(workOutput_.directory),
+                     written_.join(QStringLiteral(", "))));
     } catch (const classwork::SettingsError& e) {
-        QApplication::restoreOverrideCursor();
-        problem(tr("Cvičenia sa nevytvorili."), QString::fromStdString(e.what()));
+        problem(QCoreApplication::translate("NoveCvicenia", "Cvičenia sa nevytvorili."),
+                QString::fromStdString(e.what()));
     } catch (const files::FileError& e) {
-        QApplication::restoreOverrideCursor();
-        problem(tr("Cvičenia sa nepodarilo zapísať."), e.problem());
+        problem(QCoreApplication::translate("NoveCvicenia", "Cvičenia sa nepodarilo zapísať."),
+                e.problem());
     }
 }

@@ -25,6 +25,7 @@ enum class Kind {
     Coordinate, ///< a coordinate or a coordinate difference, m
     Number,     ///< dimensionless (a tangent, a ratio)
     Variance,   ///< an element of a covariance, m²
+    Area,       ///< an area, m²
 };
 
 struct Value {

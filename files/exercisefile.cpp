@@ -13,12 +13,16 @@
 #include <QLocale>
 #include <QSet>
 #include <QVector>
+#include <algorithm>
+#include <cmath>
 
 #include "core/context.h"
 #include "core/numtext.h"
 #include "tasks/tasks.h"
 
+#include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace exercisefile {
@@ -29,10 +33,10 @@ QString u(const char* text) { return QString::fromUtf8(text); }
 
 // ---- Number texts -------------------------------------------------------------------
 
-/// Whether the text is a number under the thread's decimal separator.
-bool isNumber(const QString& text) {
+/// Whether the text (UTF-8) is a number under the thread's decimal separator.
+bool isNumber(const std::string& text) {
     try {
-        numtext::StrToFloat(text.toStdString());
+        numtext::StrToFloat(text);
         return true;
     } catch (const fpu::PlatformError&) {
         return false;
@@ -40,7 +44,7 @@ bool isNumber(const QString& text) {
 }
 
 /// Whether the text is a number written with a point.
-bool isPointNumber(const QString& text) {
+bool isPointNumber(const std::string& text) {
     if (numtext::decimalSeparator() == '.')
         return isNumber(text);
     core::Context point = core::currentContext();
@@ -53,7 +57,7 @@ QChar userSeparator() { return QLatin1Char(numtext::decimalSeparator()); }
 
 QJsonValue numberValue(const std::string& typed) {
     const QString text = QString::fromStdString(typed);
-    if (isNumber(text)) {
+    if (isNumber(typed)) {
         QString stored = text;
         stored.replace(userSeparator(), QLatin1Char('.'));
         return stored;
@@ -106,9 +110,10 @@ QJsonArray arrayAt(const QJsonValue& v, const Path& path) {
 }
 
 QJsonValue required(const QJsonObject& o, const QString& key, const Path& path) {
-    if (!o.contains(key))
+    QJsonValue v = o.value(key); // undefined only where the key is missing
+    if (v.isUndefined())
         (path / key).fail(QCoreApplication::translate("exercisefile", "chýba."));
-    return o.value(key);
+    return v;
 }
 
 QString checkedLength(const QString& text, const Path& path) {
@@ -131,17 +136,25 @@ std::string numberText(const QJsonValue& v, const Path& path) {
     QString text;
     if (v.isString()) {
         text = checkedLength(v.toString(), path);
-        if (!isPointNumber(text))
+        std::string bytes = text.toStdString(); // converted once: judged, then given
+        if (!isPointNumber(bytes))
             path.fail(QCoreApplication::translate(
                           "exercisefile", "„%1“ nie je číslo s desatinnou bodkou (napríklad "
                                           "1250.37); iný text sa zapisuje ako {\"text\": \"…\"}.")
                           .arg(text.left(40)));
+        // A separator of one byte in UTF-8 takes the place of each point, byte for byte.
+        if (const char separator = numtext::decimalSeparator();
+            static_cast<unsigned char>(separator) < 0x80) {
+            std::replace(bytes.begin(), bytes.end(), '.', separator);
+            return bytes;
+        }
         text.replace(QLatin1Char('.'), userSeparator());
     } else if (v.isDouble()) {
         text = QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
         text.replace(QLatin1Char('.'), userSeparator());
-    } else if (v.isObject() && v.toObject().contains(QStringLiteral("text"))) {
-        text = plainText(v.toObject().value(QStringLiteral("text")), path / QStringLiteral("text"));
+    } else if (const QJsonValue typed = v.toObject().value(QStringLiteral("text"));
+               v.isObject() && !typed.isUndefined()) {
+        text = plainText(typed, path / QStringLiteral("text"));
     } else {
         path.fail(QCoreApplication::translate(
             "exercisefile", "má byť číslo ako text (\"1250.37\") alebo {\"text\": \"…\"}."));
@@ -150,9 +163,9 @@ std::string numberText(const QJsonValue& v, const Path& path) {
 }
 
 bool flag(const QJsonObject& o, const QString& key, const Path& path) {
-    if (!o.contains(key))
-        return false;
     const QJsonValue v = o.value(key);
+    if (v.isUndefined())
+        return false;
     if (!v.isBool())
         (path / key).fail(QCoreApplication::translate("exercisefile", "má byť true alebo false."));
     return v.toBool();
@@ -160,7 +173,7 @@ bool flag(const QJsonObject& o, const QString& key, const Path& path) {
 
 const tasks::Task& taskOfKey(const QString& key, const Path& path) {
     for (const tasks::Task& t : tasks::all())
-        if (key == u(t.stateKey))
+        if (QAnyStringView::equal(key, QUtf8StringView(t.stateKey)))
             return t;
     QStringList keys;
     for (const tasks::Task& t : tasks::all())
@@ -168,6 +181,50 @@ const tasks::Task& taskOfKey(const QString& key, const Path& path) {
     path.fail(
         QCoreApplication::translate("exercisefile", "„%1“ nie je úloha tohto programu (úlohy: %2).")
             .arg(key.left(40), keys.join(QStringLiteral(", "))));
+}
+
+/// The rows of a task's table: a list of objects with a member per column (a point
+/// number's optional, so is a mean error; a computed column's is not read).
+void readRows(exercise::Exercise& e, const tasks::Table& table, const QJsonObject& o,
+              const Path& path) {
+    const Path rowsPath = path / u(table.key);
+    const QJsonArray rows = arrayAt(required(o, u(table.key), path), rowsPath);
+    if (rows.size() > kMaxRows)
+        rowsPath.fail(
+            QCoreApplication::translate("exercisefile", "má %1 riadkov; tabuľka prijme najviac %2.")
+                .arg(rows.size())
+                .arg(kMaxRows));
+    // No start row stays behind the file's rows.
+    for (const std::string& field : exercise::cellFields(e))
+        e.texts.erase(field);
+    e.texts[tasks::rowCountField(table)] = std::to_string(rows.size());
+    for (int i = 0; i < rows.size(); ++i) {
+        const Path rowPath = rowsPath[i];
+        const QJsonObject row = objectAt(rows.at(i), rowPath);
+        for (const tasks::Column& c : table.columns) {
+            const std::string field = tasks::cellField(table, i + 1, c);
+            const QString key = u(c.key);
+            switch (c.kind) {
+            case tasks::ColumnKind::Name:
+                e.texts[field] = row.contains(key)
+                                     ? plainText(row.value(key), rowPath / key).toStdString()
+                                     : std::to_string(i + 1);
+                break;
+            case tasks::ColumnKind::Number:
+                e.texts[field] = c.optional && !row.contains(key)
+                                     ? std::string()
+                                     : numberText(required(row, key, rowPath), rowPath / key);
+                break;
+            case tasks::ColumnKind::MeanError:
+                e.texts[field] = row.contains(key) ? numberText(row.value(key), rowPath / key)
+                                 : c.optional      ? std::string()
+                                                   : "0";
+                break;
+            case tasks::ColumnKind::Computed:
+                break;
+            }
+        }
+    }
 }
 
 exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
@@ -180,15 +237,19 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
     for (const std::string& field : exercise::taskFields(task.code))
         e.texts[field] = exercise::startTexts().at(field);
     e.accuracy = flag(o, QStringLiteral("presnost"), path);
-    if (o.contains(QStringLiteral("zobrazenie"))) {
+    if (const QJsonValue shown = o.value(QStringLiteral("zobrazenie")); !shown.isUndefined()) {
         const Path view = path / QStringLiteral("zobrazenie");
-        const QJsonObject v = objectAt(o.value(QStringLiteral("zobrazenie")), view);
+        const QJsonObject v = objectAt(shown, view);
         e.scheme = flag(v, QStringLiteral("schema"), view);
         e.background = flag(v, QStringLiteral("pozadie"), view);
     }
 
     const Path givenPath = path / QStringLiteral("dane_body");
-    const QJsonArray given = arrayAt(required(o, QStringLiteral("dane_body"), path), givenPath);
+    // A task without given points may leave them out.
+    const QJsonArray given =
+        task.givenPointCount == 0 && !o.contains(QStringLiteral("dane_body"))
+            ? QJsonArray()
+            : arrayAt(required(o, QStringLiteral("dane_body"), path), givenPath);
     if (given.size() != task.givenPointCount)
         givenPath.fail(
             QCoreApplication::translate("exercisefile", "má mať pre túto úlohu %1 body, nie %2.")
@@ -198,35 +259,42 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
         const Path pointPath = givenPath[i];
         const QJsonObject p = objectAt(given.at(i), pointPath);
         const tasks::GivenPoint& fields = tasks::givenPoints()[static_cast<std::size_t>(i)];
-        if (p.contains(QStringLiteral("cislo")))
+        if (const QJsonValue name = p.value(QStringLiteral("cislo")); !name.isUndefined())
             e.texts[fields.nameField] =
-                plainText(p.value(QStringLiteral("cislo")), pointPath / QStringLiteral("cislo"))
-                    .toStdString();
+                plainText(name, pointPath / QStringLiteral("cislo")).toStdString();
         e.texts[fields.y.field] = numberText(required(p, QStringLiteral("Y"), pointPath),
                                              pointPath / QStringLiteral("Y"));
         e.texts[fields.x.field] = numberText(required(p, QStringLiteral("X"), pointPath),
                                              pointPath / QStringLiteral("X"));
-        if (p.contains(QStringLiteral("mXY")))
-            e.texts[fields.meanError.field] =
-                numberText(p.value(QStringLiteral("mXY")), pointPath / QStringLiteral("mXY"));
+        if (const QJsonValue m = p.value(QStringLiteral("mXY")); !m.isUndefined())
+            e.texts[fields.meanError.field] = numberText(m, pointPath / QStringLiteral("mXY"));
     }
 
     const Path measuredPath = path / QStringLiteral("merane");
+    // A task without measured values may leave them out.
     const QJsonObject measured =
-        objectAt(required(o, QStringLiteral("merane"), path), measuredPath);
+        task.measured.empty() && !o.contains(QStringLiteral("merane"))
+            ? QJsonObject()
+            : objectAt(required(o, QStringLiteral("merane"), path), measuredPath);
     for (const tasks::Measured& m : task.measured) {
-        const Path valuePath = measuredPath / u(m.key);
-        const QJsonObject value = objectAt(required(measured, u(m.key), measuredPath), valuePath);
+        const QString key = u(m.key);
+        const Path valuePath = measuredPath / key;
+        const QJsonObject value = objectAt(required(measured, key, measuredPath), valuePath);
         e.texts[m.value.field] = numberText(required(value, QStringLiteral("hodnota"), valuePath),
                                             valuePath / QStringLiteral("hodnota"));
-        if (value.contains(QStringLiteral("m")))
-            e.texts[m.meanError.field] =
-                numberText(value.value(QStringLiteral("m")), valuePath / QStringLiteral("m"));
+        if (const QJsonValue error = value.value(QStringLiteral("m")); !error.isUndefined())
+            e.texts[m.meanError.field] = numberText(error, valuePath / QStringLiteral("m"));
     }
 
-    if (o.contains(QStringLiteral("nove_body"))) {
+    for (const tasks::Option& option : task.options)
+        if (o.contains(u(option.key)))
+            e.texts[option.field] = numberText(o.value(u(option.key)), path / u(option.key));
+    if (task.hasTable())
+        readRows(e, task.table, o, path);
+
+    if (const QJsonValue listed = o.value(QStringLiteral("nove_body")); !listed.isUndefined()) {
         const Path newPath = path / QStringLiteral("nove_body");
-        const QJsonArray points = arrayAt(o.value(QStringLiteral("nove_body")), newPath);
+        const QJsonArray points = arrayAt(listed, newPath);
         const int count = static_cast<int>(task.newPoints.size());
         if (points.size() > count)
             newPath.fail(QCoreApplication::translate("exercisefile",
@@ -234,17 +302,30 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
                              .arg(count));
         for (int i = 0; i < points.size(); ++i) {
             const QJsonObject p = objectAt(points.at(i), newPath[i]);
-            if (p.contains(QStringLiteral("cislo")))
+            if (const QJsonValue name = p.value(QStringLiteral("cislo")); !name.isUndefined())
                 e.texts[task.newPoints[static_cast<std::size_t>(i)].nameField] =
-                    plainText(p.value(QStringLiteral("cislo")),
-                              newPath[i] / QStringLiteral("cislo"))
-                        .toStdString();
+                    plainText(name, newPath[i] / QStringLiteral("cislo")).toStdString();
         }
     }
+    // Whose exercise of a class it is, and how it is checked.
+    if (o.contains(QStringLiteral("zadanie"))) {
+        const Path assignmentPath = path / QStringLiteral("zadanie");
+        const QJsonObject a = objectAt(o.value(QStringLiteral("zadanie")), assignmentPath);
+        if (a.contains(QStringLiteral("meno")))
+            e.assignment.student =
+                plainText(a.value(QStringLiteral("meno")), assignmentPath / QStringLiteral("meno"))
+                    .toStdString();
+        if (a.contains(QStringLiteral("id")))
+            e.assignment.studentId =
+                plainText(a.value(QStringLiteral("id")), assignmentPath / QStringLiteral("id"))
+                    .toStdString();
+        e.assignment.handIn = flag(a, QStringLiteral("odovzdanie"), assignmentPath);
+        e.assignment.selfCheck = flag(a, QStringLiteral("samokontrola"), assignmentPath);
+    }
     // A student's own values of the computation's quantities (model/check.h).
-    if (o.contains(QStringLiteral("student"))) {
+    if (const QJsonValue own = o.value(QStringLiteral("student")); !own.isUndefined()) {
         const Path studentPath = path / QStringLiteral("student");
-        const QJsonObject student = objectAt(o.value(QStringLiteral("student")), studentPath);
+        const QJsonObject student = objectAt(own, studentPath);
         for (auto it = student.begin(); it != student.end(); ++it)
             e.studentValues[checkedLength(it.key(), studentPath).toStdString()] =
                 numberText(it.value(), studentPath / it.key());
@@ -312,9 +393,152 @@ void checkDuplicateKeys(const QByteArray& text, Position base = {}) {
     }
 }
 
+/// checkDuplicateKeys with the keys already found: the first key, in the order they
+/// stand, that an earlier key of its object equals.
+void checkDuplicateKeys(const QByteArray& text, const Keys& keys, Position base) {
+    // Per key its text as UTF-8: the bytes between the quotes, decoded where escaped.
+    std::vector<std::string> decoded;
+    const auto textOf = [&](const Key& k) {
+        if (!k.escaped)
+            return std::string_view(text.constData() + k.from + 1,
+                                    static_cast<std::size_t>(k.to - k.from - 1));
+        return std::string_view(decoded[static_cast<std::size_t>(&k - keys.data())]);
+    };
+    if (std::any_of(keys.begin(), keys.end(), [](const Key& k) { return k.escaped; })) {
+        decoded.resize(keys.size());
+        for (std::size_t n = 0; n < keys.size(); ++n)
+            if (keys[n].escaped)
+                decoded[n] =
+                    decodeKey(text.mid(keys[n].from, keys[n].to - keys[n].from + 1)).toStdString();
+    }
+    // The keys of an object stand in one run of the list, broken only by the keys of the
+    // objects inside it: per object the position of its last key so far, the keys before
+    // linked back from each key.
+    std::vector<int> previous(keys.size(), -1);
+    std::vector<int> last;
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        const Key& k = keys[n];
+        const auto object = static_cast<std::size_t>(k.object);
+        if (object >= last.size())
+            last.resize(object + 1, -1);
+        const std::string_view key = textOf(k);
+        for (int m = last[object]; m >= 0; m = previous[static_cast<std::size_t>(m)])
+            if (textOf(keys[static_cast<std::size_t>(m)]) == key) {
+                const auto [line, column] = lineAndColumn(text, k.from, base);
+                throw FileError(
+                    duplicateKeyProblem({line, column}, QString::fromStdString(std::string(key))));
+            }
+        previous[n] = last[object];
+        last[object] = static_cast<int>(n);
+    }
+}
+
 QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 
+// ---- The list of coordinates --------------------------------------------------------
+
+const QString kListKey = QStringLiteral("zoznam");
+
+struct OriginKey {
+    pointlist::Origin origin;
+    const char* key;
+};
+const OriginKey kOrigins[] = {{pointlist::Origin::Typed, "zadany"},
+                              {pointlist::Origin::Imported, "importovany"},
+                              {pointlist::Origin::Computed, "vypocitany"}};
+
+double finiteNumber(const QJsonValue& v, const Path& path) {
+    if (!v.isDouble() || !std::isfinite(v.toDouble()))
+        path.fail(QCoreApplication::translate("exercisefile", "má byť číslo."));
+    return v.toDouble();
+}
+
+pointlist::Point readPoint(const QJsonObject& o, const Path& path) {
+    pointlist::Point p;
+    const Path numberPath = path / QStringLiteral("cislo");
+    p.number = plainText(required(o, QStringLiteral("cislo"), path), numberPath).toStdString();
+    if (p.number.empty())
+        numberPath.fail(QCoreApplication::translate("exercisefile", "je prázdne."));
+    p.Y = finiteNumber(required(o, QStringLiteral("Y"), path), path / QStringLiteral("Y"));
+    p.X = finiteNumber(required(o, QStringLiteral("X"), path), path / QStringLiteral("X"));
+    if (o.contains(QStringLiteral("Z")))
+        p.Z = finiteNumber(o.value(QStringLiteral("Z")), path / QStringLiteral("Z"));
+    if (o.contains(QStringLiteral("mXY"))) {
+        const Path m = path / QStringLiteral("mXY");
+        p.mXY = finiteNumber(o.value(QStringLiteral("mXY")), m);
+        if (*p.mXY < 0)
+            m.fail(QCoreApplication::translate("exercisefile", "nemôže byť záporná."));
+    }
+    if (o.contains(QStringLiteral("kod")))
+        p.code =
+            plainText(o.value(QStringLiteral("kod")), path / QStringLiteral("kod")).toStdString();
+    if (o.contains(QStringLiteral("povod"))) {
+        const Path originPath = path / QStringLiteral("povod");
+        const QString key = plainText(o.value(QStringLiteral("povod")), originPath);
+        bool known = false;
+        for (const OriginKey& k : kOrigins)
+            if (key == u(k.key)) {
+                p.origin = k.origin;
+                known = true;
+            }
+        if (!known)
+            originPath.fail(QCoreApplication::translate(
+                "exercisefile", "má byť „zadany“, „importovany“ alebo „vypocitany“."));
+    }
+    if (o.contains(QStringLiteral("uloha")))
+        p.task = plainText(o.value(QStringLiteral("uloha")), path / QStringLiteral("uloha"))
+                     .toStdString();
+    return p;
+}
+
+QJsonObject pointObject(const pointlist::Point& p) {
+    QJsonObject o{{QStringLiteral("cislo"), QString::fromStdString(p.number)},
+                  {QStringLiteral("Y"), p.Y},
+                  {QStringLiteral("X"), p.X}};
+    if (p.Z)
+        o.insert(QStringLiteral("Z"), *p.Z);
+    if (p.mXY)
+        o.insert(QStringLiteral("mXY"), *p.mXY);
+    if (!p.code.empty())
+        o.insert(QStringLiteral("kod"), QString::fromStdString(p.code));
+    for (const OriginKey& k : kOrigins)
+        if (k.origin == p.origin)
+            o.insert(QStringLiteral("povod"), u(k.key));
+    if (!p.task.empty())
+        o.insert(QStringLiteral("uloha"), QString::fromStdString(p.task));
+    return o;
+}
+
 } // namespace
+
+pointlist::PointList pointList(const Document& document) {
+    pointlist::PointList list;
+    if (!document.root.contains(kListKey))
+        return list;
+    const Path top;
+    const Path listPath = top / kListKey;
+    const QJsonArray points = arrayAt(document.root.value(kListKey), listPath);
+    for (int i = 0; i < points.size(); ++i) {
+        const Path path = listPath[i];
+        const pointlist::Point p = readPoint(objectAt(points.at(i), path), path);
+        if (!list.add(p))
+            (path / QStringLiteral("cislo"))
+                .fail(QCoreApplication::translate("exercisefile", "„%1“ je v zozname dvakrát.")
+                          .arg(QString::fromStdString(p.number).left(40)));
+    }
+    return list;
+}
+
+void setPointList(Document& document, const pointlist::PointList& list) {
+    if (list.empty()) {
+        document.root.remove(kListKey);
+        return;
+    }
+    QJsonArray points;
+    for (const pointlist::Point& p : list.points())
+        points.append(pointObject(p));
+    document.root.insert(kListKey, points);
+}
 
 QJsonArray resultsRecord(const std::vector<exercise::PointResult>& results) {
     QJsonArray record;
@@ -329,6 +553,18 @@ QJsonArray resultsRecord(const std::vector<exercise::PointResult>& results) {
                                                                {QStringLiteral("rot"), r.ellRot}});
         }
         record.append(point);
+    }
+    return record;
+}
+
+QJsonObject valuesRecord(const std::vector<exercise::ValueResult>& values) {
+    QJsonObject record;
+    for (const exercise::ValueResult& v : values) {
+        QJsonObject value{{QStringLiteral("hodnota"), v.value}};
+        if (v.hasAccuracy)
+            value.insert(QStringLiteral("m"),
+                         std::isnan(v.meanError) ? QJsonValue() : QJsonValue(v.meanError));
+        record.insert(QString::fromStdString(v.key), value);
     }
     return record;
 }
@@ -351,20 +587,57 @@ QJsonObject exerciseObject(const exercise::Exercise& e) {
                         {QStringLiteral("X"), numberValue(e.text(p.x.field))},
                         {QStringLiteral("mXY"), numberValue(e.text(p.meanError.field))}});
     }
-    o.insert(QStringLiteral("dane_body"), given);
+    if (task.givenPointCount > 0)
+        o.insert(QStringLiteral("dane_body"), given);
     QJsonObject measured;
     for (const tasks::Measured& m : task.measured)
         measured.insert(u(m.key),
                         QJsonObject{{QStringLiteral("hodnota"), numberValue(e.text(m.value.field))},
                                     {QStringLiteral("m"), numberValue(e.text(m.meanError.field))}});
-    o.insert(QStringLiteral("merane"), measured);
-    QJsonArray newPoints;
-    for (const tasks::NewPoint& p : task.newPoints)
-        newPoints.append(
-            QJsonObject{{QStringLiteral("cislo"), QString::fromStdString(e.text(p.nameField))}});
-    o.insert(QStringLiteral("nove_body"), newPoints);
-    if (!e.results.empty())
+    if (!task.measured.empty())
+        o.insert(QStringLiteral("merane"), measured);
+    for (const tasks::Option& option : task.options)
+        o.insert(u(option.key), numberValue(e.text(option.field)));
+    if (task.hasTable()) {
+        QJsonArray rows;
+        for (int r = 1; r <= e.rowCount(); ++r) {
+            QJsonObject row;
+            for (const tasks::Column& c : task.table.columns) {
+                const std::string text = e.text(tasks::cellField(task.table, r, c));
+                if (c.kind == tasks::ColumnKind::Name)
+                    row.insert(u(c.key), QString::fromStdString(text));
+                else if (c.kind != tasks::ColumnKind::Computed &&
+                         !(c.optional && text.find_first_not_of(" \t") == std::string::npos))
+                    row.insert(u(c.key), numberValue(text));
+            }
+            rows.append(row);
+        }
+        o.insert(u(task.table.key), rows);
+    }
+    if (!task.newPoints.empty()) {
+        QJsonArray newPoints;
+        for (const tasks::NewPoint& p : task.newPoints)
+            newPoints.append(QJsonObject{
+                {QStringLiteral("cislo"), QString::fromStdString(e.text(p.nameField))}});
+        o.insert(QStringLiteral("nove_body"), newPoints);
+    }
+    if (!e.assignment.empty()) {
+        QJsonObject a;
+        if (!e.assignment.student.empty())
+            a.insert(QStringLiteral("meno"), QString::fromStdString(e.assignment.student));
+        if (!e.assignment.studentId.empty())
+            a.insert(QStringLiteral("id"), QString::fromStdString(e.assignment.studentId));
+        a.insert(QStringLiteral("odovzdanie"), e.assignment.handIn);
+        a.insert(QStringLiteral("samokontrola"), e.assignment.selfCheck);
+        o.insert(QStringLiteral("zadanie"), a);
+    }
+    // An exercise handed out for hand-in never carries the program's results in its
+    // file, whoever saves it; the teacher's key keeps them apart (its exercises are no
+    // hand-in's).
+    if (!e.results.empty() && !e.assignment.handIn)
         o.insert(QStringLiteral("vysledky"), resultsRecord(e.results));
+    if (!e.values.empty() && !e.assignment.handIn)
+        o.insert(QStringLiteral("hodnoty"), valuesRecord(e.values));
     if (!e.studentValues.empty()) {
         QJsonObject student;
         for (const auto& [id, text] : e.studentValues)
@@ -411,35 +684,42 @@ QByteArray valueText(const QJsonValue& v) {
 
 } // namespace
 
+QJsonObject replacedElement(const QJsonObject& old, const exercise::Exercise& e) {
+    const QJsonObject fresh = exerciseObject(e);
+    if (old.value(QStringLiteral("uloha")) != fresh.value(QStringLiteral("uloha")))
+        return fresh; // another exercise in its place
+    QJsonObject element = old;
+    element.remove(QStringLiteral("vysledky"));
+    element.remove(QStringLiteral("student"));
+    return merged(element, fresh).toObject();
+}
+
 void replaceExercise(Document& document, std::size_t index, const exercise::Exercise& e) {
     const QString key = QStringLiteral("cvicenia");
     QJsonArray list = document.root.value(key).toArray();
-    const QJsonObject fresh = exerciseObject(e);
     const auto at = static_cast<qsizetype>(index);
     if (at < list.size()) {
-        QJsonObject element = list.at(at).toObject();
-        if (element.value(QStringLiteral("uloha")) != fresh.value(QStringLiteral("uloha"))) {
-            element = fresh; // another exercise in its place
-        } else {
-            element.remove(QStringLiteral("vysledky"));
-            element.remove(QStringLiteral("student"));
-            element = merged(element, fresh).toObject();
-        }
-        list.replace(at, element);
+        list.replace(at, replacedElement(list.at(at).toObject(), e));
         document.exercises[index] = e;
     } else {
-        list.append(fresh);
+        list.append(exerciseObject(e));
         document.exercises.push_back(e);
     }
     document.root.insert(key, list);
 }
 
-QByteArray toJson(const Document& document) {
-    // The head first, so that a reader going through the file from its start knows what
-    // it reads before the exercises come (a JSON object would sort its keys).
+namespace {
+
+/// The document's text up to its exercises: the head first, so that a reader going
+/// through the file from its start knows what it reads before the exercises come (a
+/// JSON object would sort its keys), then the other keys of the top level. A document
+/// with a list of coordinates is of the format's version, one without it of the version
+/// before the list, which older programs read.
+QByteArray headText(const QJsonObject& root) {
+    const int version = root.contains(kListKey) ? kVersion : kVersionWithoutList;
     QByteArray text = QByteArray("{\n    \"format\": \"") + kFormat +
-                      "\",\n    \"version\": " + QByteArray::number(kVersion) + ",\n";
-    for (auto it = document.root.begin(); it != document.root.end(); ++it)
+                      "\",\n    \"version\": " + QByteArray::number(version) + ",\n";
+    for (auto it = root.begin(); it != root.end(); ++it)
         if (it.key() != QLatin1String("format") && it.key() != QLatin1String("version") &&
             it.key() != QLatin1String("cvicenia"))
             text += "    " +
@@ -448,8 +728,31 @@ QByteArray toJson(const Document& document) {
                         .mid(1)
                         .chopped(1) +
                     ": " + valueText(it.value()) + ",\n";
-    return text + "    \"cvicenia\": " +
+    return text;
+}
+
+} // namespace
+
+QByteArray toJson(const Document& document) {
+    return headText(document.root) + "    \"cvicenia\": " +
            valueText(document.root.value(QStringLiteral("cvicenia")).toArray()) + "\n}\n";
+}
+
+QByteArray elementText(const QJsonObject& element) {
+    QByteArray text = QJsonDocument(element).toJson(QJsonDocument::Indented);
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text.replace("\n", "\n        ");
+}
+
+QByteArray toJson(const QJsonObject& root, const std::vector<QByteArrayView>& elements) {
+    QByteArray text = headText(root) + "    \"cvicenia\": [\n";
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+        text += "        ";
+        text += elements[i];
+        text += i + 1 < elements.size() ? ",\n" : "\n";
+    }
+    return text + "    ]\n}\n";
 }
 
 QByteArray toJson(const std::vector<exercise::Exercise>& exercises) {
@@ -574,7 +877,7 @@ QString syntaxProblemOf(const QByteArray& before, const QByteArray& bytes, Posit
 }
 
 QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Position at,
-                         const QByteArray& after) {
+                         const QByteArray& after, const Keys* keys) {
     // The value closed in where it stands, so that nesting counts as in its document.
     QByteArray close;
     for (const char c : before)
@@ -593,17 +896,20 @@ QJsonValue valueFromJson(const QByteArray& value, const QByteArray& before, Posi
             lineAndColumn(value, error.offset - static_cast<int>(before.size()), at);
         throw FileError(syntaxProblem({line, column}, error.error));
     }
-    checkDuplicateKeys(value, at);
+    if (keys)
+        checkDuplicateKeys(value, *keys, at);
+    else
+        checkDuplicateKeys(value, at);
     const QJsonValue inside = doc.object().value(QString());
     return before.endsWith(':') ? inside : inside.toArray().last();
 }
 
 exercise::Exercise exerciseFromJson(const QByteArray& element, int index, Position at,
-                                    const QByteArray& after) {
+                                    const QByteArray& after, const Keys* keys) {
     // Its keys named from the exercise: the reader's caller numbers the exercise.
     const Path path;
     const QJsonValue value =
-        valueFromJson(element, index == 0 ? kFirstExercise : kLaterExercise, at, after);
+        valueFromJson(element, index == 0 ? kFirstExercise : kLaterExercise, at, after, keys);
     return readExercise(objectAt(value, path), path);
 }
 
@@ -647,7 +953,7 @@ std::vector<exercise::Exercise> fromJson(const QByteArray& document) {
     return documentFromJson(document).exercises;
 }
 
-Document loadDocument(const QString& path) {
+QByteArray readFile(const QString& path) {
     QFile file;
     files::openForReading(file, path);
     if (file.size() > kMaxFileSize)
@@ -666,8 +972,10 @@ Document loadDocument(const QString& path) {
             QCoreApplication::translate("exercisefile", "Súbor „%1“ je väčší ako %2 MiB.")
                 .arg(fileName(path))
                 .arg(kMaxFileSize / (1024 * 1024)));
-    return documentFromJson(data);
+    return data;
 }
+
+Document loadDocument(const QString& path) { return documentFromJson(readFile(path)); }
 
 std::vector<exercise::Exercise> load(const QString& path) { return loadDocument(path).exercises; }
 

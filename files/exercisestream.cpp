@@ -187,8 +187,10 @@ private:
 
     // ---- Values: only strings and brackets are followed ---------------------------------
 
-    void string() {
+    /// Whether the string has an escape.
+    bool string() {
         advance(); // the opening quote
+        bool escaped = false;
         for (;;) {
             const int c = peek();
             if (c < 0)
@@ -196,8 +198,9 @@ private:
                                                             "text nie je ukončený úvodzovkami")};
             advance();
             if (c == '"')
-                return;
+                return escaped;
             if (c == '\\') {
+                escaped = true;
                 if (peek() < 0)
                     throw ScanFault{QCoreApplication::translate(
                         "exercisestream", "text nie je ukončený úvodzovkami")};
@@ -205,6 +208,8 @@ private:
             }
         }
     }
+    /// The offset of pos_ in the value whose keys are being kept.
+    int keyOffset() const { return static_cast<int>(base_ + pos_ - keysFrom_); }
 
     /// A value `depth` brackets deep in the document (1 at its top level).
     void value(int depth) {
@@ -214,7 +219,14 @@ private:
             return;
         }
         if (c == '{' || c == '[') {
-            std::vector<char> open;
+            std::vector<char>& open = open_;
+            open.clear();
+            // Where keys are kept: per open bracket its object's number (−1 for an
+            // array), and the string just read, a key if a colon follows.
+            objects_.clear();
+            int objects = 0;
+            Key string{};
+            bool afterString = false;
             do {
                 c = peek();
                 if (c < 0)
@@ -222,8 +234,22 @@ private:
                                         "exercisestream", "súbor sa končí pred zatvorením „%1“")
                                         .arg(QLatin1Char(open.back()))};
                 if (c == '"') {
-                    string();
+                    if (keysOut_) {
+                        string.from = keyOffset();
+                        string.escaped = this->string();
+                        string.to = keyOffset() - 1;
+                        afterString = true;
+                    } else {
+                        this->string();
+                    }
                     continue;
+                }
+                if (keysOut_ && !isSpace(c)) {
+                    if (afterString && c == ':' && objects_.back() >= 0) {
+                        string.object = objects_.back();
+                        keysOut_->push_back(string);
+                    }
+                    afterString = false;
                 }
                 if (c == '}' || c == ']') {
                     if (open.back() != (c == '}' ? '{' : '['))
@@ -232,10 +258,14 @@ private:
                                 .arg(QChar(c))
                                 .arg(QChar(open.back()))};
                     open.pop_back();
+                    if (keysOut_)
+                        objects_.pop_back();
                 }
                 advance();
                 if (c == '{' || c == '[') {
                     open.push_back(static_cast<char>(c));
+                    if (keysOut_)
+                        objects_.push_back(c == '{' ? objects++ : -1);
                     // Where Qt's reader stops, after the bracket.
                     if (depth + static_cast<int>(open.size()) > kMaxNesting)
                         throw FileError(syntaxProblem(at_, QJsonParseError::DeepNesting));
@@ -502,9 +532,20 @@ private:
             failAt(kLaterExercise, QCoreApplication::translate(
                                        "exercisestream", "za čiarkou má nasledovať cvičenie"));
         const Position start = at_;
-        QByteArray bytes;
+        QByteArray& bytes = element_;
+        bytes.truncate(0); // its room kept from the last exercise
         startCapture(&bytes, kMaxExerciseSize);
+        // The keys as the scanner finds them, for the check of a key twice in an object.
+        Keys& keys = elementKeys_;
+        keys.clear();
+        keysFrom_ = base_ + pos_;
         try {
+            // Kept while this value is scanned, whichever way the scan ends.
+            keysOut_ = &keys;
+            const struct Keeping {
+                Keys*& out;
+                ~Keeping() { out = nullptr; }
+            } keeping{keysOut_};
             value(2);
         } catch (const ScanFault& fault) {
             failInValue(fault, count_ == 0 ? kFirstExercise : kLaterExercise, &bytes, start);
@@ -520,7 +561,7 @@ private:
         }
         try {
             item.exercise = judged([&](const QByteArray& after) {
-                return exerciseFromJson(bytes, item.index, start, after);
+                return exerciseFromJson(bytes, item.index, start, after, &keys);
             });
         } catch (const FileError& e) {
             item.problem = e.problem();
@@ -554,6 +595,14 @@ private:
     bool notArray_ = false;
     Mark mark_;
     int count_ = 0;
+
+    // Kept from one value to the next, for their room.
+    std::vector<char> open_;
+    std::vector<int> objects_;
+    QByteArray element_;
+    Keys elementKeys_;
+    Keys* keysOut_ = nullptr; ///< where value() puts the keys it finds, if anywhere
+    qint64 keysFrom_ = 0;     ///< the device offset of the value whose keys those are
 };
 
 ExerciseStream::ExerciseStream(QIODevice& device) : reader_(std::make_unique<Reader>(device)) {}

@@ -16,7 +16,8 @@ const char* const kKeys[kCount] = {
     "H",       "mu",      "tH",      "m",       "Delta",   "phi",     "eps",     "s14",    "cotA1",
     "cotA2",   "cotB1",   "cotB2",   "S",       "S1",      "u",       "v",       "dY",     "dX",
     "n",       "p",       "q",       "c",       "Y4",      "X4",      "Y5",      "X5",     "qXX",
-    "qYY",     "qXY",     "mXY",     "w",       "a",       "b",       "t",       "rot",
+    "qYY",     "qXY",     "mXY",     "w",       "a",       "b",       "t",       "rot",    "P1",
+    "P2",      "dP",      "P",       "O",
 };
 
 std::size_t index(Id id) { return static_cast<std::size_t>(id); }

@@ -85,6 +85,11 @@ enum class Id {
     b,
     t,
     rot,
+    P1,
+    P2,
+    dP,
+    P,
+    O,
     Count
 };
 

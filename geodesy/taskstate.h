@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct TaskState {
     double Y1 = 0, X1 = 0; ///< given point 1
@@ -31,6 +33,21 @@ struct TaskState {
     double ellA4 = 0, ellB4 = 0, ellRot4 = 0; ///< mean error ellipse of point 4 (m, m, gon)
     double ellA5 = 0, ellB5 = 0, ellRot5 = 0; ///< mean error ellipse of point 5
 
-    std::int32_t task = 1;       ///< 1 polar point ... 6 Hansen's problem
+    /// Computed values that are not points (a bearing, a distance, an area, a perimeter)
+    /// and their mean errors; the task's catalogue entry says which is which.
+    double val1 = 0, val2 = 0, val3 = 0, val4 = 0;
+    double mVal1 = 0, mVal2 = 0, mVal3 = 0, mVal4 = 0;
+
+    /// The rows of the task's table (the corners of a parcel, the stations of a
+    /// traverse): one number per column of the table in the catalogue, NaN in a point
+    /// number's column and in a column not read or computed yet. The parse step sets
+    /// the rows' count.
+    std::vector<std::vector<double>> rows;
+    /// The point numbers of the table's rows, as typed (the rows' first Name column).
+    std::vector<std::string> rowNames;
+    /// The task's options: the index of each choice, in the catalogue's order.
+    double opt1 = 0, opt2 = 0, opt3 = 0;
+
+    std::int32_t task = 1;       ///< the task's code in the catalogue (1 polar point, ...)
     std::int32_t accuracyOn = 0; ///< 1 when the accuracy estimation is switched on
 };

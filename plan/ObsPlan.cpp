@@ -16,6 +16,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <cmath>
+#include <utility>
+
+#include "core/context.h"
 
 #include "files/fileerror.h"
 #include "platform/qt/colours.h"
@@ -76,7 +79,10 @@ TObsPlan::TObsPlan(PlanSource& source, QWidget* centreOver, QWidget* parent)
             [this] { platform::guarded([this] { mm_tlacPlanClick(); }); });
 }
 
-TObsPlan::~TObsPlan() = default;
+TObsPlan::~TObsPlan() {
+    if (worker_.joinable())
+        worker_.join();
+}
 
 // ---- Events ---------------------------------------------------------------------
 
@@ -134,12 +140,65 @@ void TObsPlan::FormPaint(QPainter& canvas) {
     if (mapOn_ && plan_.figure() == plan::Figure::Scaled) {
         // Under the figure and the ellipses; the legend in the margin above them.
         const plan::PlanState& s = plan_.state();
-        drawnMap_ = planmap::draw(canvas, mapCache_, source_.planState(), planmap::transformOf(s),
-                                  planmap::drawingRegion(s), planmap::legendBox(width()));
+        const accuracymap::PlanTransform t = planmap::transformOf(s);
+        const QRectF region = planmap::drawingRegion(s);
+        const qreal ratio = canvas.device()->devicePixelRatioF();
+        const TaskState& state = source_.planState();
+        if (!picture_ || !accuracymap::sameFigure(picture_->state, state) || mapAtOnce_) {
+            // A new figure is drawn at once, and so is every picture of the window.
+            if (!picture_ || !planmap::shows(*picture_, state, t, region, size(), ratio))
+                picture_ = std::make_shared<const planmap::Picture>(planmap::picture(
+                    state, t, region, size(), palette().color(QPalette::Window), ratio));
+        } else if (!planmap::shows(*picture_, state, t, region, size(), ratio)) {
+            // The same figure in another size of the window: the map made for the old
+            // size is stretched over the new one until the worker has made it anew.
+            requestPicture(state, t, region, ratio);
+        }
+        drawnMap_ = planmap::drawPicture(canvas, *picture_, t, region, planmap::legendBox(width()));
+        drawn_ = picture_; // which drawnMap_ points into until the next paint
         if (drawnMap_)
-            drawnLevels_ = mapCache_.levels(source_.planState());
+            drawnLevels_ = picture_->levels;
     }
     planpaint::paint(canvas, list_, look());
+}
+
+void TObsPlan::requestPicture(const TaskState& state, const accuracymap::PlanTransform& t,
+                              const QRectF& region, qreal ratio) {
+    wanted_ = Wanted{state, t, region, size(), ratio, palette().color(QPalette::Window)};
+    if (worker_.joinable())
+        return; // the worker takes the latest wish when it is done
+    // The worker writes the legend's numbers with the window's decimal separator.
+    core::Context context;
+    context.decimalSeparator = core::currentContext().decimalSeparator;
+    const Wanted w = *wanted_;
+    wanted_.reset();
+    worker_ = std::thread([this, w, context] {
+        const core::ScopedContext scope(context);
+        auto made = std::make_shared<const planmap::Picture>(
+            planmap::picture(w.state, w.t, w.region, w.window, w.background, w.ratio));
+        QMetaObject::invokeMethod(
+            this, [this, made] { pictureMade(made); }, Qt::QueuedConnection);
+    });
+}
+
+void TObsPlan::pictureMade(std::shared_ptr<const planmap::Picture> made) {
+    if (worker_.joinable())
+        worker_.join(); // it has nothing left to do but to end
+    // Kept unless the figure has changed since it was asked for.
+    if (picture_ && accuracymap::sameFigure(picture_->state, made->state))
+        picture_ = std::move(made);
+    if (wanted_ && picture_ && accuracymap::sameFigure(picture_->state, wanted_->state))
+        requestPicture(wanted_->state, wanted_->t, wanted_->region, wanted_->ratio);
+    else
+        wanted_.reset();
+    update();
+}
+
+void TObsPlan::waitForMap() {
+    while (worker_.joinable()) {
+        worker_.join();
+        QCoreApplication::sendPostedEvents(this, QEvent::MetaCall); // pictureMade
+    }
 }
 
 void TObsPlan::mm_mapaClick() { setAccuracyMap(!mapOn_); }
@@ -171,7 +230,10 @@ void TObsPlan::refreshPlan() {
     plan::PointNames names;
     for (std::size_t i = 0; i < names.size(); ++i)
         names[i] = source_.planPointName(static_cast<int>(i)).toStdString();
-    plan_.refresh(source_.planState(), names, width(), height());
+    std::vector<std::string> rows;
+    for (std::size_t r = 0; r < source_.planState().rows.size(); ++r)
+        rows.push_back(source_.planRowName(static_cast<int>(r)).toStdString());
+    plan_.refresh(source_.planState(), names, width(), height(), rows);
     if (plan_.listed()) {
         useLabelFont();
         writeListing();
@@ -293,7 +355,10 @@ QImage TObsPlan::formImage() {
     // The listing's text cursor is no part of the picture.
     const int cursorWidth = ui->MemoText->cursorWidth();
     ui->MemoText->setCursorWidth(0);
+    // The map of the window's own size, not one stretched from an earlier size.
+    mapAtOnce_ = true;
     render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    mapAtOnce_ = false;
     ui->MemoText->setCursorWidth(cursorWidth);
     return image;
 }

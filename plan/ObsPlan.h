@@ -14,11 +14,14 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include "plan/ExportPlanu.h"
 #include "plan/plansource.h"
 #include "planmodel/accuracymap.h"
 #include "planmodel/plan.h"
+#include "render/planmap.h"
 #include "render/planpainter.h"
 
 class QPainter;
@@ -104,6 +107,9 @@ public:
     const accuracymap::Map* drawnMap() const { return drawnMap_; }
     /// The levels of the bands the last paint drew (empty: none drawn).
     const std::vector<double>& drawnLevels() const { return drawnLevels_; }
+    /// Runs the event loop until the map of the window's present size is drawn: after a
+    /// resize the worker makes it while the window stretches the earlier one.
+    void waitForMap();
 
 signals:
     void accuracyMapChanged(bool on);
@@ -123,6 +129,10 @@ private:
     /// The heading's texts of the sheet: today's date, the exercise file.
     void fillHeading(sheet::Options& options) const;
     int runDialog(QDialog& dialog);
+    /// Has the worker make the map of that size, now or when it has made the one it makes.
+    void requestPicture(const TaskState& state, const accuracymap::PlanTransform& t,
+                        const QRectF& region, qreal ratio);
+    void pictureMade(std::shared_ptr<const planmap::Picture> made);
 
     std::unique_ptr<Ui::TObsPlan> ui;
     PlanSource& source_;
@@ -136,7 +146,21 @@ private:
     FileChooser chooseFile_;
     DialogRunner runDialog_;
     bool mapOn_ = false;
-    accuracymap::Cache mapCache_;
+    /// The map shown, made for the window's size or, while the worker makes that, for
+    /// an earlier one; the worker and what it is to make next.
+    std::shared_ptr<const planmap::Picture> picture_;
+    std::shared_ptr<const planmap::Picture> drawn_; ///< the one the last paint drew
+    struct Wanted {
+        TaskState state;
+        accuracymap::PlanTransform t;
+        QRectF region;
+        QSize window;
+        qreal ratio;
+        QColor background;
+    };
+    std::optional<Wanted> wanted_;
+    std::thread worker_;
+    bool mapAtOnce_ = false;
     const accuracymap::Map* drawnMap_ = nullptr;
     std::vector<double> drawnLevels_;
 };

@@ -16,6 +16,11 @@ public:
     virtual const TaskState& planState() const = 0;
     /// Current text of Edit00, Edit10, Edit20, EditV10 or EditV20 (index 0 to 4), as typed.
     virtual QString planPointName(int index) const = 0;
+    /// The point number of a row of the task's table (from 0), as typed.
+    virtual QString planRowName(int row) const {
+        Q_UNUSED(row);
+        return QString();
+    }
     /// The name of the exercise file the data come from, for the heading of an exported
     /// plan; empty when there is none.
     virtual QString planFileName() const { return QString(); }

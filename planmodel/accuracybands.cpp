@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
+#include <thread>
 #include <unordered_map>
 
 #include "core/numtext.h"
@@ -189,63 +192,67 @@ std::string levelText(double metres) {
     return numtext::FormatFloat("0." + std::string(static_cast<std::size_t>(decimals), '0'), mm);
 }
 
-Contours contour(const Map& map, std::vector<double> levels) {
-    Contours result;
-    if (levels.empty())
-        levels = chooseLevels(map);
-    result.levels = levels;
-    if (levels.empty())
-        return result;
+namespace {
 
-    const std::size_t bandCount = levels.size(); // the last one saturated
-    for (std::size_t k = 0; k < bandCount; ++k) {
-        Band b;
-        b.from = levels[k];
-        b.saturated = k + 1 == bandCount;
-        b.to = b.saturated ? kInfinity : levels[k + 1];
-        if (b.saturated) {
-            b.grey = kHatch;
-            b.legend = "≥ " + levelText(b.from) + i18n::translate("accuracybands", " mm");
-        } else {
-            const int closed = static_cast<int>(bandCount) - 1;
-            b.grey = closed > 1
-                         ? kLightest - static_cast<int>(k) * (kLightest - kDarkest) / (closed - 1)
-                         : kLightest;
-            b.legend = levelText(b.from) + " – " + levelText(b.to) +
-                       i18n::translate("accuracybands", " mm");
-        }
-        result.bands.push_back(std::move(b));
+/// Runs work(k) for k = 0 … count − 1 on up to `threads` threads (the calling one among
+/// them), each taking the next k when it is done.
+template <class Work> void inParallel(int count, unsigned threads, const Work& work) {
+    const int workers = std::min(count, static_cast<int>(std::max(threads, 1u)));
+    if (workers <= 1) {
+        for (int k = 0; k < count; ++k)
+            work(k);
+        return;
     }
+    std::atomic<int> next{0};
+    const auto run = [&] {
+        for (int k = next++; k < count; k = next++)
+            work(k);
+    };
+    std::vector<std::thread> pool;
+    pool.reserve(static_cast<std::size_t>(workers - 1));
+    for (int w = 1; w < workers; ++w)
+        pool.emplace_back(run);
+    run();
+    for (std::thread& t : pool)
+        t.join();
+}
+
+/// What the cells of a run of rows give: per band its pieces, per level its isoline
+/// segments, in the order the cells come.
+struct RowsPart {
+    std::vector<std::vector<Polyline>> polygons;
+    std::vector<std::vector<Segment>> segments;
+};
+
+/// The cells of rows [first, last) of the grid (row j lies between nodes j and j + 1).
+void contourRows(const Map& map, const std::vector<double>& levels, const std::vector<int>& band,
+                 int first, int last, RowsPart& part) {
+    const std::size_t bandCount = levels.size(); // the last one saturated
     // The band edges of band k: below at levels[k] (none for band 0, which also takes
     // the values under the first level), above at levels[k + 1] (none when saturated).
     const auto lower = [&](std::size_t k) { return k == 0 ? -kInfinity : levels[k]; };
     const auto upper = [&](std::size_t k) {
         return k + 1 == bandCount ? kInfinity : levels[k + 1];
     };
-
     const Grid& g = map.grid;
-    const int nx = g.nx, ny = g.ny;
-    if (nx < 2 || ny < 2)
-        return result;
-    std::vector<int> band(map.mXY.size());
-    for (std::size_t n = 0; n < band.size(); ++n)
-        band[n] = bandOf(map.mXY[n], levels);
+    const int nx = g.nx;
     const auto node = [&](int i, int j) {
         return static_cast<std::size_t>(j) * static_cast<std::size_t>(nx) +
                static_cast<std::size_t>(i);
     };
     const auto nodeCount = static_cast<std::uint32_t>(map.mXY.size());
 
-    std::vector<std::vector<Segment>> segments(levels.size());
+    part.polygons.assign(bandCount, {});
+    part.segments.assign(levels.size(), {});
     std::vector<Vertex> piece, clipped;
-    for (int j = 0; j + 1 < ny; ++j) {
+    for (int j = first; j < last; ++j) {
         // A run of whole cells of one band along the row, from cell `runStart`.
         int runStart = -1, runBand = -1;
         const auto flush = [&](int end) {
             if (runStart < 0)
                 return;
             const double X0 = g.X(j), X1 = g.X(j + 1), Y0 = g.Y(runStart), Y1 = g.Y(end);
-            result.bands[static_cast<std::size_t>(runBand)].polygons.push_back(
+            part.polygons[static_cast<std::size_t>(runBand)].push_back(
                 {{Y0, X0}, {Y1, X0}, {Y1, X1}, {Y0, X1}});
             runStart = -1;
         };
@@ -305,7 +312,7 @@ Contours contour(const Map& map, std::vector<double> levels) {
                     polygon.reserve(piece.size());
                     for (const Vertex& p : piece)
                         polygon.push_back({p.Y, p.X});
-                    result.bands[kk].polygons.push_back(std::move(polygon));
+                    part.polygons[kk].push_back(std::move(polygon));
                 }
                 // The isolines crossing the triangle: levels (tlo, thi].
                 for (int k = tlo + 1; k <= thi; ++k) {
@@ -322,19 +329,94 @@ Contours contour(const Map& map, std::vector<double> levels) {
                         ++found;
                     }
                     if (found == 2)
-                        segments[static_cast<std::size_t>(k)].push_back(seg);
+                        part.segments[static_cast<std::size_t>(k)].push_back(seg);
                 }
             }
         }
         flush(nx - 1);
     }
-    // Nothing lies below the first level's band, so its isoline is never crossed.
-    for (std::size_t k = 1; k < levels.size(); ++k) {
-        Isoline line;
-        line.level = levels[k];
-        line.lines = join(segments[k]);
-        result.isolines.push_back(std::move(line));
+}
+
+/// The parts' vectors `of` one after another into `out`, in the parts' order.
+template <class T>
+void concatenate(std::vector<RowsPart>& parts, std::vector<std::vector<T>> RowsPart::*of,
+                 std::size_t k, std::vector<T>& out) {
+    std::size_t size = out.size();
+    for (const RowsPart& p : parts)
+        size += (p.*of)[k].size();
+    out.reserve(size);
+    for (RowsPart& p : parts)
+        std::move((p.*of)[k].begin(), (p.*of)[k].end(), std::back_inserter(out));
+}
+
+} // namespace
+
+Contours contour(const Map& map, std::vector<double> levels, unsigned threads) {
+    Contours result;
+    if (levels.empty())
+        levels = chooseLevels(map);
+    result.levels = levels;
+    if (levels.empty())
+        return result;
+    if (threads == 0)
+        threads = std::max(1u, std::thread::hardware_concurrency());
+
+    const std::size_t bandCount = levels.size(); // the last one saturated
+    for (std::size_t k = 0; k < bandCount; ++k) {
+        Band b;
+        b.from = levels[k];
+        b.saturated = k + 1 == bandCount;
+        b.to = b.saturated ? kInfinity : levels[k + 1];
+        if (b.saturated) {
+            b.grey = kHatch;
+            b.legend = "≥ " + levelText(b.from) + i18n::translate("accuracybands", " mm");
+        } else {
+            const int closed = static_cast<int>(bandCount) - 1;
+            b.grey = closed > 1
+                         ? kLightest - static_cast<int>(k) * (kLightest - kDarkest) / (closed - 1)
+                         : kLightest;
+            b.legend = levelText(b.from) + " – " + levelText(b.to) +
+                       i18n::translate("accuracybands", " mm");
+        }
+        result.bands.push_back(std::move(b));
     }
+
+    const Grid& g = map.grid;
+    const int nx = g.nx, ny = g.ny;
+    if (nx < 2 || ny < 2)
+        return result;
+    // Runs of rows, a few per thread so that the rows of many pieces are shared out; the
+    // parts are put together in row order, so the result is that of one pass over the
+    // rows whatever the number of threads.
+    const int cellRows = ny - 1;
+    const int parts = threads <= 1 ? 1 : std::min(cellRows, static_cast<int>(threads) * 4);
+    const auto rowOf = [&](int k) {
+        return static_cast<int>(static_cast<long long>(cellRows) * k / parts);
+    };
+    std::vector<int> band(map.mXY.size());
+    inParallel(parts, threads, [&](int k) {
+        const std::size_t from = static_cast<std::size_t>(rowOf(k)) * static_cast<std::size_t>(nx);
+        const std::size_t to =
+            k + 1 == parts ? band.size()
+                           : static_cast<std::size_t>(rowOf(k + 1)) * static_cast<std::size_t>(nx);
+        for (std::size_t n = from; n < to; ++n)
+            band[n] = bandOf(map.mXY[n], levels);
+    });
+    std::vector<RowsPart> rows(static_cast<std::size_t>(parts));
+    inParallel(parts, threads, [&](int k) {
+        contourRows(map, levels, band, rowOf(k), rowOf(k + 1), rows[static_cast<std::size_t>(k)]);
+    });
+    for (std::size_t k = 0; k < bandCount; ++k)
+        concatenate(rows, &RowsPart::polygons, k, result.bands[k].polygons);
+    // Nothing lies below the first level's band, so its isoline is never crossed.
+    result.isolines.resize(levels.size() - 1);
+    inParallel(static_cast<int>(levels.size()) - 1, threads, [&](int k) {
+        std::vector<Segment> segments;
+        concatenate(rows, &RowsPart::segments, static_cast<std::size_t>(k) + 1, segments);
+        Isoline& line = result.isolines[static_cast<std::size_t>(k)];
+        line.level = levels[static_cast<std::size_t>(k) + 1];
+        line.lines = join(segments);
+    });
     return result;
 }
 

@@ -72,8 +72,10 @@ struct Contours {
 /// level in band 0), levels.size() − 1 for the saturated band, −1 for NaN or no levels.
 int bandOf(double value, const std::vector<double>& levels);
 
-/// The bands and isolines of the map at the levels (chooseLevels when left empty).
-Contours contour(const Map& map, std::vector<double> levels = {});
+/// The bands and isolines of the map at the levels (chooseLevels when left empty), on
+/// `threads` threads (0: one per hardware thread); the result does not depend on their
+/// number.
+Contours contour(const Map& map, std::vector<double> levels = {}, unsigned threads = 1);
 
 /// A level in millimetres as the legend writes it: "0.5", "2", "100" (the thread's
 /// decimal separator).

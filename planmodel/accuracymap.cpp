@@ -87,8 +87,10 @@ void computeRows(const TaskState& s, const Grid& g, int first, int last, double*
         computeRow(s, g, j, values + static_cast<std::size_t>(j) * static_cast<std::size_t>(g.nx));
 }
 
-/// The fields the map depends on: the task, the given points, the computed points (the
-/// value at point 4, point 5 held in Hansen's problem) and the mean errors.
+std::string millimetres(double metres) { return numtext::FormatFloat("0.0", metres * 1000.0); }
+
+} // namespace
+
 bool sameFigure(const TaskState& a, const TaskState& b) {
     const double TaskState::*fields[] = {
         &TaskState::Y1,   &TaskState::X1,   &TaskState::Y2,   &TaskState::X2,  &TaskState::Y3,
@@ -102,10 +104,6 @@ bool sameFigure(const TaskState& a, const TaskState& b) {
             return false;
     return true;
 }
-
-std::string millimetres(double metres) { return numtext::FormatFloat("0.0", metres * 1000.0); }
-
-} // namespace
 
 bool Grid::operator==(const Grid& o) const {
     return originY == o.originY && originX == o.originX && step == o.step && nx == o.nx &&
@@ -124,7 +122,10 @@ Grid gridForRegion(const PlanTransform& t, double left, double top, double width
     return g;
 }
 
-bool supported(int task) { return task >= 1 && task <= 6; }
+bool supported(int task) {
+    // A map of the mean error a new point would have: only tasks with new points.
+    return task >= 1 && task <= tasks::kTaskCount && !tasks::task(task).newPoints.empty();
+}
 
 Grid figureGrid(const TaskState& s) {
     Grid g;

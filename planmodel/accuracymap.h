@@ -89,7 +89,7 @@ struct Map {
     DangerCircle circle;
 };
 
-/// Whether the map is defined for the task: tasks 1 to 6.
+/// Whether the map is defined for the task: those with new points.
 bool supported(int task);
 
 /// mXY of the new point placed at (Y, X), the rest of the figure from the state; NaN
@@ -107,6 +107,11 @@ Map compute(const TaskState& s, const Grid& grid, unsigned threads = 0);
 /// extent.
 inline constexpr int kFigureNodes = 49;
 Grid figureGrid(const TaskState& s);
+
+/// Whether two states give the same map: the fields it depends on are equal (the task,
+/// the given points, the computed points — the value at point 4, point 5 held in
+/// Hansen's problem — and the mean errors).
+bool sameFigure(const TaskState& a, const TaskState& b);
 
 /// Keeps the last map and computes a new one only when the figure or the grid changed
 /// (a repaint of an unchanged plan costs nothing); so too the figure's levels.

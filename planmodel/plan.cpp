@@ -156,11 +156,33 @@ std::string formatFixed(int decimals, double value) {
 
 // ---- Refresh ------------------------------------------------------------------------
 
-Figure Plan::refresh(const TaskState& st, const PointNames& names, int width, int height) {
+namespace {
+
+// The task's computed values that are not points, as the listing shows them under the
+// coordinates: "σ12 [gon] = 89.4863 ± 0.0042".
+std::vector<std::string> valueLines(const tasks::Task& task, const TaskState& st) {
+    std::vector<std::string> lines;
+    for (const tasks::Value& v : task.values) {
+        std::string line =
+            std::string(v.label) + " = " + computation::valueText(v.kind, st.*v.member);
+        if (st.accuracyOn != 0 && v.meanError)
+            line += " ± " + computation::valueErrorText(v.kind, st.*v.meanError);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+Figure Plan::refresh(const TaskState& st, const PointNames& names, int width, int height,
+                     const std::vector<std::string>& rowNames) {
     width_ = width;
     height_ = height;
     figure_ = Figure::None;
-    capture(st, names);
+    table_ = Ground{};
+    if (st.task >= 1 && st.task <= tasks::kTaskCount && tasks::task(st.task).hasTable())
+        return refreshTable(st, rowNames);
+    capture(st, names, rowNames);
     if (s_.drawEnabled == 0)
         return figure_;
     const Figure scaled = computeScale();
@@ -179,11 +201,97 @@ Figure Plan::refresh(const TaskState& st, const PointNames& names, int width, in
     return figure_;
 }
 
-void Plan::capture(const TaskState& st, const PointNames& names) {
+// The rows of a table as the plan's points: at their adjusted coordinates (the columns
+// "Yv" and "Xv", a traverse's) where the table computes them, else at "Y" and "X"; a row
+// without both is left out. Consecutive rows are joined, a side solid where the table
+// measures its length ("dlzka") or has no such column, else dashed (a traverse's
+// orientation lines), and a closed table's last row to its first.
+Figure Plan::refreshTable(const TaskState& st, const std::vector<std::string>& rowNames) {
+    const tasks::Task& task = tasks::task(st.task);
+    const tasks::Table& t = task.table;
+    s_.planTask = st.task;
+    s_.planAccuracy = st.accuracyOn;
+    s_.pointCount = 0;
+    const auto index = [&](const char* key) {
+        const tasks::Column* c = tasks::column(t, key);
+        return c ? static_cast<long>(c - t.columns.data()) : -1L;
+    };
+    const long ay = index("Yv"), ax = index("Xv"), gy = index("Y"), gx = index("X");
+    const long length = index("dlzka");
+    if (gy < 0 || gx < 0)
+        return figure_;
+    table_.taskName = task.name;
+    table_.valueLines = valueLines(task, st);
+    std::vector<long> rowOf;
+    for (std::size_t r = 0; r < st.rows.size(); ++r) {
+        const std::vector<double>& row = st.rows[r];
+        const bool adjusted = ay >= 0 && ax >= 0 && std::isfinite(row[std::size_t(ay)]) &&
+                              std::isfinite(row[std::size_t(ax)]);
+        const double y = adjusted ? row[std::size_t(ay)] : row[std::size_t(gy)];
+        const double x = adjusted ? row[std::size_t(ax)] : row[std::size_t(gx)];
+        if (!std::isfinite(y) || !std::isfinite(x))
+            continue;
+        const bool isNew = !std::isfinite(row[std::size_t(gy)]);
+        const std::string name = r < st.rowNames.size() ? st.rowNames[r]
+                                 : r < rowNames.size()  ? rowNames[r]
+                                                        : std::string();
+        table_.points.push_back({y, x, name, isNew});
+        rowOf.push_back(static_cast<long>(r));
+    }
+    if (table_.points.size() < 2) {
+        table_ = Ground{};
+        return figure_;
+    }
+    for (std::size_t i = 0; i + 1 < table_.points.size(); ++i) {
+        const std::vector<double>& row = st.rows[std::size_t(rowOf[i])];
+        const bool measured = length < 0 || std::isfinite(row[std::size_t(length)]);
+        table_.lines.push_back({static_cast<int>(i), static_cast<int>(i + 1),
+                                measured ? tasks::LineStyle::Solid : tasks::LineStyle::Dash,
+                                measured ? 2 : 1});
+    }
+    if (t.closed && table_.points.size() > 2)
+        table_.lines.push_back(
+            {static_cast<int>(table_.points.size() - 1), 0, tasks::LineStyle::Solid, 2});
+    table_.minY = table_.maxY = table_.points.front().y;
+    table_.minX = table_.maxX = table_.points.front().x;
+    for (const GroundPoint& p : table_.points) {
+        table_.minY = std::min(table_.minY, p.y);
+        table_.maxY = std::max(table_.maxY, p.y);
+        table_.minX = std::min(table_.minX, p.x);
+        table_.maxX = std::max(table_.maxX, p.x);
+    }
+    s_.drawHeight = height_ - 2 * s_.marginTop;
+    s_.drawWidth = width_ - kBesideRegion;
+    if (s_.drawWidth <= 0 || s_.drawHeight <= 0) {
+        table_ = Ground{};
+        return figure_;
+    }
+    const double spanY = table_.maxY - table_.minY, spanX = table_.maxX - table_.minX;
+    s_.metresPerPixel = spanX > spanY ? spanX / s_.drawHeight : spanY / s_.drawWidth;
+    if (!(s_.metresPerPixel > 0) || !std::isfinite(s_.metresPerPixel)) {
+        figure_ = s_.metresPerPixel == 0 ? Figure::NoExtent : Figure::Unscalable;
+        table_ = Ground{};
+        return figure_;
+    }
+    s_.planMinX = table_.minX;
+    s_.planMinY = table_.minY;
+    tableCol_.clear();
+    tableRow_.clear();
+    for (const GroundPoint& p : table_.points) {
+        tableRow_.push_back((p.x - table_.minX) / s_.metresPerPixel + s_.marginTop);
+        tableCol_.push_back(s_.drawWidth - (p.y - table_.minY) / s_.metresPerPixel + s_.marginLeft);
+    }
+    figure_ = Figure::Scaled;
+    return figure_;
+}
+
+void Plan::capture(const TaskState& st, const PointNames& names,
+                   const std::vector<std::string>& rowNames) {
     s_.planY[0] = st.Y1;
     s_.planX[0] = st.X1;
     s_.planY[1] = st.Y2;
     s_.planX[1] = st.X2;
+    s_.pointNames.resize(names.size());
     for (std::size_t i = 0; i < names.size(); ++i)
         s_.pointNames[i] = names[i];
     s_.planTask = st.task;
@@ -196,6 +304,29 @@ void Plan::capture(const TaskState& st, const PointNames& names) {
         s_.planX[i] = st.*task.planSlots[i].x;
     }
     s_.pointCount = static_cast<std::int32_t>(task.planSlots.size());
+    // The table's rows after the slots, named after the five fields' names.
+    if (task.hasTable() && st.task == task.code) {
+        const std::size_t y = tasks::columnIndex(task.table, "Y");
+        const std::size_t x = tasks::columnIndex(task.table, "X");
+        const std::size_t first = task.planSlots.size();
+        const std::size_t count = first + st.rows.size();
+        for (auto* v : {&s_.planY, &s_.planX, &s_.pixRow, &s_.pixCol})
+            v->resize(std::max<std::size_t>(4, count));
+        for (auto* v : {&s_.listPoint, &s_.listName})
+            v->resize(std::max<std::size_t>(4, count));
+        for (std::size_t r = 0; r < st.rows.size(); ++r) {
+            s_.planY[first + r] = st.rows[r][y];
+            s_.planX[first + r] = st.rows[r][x];
+            s_.pointNames.push_back(r < rowNames.size() ? rowNames[r] : std::to_string(r + 1));
+        }
+        s_.pointCount = static_cast<std::int32_t>(count);
+    }
+    s_.valueLines.clear();
+    if (st.task == task.code)
+        s_.valueLines = valueLines(task, st);
+    // A figure without new points is drawn once it has two points.
+    if (task.newPoints.empty() && st.task == task.code && s_.pointCount >= 2)
+        s_.drawEnabled = 1;
     try {
         if (Real(st.Y4) - st.Y1 != 0.0 || Real(st.X4) - st.X1 != 0.0)
             s_.drawEnabled = 1;
@@ -277,12 +408,40 @@ void Plan::setRows(const TaskState& st) {
         s_.listPoint[k] = static_cast<std::int32_t>(k);
         s_.listName[k] = task.planSlots[k].name;
     }
+    // The table's rows, named after the five fields.
+    for (std::size_t k = task.planSlots.size(); k < static_cast<std::size_t>(s_.pointCount); ++k) {
+        s_.listPoint[k] = static_cast<std::int32_t>(k);
+        s_.listName[k] = static_cast<std::int32_t>(5 + k - task.planSlots.size());
+    }
+}
+
+std::vector<tasks::PlanLine> Plan::lines() const {
+    const tasks::Task& task = planTask(s_.planTask);
+    std::vector<tasks::PlanLine> lines = task.planLines;
+    if (task.hasTable()) {
+        const int first = static_cast<int>(task.planSlots.size());
+        const int last = s_.pointCount - 1;
+        for (int k = first; k < last; ++k)
+            lines.push_back({k, k + 1, tasks::LineStyle::Solid, 2});
+        if (task.table.closed && last - first >= 2)
+            lines.push_back({last, first, tasks::LineStyle::Solid, 2});
+    }
+    return lines;
 }
 
 // ---- Listing, scale line ------------------------------------------------------------
 
 std::string Plan::listing() const {
     std::string coordinates = std::string(i18n::translate("plan", "č.b.  [ Y   X ]")) + kLineBreak;
+    if (!table_.points.empty()) { // a table's rows, at the coordinates the plan draws
+        for (const GroundPoint& p : table_.points)
+            coordinates += p.name + " [ " + formatFixed(2, p.y) + "   " + formatFixed(2, p.x) +
+                           " ]" + kLineBreak;
+        std::string values;
+        for (const std::string& line : table_.valueLines)
+            values += line + kLineBreak;
+        return coordinates + values + kLineBreak;
+    }
     for (int k = 0; k < s_.pointCount; ++k) {
         const int slot = s_.listPoint[k];
         coordinates += s_.pointNames[s_.listName[k]] + " [ " + formatFixed(2, s_.planY[slot]) +
@@ -306,7 +465,10 @@ std::string Plan::listing() const {
                         kLineBreak;
         }
     }
-    return coordinates + kLineBreak + ellipses;
+    std::string values;
+    for (const std::string& line : s_.valueLines)
+        values += line + kLineBreak;
+    return coordinates + values + kLineBreak + ellipses;
 }
 
 std::string Plan::scaleLine() const {
@@ -336,6 +498,26 @@ void Plan::displayList(DisplayList& out, const Area& outlineArea) const {
         return;
     const tasks::Task& task = planTask(s_.planTask);
     const int w = width_, h = height_;
+    if (!table_.points.empty()) { // a table's rows
+        out.marks.push_back({1, 1, 4, 4});
+        out.marks.push_back({w - 20, 1, w - 16, 4});
+        out.marks.push_back({1, h - 20, 4, h - 16});
+        out.marks.push_back({w - 20, h - 20, w - 16, h - 16});
+        const int half = kRingSize / 2;
+        for (std::size_t i = 0; i < table_.points.size(); ++i)
+            out.marks.push_back({pixel(tableCol_[i] - half), pixel(tableRow_[i] - half),
+                                 pixel(tableCol_[i] + half), pixel(tableRow_[i] + half)});
+        const auto at = [this](int i) {
+            return Vertex{pixel(tableCol_[std::size_t(i)]), pixel(tableRow_[std::size_t(i)])};
+        };
+        for (const tasks::PlanLine& line : table_.lines)
+            out.lines.push_back({at(line.from), at(line.to), line.style, line.width});
+        for (std::size_t i = 0; i < table_.points.size(); ++i)
+            out.labels.push_back(
+                {Vertex{pixel(tableCol_[i] - kLabelOffset), pixel(tableRow_[i] - kLabelOffset)},
+                 table_.points[i].name});
+        return;
+    }
 
     out.marks.push_back({1, 1, 4, 4});
     out.marks.push_back({w - 20, 1, w - 16, 4});
@@ -349,7 +531,7 @@ void Plan::displayList(DisplayList& out, const Area& outlineArea) const {
     const auto at = [this](int slot) {
         return Vertex{pixel(s_.pixCol[slot]), pixel(s_.pixRow[slot])};
     };
-    for (const tasks::PlanLine& line : task.planLines)
+    for (const tasks::PlanLine& line : lines())
         out.lines.push_back({at(line.from), at(line.to), line.style, line.width});
 
     if (s_.planAccuracy != 0) {
@@ -363,23 +545,27 @@ void Plan::displayList(DisplayList& out, const Area& outlineArea) const {
         }
     }
 
-    for (std::size_t slot = 0; slot < task.planSlots.size(); ++slot)
+    for (std::size_t slot = 0; slot < static_cast<std::size_t>(s_.pointCount); ++slot)
         out.labels.push_back(
             {Vertex{pixel(s_.pixCol[slot] - kLabelOffset), pixel(s_.pixRow[slot] - kLabelOffset)},
-             s_.pointNames[task.planSlots[slot].name]});
+             s_.pointNames[s_.listName[slot]]});
 }
 
 Ground Plan::ground() const {
     Ground g;
     if (figure_ != Figure::Scaled)
         return g;
+    if (!table_.points.empty())
+        return table_;
     const tasks::Task& task = planTask(s_.planTask);
     g.taskName = task.name;
-    for (std::size_t slot = 0; slot < task.planSlots.size(); ++slot) {
-        const int name = task.planSlots[slot].name;
-        g.points.push_back({s_.planY[slot], s_.planX[slot], s_.pointNames[name], name >= 3});
+    for (std::size_t slot = 0; slot < static_cast<std::size_t>(s_.pointCount); ++slot) {
+        const int name = s_.listName[slot];
+        g.points.push_back(
+            {s_.planY[slot], s_.planX[slot], s_.pointNames[name], name == 3 || name == 4});
     }
-    g.lines = task.planLines;
+    g.lines = lines();
+    g.valueLines = s_.valueLines;
     if (s_.planAccuracy != 0)
         for (const tasks::PlanEllipse& ellipse : task.planEllipses) {
             const double* e = s_.plotEllipses + 3 * ellipse.newPoint;

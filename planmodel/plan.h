@@ -21,29 +21,49 @@ namespace plan {
 /// The point numbers as typed in Edit00, Edit10, Edit20, EditV10 and EditV20.
 using PointNames = std::array<std::string, 5>;
 
+/// Values per plan point, indexed by slot (an int or a size).
+template <class T> class Slots {
+public:
+    explicit Slots(std::size_t n = 0) : v_(n) {}
+    T& operator[](int i) { return v_[static_cast<std::size_t>(i)]; }
+    const T& operator[](int i) const { return v_[static_cast<std::size_t>(i)]; }
+    T& operator[](std::size_t i) { return v_[i]; }
+    const T& operator[](std::size_t i) const { return v_[i]; }
+    std::size_t size() const { return v_.size(); }
+    void resize(std::size_t n) { v_.resize(n); }
+    void push_back(const T& value) { v_.push_back(value); }
+
+private:
+    std::vector<T> v_;
+};
+
 /// The plan's own state, in the order the plan keeps it. Coordinates in metres, Y first;
 /// window positions in pixels (doubles, truncated when drawn).
 struct PlanState {
-    double planY[4] = {};           ///< Y of the plan points in slots 0 to 3
-    double planX[4] = {};           ///< X of the plan points in slots 0 to 3
-    double pixRow[4] = {};          ///< vertical window position of each slot (from X)
-    double pixCol[4] = {};          ///< horizontal window position of each slot (from Y)
-    double plotEllipses[6] = {};    ///< ellA4, ellB4, ellRot4, ellA5, ellB5, ellRot5
-    double metresPerPixel = 0;      ///< metres of terrain per window pixel
-    double planMinX = 0;            ///< smallest X of the plan points
-    double planMinY = 0;            ///< smallest Y of the plan points
-    std::int32_t drawEnabled = 0;   ///< 1 once point 4 differs from point 1; never reset
-    std::int32_t planTask = 0;      ///< copy of the task code
-    std::int32_t planAccuracy = 0;  ///< copy of the accuracy switch
-    std::int32_t printing = 0;      ///< 1 from the print command to the end of its refresh
-    std::int32_t pointCount = 0;    ///< number of plan points, 3 or 4
-    std::int32_t drawHeight = 0;    ///< height of the drawing region
-    std::int32_t drawWidth = 0;     ///< width of the drawing region
-    std::int32_t listPoint[4] = {}; ///< per listing row: the slot it shows
-    std::int32_t listName[4] = {};  ///< per listing row: its entry of pointNames
-    std::int32_t marginTop = 50;    ///< pixels above and below the drawing region
-    std::int32_t marginLeft = 50;   ///< pixels left of the drawing region
-    std::string pointNames[5];      ///< Edit00, Edit10, Edit20, EditV10, EditV20 as typed
+    // Slots 0 to 3, and after the task's slots one for each row of its table.
+    Slots<double> planY{4};           ///< Y of the plan points
+    Slots<double> planX{4};           ///< X of the plan points
+    Slots<double> pixRow{4};          ///< vertical window position of each (from X)
+    Slots<double> pixCol{4};          ///< horizontal window position of each (from Y)
+    double plotEllipses[6] = {};      ///< ellA4, ellB4, ellRot4, ellA5, ellB5, ellRot5
+    double metresPerPixel = 0;        ///< metres of terrain per window pixel
+    double planMinX = 0;              ///< smallest X of the plan points
+    double planMinY = 0;              ///< smallest Y of the plan points
+    std::int32_t drawEnabled = 0;     ///< 1 once point 4 differs from point 1; never reset
+    std::int32_t planTask = 0;        ///< copy of the task code
+    std::int32_t planAccuracy = 0;    ///< copy of the accuracy switch
+    std::int32_t printing = 0;        ///< 1 from the print command to the end of its refresh
+    std::int32_t pointCount = 0;      ///< number of plan points: the slots and the table's rows
+    std::int32_t drawHeight = 0;      ///< height of the drawing region
+    std::int32_t drawWidth = 0;       ///< width of the drawing region
+    Slots<std::int32_t> listPoint{4}; ///< per listing row: the slot it shows
+    Slots<std::int32_t> listName{4};  ///< per listing row: its entry of pointNames
+    std::int32_t marginTop = 50;      ///< pixels above and below the drawing region
+    std::int32_t marginLeft = 50;     ///< pixels left of the drawing region
+    /// Edit00, Edit10, Edit20, EditV10, EditV20 as typed, then the table's point numbers.
+    Slots<std::string> pointNames{5};
+    /// The task's computed values that are not points, for the listing: "σ12 [gon] = …".
+    std::vector<std::string> valueLines;
 };
 
 /// What the last refresh made of the figure.
@@ -140,6 +160,8 @@ struct Ground {
     std::vector<GroundPoint> points;
     std::vector<tasks::PlanLine> lines;
     std::vector<GroundEllipse> ellipses;
+    /// The computed values that are not points, as the listing writes them.
+    std::vector<std::string> valueLines;
     double minY = 0, maxY = 0, minX = 0, maxX = 0; ///< the points' extent
 };
 
@@ -150,7 +172,11 @@ public:
     /// the task code, the accuracy switch, the ellipse elements and the point numbers;
     /// once drawing is enabled, scales, places the points and sets the listing rows.
     /// Never raises: data that cannot be scaled give NoExtent or Unscalable.
-    Figure refresh(const TaskState& st, const PointNames& names, int width, int height);
+    /// A task with a table takes its rows as plan points after its slots, named by
+    /// rowNames (its point-number column as typed), joined in order (closed when the table
+    /// says so); the computed values that are not points follow the listing's rows.
+    Figure refresh(const TaskState& st, const PointNames& names, int width, int height,
+                   const std::vector<std::string>& rowNames = {});
 
     const PlanState& state() const { return s_; }
     Figure figure() const { return figure_; }
@@ -179,12 +205,21 @@ public:
     Ground ground() const;
 
 private:
-    void capture(const TaskState& st, const PointNames& names);
+    void capture(const TaskState& st, const PointNames& names,
+                 const std::vector<std::string>& rowNames);
+    /// The lines of the figure: the task's and those through the table's rows.
+    std::vector<tasks::PlanLine> lines() const;
     Figure computeScale();
     void transformPoints();
     void setRows(const TaskState& st);
 
+    /// A task with a table: its rows as the figure (refreshTable).
+    Figure refreshTable(const TaskState& st, const std::vector<std::string>& rowNames);
+
     PlanState s_;
+    /// The figure of a task with a table, in metres, and its points' window positions.
+    Ground table_;
+    std::vector<double> tableCol_, tableRow_;
     Figure figure_ = Figure::None;
     int width_ = 0;
     int height_ = 0;

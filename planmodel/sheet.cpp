@@ -81,6 +81,8 @@ struct Frame {
 
 int tableRows(const plan::Ground& g) {
     int rows = 1 + static_cast<int>(g.points.size());
+    if (!g.valueLines.empty())
+        rows += 1 + static_cast<int>(g.valueLines.size());
     if (!g.ellipses.empty())
         rows += 3 + static_cast<int>(g.ellipses.size());
     return rows;
@@ -319,6 +321,13 @@ Sheet layout(const plan::Ground& g, const Options& o) {
         text(s, x0, y, p.name);
         text(s, x0 + 45, y, plan::formatFixed(2, p.y), kTextSize, Align::Right);
         text(s, x0 + 75, y, plan::formatFixed(2, p.x), kTextSize, Align::Right);
+    }
+    // The computed values that are not points, under the coordinates.
+    if (!g.valueLines.empty())
+        y += kRow;
+    for (const std::string& line : g.valueLines) {
+        y += kRow;
+        text(s, x0, y, line);
     }
     if (!g.ellipses.empty()) {
         y += 2 * kRow;

@@ -3,14 +3,21 @@
 
 #include <QBrush>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "geodesy/angles.h"
 
@@ -34,43 +41,144 @@ QBrush bandBrush(const accuracymap::Band& band) {
 
 } // namespace
 
-void drawBands(QPainter& painter, const accuracymap::Contours& contours,
-               const accuracymap::PlanTransform& t, double unit) {
-    painter.save();
-    // The pieces of a band meet edge to edge; without smoothing they tile exactly.
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(Qt::NoPen);
+namespace {
+
+/// The bands as filled paths and the isolines as polylines in pixels.
+struct Prepared {
+    std::vector<std::pair<QPainterPath, QBrush>> fills;
+    std::vector<QPolygonF> lines;
+};
+
+/// Margins, in pixels, beyond which nothing of a piece or of a line of that width lands
+/// on a pixel of a rectangle.
+constexpr double kFillReach = 2;
+double lineReach(double unit) { return unit + 2; }
+
+bool reaches(const QRectF& bounds, const QRectF& within, double margin) {
+    return within.isNull() || bounds.adjusted(-margin, -margin, margin, margin).intersects(within);
+}
+
+/// What of it lands on pixels of `within` (everything when it is null): the pieces of a
+/// band that reach it (a piece adds nothing to the winding of a point outside its
+/// bounds) and the isolines that do, whole (a line's pixels depend on where it begins).
+Prepared prepare(const accuracymap::Contours& contours, const accuracymap::PlanTransform& t,
+                 double unit, const QRectF& within) {
+    Prepared prepared;
+    QPolygonF polygon;
     for (const accuracymap::Band& band : contours.bands) {
         if (band.polygons.empty())
             continue;
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);
-        QPolygonF polygon;
+        bool any = false;
         for (const accuracymap::Polyline& piece : band.polygons) {
+            if (!within.isNull() && !piece.empty()) {
+                // Rows follow X alone: a piece wholly above or below is passed over.
+                double low = piece.front().X, high = low;
+                for (const accuracymap::Point& p : piece) {
+                    low = std::min(low, p.X);
+                    high = std::max(high, p.X);
+                }
+                const double top = std::min(t.row(low), t.row(high));
+                const double bottom = std::max(t.row(low), t.row(high));
+                if (bottom + kFillReach < within.top() || top - kFillReach > within.bottom())
+                    continue;
+            }
             polygon.clear();
             polygon.reserve(static_cast<qsizetype>(piece.size()));
             for (const accuracymap::Point& p : piece)
                 polygon.append(pixel(t, p));
+            if (!reaches(polygon.boundingRect(), within, kFillReach))
+                continue;
             path.addPolygon(polygon);
             path.closeSubpath();
+            any = true;
         }
-        painter.fillPath(path, bandBrush(band));
+        // The band's path as drawBands always filled it, also when no piece is left.
+        if (any || within.isNull())
+            prepared.fills.emplace_back(std::move(path), bandBrush(band));
     }
+    for (const accuracymap::Isoline& isoline : contours.isolines)
+        for (const accuracymap::Polyline& l : isoline.lines) {
+            QPolygonF line;
+            line.reserve(static_cast<qsizetype>(l.size()));
+            for (const accuracymap::Point& p : l)
+                line.append(pixel(t, p));
+            if (reaches(line.boundingRect(), within, lineReach(unit)))
+                prepared.lines.push_back(std::move(line));
+        }
+    return prepared;
+}
+
+/// Draws what was prepared.
+void paint(QPainter& painter, const Prepared& prepared, double unit) {
+    painter.save();
+    // The pieces of a band meet edge to edge; without smoothing they tile exactly.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    for (const auto& [path, brush] : prepared.fills)
+        painter.fillPath(path, brush);
     painter.setRenderHint(QPainter::Antialiasing, true);
     QPen pen(QColor(kIsolineGrey, kIsolineGrey, kIsolineGrey));
     pen.setWidthF(unit);
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    QPolygonF line;
-    for (const accuracymap::Isoline& isoline : contours.isolines)
-        for (const accuracymap::Polyline& l : isoline.lines) {
-            line.clear();
-            line.reserve(static_cast<qsizetype>(l.size()));
-            for (const accuracymap::Point& p : l)
-                line.append(pixel(t, p));
-            painter.drawPolyline(line);
-        }
+    for (const QPolygonF& line : prepared.lines)
+        painter.drawPolyline(line);
     painter.restore();
+}
+
+} // namespace
+
+void drawBands(QPainter& painter, const accuracymap::Contours& contours,
+               const accuracymap::PlanTransform& t, double unit) {
+    paint(painter, prepare(contours, t, unit, QRectF()), unit);
+}
+
+void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Contours& contours,
+                      const accuracymap::PlanTransform& t, double unit, unsigned threads,
+                      const std::optional<QColor>& background) {
+    if (image.isNull())
+        return;
+    const int rows = image.height();
+    if (threads == 0)
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    // Strips of at least 32 rows, at most one per thread.
+    const int strips = std::clamp(rows / 32, 1, static_cast<int>(threads));
+    uchar* bits = image.bits(); // detached here, before the strips share its memory
+    const qreal ratio = image.devicePixelRatio();
+    // A row of the background as QImage::fill writes it, copied into each row.
+    QImage row;
+    if (background) {
+        row = QImage(image.width(), 1, image.format());
+        row.fill(*background);
+    }
+    const auto lineBytes = static_cast<std::size_t>(image.bytesPerLine());
+    const auto strip = [&](int k) {
+        const int from = rows * k / strips, to = rows * (k + 1) / strips;
+        if (background)
+            for (int y = from; y < to; ++y)
+                std::memcpy(bits + static_cast<std::size_t>(y) * lineBytes, row.constBits(),
+                            std::min(lineBytes, static_cast<std::size_t>(row.bytesPerLine())));
+        // The whole image once more, over the same memory, for a painter of its own that
+        // paints only the strip's rows: every point lands on the pixel it lands on for
+        // one painter of the image, and the strips' pixels are those of one painter.
+        QImage view(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
+        view.setDevicePixelRatio(ratio);
+        QPainter painter(&view);
+        const QRectF rowsOf(0, from / ratio, image.width() / ratio, (to - from) / ratio);
+        painter.setClipRect(rowsOf);
+        painter.setClipRect(clip, Qt::IntersectClip);
+        // Paths of its own: a path keeps caches that one painter at a time may fill.
+        paint(painter, prepare(contours, t, unit, rowsOf), unit);
+    };
+    std::vector<std::thread> workers;
+    workers.reserve(static_cast<std::size_t>(strips - 1));
+    for (int k = 1; k < strips; ++k)
+        workers.emplace_back(strip, k);
+    strip(0);
+    for (std::thread& w : workers)
+        w.join();
 }
 
 void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,

@@ -8,9 +8,11 @@
 // state as it found it.
 #pragma once
 
+#include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <optional>
 #include <vector>
 
 #include "core/translate.h"
@@ -18,6 +20,7 @@
 #include "planmodel/accuracymap.h"
 
 class QFont;
+class QImage;
 class QPainter;
 class QFontMetricsF;
 
@@ -28,6 +31,14 @@ namespace accuracymappainter {
 /// takes about 0.25): the isolines' width and the legend's swatches follow it.
 void drawBands(QPainter& painter, const accuracymap::Contours& contours,
                const accuracymap::PlanTransform& t, double unit = 1);
+
+/// drawBands on an image, in strips of its rows painted at once on `threads` threads (0:
+/// one per hardware thread), pixel for pixel as one painter of the image clipped to
+/// `clip` paints them (in the image's own units, after its device pixel ratio). With a
+/// `background`, each strip first fills its rows with it, as QImage::fill fills the image.
+void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Contours& contours,
+                      const accuracymap::PlanTransform& t, double unit = 1, unsigned threads = 0,
+                      const std::optional<QColor>& background = std::nullopt);
 
 /// The danger circle as a thin line with its name, when the map has one.
 void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,

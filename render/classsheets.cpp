@@ -5,25 +5,43 @@
 #include "render/pdfdocument.h"
 #include "render/planpainter.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QThread>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
+#include <map>
+#include <mutex>
 
+#include "core/fpu.h"
 #include "core/htmltext.h"
 #include "core/numtext.h"
+#include "core/parallel.h"
 #include "files/exercisefile.h"
+#include "files/moodlexml.h"
+#include "files/stagedfiles.h"
+#include "planmodel/plan.h"
 #include "render/protocolwriter.h"
 #include "tasks/compute.h"
 #include "tasks/tasks.h"
 #include "teaching/protocol.h"
+#include "teaching/roster.h"
 
 namespace classsheets {
 
@@ -53,6 +71,11 @@ protocol::Record recordOf(const classwork::Generated& g, int count) {
 
 std::string coordinate(double v) { return numtext::FormatFloat("0.000", v); }
 
+/// " – Ján Novák (12345)" after an exercise's number, or nothing without a roster.
+std::string nameSuffix(const classwork::Generated& g) {
+    return g.student.name.empty() ? std::string() : " – " + roster::displayName(g.student);
+}
+
 // ---- The assignment sheet ------------------------------------------------------------
 
 /// Lengths in millimetres on a page of the PDF writer.
@@ -63,11 +86,17 @@ public:
     QRectF rect(double x, double y, double w, double h) const {
         return {mm(x), mm(y), mm(w), mm(h)};
     }
+    /// The sheet's font in that size; each size is made once for the sheets.
     void font(double points, bool bold = false) {
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPointSizeF(points);
-        f.setBold(bold);
-        p_.setFont(f);
+        const std::pair<double, bool> key{points, bold};
+        auto it = fonts_.find(key);
+        if (it == fonts_.end()) {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPointSizeF(points);
+            f.setBold(bold);
+            it = fonts_.emplace(key, f).first;
+        }
+        p_.setFont(it->second);
     }
     void text(double x, double y, double w, double h, const QString& t,
               Qt::Alignment flags = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -75,47 +104,67 @@ public:
     }
     /// A table at (x, y) with its column widths; returns the y below it.
     double table(double x, double y, const std::vector<double>& widths, const QStringList& header,
-                 const std::vector<QStringList>& rows, const std::vector<bool>& right) {
-        const double h = 7;
+                 const std::vector<QStringList>& rows, const std::vector<bool>& right,
+                 double points = 10) {
+        // A row is 7 mm high, or as high as its longest text needs, wrapped at words.
         const auto row = [&](const QStringList& cells, double top, bool bold) {
-            font(10, bold);
+            font(points, bold);
+            double h = 7;
+            for (int j = 0; j < cells.size() && j < static_cast<int>(widths.size()); ++j) {
+                const double w = widths[static_cast<std::size_t>(j)] - 4;
+                const QRectF needed = p_.boundingRect(rect(0, 0, w, 1000),
+                                                      Qt::TextWordWrap | Qt::AlignLeft, cells[j]);
+                h = std::fmax(h, needed.height() / mm_ + 2.5);
+            }
             double left = x;
             for (int j = 0; j < cells.size() && j < static_cast<int>(widths.size()); ++j) {
                 const double w = widths[static_cast<std::size_t>(j)];
                 p_.setPen(QPen(Qt::black, mm(0.2)));
                 p_.drawRect(rect(left, top, w, h));
-                text(left + 2, top, w - 4, h, cells[j],
-                     (right[static_cast<std::size_t>(j)] ? Qt::AlignRight : Qt::AlignLeft) |
-                         Qt::AlignVCenter);
+                const Qt::Alignment align =
+                    (right[static_cast<std::size_t>(j)] ? Qt::AlignRight : Qt::AlignLeft) |
+                    Qt::AlignVCenter;
+                p_.drawText(rect(left + 2, top, w - 4, h),
+                            static_cast<int>(align) | Qt::TextWordWrap, cells[j]);
                 left += w;
             }
+            return top + h;
         };
-        row(header, y, true);
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            row(rows[i], y + h * static_cast<double>(i + 1), false);
-        return y + h * static_cast<double>(rows.size() + 1);
+        y = row(header, y, true);
+        for (const QStringList& r : rows)
+            y = row(r, y, false);
+        return y;
     }
     QPainter& painter() { return p_; }
 
 private:
     QPainter& p_;
     double mm_;
+    std::map<std::pair<double, bool>, QFont> fonts_;
 };
 
 /// The sketch of the figure in the box: the plan's lines and points, turned as the plan
 /// window shows them (+X downward, +Y to the left), with the axis sign.
 void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
-    const tasks::Task& t = tasks::task(g.exercise.task);
     QPainter& p = page.painter();
     p.setPen(QPen(Qt::black, page.mm(0.2)));
     p.setBrush(Qt::NoBrush);
     p.drawRect(box);
+    // The figure as the plan takes it: its points in slot order, the table's rows after
+    // them, and its lines.
+    plan::PointNames names;
+    const std::vector<const char*>& fields = tasks::pointNameFields();
+    for (std::size_t i = 0; i < names.size() && i < fields.size(); ++i)
+        names[i] = g.exercise.text(fields[i]);
+    plan::Plan figure;
+    figure.refresh(g.truth, names, 538, 348, exercise::rowNames(g.exercise));
+    const plan::Ground ground = figure.ground();
     double minY = 1e300, maxY = -1e300, minX = 1e300, maxX = -1e300;
-    for (const tasks::PlanSlot& s : t.planSlots) {
-        minY = std::fmin(minY, g.truth.*s.y);
-        maxY = std::fmax(maxY, g.truth.*s.y);
-        minX = std::fmin(minX, g.truth.*s.x);
-        maxX = std::fmax(maxX, g.truth.*s.x);
+    for (const plan::GroundPoint& s : ground.points) {
+        minY = std::fmin(minY, s.y);
+        maxY = std::fmax(maxY, s.y);
+        minX = std::fmin(minX, s.x);
+        maxX = std::fmax(maxX, s.x);
     }
     const QRectF inner = box.adjusted(page.mm(14), page.mm(10), -page.mm(14), -page.mm(10));
     const double span = std::fmax(std::fmax(maxY - minY, maxX - minX), 1e-9);
@@ -123,18 +172,15 @@ void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
     const QPointF centre = inner.center();
     const double midY = (minY + maxY) / 2, midX = (minX + maxX) / 2;
     std::vector<QPointF> at;
-    for (const tasks::PlanSlot& s : t.planSlots)
-        at.emplace_back(centre.x() - (g.truth.*s.y - midY) * scale,
-                        centre.y() + (g.truth.*s.x - midX) * scale);
-    for (const tasks::PlanLine& l : t.planLines) {
+    for (const plan::GroundPoint& s : ground.points)
+        at.emplace_back(centre.x() - (s.y - midY) * scale, centre.y() + (s.x - midX) * scale);
+    for (const tasks::PlanLine& l : ground.lines) {
         p.setPen(QPen(Qt::black, page.mm(0.25 * l.width), planpaint::penStyle(l.style)));
         p.drawLine(at[static_cast<std::size_t>(l.from)], at[static_cast<std::size_t>(l.to)]);
     }
     page.font(10, true);
-    const std::vector<const char*>& names = tasks::pointNameFields();
     for (std::size_t i = 0; i < at.size(); ++i) {
-        const int name = t.planSlots[i].name;
-        const bool given = name < 3;
+        const bool given = !ground.points[i].isNew;
         const QPointF c = at[i];
         const double r = page.mm(1.8);
         p.setPen(QPen(Qt::black, page.mm(0.3)));
@@ -158,8 +204,7 @@ void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
         const QPointF labelAt = c + dir * page.mm(5);
         const QRectF label(labelAt.x() - page.mm(10), labelAt.y() - page.mm(3), page.mm(20),
                            page.mm(6));
-        p.drawText(label, Qt::AlignCenter,
-                   q(g.exercise.text(names[static_cast<std::size_t>(name)])));
+        p.drawText(label, Qt::AlignCenter, q(ground.points[i].name));
     }
     // The axis sign in the top right corner, as on the plan's sheet: +Y to the left, +X
     // downward.
@@ -183,111 +228,232 @@ void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
                QCoreApplication::translate("classsheets", "Náčrt, nie v mierke"));
 }
 
-void assignmentPage(Page& page, const classwork::Generated& g) {
+/// "1234.56 m": a value with its unit beside it.
+QString withUnit(const std::string& value, const char* unit) {
+    return q(value) + QStringLiteral(" ") + q(unit);
+}
+
+void assignmentPage(Page& page, const classwork::Generated& g, const Output& output) {
     const exercise::Exercise& e = g.exercise;
     const tasks::Task& t = tasks::task(e.task);
+    // The header: the course and the date, the exercise's number and whose it is.
+    if (!output.course.isEmpty() || !output.date.isEmpty()) {
+        page.font(9);
+        page.text(0, 0, 120, 5, output.course);
+        page.text(120, 0, 55, 5, output.date, Qt::AlignRight | Qt::AlignVCenter);
+        page.painter().setPen(QPen(Qt::black, page.mm(0.2)));
+        page.painter().drawLine(QPointF(0, page.mm(6)), QPointF(page.mm(175), page.mm(6)));
+    }
+    double y = 8;
     page.font(18, true);
-    page.text(0, 0, 100, 10,
+    page.text(0, y, 70, 10,
               QCoreApplication::translate("classsheets", "Cvičenie č. %1").arg(g.number));
-    page.font(11);
-    page.text(95, 0, 80, 10,
-              QCoreApplication::translate("classsheets", "Meno: ______________________"),
+    page.font(11, !g.student.name.empty());
+    page.text(70, y, 105, 10,
+              g.student.name.empty()
+                  ? QCoreApplication::translate("classsheets", "Meno: ______________________")
+                  : QCoreApplication::translate("classsheets", "Meno: %1")
+                        .arg(q(roster::displayName(g.student))),
               Qt::AlignRight | Qt::AlignVCenter);
+    y += 11;
     page.font(13);
-    page.text(0, 11, 175, 8, q(tasks::sheetCaption(t)));
+    page.text(0, y, 175, 8, q(tasks::sheetCaption(t)));
+    y += 11;
 
-    double y = 24;
     page.font(11, true);
-    page.text(0, y, 175, 7, QCoreApplication::translate("classsheets", "Dané body"));
+    page.text(0, y, 175, 7,
+              t.hasTable()
+                  ? q(t.table.caption)
+                  : QCoreApplication::translate("classsheets", "Dané body (dané súradnice)"));
     y += 8;
-    QStringList header{QCoreApplication::translate("classsheets", "č. b."), QStringLiteral("Y [m]"),
-                       QStringLiteral("X [m]")};
+    QStringList header{QStringLiteral("č. b."), QStringLiteral("Y"), QStringLiteral("X")};
     std::vector<double> widths{25, 45, 45};
     std::vector<bool> right{false, true, true};
     if (e.accuracy) {
-        header << QCoreApplication::translate("classsheets", "mXY [m]");
+        header << QStringLiteral("mXY");
         widths.push_back(30);
         right.push_back(true);
     }
     std::vector<QStringList> rows;
     for (int i = 0; i < t.givenPointCount; ++i) {
         const tasks::GivenPoint& p = tasks::givenPoints()[static_cast<std::size_t>(i)];
-        QStringList row{q(e.text(p.nameField)), q(e.text(p.y.field)), q(e.text(p.x.field))};
+        QStringList row{q(e.text(p.nameField)), withUnit(e.text(p.y.field), "m"),
+                        withUnit(e.text(p.x.field), "m")};
         if (e.accuracy)
-            row << q(e.text(p.meanError.field));
+            row << withUnit(e.text(p.meanError.field), "m");
         rows.push_back(row);
     }
-    y = page.table(0, y, widths, header, rows, right) + 6;
+    // A table's rows in its typed columns, each headed with its unit (the mean errors
+    // with accuracy only): the corners of a parcel, the stations of a traverse.
+    if (t.hasTable()) {
+        std::vector<const tasks::Column*> shown;
+        for (const tasks::Column& c : t.table.columns) {
+            const bool error =
+                c.kind == tasks::ColumnKind::MeanError ||
+                (c.kind == tasks::ColumnKind::Number && c.measure == tasks::Column::Measure::None);
+            if (c.kind == tasks::ColumnKind::Computed || (error && !e.accuracy))
+                continue;
+            // A column the exercise leaves empty in every row takes no room.
+            bool any = false;
+            for (std::size_t r = 1; r <= exercise::rowNames(e).size() && !any; ++r)
+                any = !e.text(tasks::cellField(t.table, static_cast<int>(r), c)).empty();
+            if (any)
+                shown.push_back(&c);
+        }
+        header.clear();
+        widths.clear();
+        right.clear();
+        for (const tasks::Column* c : shown) {
+            const bool name = c->kind == tasks::ColumnKind::Name;
+            header << q(c->header);
+            widths.push_back(
+                name ? 20
+                     : 155.0 / static_cast<double>(std::max<std::size_t>(shown.size() - 1, 1)));
+            right.push_back(!name);
+        }
+        const std::size_t count = exercise::rowNames(e).size();
+        for (std::size_t r = 1; r <= count; ++r) {
+            QStringList row;
+            for (const tasks::Column* c : shown)
+                row << q(e.text(tasks::cellField(t.table, static_cast<int>(r), *c)));
+            rows.push_back(row);
+        }
+    }
+    y = page.table(0, y, widths, header, rows, right) + 5;
 
-    page.font(11, true);
-    page.text(0, y, 175, 7, QCoreApplication::translate("classsheets", "Merané hodnoty"));
-    y += 8;
-    header = {QCoreApplication::translate("classsheets", "veličina"),
-              QCoreApplication::translate("classsheets", "hodnota"),
-              QCoreApplication::translate("classsheets", "jednotka")};
-    widths = {45, 45, 25};
-    right = {false, true, false};
-    if (e.accuracy) {
-        header << QCoreApplication::translate("classsheets", "stredná chyba");
-        widths.push_back(36);
-        right.push_back(true);
+    if (!t.measured.empty()) {
+        page.font(11, true);
+        page.text(0, y, 175, 7,
+                  QCoreApplication::translate("classsheets", "Merané hodnoty (namerané v teréne)"));
+        y += 8;
+        header = {QCoreApplication::translate("classsheets", "meraná veličina"),
+                  QCoreApplication::translate("classsheets", "čo sa meralo"),
+                  QCoreApplication::translate("classsheets", "nameraná hodnota")};
+        widths = e.accuracy ? std::vector<double>{30, 75, 38, 32} : std::vector<double>{30, 95, 50};
+        right = {false, false, true};
+        if (e.accuracy) {
+            header << QCoreApplication::translate("classsheets", "stredná chyba");
+            right.push_back(true);
+        }
+        rows.clear();
+        for (const tasks::Measured& m : t.measured) {
+            const char* unit = m.quantity == tasks::Quantity::Angle ? "gon" : "m";
+            QStringList row{q(m.label), q(m.meaning), withUnit(e.text(m.value.field), unit)};
+            if (e.accuracy)
+                row << withUnit(e.text(m.meanError.field), unit);
+            rows.push_back(row);
+        }
+        y = page.table(0, y, widths, header, rows, right, 8.5) + 5;
     }
-    rows.clear();
-    for (const tasks::Measured& m : t.measured) {
-        QStringList row{q(m.label), q(e.text(m.value.field)),
-                        m.quantity == tasks::Quantity::Angle ? QStringLiteral("gon")
-                                                             : QStringLiteral("m")};
-        if (e.accuracy)
-            row << q(e.text(m.meanError.field));
-        rows.push_back(row);
-    }
-    y = page.table(0, y, widths, header, rows, right) + 6;
 
     QStringList points;
     for (const tasks::NewPoint& p : t.newPoints)
         points << q(e.text(p.nameField));
     page.font(11);
+    QStringList values, errors;
+    for (const tasks::Value& v : t.values) {
+        values << q(v.label);
+        if (v.meanError)
+            errors << q(v.label);
+    }
+    const QString errorsWanted =
+        errors.size() == 1
+            ? QCoreApplication::translate("classsheets", " a strednú chybu %1.").arg(errors.front())
+            : QCoreApplication::translate("classsheets", " a stredné chyby %1.")
+                  .arg(errors.join(", "));
     const QString what =
-        QCoreApplication::translate("classsheets", "Úloha: vypočítajte súradnice %1 %2")
-            .arg(points.size() > 1 ? QCoreApplication::translate("classsheets", "bodov")
-                                   : QCoreApplication::translate("classsheets", "bodu"),
-                 points.join(QCoreApplication::translate("classsheets", " a "))) +
-        (e.accuracy ? QCoreApplication::translate(
-                          "classsheets", ", ich strednú súradnicovú chybu a strednú elipsu chýb.")
-                    : QStringLiteral("."));
+        points.isEmpty()
+            ? QCoreApplication::translate("classsheets", "Úloha: vypočítajte %1")
+                      .arg(values.join(QStringLiteral(", "))) +
+                  (e.accuracy && !errors.isEmpty() ? errorsWanted : QStringLiteral("."))
+            : QCoreApplication::translate("classsheets", "Úloha: vypočítajte súradnice %1 %2")
+                      .arg(points.size() > 1 ? QStringLiteral("bodov") : QStringLiteral("bodu"),
+                           points.join(QStringLiteral(" a "))) +
+                  (e.accuracy ? QCoreApplication::translate(
+                                    "classsheets", ", %1 strednú súradnicovú chybu mXY a strednú "
+                                                   "elipsu chýb (polosi A, B a jej smerník ROT).")
+                                    .arg(points.size() > 1 ? QStringLiteral("ich")
+                                                           : QStringLiteral("jeho"))
+                              : QStringLiteral("."));
+    // The task's options as chosen for the exercise: the kind of a traverse, its angles.
+    QStringList chosen;
+    for (const tasks::Option& o : t.options) {
+        bool ok = false;
+        const int index = q(e.text(o.field)).toInt(&ok);
+        if (ok && index >= 0 && static_cast<std::size_t>(index) < o.choices.size())
+            chosen << q(o.label) + QStringLiteral(": ") + q(o.choices[std::size_t(index)]);
+    }
+    if (!chosen.isEmpty()) {
+        page.painter().drawText(page.rect(0, y, 175, 12), Qt::TextWordWrap | Qt::AlignLeft,
+                                chosen.join(QStringLiteral("; ")) + QStringLiteral("."));
+        y += 13;
+    }
     page.painter().drawText(page.rect(0, y, 175, 12), Qt::TextWordWrap | Qt::AlignLeft, what);
     y += 13;
 
-    sketch(page, page.rect(0, y, 175, 105), g);
-    y += 111;
+    // The place for every asked quantity at the foot; the sketch takes what is between.
+    const double lineHeight = 9;
+    const double results =
+        9 + lineHeight * (static_cast<double>(points.size()) * (e.accuracy ? 2 : 1) +
+                          static_cast<double>(t.values.size()));
+    const double sketchHeight = std::fmax(60, 266 - y - results - 6);
+    sketch(page, page.rect(0, y, 175, sketchHeight), g);
+    y += sketchHeight + 6;
 
     page.font(11, true);
     page.text(0, y, 175, 7, QCoreApplication::translate("classsheets", "Výsledok"));
     y += 9;
     page.font(11);
     for (const QString& name : points) {
-        QString line =
-            QStringLiteral("Y%1 = ______________ m     X%1 = ______________ m").arg(name);
-        if (e.accuracy)
-            line += QCoreApplication::translate("classsheets", "     mXY = ________ m");
+        page.text(0, y, 175, 7,
+                  QStringLiteral("Y%1 = ______________ m     X%1 = ______________ m").arg(name));
+        y += lineHeight;
+        if (e.accuracy) {
+            page.text(0, y, 175, 7,
+                      QCoreApplication::translate(
+                          "classsheets",
+                          "bod %1:  mXY = ________ m   A = ________ m   B = ________ "
+                          "m   ROT = __________ gon")
+                          .arg(name));
+            y += lineHeight;
+        }
+    }
+    for (const tasks::Value& v : t.values) {
+        QString line = q(v.label) + QStringLiteral(" = ______________");
+        if (e.accuracy && v.meanError)
+            line += QCoreApplication::translate("classsheets", "     stredná chyba = ________");
         page.text(0, y, 175, 7, line);
         y += 9;
     }
-}
-
-QByteArray pdfOf(const QString& title, const std::function<void(QPdfWriter&)>& write) {
-    return pdfdocument::bytes(title, pdfdocument::a4Layout(), pdfdocument::kTextResolution, write);
 }
 
 // ---- The key ---------------------------------------------------------------------------
 
 std::string truthText(const classwork::Generated& g) {
     std::string out;
+    // The values of the figure's exact points, where the task computes values.
+    if (!tasks::task(g.exercise.task).values.empty()) {
+        TaskState truth = g.truth;
+        try {
+            tasks::task(truth.task).solve(truth, nullptr);
+            for (const tasks::Value& v : tasks::task(truth.task).values)
+                out += std::string("  ") + v.label + " = " +
+                       computation::valueText(v.kind, truth.*v.member) + "\n";
+        } catch (const fpu::PlatformError&) {
+        }
+    }
     for (const tasks::NewPoint& p : tasks::task(g.exercise.task).newPoints)
         out += i18n::translate("classsheets", "  bod ") + g.exercise.text(p.nameField) +
                ": Y = " + coordinate(g.truth.*p.y.member) +
                " m, X = " + coordinate(g.truth.*p.x.member) + " m\n";
     return out;
+}
+
+/// What truthText lists: the new points, or the values of a figure without them.
+std::string truthHeading(const classwork::Generated& g) {
+    return tasks::task(g.exercise.task).newPoints.empty()
+               ? i18n::translate("classsheets", "Hodnoty z presných súradníc útvaru")
+               : i18n::translate("classsheets", "Skutočné nové body útvaru");
 }
 
 using htmltext::escaped;
@@ -301,85 +467,187 @@ QString exerciseFileName(int number, int count) {
         .arg(QLatin1String(exercisefile::kExtension));
 }
 
+std::vector<exercise::Exercise> studentExercises(const std::vector<classwork::Generated>& exercises,
+                                                 const Output& output) {
+    std::vector<exercise::Exercise> out;
+    for (const classwork::Generated& g : exercises) {
+        exercise::Exercise e = g.exercise;
+        e.results.clear();
+        e.assignment.student = g.student.name;
+        e.assignment.studentId = g.student.id;
+        e.assignment.handIn = output.handIn;
+        e.assignment.selfCheck = output.handIn && output.selfCheck;
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
 std::vector<exercise::Exercise> keyExercises(const std::vector<classwork::Generated>& exercises) {
     std::vector<exercise::Exercise> key;
     for (const classwork::Generated& g : exercises) {
         exercise::Exercise e = g.exercise;
         const Computed c = compute(e);
-        if (c.outcome.ok())
+        if (c.outcome.ok()) {
             e.results = exercise::resultsOf(c.state, e);
+            e.values = exercise::valuesOf(c.state);
+        }
         key.push_back(e);
     }
     return key;
 }
 
 std::string keyText(const std::vector<classwork::Generated>& exercises, int count) {
-    std::string out;
-    for (const classwork::Generated& g : exercises) {
+    // Each exercise's part on the workers, joined in order.
+    std::vector<std::string> parts(exercises.size());
+    parallel::forEach(static_cast<int>(exercises.size()), [&](int i) {
+        const classwork::Generated& g = exercises[static_cast<std::size_t>(i)];
         const std::string title = i18n::translate("classsheets", "Cvičenie č. ") +
-                                  std::to_string(g.number) + " – " +
+                                  std::to_string(g.number) + nameSuffix(g) + " – " +
                                   tasks::task(g.exercise.task).name + " (" +
                                   exerciseFileName(g.number, count).toStdString() + ")";
+        std::string& out = parts[static_cast<std::size_t>(i)];
         out += title + "\n" +
                std::string(static_cast<std::size_t>(QString::fromStdString(title).size()), '#') +
                "\n\n";
-        out += i18n::translate("classsheets", "Skutočné nové body útvaru:\n") + truthText(g) + "\n";
+        out += truthHeading(g) + ":\n" + truthText(g) + "\n";
         out += protocol::toText(protocol::build(recordOf(g, count))) + "\n\n";
-    }
+    });
+    std::string out;
+    for (const std::string& part : parts)
+        out += part;
     return out;
 }
 
+namespace {
+
+/// The assignment sheets into a device; a stop asked for ends them with Cancelled.
+void writeAssignments(QIODevice& device, const std::vector<classwork::Generated>& exercises,
+                      const Output& output, const std::atomic<bool>& stop) {
+    pdfdocument::write(device, QCoreApplication::translate("classsheets", "Zadania cvičení"),
+                       pdfdocument::a4Layout(), pdfdocument::kTextResolution, [&](QPdfWriter& pdf) {
+                           QPainter painter(&pdf);
+                           Page page(painter, pdf.resolution() / 25.4);
+                           for (std::size_t i = 0; i < exercises.size(); ++i) {
+                               if (stop.load())
+                                   throw progress::Cancelled();
+                               if (i > 0)
+                                   pdf.newPage();
+                               assignmentPage(page, exercises[i], output);
+                           }
+                       });
+}
+
+} // namespace
+
 QByteArray assignmentPdf(const std::vector<classwork::Generated>& exercises,
-                         const classwork::Settings&) {
-    return pdfOf(QCoreApplication::translate("classsheets", "Zadania cvičení"),
-                 [&](QPdfWriter& pdf) {
-                     QPainter painter(&pdf);
-                     Page page(painter, pdf.resolution() / 25.4);
-                     for (std::size_t i = 0; i < exercises.size(); ++i) {
-                         if (i > 0)
-                             pdf.newPage();
-                         assignmentPage(page, exercises[i]);
-                     }
-                 });
+                         const classwork::Settings&, const Output& output) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const std::atomic<bool> never{false};
+    writeAssignments(buffer, exercises, output, never);
+    return buffer.data();
+}
+
+namespace {
+
+/// One exercise's rows of the key's table: per new point the number, the student, the
+/// task, the point, the results and the true point.
+std::vector<QStringList> overviewRows(const classwork::Generated& g, const protocol::Record& r) {
+    std::vector<QStringList> rows;
+    for (const tasks::NewPoint& p : tasks::task(g.exercise.task).newPoints) {
+        const bool ok = r.outcome.ok();
+        rows.push_back({QString::number(g.number), q(roster::displayName(g.student)),
+                        q(tasks::task(g.exercise.task).stateKey), q(g.exercise.text(p.nameField)),
+                        q(ok ? numtext::FormatFloat("0.0000", r.state.*p.y.member) : "—"),
+                        q(ok ? numtext::FormatFloat("0.0000", r.state.*p.x.member) : "—"),
+                        q(ok && g.exercise.accuracy
+                              ? numtext::FormatFloat("0.0000", r.state.*p.meanError.member)
+                              : ""),
+                        q(coordinate(g.truth.*p.y.member)), q(coordinate(g.truth.*p.x.member))});
+    }
+    return rows;
+}
+
+const QStringList& overviewHeader() {
+    static const QStringList header{QCoreApplication::translate("classsheets", "č."),
+                                    QCoreApplication::translate("classsheets", "študent"),
+                                    QCoreApplication::translate("classsheets", "úloha"),
+                                    QStringLiteral("bod"),
+                                    QStringLiteral("Y [m]"),
+                                    QStringLiteral("X [m]"),
+                                    QCoreApplication::translate("classsheets", "mXY [m]"),
+                                    QCoreApplication::translate("classsheets", "skutočný Y [m]"),
+                                    QCoreApplication::translate("classsheets", "skutočný X [m]")};
+    return header;
+}
+
+bool hasRoster(const std::vector<classwork::Generated>& exercises) {
+    for (const classwork::Generated& g : exercises)
+        if (!g.student.name.empty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::pair<std::string, protocol::Document> keyEntry(const classwork::Generated& g, int count) {
+    const protocol::Record r = recordOf(g, count);
+    return {i18n::translate("classsheets",
+                            "<h1 style=\"page-break-before: always;\">Kľúč – cvičenie č. ") +
+                std::to_string(g.number) + escaped(nameSuffix(g)) +
+                i18n::translate("classsheets", "</h1><p>Skutočné nové body útvaru:</p><pre>") +
+                escaped(truthText(g)) + "</pre>",
+            protocol::build(r)};
 }
 
 Key key(const std::vector<classwork::Generated>& exercises, int count) {
     // First the results of all exercises on one table, then each exercise's protocol on
     // pages of its own. The table of national coordinates takes a smaller font, so that
-    // its eight columns fit the page's width without breaking a number.
+    // its columns fit the page's width without breaking a number.
     Key k;
+    const bool named = hasRoster(exercises);
     k.overview = i18n::translate(
-        "classsheets",
-        "<h1>Kľúč – výsledky cvičení</h1><table class=\"kluc\" width=\"100%\" "
-        "cellspacing=\"0\" cellpadding=\"3\"><tr><th>č.</th><th>úloha</th><th>bod</th>"
-        "<th>Y [m]</th><th>X [m]</th><th>mXY [m]</th><th>skutočný Y [m]</th>"
-        "<th>skutočný X [m]</th></tr>");
+        "classsheets", "<h1>Kľúč – výsledky cvičení</h1><table class=\"kluc\" width=\"100%\" "
+                       "cellspacing=\"0\" cellpadding=\"3\"><tr>");
+    for (int c = 0; c < overviewHeader().size(); ++c)
+        if (named || c != 1)
+            k.overview += "<th>" + escaped(overviewHeader()[c].toStdString()) + "</th>";
+    k.overview += "</tr>";
     for (const classwork::Generated& g : exercises) {
         const protocol::Record r = recordOf(g, count);
-        for (const tasks::NewPoint& p : tasks::task(g.exercise.task).newPoints) {
-            const bool ok = r.outcome.ok();
-            k.overview += "<tr><td class=\"n\">" + std::to_string(g.number) + "</td><td>" +
-                          tasks::task(g.exercise.task).stateKey + "</td><td>" +
-                          escaped(g.exercise.text(p.nameField)) + "</td><td class=\"n\">" +
-                          (ok ? numtext::FormatFloat("0.0000", r.state.*p.y.member) : "—") +
-                          "</td><td class=\"n\">" +
-                          (ok ? numtext::FormatFloat("0.0000", r.state.*p.x.member) : "—") +
-                          "</td><td class=\"n\">" +
-                          (ok && g.exercise.accuracy
-                               ? numtext::FormatFloat("0.0000", r.state.*p.meanError.member)
-                               : "") +
-                          "</td><td class=\"n\">" + coordinate(g.truth.*p.y.member) +
-                          "</td><td class=\"n\">" + coordinate(g.truth.*p.x.member) + "</td></tr>";
+        for (const QStringList& row : overviewRows(g, r)) {
+            k.overview += "<tr>";
+            for (int c = 0; c < row.size(); ++c)
+                if (named || c != 1)
+                    k.overview += std::string(c == 0 || c >= 4 ? "<td class=\"n\">" : "<td>") +
+                                  escaped(row[c].toStdString()) + "</td>";
+            k.overview += "</tr>";
         }
-        k.exercises.push_back(
-            {i18n::translate("classsheets",
-                             "<h1 style=\"page-break-before: always;\">Kľúč – cvičenie č. ") +
-                 std::to_string(g.number) +
-                 i18n::translate("classsheets", "</h1><p>Skutočné nové body útvaru:</p><pre>") +
-                 escaped(truthText(g)) + "</pre>",
-             protocol::build(r)});
+        k.exercises.push_back(keyEntry(g, count));
     }
     k.overview += "</table>";
+    // The computed values that are not points, in a table of their own.
+    std::string values;
+    for (const classwork::Generated& g : exercises) {
+        const protocol::Record r = recordOf(g, count);
+        for (const tasks::Value& v : tasks::task(g.exercise.task).values)
+            values += "<tr><td class=\"n\">" + std::to_string(g.number) + "</td><td>" +
+                      tasks::task(g.exercise.task).stateKey + "</td><td>" + escaped(v.label) +
+                      "</td><td class=\"n\">" +
+                      (r.outcome.ok() ? computation::valueText(v.kind, r.state.*v.member) : "—") +
+                      "</td><td class=\"n\">" +
+                      (r.outcome.ok() && g.exercise.accuracy && v.meanError
+                           ? computation::valueErrorText(v.kind, r.state.*v.meanError)
+                           : "") +
+                      "</td></tr>";
+    }
+    if (!values.empty())
+        k.overview +=
+            i18n::translate("classsheets",
+                            "<h2>Vypočítané hodnoty</h2><table class=\"kluc\" width=\"100%\" "
+                            "cellspacing=\"0\" cellpadding=\"3\"><tr><th>č.</th><th>úloha</th>"
+                            "<th>veličina</th><th>hodnota</th><th>stredná chyba</th></tr>") +
+            values + "</table>";
     return k;
 }
 
@@ -416,10 +684,402 @@ std::unique_ptr<QTextDocument> keyDocument(const Key& key) {
     return doc;
 }
 
+namespace {
+
+/// The pages of the key's writer, as its documents are laid out on them.
+struct Geometry {
+    QRectF body;                   ///< the page's area inside the writer's margins, dots
+    int marginX = 0, marginY = 0;  ///< print()'s 2 cm, in dots of the screen's resolution
+    double scaleX = 1, scaleY = 1; ///< from those dots to the writer's
+    int dpiX = 300, dpiY = 300;
+};
+
+/// A recorded page that measures as a page of the writer: a document laid out on it has
+/// the lines it would have on the writer, and its painting plays back on the writer
+/// unchanged. Pages are recorded on the workers, played on the writer's thread.
+class PagePicture : public QPicture {
+public:
+    explicit PagePicture(const Geometry& g) : g_(g) {}
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+            return static_cast<int>(g_.body.width());
+        case PdmHeight:
+            return static_cast<int>(g_.body.height());
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return g_.dpiX;
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return g_.dpiY;
+        case PdmWidthMM:
+            return qRound(g_.body.width() * 25.4 / g_.dpiX);
+        case PdmHeightMM:
+            return qRound(g_.body.height() * 25.4 / g_.dpiY);
+        default:
+            return QPicture::metric(m);
+        }
+    }
+
+private:
+    Geometry g_;
+};
+
+/// An exercise's pages recorded, and the font of their numbers.
+struct RecordedPages {
+    std::vector<std::unique_ptr<PagePicture>> pages;
+    QFont font;
+};
+
+/// The key's pages drawn one after another on one writer and numbered through, each
+/// exercise's document laid out as QTextDocument::print lays out a document without a
+/// page size of its own: on the writer's pages with margins of 2 cm (of the screen's
+/// resolution, scaled to the writer's) and the page's number at its foot.
+class KeyPages {
+public:
+    explicit KeyPages(QPdfWriter& pdf) : pdf_(pdf), painter_(&pdf) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const double sourceX = std::round(screen ? screen->logicalDotsPerInchX() : 100);
+        const double sourceY = std::round(screen ? screen->logicalDotsPerInchY() : 100);
+        g_.marginX = static_cast<int>((2 / 2.54) * sourceX);
+        g_.marginY = static_cast<int>((2 / 2.54) * sourceY);
+        g_.dpiX = pdf.logicalDpiX();
+        g_.dpiY = pdf.logicalDpiY();
+        g_.scaleX = g_.dpiX / sourceX;
+        g_.scaleY = g_.dpiY / sourceY;
+        g_.body = QRectF(0, 0, pdf.width(), pdf.height());
+        marginX_ = g_.marginX;
+        marginY_ = g_.marginY;
+        scaleX_ = g_.scaleX;
+        scaleY_ = g_.scaleY;
+        body_ = g_.body;
+    }
+    const Geometry& geometry() const { return g_; }
+
+    /// Pages recorded on a worker, played back one a page.
+    void recorded(const RecordedPages& recorded) {
+        for (const std::unique_ptr<PagePicture>& page : recorded.pages) {
+            newPage();
+            // A picture plays back scaled from the screen's resolution to the device's;
+            // its pages are in the device's dots already.
+            painter_.save();
+            painter_.scale(1 / g_.scaleX, 1 / g_.scaleY);
+            painter_.drawPicture(0, 0, *page);
+            painter_.restore();
+            numberPage(recorded.font);
+        }
+    }
+
+    /// The table of every exercise's results, its header again on each page.
+    void table(const QString& title, const QStringList& header,
+               const std::function<bool(std::vector<QStringList>&)>& nextRows, bool named) {
+        const double mm = pdf_.logicalDpiY() / 25.4;
+        const QRectF inner = body_.adjusted(marginX_ * scaleX_, marginY_ * scaleY_,
+                                            -marginX_ * scaleX_, -marginY_ * scaleY_);
+        // The columns as wide as their widest texts, the student's name what is left; a
+        // table wider than the page in a smaller font.
+        std::vector<int> columns;
+        for (int c = 0; c < header.size(); ++c)
+            if (named || c != 1)
+                columns.push_back(c);
+        const auto fontOf = [](double points, bool isBold) {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setPointSizeF(points);
+            f.setBold(isBold);
+            return f;
+        };
+        const double pad = 1.2 * mm, nameWidth = 28 * mm;
+        const auto widthsAt = [&](double points) {
+            const QFontMetricsF metrics(fontOf(points, false), &pdf_),
+                bolder(fontOf(points, true), &pdf_);
+            std::vector<double> w;
+            for (const int c : columns) {
+                double width = bolder.horizontalAdvance(header[c]);
+                if (c >= 4)
+                    width = std::fmax(width,
+                                      metrics.horizontalAdvance(QStringLiteral("-1234567.8901")));
+                else if (c != 1)
+                    width = std::fmax(width, metrics.horizontalAdvance(QStringLiteral("hansen")));
+                w.push_back(c == 1 ? nameWidth : width + 2 * pad);
+            }
+            return w;
+        };
+        double points = 8;
+        std::vector<double> widths = widthsAt(points);
+        double total = 0;
+        for (const double w : widths)
+            total += w;
+        if (total > inner.width()) {
+            points = std::fmax(5, points * (inner.width() - (named ? nameWidth : 0)) /
+                                      (total - (named ? nameWidth : 0)));
+            widths = widthsAt(points);
+        }
+        if (named) {
+            double used = 0;
+            for (std::size_t i = 0; i < widths.size(); ++i)
+                used += columns[i] == 1 ? 0 : widths[i];
+            widths[1] = std::fmax(inner.width() - used, 15 * mm);
+        }
+        const QFont font = fontOf(points, false), bold = fontOf(points, true),
+                    heading = fontOf(16, true);
+        const QFontMetricsF metrics(font, &pdf_);
+        const double rowHeight = metrics.height() + 1.6 * mm;
+        double y = 0;
+        const auto headerRow = [&] {
+            painter_.setFont(bold);
+            double x = inner.left();
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                const QRectF cell(x, y, widths[i], rowHeight);
+                painter_.setPen(QPen(Qt::black, 0.2 * mm));
+                painter_.drawRect(cell);
+                painter_.drawText(cell.adjusted(pad, 0, -pad, 0), Qt::AlignCenter,
+                                  header[columns[i]]);
+                x += widths[i];
+            }
+            y += rowHeight;
+        };
+        const auto page = [&](bool first) {
+            newPage();
+            y = inner.top();
+            if (first) {
+                painter_.setFont(heading);
+                const double h = QFontMetricsF(heading, &pdf_).height() * 1.6;
+                painter_.drawText(QRectF(inner.left(), y, inner.width(), h),
+                                  Qt::AlignLeft | Qt::AlignTop, title);
+                y += h;
+            }
+            headerRow();
+        };
+        page(true);
+        std::vector<QStringList> rows;
+        while (nextRows(rows)) {
+            for (const QStringList& row : rows) {
+                if (y + rowHeight > inner.bottom()) {
+                    finishPage();
+                    page(false);
+                }
+                painter_.setFont(font);
+                double x = inner.left();
+                for (std::size_t i = 0; i < columns.size(); ++i) {
+                    const int c = columns[i];
+                    const QRectF cell(x, y, widths[i], rowHeight);
+                    painter_.setPen(QPen(Qt::black, 0.2 * mm));
+                    painter_.drawRect(cell);
+                    const QString text =
+                        c == 1 ? metrics.elidedText(row[c], Qt::ElideRight, widths[i] - 2 * pad)
+                               : row[c];
+                    const Qt::Alignment align =
+                        (c == 0 || c >= 4 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+                    painter_.drawText(cell.adjusted(pad, 0, -pad, 0), static_cast<int>(align),
+                                      text);
+                    x += widths[i];
+                }
+                y += rowHeight;
+            }
+            rows.clear();
+        }
+        finishPage();
+    }
+
+private:
+    void newPage() {
+        if (pages_ > 0)
+            pdf_.newPage();
+        ++pages_;
+    }
+    void finishPage() { numberPage(QGuiApplication::font()); }
+    void numberPage(const QFont& font) {
+        painter_.save();
+        painter_.setClipping(false);
+        painter_.setFont(font);
+        const QString number = QString::number(pages_);
+        const QPointF at(body_.width() - marginX_ * scaleX_,
+                         body_.height() - marginY_ * scaleY_ + QFontMetrics(font, &pdf_).ascent() +
+                             5 * pdf_.logicalDpiY() / 72.0);
+        painter_.drawText(qRound(at.x() - painter_.fontMetrics().horizontalAdvance(number)),
+                          qRound(at.y()), number);
+        painter_.restore();
+    }
+
+    QPdfWriter& pdf_;
+    QPainter painter_;
+    Geometry g_;
+    QRectF body_;
+    int marginX_ = 0, marginY_ = 0;
+    double scaleX_ = 1, scaleY_ = 1;
+    int pages_ = 0;
+};
+
+/// An exercise's part of the key as a document of its own, which begins its first page.
+std::unique_ptr<QTextDocument> keyEntryDocument(const classwork::Generated& g, int count) {
+    // The heading put at the start of the protocol's own page, which is read once: a
+    // document made of two copied into one costs as much again.
+    const auto [heading, protocol] = keyEntry(g, count);
+    std::string html = protocol::toHtml(protocol);
+    const std::size_t body = html.find("<body>");
+    const std::string breakBefore = " style=\"page-break-before: always;\"";
+    std::string first = heading;
+    if (const std::size_t at = first.find(breakBefore); at != std::string::npos)
+        first.erase(at, breakBefore.size());
+    if (body != std::string::npos)
+        html.insert(body + 6, "\n" + first);
+    auto doc = std::make_unique<QTextDocument>();
+    doc->setHtml(QString::fromStdString(html));
+    return doc;
+}
+
+/// A document laid out on pages of the geometry and recorded page by page, as
+/// KeyPages::document draws it.
+RecordedPages record(QTextDocument& doc, const Geometry& g) {
+    RecordedPages out;
+    PagePicture measure(g);
+    doc.documentLayout()->setPaintDevice(&measure);
+    QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+    frame.setLeftMargin(g.marginX);
+    frame.setRightMargin(g.marginX);
+    frame.setTopMargin(g.marginY);
+    frame.setBottomMargin(g.marginY);
+    doc.rootFrame()->setFrameFormat(frame);
+    doc.setPageSize(g.body.size());
+    const int count = doc.pageCount();
+    for (int i = 0; i < count; ++i) {
+        auto page = std::make_unique<PagePicture>(g);
+        {
+            QPainter painter(page.get());
+            painter.translate(g.body.left(), g.body.top() - i * g.body.height());
+            const QRectF view(0, i * g.body.height(), g.body.width(), g.body.height());
+            QAbstractTextDocumentLayout::PaintContext context;
+            painter.setClipRect(view);
+            context.clip = view;
+            context.palette.setColor(QPalette::Text, Qt::black);
+            doc.documentLayout()->draw(&painter, context);
+        }
+        out.pages.push_back(std::move(page));
+    }
+    doc.documentLayout()->setPaintDevice(nullptr);
+    out.font = doc.defaultFont();
+    return out;
+}
+
+/// The exercises' documents made ahead on worker threads, at most `window` waiting, and
+/// taken in their order on the thread that made the queue.
+class EntryQueue {
+public:
+    EntryQueue(const std::vector<classwork::Generated>& exercises, int count, const Geometry& g)
+        : exercises_(exercises), count_(count), geometry_(g), context_(parallel::workerContext()),
+          made_(exercises.size()) {
+        const int n = std::min<int>(parallel::threads(), static_cast<int>(exercises.size()));
+        window_ = static_cast<std::size_t>(2 * std::max(n, 1));
+        for (int t = 0; t < n; ++t)
+            workers_.emplace_back(QThread::create([this] { work(); }))->start();
+    }
+    ~EntryQueue() {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        changed_.notify_all();
+        for (const std::unique_ptr<QThread>& t : workers_)
+            t->wait();
+    }
+    /// The pages of exercise i (in order); an error of their making is thrown here.
+    RecordedPages take(std::size_t i) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        changed_.wait(lock, [&] { return made_[i].done; });
+        Made m = std::move(made_[i]);
+        taken_ = i + 1;
+        lock.unlock();
+        changed_.notify_all();
+        if (m.failure)
+            std::rethrow_exception(m.failure);
+        return std::move(m.pages);
+    }
+
+private:
+    struct Made {
+        bool done = false;
+        RecordedPages pages;
+        std::exception_ptr failure;
+    };
+    void work() {
+        const core::ScopedContext scope(context_);
+        for (;;) {
+            std::size_t i = 0;
+            {
+                std::unique_lock<std::mutex> lock(mutex_);
+                changed_.wait(lock, [&] {
+                    return stop_ || next_ >= made_.size() || next_ < taken_ + window_;
+                });
+                if (stop_ || next_ >= made_.size())
+                    return;
+                i = next_++;
+            }
+            Made m;
+            try {
+                m.pages = record(*keyEntryDocument(exercises_[i], count_), geometry_);
+            } catch (...) {
+                m.failure = std::current_exception();
+            }
+            m.done = true;
+            {
+                const std::lock_guard<std::mutex> lock(mutex_);
+                made_[i] = std::move(m);
+            }
+            changed_.notify_all();
+        }
+    }
+
+    const std::vector<classwork::Generated>& exercises_;
+    int count_;
+    Geometry geometry_;
+    core::Context context_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Made> made_;
+    std::size_t next_ = 0, taken_ = 0, window_ = 2;
+    bool stop_ = false;
+    /// QThreads, not std::threads: a text document's layout starts timers, which need
+    /// Qt's threads.
+    std::vector<std::unique_ptr<QThread>> workers_;
+};
+
+/// The key's pages into a device: the table, then every exercise's document.
+void writeKey(QIODevice& device, const std::vector<classwork::Generated>& exercises, int count,
+              const std::function<void(int)>& drawn) {
+    pdfdocument::write(
+        device, QCoreApplication::translate("classsheets", "Kľúč cvičení"), pdfdocument::a4Layout(),
+        pdfdocument::kTextResolution, [&](QPdfWriter& pdf) {
+            KeyPages pages(pdf);
+            std::size_t next = 0;
+            pages.table(
+                QCoreApplication::translate("classsheets", "Kľúč – výsledky cvičení"),
+                overviewHeader(),
+                [&](std::vector<QStringList>& rows) {
+                    if (next >= exercises.size())
+                        return false;
+                    const classwork::Generated& g = exercises[next++];
+                    rows = overviewRows(g, recordOf(g, count));
+                    return true;
+                },
+                hasRoster(exercises));
+            EntryQueue queue(exercises, count, pages.geometry());
+            for (std::size_t i = 0; i < exercises.size(); ++i) {
+                pages.recorded(queue.take(i));
+                if (drawn)
+                    drawn(static_cast<int>(i + 1));
+            }
+        });
+}
+
+} // namespace
+
 QByteArray keyPdf(const std::vector<classwork::Generated>& exercises, int count) {
-    const std::unique_ptr<QTextDocument> doc = keyDocument(key(exercises, count));
-    return pdfOf(QCoreApplication::translate("classsheets", "Kľúč cvičení"),
-                 [&](QPdfWriter& pdf) { doc->print(&pdf); });
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writeKey(buffer, exercises, count, {});
+    return buffer.data();
 }
 
 QStringList earlierClass(const QString& directory) {
@@ -435,7 +1095,8 @@ QStringList earlierClass(const QString& directory) {
 }
 
 QStringList writeClass(const std::vector<classwork::Generated>& exercises,
-                       const classwork::Settings& settings, const Output& output) {
+                       const classwork::Settings&, const Output& output,
+                       const progress::Callback& progress) {
     QDir dir(output.directory);
     if (!dir.exists() && !QDir().mkpath(output.directory))
         throw files::FileError(
@@ -448,26 +1109,67 @@ QStringList writeClass(const std::vector<classwork::Generated>& exercises,
                                         "Priečinok „%1“ obsahuje súbory skoršej triedy: %2.")
                 .arg(output.directory, earlier.join(QStringLiteral(", "))));
     const int count = static_cast<int>(exercises.size());
+    const int steps = 3 + (output.pdf ? count + 1 : 0) + (output.moodle.isEmpty() ? 0 : 1);
+    int done = 0;
+    const auto step = [&] { progress::report(progress, ++done, steps); };
+    files::StagedFiles staged;
     QStringList written;
     const auto put = [&](const QString& name, const QByteArray& data) {
-        files::saveAtomically(dir.filePath(name), data);
+        staged.add(dir.filePath(name), data);
         written << name;
     };
+    const std::vector<exercise::Exercise> students = studentExercises(exercises, output);
     if (output.oneFile) {
-        std::vector<exercise::Exercise> all;
-        for (const classwork::Generated& g : exercises)
-            all.push_back(g.exercise);
-        put(QLatin1String(kAllExercises), exercisefile::toJson(all));
+        put(QLatin1String(kAllExercises), exercisefile::toJson(students));
     } else {
-        for (const classwork::Generated& g : exercises)
-            put(exerciseFileName(g.number, count), exercisefile::toJson({g.exercise}));
+        for (std::size_t i = 0; i < students.size(); ++i)
+            put(exerciseFileName(exercises[i].number, count), exercisefile::toJson({students[i]}));
     }
+    step();
     put(QLatin1String(kKeyFile), exercisefile::toJson(keyExercises(exercises)));
+    step();
     put(QLatin1String(kKeyText), QByteArray::fromStdString(keyText(exercises, count)));
+    step();
     if (output.pdf) {
-        put(QLatin1String(kAssignmentPdf), assignmentPdf(exercises, settings));
-        put(QLatin1String(kKeyPdf), keyPdf(exercises, count));
+        // The assignment sheets on a thread of their own while the key's pages go out
+        // here, each exercise's document made ahead by the workers of the key.
+        QFile& sheets = staged.open(dir.filePath(QLatin1String(kAssignmentPdf)));
+        QFile& key = staged.open(dir.filePath(QLatin1String(kKeyPdf)));
+        written << QLatin1String(kAssignmentPdf) << QLatin1String(kKeyPdf);
+        std::exception_ptr sheetsFailure;
+        std::atomic<bool> stop{false};
+        const core::Context context = parallel::workerContext();
+        const std::unique_ptr<QThread> sheetsThread(QThread::create([&] {
+            const core::ScopedContext scope(context);
+            try {
+                writeAssignments(sheets, exercises, output, stop);
+            } catch (...) {
+                sheetsFailure = std::current_exception();
+            }
+        }));
+        sheetsThread->start();
+        try {
+            writeKey(key, exercises, count,
+                     [&](int drawn) { progress::report(progress, done + drawn, steps); });
+        } catch (...) {
+            stop.store(true);
+            sheetsThread->wait();
+            throw;
+        }
+        sheetsThread->wait();
+        if (sheetsFailure)
+            std::rethrow_exception(sheetsFailure);
+        done += count;
+        staged.finish(sheets);
+        staged.finish(key);
+        step();
     }
+    if (!output.moodle.isEmpty()) {
+        staged.add(output.moodle, moodlexml::quiz(exercises, output.course));
+        written << output.moodle;
+        step();
+    }
+    staged.commit();
     // The earlier class's files that no new file replaced: none of them stays behind.
     for (const QString& name : earlier)
         if (!written.contains(name) && !dir.remove(name))

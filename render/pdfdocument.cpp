@@ -12,18 +12,21 @@ QPageLayout a4Layout() {
                        QPageLayout::Millimeter);
 }
 
+void write(QIODevice& device, const QString& title, const QPageLayout& layout, int resolution,
+           const std::function<void(QPdfWriter&)>& draw) {
+    QPdfWriter pdf(&device);
+    pdf.setResolution(resolution);
+    pdf.setPageLayout(layout);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("Súradnice"));
+    draw(pdf);
+}
+
 QByteArray bytes(const QString& title, const QPageLayout& layout, int resolution,
                  const std::function<void(QPdfWriter&)>& draw) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(resolution);
-        pdf.setPageLayout(layout);
-        pdf.setTitle(title);
-        pdf.setCreator(QStringLiteral("Súradnice"));
-        draw(pdf);
-    }
+    write(buffer, title, layout, resolution, draw);
     return buffer.data();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class QIODevice;
 class QPdfWriter;
 
 namespace pdfdocument {
@@ -20,6 +21,10 @@ QPageLayout a4Layout();
 /// per inch) whose document has the title.
 QByteArray bytes(const QString& title, const QPageLayout& layout, int resolution,
                  const std::function<void(QPdfWriter&)>& draw);
+
+/// The same PDF written into a device as it is drawn, for a document too long to be held.
+void write(QIODevice& device, const QString& title, const QPageLayout& layout, int resolution,
+           const std::function<void(QPdfWriter&)>& draw);
 
 /// The resolution of the text documents' pages.
 inline constexpr int kTextResolution = 300;

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <cmath>
 
 #include "planmodel/accuracybands.h"
 #include "render/accuracymappainter.h"
@@ -35,23 +36,67 @@ QRectF sheetLegendBox(const sheet::Sheet& sheet) {
     return QRectF(a.left + 2, a.top + 1.5, a.width - 4, 2 * kSheetLegendRowMm);
 }
 
-const accuracymap::Map* draw(QPainter& painter, accuracymap::Cache& cache, const TaskState& state,
-                             const accuracymap::PlanTransform& t, const QRectF& region,
-                             const QRectF& legendBox) {
+Picture picture(const TaskState& state, const accuracymap::PlanTransform& t, const QRectF& region,
+                const QSize& window, const QColor& background, qreal pixelRatio, unsigned threads) {
+    Picture p;
+    p.state = state;
+    p.t = t;
+    p.region = region;
+    p.pixelRatio = pixelRatio;
     if (!accuracymap::supported(state.task) || !(t.metresPerPixel > 0))
-        return nullptr;
+        return p;
+    p.hasMap = true;
     const accuracymap::Grid grid = accuracymap::gridForRegion(
         t, region.left(), region.top(), region.width(), region.height(), kPixelStep);
-    const std::vector<double>& levels = cache.levels(state);
-    const accuracymap::Map& map = cache.get(state, grid);
-    const accuracymap::Contours contours = accuracymap::contour(map, levels);
+    p.levels = accuracymap::figureLevels(state, threads);
+    p.map = accuracymap::compute(state, grid, threads);
+    p.contours = accuracymap::contour(p.map, p.levels, threads);
+    p.window = window;
+    p.bands = QImage(window * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    p.bands.setDevicePixelRatio(pixelRatio);
+    // Filled by the strips, each its own rows.
+    accuracymappainter::drawBandsOnImage(p.bands, region, p.contours, t, 1, threads, background);
+    return p;
+}
+
+namespace {
+
+bool sameTransform(const accuracymap::PlanTransform& a, const accuracymap::PlanTransform& b) {
+    return a.metresPerPixel == b.metresPerPixel && a.minY == b.minY && a.minX == b.minX &&
+           a.drawWidth == b.drawWidth && a.drawHeight == b.drawHeight &&
+           a.marginLeft == b.marginLeft && a.marginTop == b.marginTop;
+}
+
+} // namespace
+
+bool shows(const Picture& picture, const TaskState& state, const accuracymap::PlanTransform& t,
+           const QRectF& region, const QSize& window, qreal pixelRatio) {
+    return accuracymap::sameFigure(picture.state, state) && picture.state.task == state.task &&
+           sameTransform(picture.t, t) && picture.region == region &&
+           picture.pixelRatio == pixelRatio && picture.window == window;
+}
+
+const accuracymap::Map* drawPicture(QPainter& painter, const Picture& picture,
+                                    const accuracymap::PlanTransform& t, const QRectF& region,
+                                    const QRectF& legendBox) {
+    if (!picture.hasMap)
+        return nullptr;
     painter.save();
     painter.setClipRect(region);
-    accuracymappainter::drawBands(painter, contours, t);
-    accuracymappainter::drawDangerCircle(painter, map, t);
+    if (sameTransform(picture.t, t)) {
+        painter.drawImage(QPointF(0, 0), picture.bands);
+    } else {
+        // The picture's corners in metres, where the new mapping puts them.
+        const accuracymap::PlanTransform& o = picture.t;
+        const QPointF from(t.col(o.Y(0)), t.row(o.X(0)));
+        const QPointF to(t.col(o.Y(picture.window.width())), t.row(o.X(picture.window.height())));
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        painter.drawImage(QRectF(from, to), picture.bands);
+    }
+    accuracymappainter::drawDangerCircle(painter, picture.map, t);
     painter.restore();
-    accuracymappainter::drawLegendRows(painter, contours, legendBox);
-    return &map;
+    accuracymappainter::drawLegendRows(painter, picture.contours, legendBox);
+    return &picture.map;
 }
 
 void drawOnSheet(QPainter& painter, const TaskState& state, const sheet::Sheet& sheet,

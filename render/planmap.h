@@ -5,10 +5,15 @@
 // draw it alike.
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
+#include <vector>
 
 #include "geodesy/taskstate.h"
+#include "planmodel/accuracybands.h"
 #include "planmodel/accuracymap.h"
 #include "planmodel/plan.h"
 #include "planmodel/sheet.h"
@@ -38,12 +43,38 @@ QRectF legendBox(double windowWidth);
 inline constexpr double kSheetLegendRowMm = 4;
 QRectF sheetLegendBox(const sheet::Sheet& sheet);
 
-/// Draws the map of the task state's figure over the region (through the cache, so an
-/// unchanged plan is not computed again) in the bands of the figure's levels, with its
-/// legend in the box. Returns the map drawn, or nullptr when the task has none.
-const accuracymap::Map* draw(QPainter& painter, accuracymap::Cache& cache, const TaskState& state,
-                             const accuracymap::PlanTransform& t, const QRectF& region,
-                             const QRectF& legendBox);
+/// The map of a window as a picture made on any thread: the map over the region, the
+/// figure's levels, the bands and isolines, and those painted on the window's background
+/// (in strips on all threads) over a window of that size, as one painter of the window
+/// clipped to the region paints them.
+struct Picture {
+    TaskState state;
+    accuracymap::PlanTransform t;
+    QRectF region;
+    qreal pixelRatio = 1; ///< device pixels per window pixel
+    bool hasMap = false;  ///< the task has a map and the mapping a scale
+    accuracymap::Map map;
+    std::vector<double> levels;
+    accuracymap::Contours contours;
+    QSize window; ///< in window pixels
+    QImage bands; ///< the window's size in device pixels, the bands within the region
+};
+
+/// The picture of the task state's figure, or one without a map when the task has none.
+Picture picture(const TaskState& state, const accuracymap::PlanTransform& t, const QRectF& region,
+                const QSize& window, const QColor& background, qreal pixelRatio,
+                unsigned threads = 0);
+
+/// Whether a picture shows that figure in that region and mapping.
+bool shows(const Picture& picture, const TaskState& state, const accuracymap::PlanTransform& t,
+           const QRectF& region, const QSize& window, qreal pixelRatio);
+
+/// Draws a picture on a window's painter: its bands over the region, stretched from its
+/// own mapping to `t` when that differs (a window resized since it was made), then the
+/// danger circle and the legend in the box. Returns its map, or nullptr without one.
+const accuracymap::Map* drawPicture(QPainter& painter, const Picture& picture,
+                                    const accuracymap::PlanTransform& t, const QRectF& region,
+                                    const QRectF& legendBox);
 
 /// The map under a sheet's drawing (model/sheet.h), on a painter whose units are
 /// `unitsPerMm` to the millimetre: its frame shaded with a node every 1.5 mm in the bands

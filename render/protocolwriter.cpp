@@ -7,6 +7,7 @@
 
 #include "files/fileerror.h"
 #include "render/pdfdocument.h"
+#include "render/protocolpages.h"
 
 namespace protocolwriter {
 
@@ -34,11 +35,10 @@ QByteArray bytes(const protocol::Document& document, Format format) {
     case Format::Pdf:
         break;
     }
-    // Printed without a page size of its own, the document is laid out on the pages of
-    // the writer and numbered at their feet.
+    // Laid out by the program on the writer's pages, numbered at their feet.
     return pdfdocument::bytes(QString::fromStdString(document.title), pdfdocument::a4Layout(),
                               pdfdocument::kTextResolution,
-                              [&](QPdfWriter& pdf) { textDocument(document)->print(&pdf); });
+                              [&](QPdfWriter& pdf) { protocolpages::print(pdf, document); });
 }
 
 void save(const QString& path, const protocol::Document& document, Format format) {

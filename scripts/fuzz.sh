@@ -13,7 +13,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 TARGETS=("$@")
-[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_jpeg fuzz_numtext fuzz_exercise fuzz_exercisereaders)
+[ ${#TARGETS[@]} -gt 0 ] || TARGETS=(fuzz_jpeg fuzz_numtext fuzz_exercise fuzz_exercisereaders
+    fuzz_pointfile fuzz_exercisedocument fuzz_roster)
 
 install_packages build fuzz
 
@@ -27,14 +28,28 @@ cmake --build "$FUZZ_BUILD_DIR" -j4 --target "${TARGETS[@]}"
 SEEDS="$FUZZ_BUILD_DIR/seeds"
 rm -rf "$SEEDS"
 mkdir -p "$SEEDS/fuzz_jpeg" "$SEEDS/fuzz_numtext" \
-    "$SEEDS/fuzz_exercise" "$SEEDS/fuzz_exercisereaders" "$FUZZ_BUILD_DIR/artifacts"
+    "$SEEDS/fuzz_exercise" "$SEEDS/fuzz_exercisereaders" "$SEEDS/fuzz_pointfile" \
+    "$SEEDS/fuzz_exercisedocument" "$SEEDS/fuzz_roster" \
+    "$FUZZ_BUILD_DIR/artifacts"
 cp "$ROOT"/resources/pictures/*.jpg "$SEEDS/fuzz_jpeg/"
 cp "$ROOT"/examples/*.sur "$SEEDS/fuzz_exercise/"
 cp "$ROOT"/examples/*.sur "$SEEDS/fuzz_exercisereaders/"
+cp "$ROOT"/examples/*.sur "$SEEDS/fuzz_exercisedocument/"
+printf 'meno;id\r\nJán Novák;12345\n"Malá; Zuzana"\t7\n# komentár\n\nEva\n' \
+    >"$SEEDS/fuzz_roster/seed0"
 i=0
 for text in $'\x04'"1110.2921" $'\x05'"-0,125" $'\x00'"  12  " $'\x07'"2,5e-1" \
     $'\x28'"1e308" $'\x03'"123456789012345678901234567890" $'\x02'".5" $'\x01'"1"$'\t'"2"; do
     printf '%s' "$text" >"$SEEDS/fuzz_numtext/seed$i"
+    i=$((i + 1))
+done
+
+# Files of points, the first byte picking the reading (see fuzz/fuzz_pointfile.cpp).
+i=0
+for text in $'\x00'"1 1000.5 2000.25"$'\n'"2 1100 2100 250.3 hranica" \
+    $'\x0f'"číslo;Y;X;Z;kód"$'\r\n'"501;1000,5;2000,25;12,5;\"a;b\"" \
+    $'\x01'"1"$'\t'"10"$'\t'"20"$'\n'"1"$'\t'"x" $'\x02'"7a, 10.5, 20.5, , kameň"; do
+    printf '%s' "$text" >"$SEEDS/fuzz_pointfile/seed$i"
     i=$((i + 1))
 done
 

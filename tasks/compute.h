@@ -3,10 +3,13 @@
 //
 // It reads the current task's input fields in the catalogue's parse order, storing each
 // number in the task state as soon as it is read (a bad text stops the command there,
-// with the fields before it already stored); runs the task's solve step; shows the new
-// point(s) with two decimals; and, with accuracy on, reads the seven mean-error fields
-// (hidden ones included), runs the accuracy step and shows the mean coordinate error(s)
-// with four decimals. A figure that has no first-order mean error at its computed point
+// with the fields before it already stored), then the count of the rows of the task's
+// table and their typed numbers, row by row; runs the task's solve step; shows the new
+// point(s) with two decimals, the computed values that are not points and the table's
+// computed columns; and, with accuracy on, reads the seven mean-error fields (hidden
+// ones included) and the table's mean errors, propagates the values' mean errors, runs
+// the accuracy step of the new points and shows the mean coordinate error(s) with four
+// decimals. A figure that has no first-order mean error at its computed point
 // (figureCondition, accuracy/accuracy.h: a new point within rounding of a given point,
 // touching circles, …) runs no accuracy step: its mean errors and ellipse elements become
 // NaN, the mean-error fields show the mark kNoMeanError and a notice says why; the command
@@ -100,6 +103,20 @@ inline constexpr const char* kNoMeanError = "—";
 /// four for mean coordinate errors (kNoMeanError for NaN, a mean error not estimated).
 std::string coordinateText(double value);
 std::string meanErrorText(double value);
+
+} // namespace computation
+namespace tasks {
+enum class ValueKind;
+}
+namespace computation {
+
+/// The texts of a computed value that is not a point and of its mean error: a bearing
+/// with four decimals, a length or an area with two; the mean error of a bearing or a
+/// length with four, of an area with two (kNoMeanError for NaN).
+std::string valueText(tasks::ValueKind kind, double value);
+std::string valueErrorText(tasks::ValueKind kind, double value);
+/// The trace's kind of such a value (its unit).
+trace::Kind traceKind(tasks::ValueKind kind);
 
 /// The notice of a figure without a first-order mean error, one sentence in Slovak
 /// naming the cause; empty for a sound figure.

@@ -390,4 +390,42 @@ bool circleThrough(double Ya, double Xa, double Yb, double Xb, double Yc, double
     return true;
 }
 
+void traverseFindings(const TaskState& s, Report& report) {
+    const auto limit = [&](const char* id, const char* what, const char* whatObject, double value,
+                           double bound, const char* unit, int decimals) {
+        if (std::isnan(value) || std::isnan(bound))
+            return;
+        Finding f;
+        f.id = id;
+        f.description = what;
+        f.value = value;
+        f.unit = unit;
+        const std::string pattern = decimals == 4 ? "0.0000" : "0.000";
+        f.limits = i18n::translate("diagnostics", "|odchýlka| ≤ ") +
+                   numtext::FormatFloat(pattern, bound) + " " + unit;
+        f.weak = std::fabs(value) > bound;
+        if (f.weak)
+            f.warning = std::string(i18n::translate("diagnostics", "Ťah prekračuje medznú ")) +
+                        whatObject + ": " + numtext::FormatFloat(pattern, value) + " " + unit +
+                        i18n::translate("diagnostics", " pri medzi ") +
+                        numtext::FormatFloat(pattern, bound) + " " + unit + ".";
+        report.findings.push_back(f);
+    };
+    limit("angularMisclosure", i18n::translate("diagnostics", "uhlová odchýlka"),
+          i18n::translate("diagnostics", "uhlovú odchýlku"), s.val1, s.val3, "gon", 4);
+    limit("linearMisclosure", i18n::translate("diagnostics", "polohová odchýlka"),
+          i18n::translate("diagnostics", "polohovú odchýlku"), s.val2, s.val4, "m", 3);
+    if (std::isnan(s.val1) && std::isnan(s.val2)) {
+        Finding f;
+        f.id = "noCheck";
+        f.description = i18n::translate("diagnostics", "kontrola voľného ťahu");
+        f.value = 0;
+        f.limits = i18n::translate("diagnostics", "voľný ťah nemá kontrolu");
+        f.weak = true;
+        f.warning = i18n::translate(
+            "diagnostics", "Voľný ťah nemá žiadnu kontrolu: chybu v uhle ani v dĺžke neodhalí.");
+        report.findings.push_back(f);
+    }
+}
+
 } // namespace diagnostics

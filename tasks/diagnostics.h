@@ -72,6 +72,9 @@ void intersectionFindings(const TaskState& s, Report& report);
 void resectionFindings(const TaskState& s, Report& report);
 /// every intersection that fixes Hansen's two new points
 void hansenFindings(const TaskState& s, Report& report);
+/// The traverse: its misclosures against their limits (geodesy/traversetask.h), an open
+/// traverse's lack of any check.
+void traverseFindings(const TaskState& s, Report& report);
 
 /// Given points whose Y and X look typed the wrong way round. In the national grid Y is
 /// always the smaller coordinate; a given point is suspect when its Y is larger than its

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/explain.h"
+#include "core/translate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +10,7 @@
 #include "accuracy/accuracy.h"
 #include "core/numtext.h"
 #include "geodesy/angles.h"
+#include "geodesy/traversetask.h"
 #include "tasks/tasks.h"
 
 namespace explain {
@@ -33,7 +36,7 @@ std::string taskRef(int code) { return quoted(tasks::task(code).name); }
 /// How to select a task: its menu and key.
 std::string howToSelect(int code) {
     return i18n::translate("explain", "Úlohy → ") + std::string(tasks::task(code).name) +
-           i18n::translate("explain", ", kláves F") + std::to_string(code);
+           i18n::translate("explain", ", kláves ") + tasks::shortcutOf(tasks::task(code));
 }
 
 char separator() { return numtext::decimalSeparator(); }
@@ -137,7 +140,7 @@ Explanation badText(const Message& m, const Situation& s, int task) {
                     "skryté. Zvoľte úlohu ") +
                 taskRef(owner) + " (" + howToSelect(owner) +
                 i18n::translate("explain", "), opravte pole a vráťte sa k úlohe ") + taskRef(task) +
-                i18n::translate("explain", " (F") + std::to_string(task) + ").";
+                " (" + tasks::shortcutOf(tasks::task(task)) + ").";
     } else if (!s.fieldShown) {
         where =
             i18n::translate("explain", "Pole ") + name + i18n::translate("explain", " v úlohe ") +
@@ -145,8 +148,8 @@ Explanation badText(const Message& m, const Situation& s, int task) {
             i18n::translate(
                 "explain",
                 " sa teraz nezobrazuje, lebo presnosť bola zapnutá až po výbere úlohy; ukáže sa, "
-                "keď úlohu zvolíte znova (F") +
-            std::to_string(task) + ").";
+                "keď úlohu zvolíte znova (") +
+            tasks::shortcutOf(tasks::task(task)) + ").";
     }
     std::string what;
     if (overflow) {
@@ -439,7 +442,7 @@ std::string number(double value) {
 std::vector<int> tasksUsing(const std::string& field) {
     std::vector<int> codes;
     for (const tasks::Task& t : tasks::all()) {
-        bool uses = measuredOf(t, field) != nullptr;
+        bool uses = measuredOf(t, field) != nullptr || tasks::cellOf(t.table, field).row > 0;
         for (int i = 0; i < t.givenPointCount; ++i) {
             const tasks::GivenPoint& g = tasks::givenPoints()[static_cast<std::size_t>(i)];
             uses = uses || same(field, g.y.field) || same(field, g.x.field) ||
@@ -465,6 +468,11 @@ std::string fieldName(int task, const std::string& field) {
             return i18n::translate("explain", "mXY bodu ") + n;
     }
     const tasks::Task& t = tasks::task(describingTask(task, field));
+    // A cell of the task's table: its column and row.
+    if (const tasks::Cell cell = tasks::cellOf(t.table, field); cell.row > 0)
+        return quoted(t.table.columns[cell.column].header) +
+               i18n::translate("explain", " v riadku ") + std::to_string(cell.row) +
+               i18n::translate("explain", " tabuľky");
     if (const tasks::Measured* m = measuredOf(t, field))
         return same(field, m->value.field)
                    ? quoted(m->label)
@@ -563,6 +571,27 @@ std::string tooltip(int task, const std::string& field) {
                    quoted(computation::kNoMeanError) +
                    i18n::translate("explain", " znamená, že pri takom útvare sa odhadnúť nedá.");
     }
+    // The computed values that are not points: of this task, else of the first that has
+    // the field.
+    for (const bool own : {true, false})
+        for (const tasks::Task& owner : tasks::all()) {
+            if (own != (owner.code == task))
+                continue;
+            for (const tasks::Value& v : owner.values) {
+                if (same(field, v.field))
+                    return std::string(v.meaning) +
+                           i18n::translate("explain", ", vypočítaná tlačidlom Rataj (") + v.label +
+                           ").";
+                if (v.errorField && same(field, v.errorField))
+                    return i18n::translate("explain", "Stredná chyba hodnoty ") + quoted(v.label) +
+                           i18n::translate("explain",
+                                           " zo stredných súradnicových chýb bodov (prvý rád): ") +
+                           v.errorFormula +
+                           i18n::translate(
+                               "explain",
+                               ".\nPočíta sa, keď je zapnuté Nastavenia → Počítaj presnosť (F9).");
+            }
+        }
     return {};
 }
 
@@ -570,6 +599,27 @@ std::string staleNote() {
     return i18n::translate(
         "explain",
         "Tento výsledok patrí k predchádzajúcim vstupom; nový výpočet: Rataj alebo Enter.");
+}
+
+tasks::FaultCause inverseFault(const TaskState& st) {
+    if (coincide(st.Y1, st.X1, st.Y2, st.X2))
+        return {pointsCoincide(1, 2, st.Y1, st.X1) +
+                    i18n::translate(
+                        "explain",
+                        " Smerník z bodu do toho istého bodu nie je určený a dĺžka je nulová. "
+                        "Zadajte súradnice dvoch rôznych bodov."),
+                "Edit11"};
+    return {};
+}
+
+tasks::FaultCause areaFault(const TaskState&) {
+    return {i18n::translate(
+                "explain",
+                "Body polygónu sa zadávajú do tabuľky v poradí po jeho obvode, v smere alebo "
+                "proti smeru hodinových ručičiek, každý bod raz; strany polygónu sa potom "
+                "nepretínajú. Opravte poradie alebo súradnice bodov v riadkoch, ktoré správa "
+                "menuje, alebo pridajte chýbajúce body (Pridať bod)."),
+            ""};
 }
 
 tasks::FaultCause polarFault(const TaskState& st) {
@@ -706,6 +756,45 @@ tasks::FaultCause distancesDomainFault(const TaskState& st, int domainIndex) {
     if (const std::string cause = circlesCause(st); !cause.empty())
         text += "\n\n" + cause;
     return {text, "Edit31"};
+}
+
+tasks::FaultCause traverseFault(const TaskState& s) {
+    TaskState copy = s;
+    try {
+        solveTraverse(copy, nullptr);
+    } catch (const traverse::Error& e) {
+        const tasks::Table& table = tasks::task(s.task).table;
+        const char* key = "cislo";
+        switch (e.column()) {
+        case traverse::Column::Angle:
+            key = "uhol";
+            break;
+        case traverse::Column::Length:
+            key = "dlzka";
+            break;
+        case traverse::Column::BackLength:
+            key = "spat";
+            break;
+        case traverse::Column::Given:
+            key = "Y";
+            break;
+        case traverse::Column::Station:
+            break;
+        }
+        const int rows = static_cast<int>(s.rows.size());
+        const int row = std::clamp(e.row() + 1, 1, std::max(rows, 1));
+        return {
+            i18n::translate("explain", "Oprav riadok ") + std::to_string(row) +
+                i18n::translate(
+                    "explain",
+                    " tabuľky ťahu; riadky idú v poradí ťahu: "
+                    "orientačný bod na začiatku (ak ho druh ťahu má), stanoviská od začiatku po "
+                    "koniec, "
+                    "orientačný bod na konci."),
+            tasks::cellField(table, row, *tasks::column(table, key))};
+    } catch (const fpu::PlatformError&) {
+    }
+    return {};
 }
 
 } // namespace explain

@@ -67,8 +67,13 @@ tasks::FaultCause anglesFault(const TaskState& st);
 tasks::FaultCause distancesFault(const TaskState& st);
 tasks::FaultCause resectionFault(const TaskState& st);
 tasks::FaultCause hansenFault(const TaskState& st);
+tasks::FaultCause inverseFault(const TaskState& st);
+tasks::FaultCause areaFault(const TaskState& st);
 /// The circles of the distances that do not meet: the cosine of the triangle's angle at
 /// point 1 (n = 1) or point 2 outside [−1, 1].
 tasks::FaultCause distancesDomainFault(const TaskState& st, int n);
+
+/// The traverse's refusal: the cell of the table it names (geodesy/traversetask.h).
+tasks::FaultCause traverseFault(const TaskState& s);
 
 } // namespace explain

@@ -7,7 +7,9 @@
 #include <stdexcept>
 
 #include "core/translate.h"
+#include "geodesy/fromcoordinates.h"
 #include "geodesy/solutions.h"
+#include "geodesy/traversetask.h"
 #include "tasks/diagnostics.h"
 #include "tasks/explain.h"
 #include "tasks/taskfigures.h"
@@ -265,6 +267,224 @@ std::vector<Task> makeCatalogue() {
     t.back().figureFindings = &diagnostics::hansenFindings;
     t.back().solveFault = &explain::hansenFault;
     t.back().drawFigure = &taskfigures::hansenFigure;
+    // 7. The bearing and the distance from point 1 to point 2 (the inverse problem).
+    t.push_back({7,
+                 SUR_TRANSLATE_NOOP("tasks", "Smerník a dĺžka"),
+                 SUR_TRANSLATE_NOOP("tasks", "Výpočet smerníka a dĺžky z pravouhlých súradníc"),
+                 "Smernik.jpg",
+                 "smernik",
+                 "mn_smernik",
+                 2,
+                 {},
+                 {},
+                 &solveInverse,
+                 &solutions::inverse,
+                 {},
+                 {kSlot1, kSlot2},
+                 {{0, 1, L::Solid, 2}},
+                 {},
+                 {}});
+    t.back().givenRoles = {SUR_TRANSLATE_NOOP("tasks", " – začiatok strany"),
+                           SUR_TRANSLATE_NOOP("tasks", " – koniec strany")};
+    t.back().drawFigure = &taskfigures::inverseFigure;
+    t.back().solveFault = &explain::inverseFault;
+    t.back().shortcut = "Ctrl+7";
+    t.back().values = {
+        {"sigma12", SUR_TRANSLATE_NOOP("tasks", "σ12 [gon]"), "EditH1", "EditH1m", "LabelH1",
+         &S::val1, &S::mVal1, ValueKind::Bearing,
+         SUR_TRANSLATE_NOOP("tasks", "Smerník z bodu 1 na bod 2"), &inverseBearingError,
+         SUR_TRANSLATE_NOOP("tasks", "mσ12 = √(mXY1² + mXY2²) / s12 · 200/π")},
+        {"s12", "s12 [m]", "EditH2", "EditH2m", "LabelH2", &S::val2, &S::mVal2, ValueKind::Length,
+         SUR_TRANSLATE_NOOP("tasks", "Vodorovná dĺžka z bodu 1 na bod 2"), &inverseDistanceError,
+         SUR_TRANSLATE_NOOP("tasks", "ms12 = √(mXY1² + mXY2²)")}};
+    // 8. The area and the perimeter of a polygon of points typed in order in a table.
+    t.push_back({8,
+                 SUR_TRANSLATE_NOOP("tasks", "Výmera"),
+                 SUR_TRANSLATE_NOOP("tasks", "Výmera z pravouhlých súradníc"),
+                 "Vymera.jpg",
+                 "vymera",
+                 "mn_vymera",
+                 0,
+                 {},
+                 {},
+                 &solveArea,
+                 &solutions::area,
+                 {},
+                 {},
+                 {},
+                 {},
+                 {}});
+    t.back().drawFigure = &taskfigures::areaFigure;
+    t.back().solveFault = &explain::areaFault;
+    t.back().shortcut = "Ctrl+8";
+    t.back().values = {
+        {"P", "P [m²]", "EditH1", "EditH1m", "LabelH1", &S::val1, &S::mVal1, ValueKind::Area,
+         SUR_TRANSLATE_NOOP("tasks", "Výmera polygónu, priemer oboch Gaussových vzorcov"),
+         &areaError,
+         SUR_TRANSLATE_NOOP("tasks", "mP = ½ √(Σ mXYi² · ((Yi+1 − Yi−1)² + (Xi+1 − Xi−1)²))")},
+        {"O", "O [m]", "EditH2", nullptr, "LabelH2", &S::val2, nullptr, ValueKind::Length,
+         SUR_TRANSLATE_NOOP("tasks", "Obvod polygónu, súčet dĺžok jeho strán")}};
+    // The columns in the order of PolygonColumn (geodesy/fromcoordinates.h).
+    t.back().table = {
+        "TabulkaVymery",
+        "vrcholy",
+        {{"cislo", SUR_TRANSLATE_NOOP("tasks", "Číslo"), ColumnKind::Name,
+          SUR_TRANSLATE_NOOP("tasks", "Číslo bodu polygónu")},
+         {"Y", "Y [m]", ColumnKind::Number,
+          SUR_TRANSLATE_NOOP("tasks", "Súradnica Y bodu polygónu, v metroch")},
+         {"X", "X [m]", ColumnKind::Number,
+          SUR_TRANSLATE_NOOP("tasks", "Súradnica X bodu polygónu, v metroch")},
+         {"mXY", SUR_TRANSLATE_NOOP("tasks", "mXY [m]"), ColumnKind::MeanError,
+          SUR_TRANSLATE_NOOP("tasks", "Stredná súradnicová chyba bodu, v metroch")},
+         {"dY", SUR_TRANSLATE_NOOP("tasks", "Yi+1 − Yi−1"), ColumnKind::Computed,
+          SUR_TRANSLATE_NOOP("tasks",
+                             "Rozdiel súradníc Y nasledujúceho a predchádzajúceho bodu (prvý "
+                             "Gaussov vzorec)")},
+         {"dX", SUR_TRANSLATE_NOOP("tasks", "Xi−1 − Xi+1"), ColumnKind::Computed,
+          SUR_TRANSLATE_NOOP("tasks",
+                             "Rozdiel súradníc X predchádzajúceho a nasledujúceho bodu (druhý "
+                             "Gaussov vzorec)")},
+         {"s", SUR_TRANSLATE_NOOP("tasks", "strana [m]"), ColumnKind::Computed,
+          SUR_TRANSLATE_NOOP("tasks", "Dĺžka strany od tohto bodu k nasledujúcemu")}},
+        4,
+        SUR_TRANSLATE_NOOP("tasks", "Body polygónu"),
+        true};
+    // 9. The traverse: its stations in a table, as the field book has them.
+    t.push_back({9,
+                 SUR_TRANSLATE_NOOP("tasks", "Polygónový ťah"),
+                 SUR_TRANSLATE_NOOP("tasks", "Výpočet polygónového ťahu"),
+                 "Polygon.jpg",
+                 "polygon",
+                 "mn_polygon",
+                 0,
+                 {},
+                 {},
+                 &solveTraverse,
+                 &solutions::traverseSteps,
+                 {},
+                 {},
+                 {},
+                 {},
+                 {}});
+    t.back().form = "tah";
+    t.back().shortcut = "Ctrl+9";
+    t.back().drawFigure = &taskfigures::traverseFigure;
+    t.back().solveFault = &explain::traverseFault;
+    t.back().tableTruth = &taskfigures::traverseTruth;
+    t.back().figureFindings = &diagnostics::traverseFindings;
+    t.back().values = {
+        {"Oomega", SUR_TRANSLATE_NOOP("tasks", "Oω [gon]"), "EditH1", "EditH1m", "LabelH1",
+         &S::val1, &S::mVal1, ValueKind::Bearing,
+         SUR_TRANSLATE_NOOP("tasks",
+                            "Uhlová odchýlka ťahu: smerník na konci daný mínus vypočítaný"),
+         &traverseAngularError,
+         SUR_TRANSLATE_NOOP("tasks", "mOω = √(Σ mω²) cez uhly, ktoré sa o ňu delia")},
+        {"Os", SUR_TRANSLATE_NOOP("tasks", "Os [m]"), "EditH2", "EditH2m", "LabelH2", &S::val2,
+         &S::mVal2, ValueKind::Offset,
+         SUR_TRANSLATE_NOOP("tasks",
+                            "Polohová odchýlka ťahu √(OY² + OX²) (bez orientácie dĺžková)"),
+         &traverseLinearError,
+         SUR_TRANSLATE_NOOP("tasks",
+                            "mOs zo stredných chýb všetkých uhlov a dĺžok ťahu (prvý rád)")}};
+    t.back().options = {
+        {"cb_druhtahu",
+         "druh",
+         SUR_TRANSLATE_NOOP("tasks", "Druh ťahu"),
+         {SUR_TRANSLATE_NOOP("tasks", "pripojený, obojstranne orientovaný"),
+          SUR_TRANSLATE_NOOP("tasks", "pripojený, orientovaný na začiatku"),
+          SUR_TRANSLATE_NOOP("tasks", "pripojený, orientovaný na konci"),
+          SUR_TRANSLATE_NOOP("tasks", "pripojený, neorientovaný"),
+          SUR_TRANSLATE_NOOP("tasks", "uzavretý"), SUR_TRANSLATE_NOOP("tasks", "voľný")},
+         &S::opt1,
+         SUR_TRANSLATE_NOOP(
+             "tasks",
+             "Druh ťahu; určuje, ktoré riadky tabuľky sú dané body: orientačný bod na začiatku "
+             "(prvý riadok), začiatok, koniec a orientačný bod na konci (posledný riadok)")},
+        {"cb_uhlytahu",
+         "uhly",
+         "Uhly",
+         {SUR_TRANSLATE_NOOP("tasks", "ľavostranné"), SUR_TRANSLATE_NOOP("tasks", "pravostranné")},
+         &S::opt2,
+         SUR_TRANSLATE_NOOP(
+             "tasks",
+             "Ľavostranné uhly sa merajú v smere hodinových ručičiek od bodu vzad k bodu vpred, "
+             "pravostranné od bodu vpred k bodu vzad")},
+        {"cb_medzetahu",
+         "medze",
+         SUR_TRANSLATE_NOOP("tasks", "Medzné odchýlky"),
+         {SUR_TRANSLATE_NOOP("tasks", "2 · m, mω 0,0020 gon, ms 0,010 m"),
+          SUR_TRANSLATE_NOOP("tasks", "2 · m, mω 0,0010 gon, ms 0,005 m"),
+          SUR_TRANSLATE_NOOP("tasks", "2 · m, mω 0,0050 gon, ms 0,020 m"),
+          SUR_TRANSLATE_NOOP("tasks", "3 · m, mω 0,0020 gon, ms 0,010 m")},
+         &S::opt3,
+         SUR_TRANSLATE_NOOP(
+             "tasks",
+             "Medzná odchýlka je k-násobok strednej chyby odchýlky zo stredných chýb uhlov a "
+             "dĺžok (riadok môže mať vlastné)")}};
+    // The columns in the order of TraverseColumn (geodesy/traversetask.h).
+    using M = Column::Measure;
+    const auto typed = [](const char* key, const char* header, const char* meaning,
+                          M measure = M::Coordinate) {
+        return Column{key, header, ColumnKind::Number, meaning, "0.00", true, measure};
+    };
+    const auto computed = [](const char* key, const char* header, const char* meaning,
+                             const char* format) {
+        return Column{key, header, ColumnKind::Computed, meaning, format, false, M::None};
+    };
+    t.back().table = {
+        "TabulkaTahu",
+        "tah",
+        {{"cislo", SUR_TRANSLATE_NOOP("tasks", "Číslo"), ColumnKind::Name,
+          SUR_TRANSLATE_NOOP("tasks", "Číslo bodu ťahu")},
+         typed(
+             "Y", "Y [m]",
+             SUR_TRANSLATE_NOOP(
+                 "tasks", "Súradnica Y daného bodu (začiatok, koniec, orientačný bod), v metroch")),
+         typed("X", "X [m]", SUR_TRANSLATE_NOOP("tasks", "Súradnica X daného bodu, v metroch")),
+         typed("mXY", SUR_TRANSLATE_NOOP("tasks", "mXY [m]"),
+               SUR_TRANSLATE_NOOP("tasks", "Stredná súradnicová chyba daného bodu, v metroch"),
+               M::None),
+         typed("uhol", SUR_TRANSLATE_NOOP("tasks", "ω [gon]"),
+               SUR_TRANSLATE_NOOP(
+                   "tasks",
+                   "Vrcholový uhol na stanovisku (ľavostranný alebo pravostranný), v gonoch"),
+               M::Angle),
+         typed("dlzka", "s [m]",
+               SUR_TRANSLATE_NOOP("tasks",
+                                  "Vodorovná dĺžka strany k nasledujúcemu stanovisku, v metroch"),
+               M::Distance),
+         typed("spat", SUR_TRANSLATE_NOOP("tasks", "s späť [m]"),
+               SUR_TRANSLATE_NOOP("tasks",
+                                  "Dĺžka tej istej strany meraná späť, v metroch (nepovinná)"),
+               M::Distance),
+         typed("muhol", SUR_TRANSLATE_NOOP("tasks", "mω [gon]"),
+               SUR_TRANSLATE_NOOP("tasks", "Stredná chyba uhla, ak sa líši od zvolených medzí"),
+               M::None),
+         typed("mdlzka", SUR_TRANSLATE_NOOP("tasks", "ms [m]"),
+               SUR_TRANSLATE_NOOP("tasks", "Stredná chyba dĺžky, ak sa líši od zvolených medzí"),
+               M::None),
+         computed("vomega", SUR_TRANSLATE_NOOP("tasks", "vω [gon]"),
+                  SUR_TRANSLATE_NOOP("tasks", "Oprava uhla z uhlovej odchýlky"), "0.0000"),
+         computed("sigma", SUR_TRANSLATE_NOOP("tasks", "σ [gon]"),
+                  SUR_TRANSLATE_NOOP("tasks", "Smerník strany k nasledujúcemu stanovisku"),
+                  "0.0000"),
+         computed("dY", "ΔY [m]", SUR_TRANSLATE_NOOP("tasks", "Súradnicový rozdiel ΔY strany"),
+                  "0.000"),
+         computed("dX", "ΔX [m]", SUR_TRANSLATE_NOOP("tasks", "Súradnicový rozdiel ΔX strany"),
+                  "0.000"),
+         computed("vY", SUR_TRANSLATE_NOOP("tasks", "vY [m]"),
+                  SUR_TRANSLATE_NOOP("tasks", "Oprava ΔY z odchýlky OY"), "0.000"),
+         computed("vX", SUR_TRANSLATE_NOOP("tasks", "vX [m]"),
+                  SUR_TRANSLATE_NOOP("tasks", "Oprava ΔX z odchýlky OX"), "0.000"),
+         computed("Yv", SUR_TRANSLATE_NOOP("tasks", "Y vyr. [m]"),
+                  SUR_TRANSLATE_NOOP("tasks", "Vyrovnaná súradnica Y stanoviska"), "0.000"),
+         computed("Xv", SUR_TRANSLATE_NOOP("tasks", "X vyr. [m]"),
+                  SUR_TRANSLATE_NOOP("tasks", "Vyrovnaná súradnica X stanoviska"), "0.000")},
+        6,
+        SUR_TRANSLATE_NOOP("tasks", "Body ťahu"),
+        false};
+    if (t.size() != static_cast<std::size_t>(kTaskCount))
+        throw std::logic_error("kTaskCount is not the catalogue's size");
     return t;
 }
 
@@ -286,6 +506,21 @@ std::vector<Task> translated(std::vector<Task> catalogue) {
         }
         for (observation::Observation& o : t.network.observations)
             o.label = text(o.label);
+        for (Value& v : t.values) {
+            v.label = text(v.label);
+            v.meaning = text(v.meaning);
+            v.errorFormula = text(v.errorFormula);
+        }
+        for (Column& c : t.table.columns) {
+            c.header = text(c.header);
+            c.meaning = text(c.meaning);
+        }
+        for (Option& o : t.options) {
+            o.label = text(o.label);
+            o.meaning = text(o.meaning);
+            for (const char*& choice : o.choices)
+                choice = text(choice);
+        }
     }
     return catalogue;
 }
@@ -316,6 +551,47 @@ const std::vector<Task>& all() {
     return *shown;
 }
 
+std::string cellField(const Table& table, int row, const Column& column) {
+    return std::string(table.objectName) + ':' + std::to_string(row) + ':' + column.key;
+}
+
+Cell cellOf(const Table& table, const std::string& field) {
+    if (!table.objectName)
+        return {};
+    const std::string head = std::string(table.objectName) + ':';
+    if (field.compare(0, head.size(), head) != 0)
+        return {};
+    const std::size_t colon = field.find(':', head.size());
+    if (colon == std::string::npos || colon == head.size() || colon - head.size() > 6)
+        return {};
+    int row = 0;
+    for (std::size_t i = head.size(); i < colon; ++i) {
+        if (field[i] < '0' || field[i] > '9')
+            return {};
+        row = row * 10 + (field[i] - '0');
+    }
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+        if (field.compare(colon + 1, std::string::npos, table.columns[c].key) == 0)
+            return {row, c};
+    return {};
+}
+
+const Column* column(const Table& table, const char* key) {
+    for (const Column& c : table.columns)
+        if (std::string(c.key) == key)
+            return &c;
+    return nullptr;
+}
+
+std::size_t columnIndex(const Table& table, const char* key) {
+    for (std::size_t c = 0; c < table.columns.size(); ++c)
+        if (std::string(table.columns[c].key) == key)
+            return c;
+    throw std::out_of_range("no column with that key");
+}
+
+std::string rowCountField(const Table& table) { return std::string(table.objectName) + ":n"; }
+
 const Task& task(int code) {
     if (code < 1 || code > kTaskCount)
         throw std::out_of_range("no task with that code");
@@ -323,6 +599,10 @@ const Task& task(int code) {
 }
 
 const char* sheetCaption(const Task& t) { return t.sheetCaption ? t.sheetCaption : t.caption; }
+
+std::string shortcutOf(const Task& t) {
+    return t.shortcut ? t.shortcut : "F" + std::to_string(t.code);
+}
 
 const std::vector<GivenPoint>& givenPoints() {
     static const std::vector<GivenPoint> points{
@@ -349,6 +629,8 @@ std::vector<Input> parseOrder(const Task& t) {
     }
     for (const Measured& m : t.measured)
         order.push_back(m.value);
+    for (const Option& o : t.options)
+        order.push_back({o.field, o.member});
     return order;
 }
 

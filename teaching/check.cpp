@@ -2,6 +2,9 @@
 #include "teaching/check.h"
 #include "core/translate.h"
 
+#include "geodesy/traversetask.h"
+#include "teaching/traversecheck.h"
+
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -151,6 +154,8 @@ Category categoryOf(trace::Kind kind, bool propagation) {
         return Category::Coordinate;
     case trace::Kind::Variance:
         return Category::Accuracy;
+    case trace::Kind::Area:
+        return Category::Area;
     case trace::Kind::Number:
         break;
     }
@@ -219,6 +224,8 @@ Tolerance toleranceOf(Category category) {
         return {0, 0.01};
     case Category::AccuracyAngle:
         return {0.1, 0};
+    case Category::Area:
+        return {0.01, 0};
     }
     return {};
 }
@@ -237,6 +244,8 @@ std::string categoryName(Category category) {
         return i18n::translate("check", "prvky presnosti (rozptyly, mXY, polosi elipsy)");
     case Category::AccuracyAngle:
         return i18n::translate("check", "uhly elipsy (2θ, ROT)");
+    case Category::Area:
+        return i18n::translate("check", "výmery");
     }
     return {};
 }
@@ -256,7 +265,9 @@ std::string toleranceText(Category category) {
         return "± " + fixed(t.relative * 100, 2) +
                i18n::translate("check", " % hodnoty, najmenej ± ") + fixed(t.absolute, 6);
     case Category::Accuracy:
-        return "± " + fixed(t.relative * 100, 0) + i18n::translate("check", " % hodnoty");
+        return "± " + fixed(t.relative * 100, 0) + " % hodnoty";
+    case Category::Area:
+        return "± " + fixed(t.absolute, 2) + " m²";
     }
     return {};
 }
@@ -313,6 +324,7 @@ std::string valueText(const Row& row, double value) {
         return fixed(value, 6);
     case Category::Length:
     case Category::Coordinate:
+    case Category::Area:
         return fixed(value, 4);
     case Category::Accuracy:
     case Category::Number:
@@ -339,7 +351,15 @@ std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outc
             r.description = q.description;
             r.unit = protocol::unitOf(v.kind);
             r.category = categoryOf(v.kind, propagation);
+            // A computed value's mean error is judged as the other mean errors are.
+            for (const tasks::Value& value : tasks::task(task).values)
+                if (propagation && v.id == std::string("m") + value.key)
+                    r.category = Category::Accuracy;
             r.expected = v.value * scaleOf(r);
+            if (propagation)
+                if (const std::optional<Element> e = elementOf(v.id))
+                    r.asked = e->base == steps::Id::mXY || e->base == steps::Id::a ||
+                              e->base == steps::Id::b || e->base == steps::Id::rot;
             if (propagation) {
                 if (const std::optional<Element> e = elementOf(v.id))
                     if (const steps::Step* s = elementStep(task, *e, record))
@@ -367,6 +387,7 @@ std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outc
             r.unit = "m";
             r.category = Category::Coordinate;
             r.expected = state.*member;
+            r.asked = true;
             if (const steps::Step* s = stepOf(taken, r.id))
                 r.inputs = inputsOf(*s);
             rows.push_back(r);
@@ -456,7 +477,39 @@ Result evaluate(const TaskState& state, const computation::Outcome& outcome,
             result.firstFault = static_cast<int>(i);
             break;
         }
+    // A traverse's form: its cells judged by their own formulas (teaching/traversecheck.h).
+    if (std::string(tasks::task(state.task).form) == "tah" && !rows.empty()) {
+        const traverse::Input in = traverseInput(state);
+        const traversecheck::Result form =
+            traversecheck::evaluate(in, traverse::solve(in), studentValues);
+        result.firstFault = -1;
+        for (const traversecheck::Cell& c : form.cells) {
+            const auto at = index.find(c.id);
+            if (at == index.end())
+                continue;
+            Row& row = rows[at->second];
+            row.status = c.status;
+            row.difference = c.difference;
+            row.causes.clear();
+            for (const std::string& cause : c.causes)
+                if (const auto k = index.find(cause); k != index.end())
+                    row.causes.push_back(rows[k->second].symbol);
+            row.firstFault = false;
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].status == Status::Wrong) {
+                rows[i].firstFault = true;
+                result.firstFault = static_cast<int>(i);
+                break;
+            }
+    }
     return result;
+}
+
+Visibility visibility(const exercise::Assignment& assignment, bool withKey) {
+    if (!assignment.handIn || withKey)
+        return {true, true};
+    return {false, assignment.selfCheck};
 }
 
 } // namespace check

@@ -39,6 +39,7 @@ enum class Category {
     Number,        ///< dimensionless (tangents, cotangents, ratios)
     Accuracy,      ///< covariances, mean errors and semi-axes: relative
     AccuracyAngle, ///< the angles of the ellipse, gon
+    Area,          ///< areas, m²
 };
 
 struct Tolerance {
@@ -54,9 +55,9 @@ std::string categoryName(Category category);
 std::string toleranceText(Category category);
 /// The tolerance alone, short, for a column: "± 0,0005 gon", "± 0,01 %".
 std::string toleranceBrief(Category category);
-inline constexpr Category kCategories[] = {Category::Angle,      Category::Length,
-                                           Category::Coordinate, Category::Number,
-                                           Category::Accuracy,   Category::AccuracyAngle};
+inline constexpr Category kCategories[] = {
+    Category::Angle,    Category::Length,        Category::Coordinate, Category::Number,
+    Category::Accuracy, Category::AccuracyAngle, Category::Area};
 
 enum class Status {
     Empty,       ///< nothing typed: not judged
@@ -86,6 +87,10 @@ struct Row {
     double difference = 0;           ///< student − program (an angle reduced), when judged
     bool firstFault = false;         ///< the step where the computation went wrong
     std::vector<std::string> causes; ///< symbols of the wrong rows it follows from
+    /// A quantity the exercise asks for: a new point's coordinate, and with accuracy its
+    /// mXY and the elements of its ellipse (A, B, ROT). The sheets leave a place for
+    /// each, the Moodle quiz asks each.
+    bool asked = false;
 };
 
 struct Result {
@@ -110,5 +115,18 @@ bool within(const Row& row, double expected, double student);
 
 /// The text of a value as the table shows it: the protocol's decimals.
 std::string valueText(const Row& row, double value);
+
+/// What a check may show of an exercise: the program's values (and the differences),
+/// and whether each of the student's values is right (the verdicts, the first fault and
+/// the consequences).
+///   - self-study: both, as always;
+///   - hand-in, checked against the teacher's key: both;
+///   - hand-in without the key: never the values; the verdicts only when the class
+///     allows self-checking (exercise::Assignment::selfCheck).
+struct Visibility {
+    bool values = true;
+    bool verdicts = true;
+};
+Visibility visibility(const exercise::Assignment& assignment, bool withKey);
 
 } // namespace check

@@ -2,9 +2,12 @@
 #include "teaching/classwork.h"
 #include "core/translate.h"
 
+#include <atomic>
 #include <cmath>
+#include <limits>
 
 #include "core/numtext.h"
+#include "core/parallel.h"
 #include "core/random.h"
 #include "geodesy/angles.h"
 #include "tasks/compute.h"
@@ -58,6 +61,18 @@ public:
         truth.Y3 = p[3].y, truth.X3 = p[3].x;
         truth.Y4 = p[4].y, truth.X4 = p[4].x;
         truth.Y5 = p[5].y, truth.X5 = p[5].x;
+        if (task_.tableTruth) {
+            task_.tableTruth(drawer.rows, truth);
+        } else if (task_.hasTable()) {
+            const std::size_t y = tasks::columnIndex(task_.table, "Y");
+            const std::size_t x = tasks::columnIndex(task_.table, "X");
+            for (const P& row : drawer.rows) {
+                std::vector<double> cells(task_.table.columns.size(), 0.0);
+                cells[y] = row.y;
+                cells[x] = row.x;
+                truth.rows.push_back(cells);
+            }
+        }
         return true;
     }
 
@@ -78,6 +93,36 @@ public:
                 numtext::FormatFloat("0.00", noisy(truth.*g.x.member, s_.pointError));
             if (s_.accuracy || s_.perturb)
                 e.texts[g.meanError.field] = shortText(s_.pointError);
+        }
+        if (task_.hasTable()) {
+            // The rows: numbered from 1, their coordinates like a given point's.
+            const tasks::Table& table = task_.table;
+            e.texts[tasks::rowCountField(table)] = std::to_string(truth.rows.size());
+            for (std::size_t r = 0; r < truth.rows.size(); ++r)
+                for (std::size_t c = 0; c < table.columns.size(); ++c) {
+                    const tasks::Column& column = table.columns[c];
+                    const std::string field =
+                        tasks::cellField(table, static_cast<int>(r + 1), column);
+                    using M = tasks::Column::Measure;
+                    const double v = truth.rows[r][c];
+                    if (column.kind == tasks::ColumnKind::Name)
+                        e.texts[field] =
+                            r < truth.rowNames.size() ? truth.rowNames[r] : std::to_string(r + 1);
+                    else if (column.kind == tasks::ColumnKind::Number && column.optional &&
+                             (std::isnan(v) || column.measure == M::None))
+                        e.texts[field] = std::string();
+                    else if (column.kind == tasks::ColumnKind::Number && column.measure == M::Angle)
+                        e.texts[field] =
+                            angleText(gonInTurn(noisy(v, s_.angleError)), s_.angleDecimals);
+                    else if (column.kind == tasks::ColumnKind::Number &&
+                             column.measure == M::Distance)
+                        e.texts[field] =
+                            distanceText(noisy(v, s_.distanceError), s_.distanceDecimals);
+                    else if (column.kind == tasks::ColumnKind::Number)
+                        e.texts[field] = numtext::FormatFloat("0.00", noisy(v, s_.pointError));
+                    else if (column.kind == tasks::ColumnKind::MeanError)
+                        e.texts[field] = shortText(s_.accuracy || s_.perturb ? s_.pointError : 0);
+                }
         }
         const std::vector<diagnostics::BackValue> values = diagnostics::backComputation(truth);
         for (const diagnostics::BackValue& v : values) {
@@ -103,6 +148,10 @@ public:
         for (const tasks::Measured& m : task_.measured)
             e.texts[m.meanError.field] =
                 shortText(m.quantity == tasks::Quantity::Angle ? s_.angleError : s_.distanceError);
+        for (const std::string& field : exercise::cellFields(e))
+            if (task_.table.columns[tasks::cellOf(task_.table, field).column].kind ==
+                tasks::ColumnKind::MeanError)
+                e.texts[field] = shortText(s_.pointError);
         return e;
     }
 
@@ -215,6 +264,10 @@ std::string problem(const Settings& s) {
     }
     if (total == 0)
         return i18n::translate("classwork", "Zvoľte aspoň jedno cvičenie.");
+    if (!s.roster.empty() && total != static_cast<int>(s.roster.size()))
+        return i18n::translate("classwork", "Zoznam má ") + std::to_string(s.roster.size()) +
+               i18n::translate("classwork", " študentov, úlohy však ") + std::to_string(total) +
+               i18n::translate("classwork", " cvičení.");
     const auto good = [](Range r, double limit) {
         return std::isfinite(r.min) && std::isfinite(r.max) && r.min < r.max &&
                std::fabs(r.min) <= limit && std::fabs(r.max) <= limit;
@@ -270,15 +323,53 @@ Generated generateOne(const Settings& settings, int task, int number) {
         i18n::translate("classwork", " pokusoch."));
 }
 
-std::vector<Generated> generate(const Settings& settings) {
+std::vector<std::pair<int, int>> countsForRoster(const std::vector<int>& tasks, int students) {
+    std::vector<std::pair<int, int>> counts;
+    const int n = static_cast<int>(tasks.size());
+    for (int i = 0; i < n; ++i)
+        counts.emplace_back(tasks[static_cast<std::size_t>(i)],
+                            students / n + (i < students % n ? 1 : 0));
+    return counts;
+}
+
+std::vector<Generated> generate(const Settings& settings, const progress::Callback& progress) {
     const std::string p = problem(settings);
     if (!p.empty())
         throw SettingsError(p);
-    std::vector<Generated> out;
-    int number = 0;
+    std::vector<int> taskOf;
     for (const auto& [task, count] : settings.counts)
         for (int i = 0; i < count; ++i)
-            out.push_back(generateOne(settings, task, ++number));
+            taskOf.push_back(task);
+    // Each exercise has its own stream of the generator: the threads do not change them.
+    // The first exercise without a good figure is the one the error names, as when they
+    // are drawn one after another; those after it are not drawn.
+    std::vector<Generated> out(taskOf.size());
+    std::atomic<int> firstFailure{std::numeric_limits<int>::max()};
+    std::vector<std::string> failures(taskOf.size());
+    parallel::forEach(
+        static_cast<int>(taskOf.size()),
+        [&](int i) {
+            const auto at = static_cast<std::size_t>(i);
+            if (i > firstFailure.load())
+                return;
+            try {
+                out[at] = generateOne(settings, taskOf[at], i + 1);
+            } catch (const SettingsError& e) {
+                failures[at] = e.what();
+                int seen = firstFailure.load();
+                while (i < seen && !firstFailure.compare_exchange_weak(seen, i)) {
+                }
+                return;
+            }
+            if (at < settings.roster.size()) {
+                out[at].student = settings.roster[at];
+                out[at].exercise.assignment.student = out[at].student.name;
+                out[at].exercise.assignment.studentId = out[at].student.id;
+            }
+        },
+        progress);
+    if (firstFailure.load() != std::numeric_limits<int>::max())
+        throw SettingsError(failures[static_cast<std::size_t>(firstFailure.load())]);
     return out;
 }
 

@@ -26,8 +26,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/progress.h"
 #include "geodesy/taskstate.h"
 #include "tasks/exercise.h"
+#include "teaching/roster.h"
 
 namespace classwork {
 
@@ -56,7 +58,15 @@ struct Settings {
     /// The largest mXY of a new point a figure may have, m; 0 takes defaultMxyLimit().
     double mxyLimit = 0;
     std::uint64_t seed = 1;
+    /// The students, one exercise each in their order; empty for a class numbered only.
+    /// With a roster the counts add up to its size (countsForRoster).
+    std::vector<roster::Student> roster;
 };
+
+/// The counts of the tasks for a roster of `students`: the class split in the tasks'
+/// order into blocks as even as can be (the first tasks one more), so that student i
+/// gets the exercise i. No task gives no counts.
+std::vector<std::pair<int, int>> countsForRoster(const std::vector<int>& tasks, int students);
 
 /// Settings that cannot give exercises; what() is a Slovak sentence.
 class SettingsError : public std::runtime_error {
@@ -70,6 +80,7 @@ struct Generated {
     exercise::Exercise exercise; ///< as the student gets it: no results
     TaskState truth;             ///< the true figure: the given and the new points
     int draws = 0;               ///< the figures drawn until one passed
+    roster::Student student;     ///< whose it is; empty without a roster
 };
 
 /// At most this many figures are drawn for one exercise before the settings are
@@ -96,9 +107,13 @@ double mxyLimitOf(const Settings& settings);
 /// bounds, before any figure is drawn.
 std::string problem(const Settings& settings);
 
-/// The class's exercises, numbered from 1 in the order of the counts. Throws
-/// SettingsError for settings with a problem, or when no good figure is found.
-std::vector<Generated> generate(const Settings& settings);
+/// The class's exercises, numbered from 1 in the order of the counts, each with its
+/// student of the roster (and the student's name and id in its assignment). Throws
+/// SettingsError for settings with a problem, or when no good figure is found, and
+/// progress::Cancelled when the callback (called after each exercise, from this thread)
+/// stops it. The exercises are drawn on several threads; the result does not depend on
+/// how many.
+std::vector<Generated> generate(const Settings& settings, const progress::Callback& progress = {});
 
 /// The exercise with that number, of that task, as generate() draws it.
 Generated generateOne(const Settings& settings, int task, int number);

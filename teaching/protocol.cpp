@@ -13,9 +13,11 @@
 #include "accuracy/ellipse.h"
 #include "core/htmltext.h"
 #include "core/numtext.h"
+#include "geodesy/traversetask.h"
 #include "tasks/explain.h"
 #include "tasks/tasks.h"
 #include "teaching/check.h"
+#include "teaching/traverseform.h"
 
 namespace protocol {
 
@@ -54,6 +56,8 @@ std::string valueText(const trace::Value& v) {
         return fixed(v.value, 4);
     case trace::Kind::Variance:
         return fixed(v.value * 1e6, 4); // in mm²
+    case trace::Kind::Area:
+        return fixed(v.value, 4);
     case trace::Kind::Number:
         break;
     }
@@ -148,10 +152,30 @@ Section givenValues(const Record& r) {
             row.push_back(r.inputs.text(p.meanError.field));
         points.rows.push_back(row);
     }
-    s.blocks.push_back(table(i18n::translate("protocol", "Dané body"), points));
-    Table measured{{i18n::translate("protocol", "meraná veličina"),
-                    i18n::translate("protocol", "hodnota"),
-                    i18n::translate("protocol", "jednotka")},
+    if (task.givenPointCount > 0)
+        s.blocks.push_back(table(i18n::translate("protocol", "Dané body"), points));
+    if (task.hasTable()) {
+        // The table's typed columns, its mean errors with accuracy.
+        Table rows;
+        std::vector<const tasks::Column*> shown;
+        for (const tasks::Column& c : task.table.columns)
+            if (c.kind == tasks::ColumnKind::Name || c.kind == tasks::ColumnKind::Number ||
+                (accuracy && c.kind == tasks::ColumnKind::MeanError)) {
+                shown.push_back(&c);
+                rows.header.push_back(c.header);
+                rows.rightAligned.push_back(c.kind != tasks::ColumnKind::Name);
+            }
+        for (int row = 1; row <= r.inputs.rowCount(); ++row) {
+            std::vector<std::string> cells;
+            for (const tasks::Column* c : shown)
+                cells.push_back(r.inputs.text(tasks::cellField(task.table, row, *c)));
+            rows.rows.push_back(cells);
+        }
+        s.blocks.push_back(table(task.table.caption, rows));
+    }
+    if (task.measured.empty())
+        return s;
+    Table measured{{i18n::translate("protocol", "meraná veličina"), "hodnota", "jednotka"},
                    {},
                    {false, true, false}};
     if (accuracy) {
@@ -182,12 +206,35 @@ Table traceTable(int task, const trace::Record& record) {
 
 Section intermediates(const Record& r) {
     Section s{i18n::translate("protocol", "Medzivýsledky"), {}};
+    const tasks::Task& task = taskOf(r);
     if (r.outcome.solution.values().empty())
         s.blocks.push_back(paragraph(
             i18n::translate("protocol", "Výpočet sa zastavil pred prvým medzivýsledkom.")));
     else
         s.blocks.push_back(table(i18n::translate("protocol", "V poradí výpočtu"),
                                  traceTable(r.state.task, r.outcome.solution)));
+    // The table's rows with their computed columns, after a Compute that filled them.
+    if (task.hasTable() && r.outcome.ok()) {
+        Table rows;
+        for (const tasks::Column& c : task.table.columns)
+            if (c.kind != tasks::ColumnKind::MeanError) {
+                rows.header.push_back(c.header);
+                rows.rightAligned.push_back(c.kind != tasks::ColumnKind::Name);
+            }
+        for (std::size_t row = 0; row < r.state.rows.size(); ++row) {
+            std::vector<std::string> cells;
+            for (std::size_t c = 0; c < task.table.columns.size(); ++c) {
+                const tasks::Column& column = task.table.columns[c];
+                if (column.kind == tasks::ColumnKind::Name)
+                    cells.push_back(r.inputs.text(
+                        tasks::cellField(task.table, static_cast<int>(row + 1), column)));
+                else if (column.kind != tasks::ColumnKind::MeanError)
+                    cells.push_back(fixed(r.state.rows[row][c], 4));
+            }
+            rows.rows.push_back(cells);
+        }
+        s.blocks.push_back(table(i18n::translate("protocol", "Po bodoch"), rows));
+    }
     return s;
 }
 
@@ -206,7 +253,27 @@ Section result(const Record& r) {
             row.push_back(computation::meanErrorText(r.state.*p.meanError.member));
         t.rows.push_back(row);
     }
-    s.blocks.push_back(table(i18n::translate("protocol", "Nové body"), t));
+    if (!taskOf(r).newPoints.empty())
+        s.blocks.push_back(table(i18n::translate("protocol", "Nové body"), t));
+    if (!taskOf(r).values.empty()) {
+        Table values{{i18n::translate("protocol", "veličina"),
+                      i18n::translate("protocol", "význam"), "hodnota"},
+                     {},
+                     {false, false, true}};
+        if (accuracy) {
+            values.header.push_back(i18n::translate("protocol", "stredná chyba"));
+            values.rightAligned.push_back(true);
+        }
+        for (const tasks::Value& v : taskOf(r).values) {
+            std::vector<std::string> row{v.label, v.meaning,
+                                         computation::valueText(v.kind, r.state.*v.member)};
+            if (accuracy)
+                row.push_back(
+                    v.meanError ? computation::valueErrorText(v.kind, r.state.*v.meanError) : "");
+            values.rows.push_back(row);
+        }
+        s.blocks.push_back(table(i18n::translate("protocol", "Vypočítané hodnoty"), values));
+    }
     return s;
 }
 
@@ -232,7 +299,30 @@ Section backCheck(const Record& r) {
     return s;
 }
 
+/// The mean errors of the computed values that are not points: the model, and each
+/// value's formula and mean error.
+Section valuePropagation(const Record& r) {
+    Section s{i18n::translate("protocol", "Presnosť"), {}};
+    s.blocks.push_back(paragraph(i18n::translate(
+        "protocol",
+        "Stredné chyby vypočítaných hodnôt sa šíria v prvom ráde zo stredných súradnicových "
+        "chýb bodov: mXY bodu je stredná chyba jeho Y aj X, chyby nie sú korelované; "
+        "m² = Σ ((∂f/∂Yi)² + (∂f/∂Xi)²) · mXYi².")));
+    Table t{{i18n::translate("protocol", "veličina"), "vzorec",
+             i18n::translate("protocol", "stredná chyba")},
+            {},
+            {false, false, true}};
+    for (const tasks::Value& v : taskOf(r).values)
+        if (v.meanError)
+            t.rows.push_back({v.label, v.errorFormula,
+                              computation::valueErrorText(v.kind, r.state.*v.meanError)});
+    s.blocks.push_back(table("", t));
+    return s;
+}
+
 Section propagation(const Record& r) {
+    if (taskOf(r).newPoints.empty())
+        return valuePropagation(r);
     Section s{i18n::translate("protocol", "Presnosť"), {}};
     // A figure without a first-order mean error: the notice and why, no matrices.
     if (r.outcome.condition.degenerate()) {
@@ -291,6 +381,13 @@ Section diagnosticsSection(const Record& r) {
     for (const tasks::GivenPoint& g : tasks::givenPoints())
         names.push_back(r.inputs.text(g.nameField));
     const diagnostics::SwapHint swap = diagnostics::swappedCoordinates(r.state, names);
+    if (r.report.findings.empty() && taskOf(r).measured.empty()) {
+        s.blocks.push_back(paragraph(
+            i18n::translate("protocol", "Úloha počíta len zo súradníc; útvar sa neposudzuje.")));
+        if (swap.point != 0)
+            s.blocks.push_back(warning(swap.text));
+        return s;
+    }
     if (r.report.findings.empty()) {
         s.blocks.push_back(paragraph(
             i18n::translate("protocol", "Rajón nemá kritickú polohu; útvar sa neposudzuje.")));
@@ -339,6 +436,20 @@ Section toleranceSection(const Record& r) {
     return s;
 }
 
+/// The computation form of a task that has one (tasks::Task::form), by its key.
+std::vector<Section> formSections(const Record& r) {
+    if (std::string(taskOf(r).form) == "tah") {
+        const traverse::Input in = traverseInput(r.state);
+        const traverse::Result result = traverse::solve(in);
+        const traverse::Tolerance tolerance = traverseTolerance(r.state);
+        const traverse::Verdict verdict = traverse::judge(in, result, tolerance);
+        return traverseForm(in, result, verdict, tolerance,
+                            r.state.accuracyOn != 0 ? traverse::accuracy(in, result, tolerance)
+                                                    : std::vector<traverse::PointAccuracy>{});
+    }
+    return {};
+}
+
 Section failure(const Record& r) {
     Section s{i18n::translate("protocol", "Výpočet sa nepodaril"), {}};
     s.blocks.push_back(paragraph(
@@ -360,7 +471,7 @@ Section studentSection(const Record& r) {
                     "Tolerancie: ");
     for (const check::Category k : check::kCategories)
         legend += check::categoryName(k) + " " + check::toleranceText(k) +
-                  (k == check::Category::AccuracyAngle ? "." : "; ");
+                  (k == std::end(check::kCategories)[-1] ? "." : "; ");
     s.blocks.push_back(paragraph(legend));
     Table t{{"krok", i18n::translate("protocol", "veličina"),
              i18n::translate("protocol", "študent"), i18n::translate("protocol", "program"),
@@ -495,6 +606,8 @@ std::string unitOf(trace::Kind kind) {
         return "m";
     case trace::Kind::Variance:
         return "mm²";
+    case trace::Kind::Area:
+        return "m²";
     case trace::Kind::Number:
         break;
     }
@@ -522,6 +635,15 @@ Quantity quantity(int task, const std::string& id) {
     if (task >= 1 && task <= tasks::kTaskCount)
         if (const steps::Step* step = steps::find(tasks::task(task).solution(), id))
             return {step->symbol, step->description};
+    // The mean error of a computed value that is not a point: "m" and its key.
+    if (task >= 1 && task <= tasks::kTaskCount)
+        for (const tasks::Value& v : tasks::task(task).values)
+            if (v.meanError && id == std::string("m") + v.key) {
+                const steps::Step* step = steps::find(tasks::task(task).solution(), v.key);
+                return {std::string("m") + (step ? step->symbol : v.key),
+                        std::string(i18n::translate("protocol", "stredná chyba: ")) +
+                            v.errorFormula};
+            }
     if (const std::optional<Quantity> t = elementText(id))
         return *t;
     // Quantities of Hansen's two points carry the point's number after the id.
@@ -551,18 +673,25 @@ Document build(const Record& r) {
     Document d;
     d.title = std::string(i18n::translate("protocol", "Protokol výpočtu – ")) + taskOf(r).name;
     d.sections.push_back(header(r));
-    d.sections.push_back(givenValues(r));
+    if (!*taskOf(r).form) // a form lists its given values itself
+        d.sections.push_back(givenValues(r));
     if (!r.outcome.ok()) {
         if (!r.outcome.solution.values().empty())
             d.sections.push_back(intermediates(r));
         d.sections.push_back(failure(r));
         return d;
     }
-    d.sections.push_back(intermediates(r));
-    d.sections.push_back(result(r));
-    d.sections.push_back(backCheck(r));
-    if (r.state.accuracyOn != 0)
-        d.sections.push_back(propagation(r));
+    if (*taskOf(r).form) {
+        for (Section& s : formSections(r))
+            d.sections.push_back(std::move(s));
+    } else {
+        d.sections.push_back(intermediates(r));
+        d.sections.push_back(result(r));
+        if (!taskOf(r).measured.empty())
+            d.sections.push_back(backCheck(r));
+        if (r.state.accuracyOn != 0)
+            d.sections.push_back(propagation(r));
+    }
     d.sections.push_back(diagnosticsSection(r));
     if (!r.mapLines.empty()) {
         Section map{i18n::translate("protocol", "Mapa presnosti"), {}};
@@ -570,7 +699,7 @@ Document build(const Record& r) {
             map.blocks.push_back(paragraph(line));
         d.sections.push_back(map);
     }
-    if (r.hasTolerance && r.state.accuracyOn != 0)
+    if (r.hasTolerance && r.state.accuracyOn != 0 && !taskOf(r).newPoints.empty())
         d.sections.push_back(toleranceSection(r));
     if (!r.inputs.studentValues.empty())
         d.sections.push_back(studentSection(r));
@@ -649,6 +778,17 @@ std::string styleSheet() {
            "p.warning { color: #a00000; font-weight: bold; }\n";
 }
 
+std::vector<TablePart> tableParts(const Block& b) {
+    std::vector<TablePart> parts;
+    const std::vector<Table> tables = columnParts(b.table);
+    for (std::size_t k = 0; k < tables.size(); ++k)
+        parts.push_back({k == 0 || b.text.empty()
+                             ? b.text
+                             : b.text + i18n::translate("protocol", " – pokračovanie"),
+                         tables[k]});
+    return parts;
+}
+
 std::string toHtml(const Document& d) {
     std::string out =
         i18n::translate("protocol",
@@ -664,13 +804,8 @@ std::string toHtml(const Document& d) {
             } else if (b.kind == Block::Kind::Warning) {
                 out += "<p class=\"warning\">" + escaped(b.text) + "</p>\n";
             } else {
-                const std::vector<Table> parts = columnParts(b.table);
-                for (std::size_t k = 0; k < parts.size(); ++k)
-                    htmlTable(out,
-                              k == 0 || b.text.empty()
-                                  ? b.text
-                                  : b.text + i18n::translate("protocol", " – pokračovanie"),
-                              parts[k]);
+                for (const TablePart& part : tableParts(b))
+                    htmlTable(out, part.caption, part.table);
             }
         }
     }

@@ -75,6 +75,15 @@ Document build(const Record& record);
 /// problem that kept it from being read.
 Document unreadable(const Record& record, int number, const std::string& problem);
 
+/// A table as the pages show it: a matrix wider than a page (a column of labels, then
+/// columns of numbers only) in parts of its columns, each with the labels, about equally
+/// wide; any other table whole. The caption of a part after the first says that it goes on.
+struct TablePart {
+    std::string caption;
+    Table table;
+};
+std::vector<TablePart> tableParts(const Block& block);
+
 /// Plain UTF-8 text with columns aligned by spaces; the same document gives the same bytes.
 std::string toText(const Document& document);
 /// A complete HTML page (UTF-8).

@@ -9,10 +9,197 @@
     </message>
 </context>
 <context>
+    <name>HlavneZoznam</name>
+    <message>
+        <source>Bod „%1“ už je v zozname súradníc. Nahradiť ho novým výsledkom?</source>
+        <translation>Bod „%1“ už je v seznamu souřadnic. Nahradit jej novým výsledkem?</translation>
+    </message>
+    <message>
+        <source>V zozname: %1 (%2).
+Nový výsledok: %3 (%4).</source>
+        <translation>V seznamu: %1 (%2).
+Nový výsledek: %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Nahradiť</source>
+        <translation>Nahradit</translation>
+    </message>
+    <message>
+        <source>Ponechať</source>
+        <translation>Ponechat</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBodov</name>
+    <message>
+        <source>Číslo</source>
+        <translation>Číslo</translation>
+    </message>
+    <message>
+        <source>Z alebo kód</source>
+        <translation>Z nebo kód</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>(navyše)</source>
+        <translation>(navíc)</translation>
+    </message>
+    <message>
+        <source>Import bodov – %1</source>
+        <translation>Import bodů – %1</translation>
+    </message>
+    <message>
+        <source>Importovať</source>
+        <translation>Importovat</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Importuje sa %1 %2.</source>
+        <translation>Importuje se %1 %2.</translation>
+    </message>
+    <message>
+        <source>Súbor neobsahuje žiadny bod.</source>
+        <translation>Soubor neobsahuje žádný bod.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 prečítať; neimportuje sa nič. Zvoľte iné čítanie alebo opravte súbor.</source>
+        <translation>%1 %2 %3 přečíst; neimportuje se nic. Zvolte jiné čtení nebo opravte soubor.</translation>
+    </message>
+    <message>
+        <source>sa nedajú</source>
+        <translation>nelze</translation>
+    </message>
+    <message>
+        <source>sa nedá</source>
+        <translation>nelze</translation>
+    </message>
+</context>
+<context>
     <name>Kontrola</name>
     <message>
         <source>&lt;b&gt;Tolerancie:&lt;/b&gt; </source>
         <translation>&lt;b&gt;Tolerance:&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>predvolené: %1=%2, ostatné %3</source>
+        <translation>výchozí: %1=%2, ostatní %3</translation>
+    </message>
+    <message>
+        <source>Úloha nie je vypočítaná: vypočítajte ju tlačidlom Rataj; potom sa tu ukážu jej veličiny.</source>
+        <translation>Úloha není vypočtená: vypočítejte ji tlačítkem Počítej; potom se zde ukážou její veličiny.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cvičenie je na odovzdanie.&lt;/b&gt; Zapíšte svoje hodnoty a súbor uložte; či sú správne, posúdi učiteľ s kľúčom.</source>
+        <translation>&lt;b&gt;Cvičení je k odevzdání.&lt;/b&gt; Zapište své hodnoty a soubor uložte; zda jsou správné, posoudí učitel s klíčem.</translation>
+    </message>
+    <message>
+        <source>Cvičenia (*.sur);;Všetky súbory (*)</source>
+        <translation>Cvičení (*.sur);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Kľúč triedy (kluc.sur)</source>
+        <translation>Klíč třídy (kluc.sur)</translation>
+    </message>
+    <message>
+        <source>Odovzdané súbory študentov</source>
+        <translation>Odevzdané soubory studentů</translation>
+    </message>
+    <message>
+        <source>Tabuľka známok</source>
+        <translation>Tabulka známek</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Body sa nedajú prečítať.</source>
+        <translation>Body nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Známky sa nezapísali.</source>
+        <translation>Známky se nezapsaly.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ by prepísal vstupný súbor.</source>
+        <translation>Soubor „%1“ by přepsal vstupní soubor.</translation>
+    </message>
+    <message>
+        <source>Ruší sa…</source>
+        <translation>Ruší se…</translation>
+    </message>
+    <message>
+        <source>Trieda sa kontroluje…</source>
+        <translation>Třída se kontroluje…</translation>
+    </message>
+    <message>
+        <source>Kontrola triedy bola zrušená; známky sa nezapísali.</source>
+        <translation>Kontrola třídy byla zrušena; známky se nezapsaly.</translation>
+    </message>
+    <message>
+        <source>Skontrolovaných súborov: %1 (s problémom: %2). Známky: %3.</source>
+        <translation>Zkontrolovaných souborů: %1 (s problémem: %2). Známky: %3.</translation>
+    </message>
+    <message>
+        <source>Triedu sa nepodarilo skontrolovať.</source>
+        <translation>Třídu se nepodařilo zkontrolovat.</translation>
+    </message>
+</context>
+<context>
+    <name>NoveCvicenia</name>
+    <message>
+        <source>d. M. yyyy</source>
+        <translation>d. M. yyyy</translation>
+    </message>
+    <message>
+        <source>Zoznam študentov</source>
+        <translation>Seznam studentů</translation>
+    </message>
+    <message>
+        <source>Zoznamy (*.csv *.txt);;Všetky súbory (*)</source>
+        <translation>Seznamy (*.csv *.txt);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Test pre Moodle</source>
+        <translation>Test pro Moodle</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Cvičenia sa nevytvorili.</source>
+        <translation>Cvičení se nevytvořila.</translation>
+    </message>
+    <message>
+        <source>Zoznam študentov: %1</source>
+        <translation>Seznam studentů: %1</translation>
+    </message>
+    <message>
+        <source>Ruší sa…</source>
+        <translation>Ruší se…</translation>
+    </message>
+    <message>
+        <source>Cvičenia sa vytvárajú…</source>
+        <translation>Cvičení se vytvářejí…</translation>
+    </message>
+    <message>
+        <source>Vytváranie cvičení bolo zrušené; v priečinku sa nič nezmenilo.</source>
+        <translation>Vytváření cvičení bylo zrušeno; ve složce se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>Vytvorených %1 cvičení (semeno %2) v priečinku %3: %4.</source>
+        <translation>Vytvořeno %1 cvičení (semínko %2) ve složce %3: %4.</translation>
+    </message>
+    <message>
+        <source>Cvičenia sa nepodarilo zapísať.</source>
+        <translation>Cvičení se nepodařilo zapsat.</translation>
     </message>
 </context>
 <context>
@@ -476,6 +663,105 @@
         <source> Predchádzajúci obsah súboru ostal nezmenený.</source>
         <translation> Předchozí obsah souboru zůstal nezměněn.</translation>
     </message>
+    <message>
+        <source>Druh ťahu</source>
+        <translation>Druh pořadu</translation>
+    </message>
+    <message>
+        <source>Ľavostranné alebo pravostranné uhly</source>
+        <translation>Levostranné nebo pravostranné úhly</translation>
+    </message>
+    <message>
+        <source>Medzné odchýlky</source>
+        <translation>Mezní odchylky</translation>
+    </message>
+    <message>
+        <source>Pridať bod</source>
+        <translation>Přidat bod</translation>
+    </message>
+    <message>
+        <source>Odobrať bod</source>
+        <translation>Odebrat bod</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>hodnota</translation>
+    </message>
+    <message>
+        <source>stredná chyba</source>
+        <translation>střední chyba</translation>
+    </message>
+    <message>
+        <source>&amp;Smerník a dĺžka</source>
+        <translation>&amp;Směrník a délka</translation>
+    </message>
+    <message>
+        <source>Ctrl+7</source>
+        <translation>Ctrl+7</translation>
+    </message>
+    <message>
+        <source>&amp;Výmera</source>
+        <translation>&amp;Výměra</translation>
+    </message>
+    <message>
+        <source>Ctrl+8</source>
+        <translation>Ctrl+8</translation>
+    </message>
+    <message>
+        <source>&amp;Polygónový ťah</source>
+        <translation>&amp;Polygonový pořad</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>&amp;Zoznam súradníc</source>
+        <translation>&amp;Seznam souřadnic</translation>
+    </message>
+</context>
+<context>
+    <name>TImportBodov</name>
+    <message>
+        <source>Import bodov</source>
+        <translation>Import bodů</translation>
+    </message>
+    <message>
+        <source>&amp;Oddeľovač:</source>
+        <translation>&amp;Oddělovač:</translation>
+    </message>
+    <message>
+        <source>medzery</source>
+        <translation>mezery</translation>
+    </message>
+    <message>
+        <source>tabulátor</source>
+        <translation>tabulátor</translation>
+    </message>
+    <message>
+        <source>čiarka</source>
+        <translation>čárka</translation>
+    </message>
+    <message>
+        <source>bodkočiarka</source>
+        <translation>středník</translation>
+    </message>
+    <message>
+        <source>&amp;Desatinná značka:</source>
+        <translation>&amp;Desetinná značka:</translation>
+    </message>
+    <message>
+        <source>bodka</source>
+        <translation>tečka</translation>
+    </message>
+    <message>
+        <source>&amp;Prvý riadok je hlavička</source>
+        <translation>&amp;První řádek je hlavička</translation>
+    </message>
+    <message>
+        <source>Každý riadok je jeden bod: číslo bodu, Y, X, prípadne výška Z a kód, v tomto poradí stĺpcov.</source>
+        <translation>Každý řádek je jeden bod: číslo bodu, Y, X, případně výška Z a kód, v tomto pořadí sloupců.</translation>
+    </message>
 </context>
 <context>
     <name>TKontrola</name>
@@ -558,6 +844,34 @@
     <message>
         <source>Všetkých %1 zapísaných hodnôt je správnych.</source>
         <translation>Všech %1 zapsaných hodnot je správných.</translation>
+    </message>
+    <message>
+        <source>Skontrolovať &amp;triedu…</source>
+        <translation>Zkontrolovat &amp;třídu…</translation>
+    </message>
+    <message>
+        <source>Porovná odovzdané súbory študentov s kľúčom učiteľa (kluc.sur) naraz a zapíše tabuľku známok (PDF) a jej CSV za študentov a za veličiny.</source>
+        <translation>Porovná odevzdané soubory studentů s klíčem učitele (kluc.sur) najednou a zapíše tabulku známek (PDF) a její CSV za studenty a za veličiny.</translation>
+    </message>
+    <message>
+        <source>&amp;body</source>
+        <translation>&amp;body</translation>
+    </message>
+    <message>
+        <source>Body za správnu hodnotu podľa druhu veličiny, napr. novy_bod=3,uhol=0.5; neuvedené druhy majú predvolené body. Hodnota, ktorá je len následkom skoršej chyby, body dostane: chyba sa počíta raz.</source>
+        <translation>Body za správnou hodnotu podle druhu veličiny, např. novy_bod=3,uhol=0.5; neuvedené druhy mají výchozí body. Hodnota, která je jen následkem dřívější chyby, body dostane: chyba se počítá jednou.</translation>
+    </message>
+    <message>
+        <source>Koľko súborov triedy je už skontrolovaných.</source>
+        <translation>Kolik souborů třídy je už zkontrolováno.</translation>
+    </message>
+    <message>
+        <source>Zr&amp;ušiť</source>
+        <translation>Zr&amp;ušit</translation>
+    </message>
+    <message>
+        <source>Zastaví kontrolu triedy; tabuľka známok sa nezapíše.</source>
+        <translation>Zastaví kontrolu třídy; tabulka známek se nezapíše.</translation>
     </message>
 </context>
 <context>
@@ -735,12 +1049,104 @@
         <translation>Zrušit</translation>
     </message>
     <message>
-        <source>Vytvorených %1 cvičení (semeno %2) v priečinku %3: %4.</source>
-        <translation>Vytvořeno %1 cvičení (semínko %2) ve složce %3: %4.</translation>
+        <source>úloha 7</source>
+        <translation>úloha 7</translation>
     </message>
     <message>
-        <source>Cvičenia sa nepodarilo zapísať.</source>
-        <translation>Cvičení se nepodařilo zapsat.</translation>
+        <source>úloha 8</source>
+        <translation>úloha 8</translation>
+    </message>
+    <message>
+        <source>úloha 9</source>
+        <translation>úloha 9</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Trieda&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Třída&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>zoznam študentov</source>
+        <translation>seznam studentů</translation>
+    </message>
+    <message>
+        <source>súbor CSV alebo text: meno;id</source>
+        <translation>soubor CSV nebo text: jméno;id</translation>
+    </message>
+    <message>
+        <source>Súbor so zoznamom študentov, jeden na riadok: meno a za bodkočiarkou voliteľne id. Každý študent dostane jedno cvičenie so svojím menom; počty úloh vyššie sa potom rozdelia medzi zvolené úlohy.</source>
+        <translation>Soubor se seznamem studentů, jeden na řádek: jméno a za středníkem volitelně id. Každý student dostane jedno cvičení se svým jménem; počty úloh výše se pak rozdělí mezi zvolené úlohy.</translation>
+    </message>
+    <message>
+        <source>Z&amp;oznam…</source>
+        <translation>Se&amp;znam…</translation>
+    </message>
+    <message>
+        <source>alebo mená študentov, jedno na riadok (meno;id)</source>
+        <translation>nebo jména studentů, jedno na řádek (jméno;id)</translation>
+    </message>
+    <message>
+        <source>Zoznam napísaný tu, ak nie je zvolený súbor: jeden študent na riadok, meno a za bodkočiarkou voliteľne id.</source>
+        <translation>Seznam napsaný zde, není-li zvolen soubor: jeden student na řádek, jméno a za středníkem volitelně id.</translation>
+    </message>
+    <message>
+        <source>na o&amp;dovzdanie</source>
+        <translation>k o&amp;devzdání</translation>
+    </message>
+    <message>
+        <source>Súbory študentov budú bez výsledkov a bez hodnôt, z ktorých výsledky vyplývajú; hodnoty programu má len kľúč učiteľa. Bez tejto voľby sú cvičenia na samoštúdium.</source>
+        <translation>Soubory studentů budou bez výsledků a bez hodnot, ze kterých výsledky plynou; hodnoty programu má jen klíč učitele. Bez této volby jsou cvičení pro samostudium.</translation>
+    </message>
+    <message>
+        <source>študent smie overiť &amp;správnosť</source>
+        <translation>student smí ověřit &amp;správnost</translation>
+    </message>
+    <message>
+        <source>Kontrola výpočtu povie študentovi pri cvičení na odovzdanie, či je jeho hodnota správna (hodnoty programu neukáže nikdy).</source>
+        <translation>Kontrola výpočtu řekne studentovi u cvičení k odevzdání, zda je jeho hodnota správná (hodnoty programu neukáže nikdy).</translation>
+    </message>
+    <message>
+        <source>predmet</source>
+        <translation>předmět</translation>
+    </message>
+    <message>
+        <source>Predmet v hlavičke zadaní a názov kategórie testu pre Moodle.</source>
+        <translation>Předmět v hlavičce zadání a název kategorie testu pro Moodle.</translation>
+    </message>
+    <message>
+        <source>dátum</source>
+        <translation>datum</translation>
+    </message>
+    <message>
+        <source>Dátum v hlavičke zadaní, ako ho napíšete.</source>
+        <translation>Datum v hlavičce zadání, jak jej napíšete.</translation>
+    </message>
+    <message>
+        <source>test pre Moodle</source>
+        <translation>test pro Moodle</translation>
+    </message>
+    <message>
+        <source>bez testu</source>
+        <translation>bez testu</translation>
+    </message>
+    <message>
+        <source>Súbor Moodle XML: jedna číselná otázka za každé cvičenie a hľadanú veličinu, s toleranciou kontroly. V Moodle: Banka otázok → Import → formát Moodle XML.</source>
+        <translation>Soubor Moodle XML: jedna číselná otázka za každé cvičení a hledanou veličinu, s tolerancí kontroly. V Moodle: Banka otázek → Import → formát Moodle XML.</translation>
+    </message>
+    <message>
+        <source>Mood&amp;le…</source>
+        <translation>Mood&amp;le…</translation>
+    </message>
+    <message>
+        <source>Koľko z cvičení je už vytvorených.</source>
+        <translation>Kolik cvičení je už vytvořeno.</translation>
+    </message>
+    <message>
+        <source>Zr&amp;ušiť</source>
+        <translation>Zr&amp;ušit</translation>
+    </message>
+    <message>
+        <source>Zastaví vytváranie; v priečinku nezostane nič z novej triedy.</source>
+        <translation>Zastaví vytváření; ve složce nezůstane nic z nové třídy.</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1261,194 @@
     <message>
         <source>Uložiť protokol</source>
         <translation>Uložit protokol</translation>
+    </message>
+</context>
+<context>
+    <name>TZoznam</name>
+    <message>
+        <source>Zoznam súradníc</source>
+        <translation>Seznam souřadnic</translation>
+    </message>
+    <message>
+        <source>&amp;Hľadať bod:</source>
+        <translation>&amp;Hledat bod:</translation>
+    </message>
+    <message>
+        <source>číslo bodu</source>
+        <translation>číslo bodu</translation>
+    </message>
+    <message>
+        <source>&amp;Pridať bod</source>
+        <translation>&amp;Přidat bod</translation>
+    </message>
+    <message>
+        <source>&amp;Odstrániť</source>
+        <translation>&amp;Odstranit</translation>
+    </message>
+    <message>
+        <source>&amp;Importovať…</source>
+        <translation>&amp;Importovat…</translation>
+    </message>
+    <message>
+        <source>&amp;Exportovať…</source>
+        <translation>&amp;Exportovat…</translation>
+    </message>
+</context>
+<context>
+    <name>Zoznam</name>
+    <message>
+        <source>Číslo</source>
+        <translation>Číslo</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Kód</translation>
+    </message>
+    <message>
+        <source>Pôvod</source>
+        <translation>Původ</translation>
+    </message>
+    <message>
+        <source>Súradnica Y v metroch</source>
+        <translation>Souřadnice Y v metrech</translation>
+    </message>
+    <message>
+        <source>Súradnica X v metroch</source>
+        <translation>Souřadnice X v metrech</translation>
+    </message>
+    <message>
+        <source>Výška v metroch, ak je známa</source>
+        <translation>Výška v metrech, je-li známa</translation>
+    </message>
+    <message>
+        <source>Stredná súradnicová chyba v metroch, ak je známa</source>
+        <translation>Střední souřadnicová chyba v metrech, je-li známa</translation>
+    </message>
+    <message>
+        <source>Odkiaľ bod pochádza: zadaný, importovaný alebo úloha, ktorá ho vypočítala</source>
+        <translation>Odkud bod pochází: zadaný, importovaný nebo úloha, která jej vypočítala</translation>
+    </message>
+    <message>
+        <source>V zozname: %1.</source>
+        <translation>V seznamu: %1.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je číslo.</source>
+        <translation>„%1“ není číslo.</translation>
+    </message>
+    <message>
+        <source>Stredná chyba nemôže byť záporná.</source>
+        <translation>Střední chyba nemůže být záporná.</translation>
+    </message>
+    <message>
+        <source>Bod musí mať číslo.</source>
+        <translation>Bod musí mít číslo.</translation>
+    </message>
+    <message>
+        <source>Bod „%1“ už je v zozname.</source>
+        <translation>Bod „%1“ už je v seznamu.</translation>
+    </message>
+    <message>
+        <source>Bod „%1“ v zozname nie je.</source>
+        <translation>Bod „%1“ v seznamu není.</translation>
+    </message>
+    <message>
+        <source>Pridaný bod „%1“; zapíšte jeho súradnice.</source>
+        <translation>Přidán bod „%1“; zapište jeho souřadnice.</translation>
+    </message>
+    <message>
+        <source>Odstránené: %1.</source>
+        <translation>Odstraněno: %1.</translation>
+    </message>
+    <message>
+        <source>Text oddelený medzerami (*.txt)</source>
+        <translation>Text oddělený mezerami (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text oddelený tabulátormi (*.txt)</source>
+        <translation>Text oddělený tabulátory (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text oddelený čiarkami (*.txt)</source>
+        <translation>Text oddělený čárkami (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text oddelený bodkočiarkami (*.txt)</source>
+        <translation>Text oddělený středníky (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV pre tabuľkový procesor (*.csv)</source>
+        <translation>CSV pro tabulkový procesor (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exportovať zoznam súradníc</source>
+        <translation>Exportovat seznam souřadnic</translation>
+    </message>
+    <message>
+        <source>Importovať body</source>
+        <translation>Importovat body</translation>
+    </message>
+    <message>
+        <source>Textové súbory bodov (*.txt *.csv *.dat *.xyz);;Všetky súbory (*)</source>
+        <translation>Textové soubory bodů (*.txt *.csv *.dat *.xyz);;Všechny soubory (*)</translation>
+    </message>
+    <message>
+        <source>Súbor má %1 MiB; bodov sa číta najviac zo súboru do %2 MiB.</source>
+        <translation>Soubor má %1 MiB; body se čtou nejvýše ze souboru do %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Súbor sa nedá čítať: %1.</source>
+        <translation>Soubor nelze číst: %1.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo otvoriť.</source>
+        <translation>Soubor „%1“ se nepodařilo otevřít.</translation>
+    </message>
+    <message>
+        <source>Bod „%1“ už je v zozname súradníc.</source>
+        <translation>Bod „%1“ už je v seznamu souřadnic.</translation>
+    </message>
+    <message>
+        <source>V zozname: %1.
+V súbore: %2.</source>
+        <translation>V seznamu: %1.
+V souboru: %2.</translation>
+    </message>
+    <message>
+        <source>Ponechať</source>
+        <translation>Ponechat</translation>
+    </message>
+    <message>
+        <source>Nahradiť</source>
+        <translation>Nahradit</translation>
+    </message>
+    <message>
+        <source>Premenovať na „%1“</source>
+        <translation>Přejmenovat na „%1“</translation>
+    </message>
+    <message>
+        <source>Z „%1“ pridané: %2</source>
+        <translation>Z „%1“ přidáno: %2</translation>
+    </message>
+    <message>
+        <source>nahradené: %1</source>
+        <translation>nahrazeno: %1</translation>
+    </message>
+    <message>
+        <source>premenované: %1</source>
+        <translation>přejmenováno: %1</translation>
+    </message>
+    <message>
+        <source>ponechané v zozname: %1</source>
+        <translation>ponecháno v seznamu: %1</translation>
+    </message>
+    <message>
+        <source>Zoznam sa nepodarilo uložiť do súboru „%1“.</source>
+        <translation>Seznam se nepodařilo uložit do souboru „%1“.</translation>
+    </message>
+    <message>
+        <source>Do „%1“ zapísané: %2.</source>
+        <translation>Do „%1“ zapsáno: %2.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1731,10 @@
         <source>protokol</source>
         <translation>protokol</translation>
     </message>
+    <message>
+        <source>Cvičenie je na odovzdanie: hodnoty programu k nemu dáva iba kľúč učiteľa (suradnice-batch check KĽÚČ SÚBOR).</source>
+        <translation>Cvičení je k odevzdání: hodnoty programu k němu dává jen klíč učitele (suradnice-batch check KLÍČ SOUBOR).</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -1281,8 +1879,46 @@
         <translation>: hodnoty s id, které úloha nemá, se neposoudily: </translation>
     </message>
     <message>
-        <source> % hodnoty</source>
-        <translation> % hodnoty</translation>
+        <source>výmery</source>
+        <translation>výměry</translation>
+    </message>
+    <message>
+        <source>Známky triedy: tabuľka na jednej strane PDF (SÚBOR.pdf) a CSV za študentov (SÚBOR-studenti.csv) a za veličiny (SÚBOR-veliciny.csv).</source>
+        <translation>Známky třídy: tabulka na jedné straně PDF (SOUBOR.pdf) a CSV za studenty (SOUBOR-studenti.csv) a za veličiny (SOUBOR-veliciny.csv).</translation>
+    </message>
+    <message>
+        <source>Body za veličinu druhu (uhol, dlzka, suradnica, cislo, presnost, uhol_elipsy, novy_bod, vymera), napr. novy_bod=3,uhol=0.5; predvolene 1, za súradnicu nového bodu 2. Následok skoršej chyby body neuberie.</source>
+        <translation>Body za veličinu druhu (uhol, dlzka, suradnica, cislo, presnost, uhol_elipsy, novy_bod, vymera), např. novy_bod=3,uhol=0.5; výchozí 1, za souřadnici nového bodu 2. Následek dřívější chyby body neubere.</translation>
+    </message>
+    <message>
+        <source>Predmet v hlavičke tabuľky známok.</source>
+        <translation>Předmět v hlavičce tabulky známek.</translation>
+    </message>
+    <message>
+        <source>Dátum v hlavičke tabuľky známok.</source>
+        <translation>Datum v hlavičce tabulky známek.</translation>
+    </message>
+    <message>
+        <source>Voľba --marks potrebuje názov súboru.</source>
+        <translation>Volba --marks potřebuje název souboru.</translation>
+    </message>
+    <message>
+        <source>Voľba --points patrí k --marks.</source>
+        <translation>Volba --points patří k --marks.</translation>
+    </message>
+    <message>
+        <source>check: známky </source>
+        <translation>check: známky </translation>
+    </message>
+    <message>
+        <source> by prepísali súbor </source>
+        <translation> by přepsaly soubor </translation>
+    </message>
+    <message>
+        <source>check: známky (PDF) potrebujú QGuiApplication.
+</source>
+        <translation>check: známky (PDF) potřebují QGuiApplication.
+</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1938,10 @@
     <message>
         <source>áno</source>
         <translation>ano</translation>
+    </message>
+    <message>
+        <source>Súbor je cvičenie študenta na odovzdanie, nie kľúč; kľúč triedy je kluc.sur.</source>
+        <translation>Soubor je cvičení studenta k odevzdání, ne klíč; klíč třídy je kluc.sur.</translation>
     </message>
 </context>
 <context>
@@ -1323,16 +1963,8 @@
         <translation>Jméno: ______________________</translation>
     </message>
     <message>
-        <source>Dané body</source>
-        <translation>Dané body</translation>
-    </message>
-    <message>
         <source>mXY [m]</source>
         <translation>mXY [m]</translation>
-    </message>
-    <message>
-        <source>Merané hodnoty</source>
-        <translation>Měřené hodnoty</translation>
     </message>
     <message>
         <source>stredná chyba</source>
@@ -1343,16 +1975,8 @@
         <translation>Úloha: vypočítejte souřadnice %1 %2</translation>
     </message>
     <message>
-        <source>, ich strednú súradnicovú chybu a strednú elipsu chýb.</source>
-        <translation>, jejich střední souřadnicovou chybu a střední elipsu chyb.</translation>
-    </message>
-    <message>
         <source>Výsledok</source>
         <translation>Výsledek</translation>
-    </message>
-    <message>
-        <source>     mXY = ________ m</source>
-        <translation>     mXY = ________ m</translation>
     </message>
     <message>
         <source>  bod </source>
@@ -1363,18 +1987,8 @@
         <translation>Cvičení č. </translation>
     </message>
     <message>
-        <source>Skutočné nové body útvaru:
-</source>
-        <translation>Skutečné nové body obrazce:
-</translation>
-    </message>
-    <message>
         <source>Zadania cvičení</source>
         <translation>Zadání cvičení</translation>
-    </message>
-    <message>
-        <source>&lt;h1&gt;Kľúč – výsledky cvičení&lt;/h1&gt;&lt;table class=&quot;kluc&quot; width=&quot;100%&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;č.&lt;/th&gt;&lt;th&gt;úloha&lt;/th&gt;&lt;th&gt;bod&lt;/th&gt;&lt;th&gt;Y [m]&lt;/th&gt;&lt;th&gt;X [m]&lt;/th&gt;&lt;th&gt;mXY [m]&lt;/th&gt;&lt;th&gt;skutočný Y [m]&lt;/th&gt;&lt;th&gt;skutočný X [m]&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation>&lt;h1&gt;Klíč – výsledky cvičení&lt;/h1&gt;&lt;table class=&quot;kluc&quot; width=&quot;100%&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;č.&lt;/th&gt;&lt;th&gt;úloha&lt;/th&gt;&lt;th&gt;bod&lt;/th&gt;&lt;th&gt;Y [m]&lt;/th&gt;&lt;th&gt;X [m]&lt;/th&gt;&lt;th&gt;mXY [m]&lt;/th&gt;&lt;th&gt;skutečné Y [m]&lt;/th&gt;&lt;th&gt;skutečné X [m]&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;h1 style=&quot;page-break-before: always;&quot;&gt;Kľúč – cvičenie č. </source>
@@ -1401,32 +2015,92 @@
         <translation>Soubor dřívější třídy „%1“ nelze odstranit.</translation>
     </message>
     <message>
-        <source>veličina</source>
-        <translation>veličina</translation>
+        <source>Meno: %1</source>
+        <translation>Jméno: %1</translation>
     </message>
     <message>
-        <source>hodnota</source>
-        <translation>hodnota</translation>
+        <source>Dané body (dané súradnice)</source>
+        <translation>Dané body (dané souřadnice)</translation>
     </message>
     <message>
-        <source>jednotka</source>
-        <translation>jednotka</translation>
+        <source>Merané hodnoty (namerané v teréne)</source>
+        <translation>Měřené hodnoty (naměřené v terénu)</translation>
     </message>
     <message>
-        <source>bodov</source>
-        <translation>bodů</translation>
+        <source>meraná veličina</source>
+        <translation>měřená veličina</translation>
     </message>
     <message>
-        <source>bodu</source>
-        <translation>bodu</translation>
+        <source>čo sa meralo</source>
+        <translation>co se měřilo</translation>
     </message>
     <message>
-        <source> a </source>
-        <translation> a </translation>
+        <source>nameraná hodnota</source>
+        <translation>naměřená hodnota</translation>
     </message>
     <message>
-        <source>č. b.</source>
-        <translation>č. b.</translation>
+        <source> a strednú chybu %1.</source>
+        <translation> a střední chybu %1.</translation>
+    </message>
+    <message>
+        <source> a stredné chyby %1.</source>
+        <translation> a střední chyby %1.</translation>
+    </message>
+    <message>
+        <source>Úloha: vypočítajte %1</source>
+        <translation>Úloha: vypočítejte %1</translation>
+    </message>
+    <message>
+        <source>, %1 strednú súradnicovú chybu mXY a strednú elipsu chýb (polosi A, B a jej smerník ROT).</source>
+        <translation>, %1 střední souřadnicovou chybu mXY a střední elipsu chyb (poloosy A, B a její směrník ROT).</translation>
+    </message>
+    <message>
+        <source>bod %1:  mXY = ________ m   A = ________ m   B = ________ m   ROT = __________ gon</source>
+        <translation>bod %1:  mXY = ________ m   A = ________ m   B = ________ m   ROT = __________ gon</translation>
+    </message>
+    <message>
+        <source>     stredná chyba = ________</source>
+        <translation>     střední chyba = ________</translation>
+    </message>
+    <message>
+        <source>Hodnoty z presných súradníc útvaru</source>
+        <translation>Hodnoty z přesných souřadnic obrazce</translation>
+    </message>
+    <message>
+        <source>Skutočné nové body útvaru</source>
+        <translation>Skutečné nové body obrazce</translation>
+    </message>
+    <message>
+        <source>študent</source>
+        <translation>student</translation>
+    </message>
+    <message>
+        <source>úloha</source>
+        <translation>úloha</translation>
+    </message>
+    <message>
+        <source>skutočný Y [m]</source>
+        <translation>skutečné Y [m]</translation>
+    </message>
+    <message>
+        <source>skutočný X [m]</source>
+        <translation>skutečné X [m]</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kľúč – výsledky cvičení&lt;/h1&gt;&lt;table class=&quot;kluc&quot; width=&quot;100%&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;</source>
+        <translation>&lt;h1&gt;Klíč – výsledky cvičení&lt;/h1&gt;&lt;table class=&quot;kluc&quot; width=&quot;100%&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Vypočítané hodnoty&lt;/h2&gt;&lt;table class=&quot;kluc&quot; width=&quot;100%&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;č.&lt;/th&gt;&lt;th&gt;úloha&lt;/th&gt;&lt;th&gt;veličina&lt;/th&gt;&lt;th&gt;hodnota&lt;/th&gt;&lt;th&gt;stredná chyba&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;h2&gt;Vypočtené hodnoty&lt;/h2&gt;&lt;table class=&quot;kluc&quot; width=&quot;100%&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;č.&lt;/th&gt;&lt;th&gt;úloha&lt;/th&gt;&lt;th&gt;veličina&lt;/th&gt;&lt;th&gt;hodnota&lt;/th&gt;&lt;th&gt;střední chyba&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>Kľúč – výsledky cvičení</source>
+        <translation>Klíč – výsledky cvičení</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>č.</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +2192,14 @@
     <message>
         <source> pokusoch.</source>
         <translation> pokusech.</translation>
+    </message>
+    <message>
+        <source>Zoznam má </source>
+        <translation>Seznam má </translation>
+    </message>
+    <message>
+        <source> študentov, úlohy však </source>
+        <translation> studentů, úlohy však </translation>
     </message>
 </context>
 <context>
@@ -1726,6 +2408,46 @@ Viz „%1 --help“.
         <source> km; so zamenenými Y a X by ležal pri nich. V S-JTSK je Y vždy menšie ako X: skontrolujte poradie súradníc. Výpočet použil hodnoty, ako sú zadané.</source>
         <translation> km; se zaměněnými Y a X by ležel u nich. V S-JTSK je Y vždy menší než X: zkontrolujte pořadí souřadnic. Výpočet použil hodnoty, jak jsou zadány.</translation>
     </message>
+    <message>
+        <source>|odchýlka| ≤ </source>
+        <translation>|odchylka| ≤ </translation>
+    </message>
+    <message>
+        <source>Ťah prekračuje medznú </source>
+        <translation>Pořad překračuje mezní </translation>
+    </message>
+    <message>
+        <source> pri medzi </source>
+        <translation> při mezi </translation>
+    </message>
+    <message>
+        <source>uhlová odchýlka</source>
+        <translation>úhlová odchylka</translation>
+    </message>
+    <message>
+        <source>uhlovú odchýlku</source>
+        <translation>úhlovou odchylku</translation>
+    </message>
+    <message>
+        <source>polohová odchýlka</source>
+        <translation>polohová odchylka</translation>
+    </message>
+    <message>
+        <source>polohovú odchýlku</source>
+        <translation>polohovou odchylku</translation>
+    </message>
+    <message>
+        <source>kontrola voľného ťahu</source>
+        <translation>kontrola volného pořadu</translation>
+    </message>
+    <message>
+        <source>voľný ťah nemá kontrolu</source>
+        <translation>volný pořad nemá kontrolu</translation>
+    </message>
+    <message>
+        <source>Voľný ťah nemá žiadnu kontrolu: chybu v uhle ani v dĺžke neodhalí.</source>
+        <translation>Volný pořad nemá žádnou kontrolu: chybu v úhlu ani v délce neodhalí.</translation>
+    </message>
 </context>
 <context>
     <name>dxfwriter</name>
@@ -1794,6 +2516,10 @@ Viz „%1 --help“.
     <message>
         <source> (cvičenie %1 z %2)</source>
         <translation> (cvičení %1 z %2)</translation>
+    </message>
+    <message>
+        <source>Súbor nemá cvičenie %1.</source>
+        <translation>Soubor nemá cvičení %1.</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2672,30 @@ Viz „%1 --help“.
         <source>Súbor „%1“ je väčší ako %2 MiB.</source>
         <translation>Soubor „%1“ je větší než %2 MiB.</translation>
     </message>
+    <message>
+        <source>má %1 riadkov; tabuľka prijme najviac %2.</source>
+        <translation>má %1 řádků; tabulka přijme nejvýše %2.</translation>
+    </message>
+    <message>
+        <source>má byť číslo.</source>
+        <translation>má být číslo.</translation>
+    </message>
+    <message>
+        <source>je prázdne.</source>
+        <translation>je prázdné.</translation>
+    </message>
+    <message>
+        <source>nemôže byť záporná.</source>
+        <translation>nemůže být záporná.</translation>
+    </message>
+    <message>
+        <source>má byť „zadany“, „importovany“ alebo „vypocitany“.</source>
+        <translation>má být „zadany“, „importovany“ nebo „vypocitany“.</translation>
+    </message>
+    <message>
+        <source>„%1“ je v zozname dvakrát.</source>
+        <translation>„%1“ je v seznamu dvakrát.</translation>
+    </message>
 </context>
 <context>
     <name>exercisestream</name>
@@ -2061,10 +2811,6 @@ Viz „%1 --help“.
         <translation>Úlohy → </translation>
     </message>
     <message>
-        <source>, kláves F</source>
-        <translation>, klávesa F</translation>
-    </message>
-    <message>
         <source>čiarkou</source>
         <translation>čárkou</translation>
     </message>
@@ -2105,16 +2851,8 @@ Viz „%1 --help“.
         <translation>), opravte pole a vraťte se k úloze </translation>
     </message>
     <message>
-        <source> (F</source>
-        <translation> (F</translation>
-    </message>
-    <message>
         <source> v úlohe </source>
         <translation> v úloze </translation>
-    </message>
-    <message>
-        <source> sa teraz nezobrazuje, lebo presnosť bola zapnutá až po výbere úlohy; ukáže sa, keď úlohu zvolíte znova (F</source>
-        <translation> se teď nezobrazuje, protože přesnost byla zapnuta až po výběru úlohy; ukáže se, když úlohu zvolíte znovu (F</translation>
     </message>
     <message>
         <source>Číslo </source>
@@ -2550,6 +3288,52 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
         <source>Uhol trojuholníka pri bode 1 sa nedá vypočítať: jeho kosínus vyšiel mimo intervalu od −1 do 1.</source>
         <translation>Úhel trojúhelníku u bodu 1 nelze vypočítat: jeho kosinus vyšel mimo interval od −1 do 1.</translation>
     </message>
+    <message>
+        <source>, kláves </source>
+        <translation>, klávesa </translation>
+    </message>
+    <message>
+        <source> v riadku </source>
+        <translation> v řádku </translation>
+    </message>
+    <message>
+        <source> tabuľky</source>
+        <translation> tabulky</translation>
+    </message>
+    <message>
+        <source>, vypočítaná tlačidlom Rataj (</source>
+        <translation>, vypočtená tlačítkem Počítej (</translation>
+    </message>
+    <message>
+        <source> zo stredných súradnicových chýb bodov (prvý rád): </source>
+        <translation> ze středních souřadnicových chyb bodů (první řád): </translation>
+    </message>
+    <message>
+        <source>.
+Počíta sa, keď je zapnuté Nastavenia → Počítaj presnosť (F9).</source>
+        <translation>.
+Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9).</translation>
+    </message>
+    <message>
+        <source> Smerník z bodu do toho istého bodu nie je určený a dĺžka je nulová. Zadajte súradnice dvoch rôznych bodov.</source>
+        <translation> Směrník z bodu do téhož bodu není určen a délka je nulová. Zadejte souřadnice dvou různých bodů.</translation>
+    </message>
+    <message>
+        <source>Body polygónu sa zadávajú do tabuľky v poradí po jeho obvode, v smere alebo proti smeru hodinových ručičiek, každý bod raz; strany polygónu sa potom nepretínajú. Opravte poradie alebo súradnice bodov v riadkoch, ktoré správa menuje, alebo pridajte chýbajúce body (Pridať bod).</source>
+        <translation>Body polygonu se zadávají do tabulky v pořadí po jeho obvodu, ve směru nebo proti směru hodinových ručiček, každý bod jednou; strany polygonu se pak neprotínají. Opravte pořadí nebo souřadnice bodů v řádcích, které zpráva jmenuje, nebo přidejte chybějící body (Přidat bod).</translation>
+    </message>
+    <message>
+        <source>Oprav riadok </source>
+        <translation>Oprav řádek </translation>
+    </message>
+    <message>
+        <source> tabuľky ťahu; riadky idú v poradí ťahu: orientačný bod na začiatku (ak ho druh ťahu má), stanoviská od začiatku po koniec, orientačný bod na konci.</source>
+        <translation> tabulky pořadu; řádky jdou v pořadí pořadu: orientační bod na začátku (má-li ho druh pořadu), stanoviska od začátku po konec, orientační bod na konci.</translation>
+    </message>
+    <message>
+        <source> sa teraz nezobrazuje, lebo presnosť bola zapnutá až po výbere úlohy; ukáže sa, keď úlohu zvolíte znova (</source>
+        <translation> se teď nezobrazuje, protože přesnost byla zapnuta až po výběru úlohy; ukáže se, když úlohu zvolíte znovu (</translation>
+    </message>
 </context>
 <context>
     <name>fileerror</name>
@@ -2591,6 +3375,81 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
     </message>
 </context>
 <context>
+    <name>fromcoordinates</name>
+    <message>
+        <source>smerník z bodu 1 na bod 2: arctg ((Y2 − Y1) / (X2 − X1)) v kvadrante znamienok</source>
+        <translation>směrník z bodu 1 na bod 2: arctg ((Y2 − Y1) / (X2 − X1)) v kvadrantu znamének</translation>
+    </message>
+    <message>
+        <source>dĺžka 1–2: √((Y2 − Y1)² + (X2 − X1)²)</source>
+        <translation>délka 1–2: √((Y2 − Y1)² + (X2 − X1)²)</translation>
+    </message>
+    <message>
+        <source>výmera podľa prvého Gaussovho vzorca: ½ Σ Xi (Yi+1 − Yi−1)</source>
+        <translation>výměra podle prvního Gaussova vzorce: ½ Σ Xi (Yi+1 − Yi−1)</translation>
+    </message>
+    <message>
+        <source>výmera podľa druhého Gaussovho vzorca: ½ Σ Yi (Xi−1 − Xi+1)</source>
+        <translation>výměra podle druhého Gaussova vzorce: ½ Σ Yi (Xi−1 − Xi+1)</translation>
+    </message>
+    <message>
+        <source>rozdiel oboch vzorcov: P1 − P2 (kontrola, len zaokrúhlenie)</source>
+        <translation>rozdíl obou vzorců: P1 − P2 (kontrola, jen zaokrouhlení)</translation>
+    </message>
+    <message>
+        <source>výmera: |P1 + P2| / 2</source>
+        <translation>výměra: |P1 + P2| / 2</translation>
+    </message>
+    <message>
+        <source>obvod: súčet dĺžok strán</source>
+        <translation>obvod: součet délek stran</translation>
+    </message>
+    <message>
+        <source>Výmeru nemožno vypočítať: polygón má </source>
+        <translation>Výměru nelze vypočítat: polygon má </translation>
+    </message>
+    <message>
+        <source> bod</source>
+        <translation> bod</translation>
+    </message>
+    <message>
+        <source> body</source>
+        <translation> body</translation>
+    </message>
+    <message>
+        <source>, potrebuje aspoň tri</source>
+        <translation>, potřebuje aspoň tři</translation>
+    </message>
+    <message>
+        <source>Výmeru nemožno vypočítať: body v riadkoch </source>
+        <translation>Výměru nelze vypočítat: body v řádcích </translation>
+    </message>
+    <message>
+        <source> majú rovnaké súradnice</source>
+        <translation> mají stejné souřadnice</translation>
+    </message>
+    <message>
+        <source>Výmeru nemožno vypočítať: strana </source>
+        <translation>Výměru nelze vypočítat: strana </translation>
+    </message>
+    <message>
+        <source> sa vracia po strane </source>
+        <translation> se vrací po straně </translation>
+    </message>
+    <message>
+        <source>Výmeru nemožno vypočítať: strany </source>
+        <translation>Výměru nelze vypočítat: strany </translation>
+    </message>
+    <message>
+        <source> sa pretínajú alebo dotýkajú</source>
+        <translation> se protínají nebo dotýkají</translation>
+    </message>
+    <message>
+        <source>Výmeru nemožno vypočítať: polygón nemá plochu</source>
+        <translation>Výměru nelze vypočítat: polygon nemá plochu</translation>
+    </message>
+</context>
+<context>
     <name>generate</name>
     <message>
         <source>suradnice-batch generate</source>
@@ -2603,14 +3462,6 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
     <message>
         <source>Priečinok pre súbory triedy.</source>
         <translation>Složka pro soubory třídy.</translation>
-    </message>
-    <message>
-        <source>úloha=počet</source>
-        <translation>úloha=počet</translation>
-    </message>
-    <message>
-        <source>Úloha (rajon, smery, uhly, dlzky, nazad, hansen alebo 1–6) a počet cvičení; opakuje sa, alebo rajon=3,nazad=2. Najviac 1000 cvičení spolu.</source>
-        <translation>Úloha (rajon, smery, uhly, dlzky, nazad, hansen nebo 1–6) a počet cvičení; opakuje se, nebo rajon=3,nazad=2. Nejvýše 1000 cvičení celkem.</translation>
     </message>
     <message>
         <source>Rozsah súradníc: miestny (Y, X 1000–9000 m) alebo veľkosti S-JTSK (Y 400000–600000, X 1100000–1300000 m).</source>
@@ -2681,10 +3532,6 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
         <translation>suradnice-batch generate --out SLOŽKA --task ÚLOHA=POČET… [volby]</translation>
     </message>
     <message>
-        <source>Vytvorí cvičenia pre triedu zo semena: súbor cvičenia pre každého študenta (alebo jeden so všetkými), kľúč s výsledkami a protokolmi (kluc.sur, kluc.txt) a listy PDF so zadaniami a s kľúčom. Čísla volieb sa píšu s desatinnou bodkou.</source>
-        <translation>Vytvoří cvičení pro třídu ze semínka: soubor cvičení pro každého studenta (nebo jeden se všemi), klíč s výsledky a protokoly (kluc.sur, kluc.txt) a listy PDF se zadáními a s klíčem. Čísla voleb se píší s desetinnou tečkou.</translation>
-    </message>
-    <message>
         <source>Každý počet, rozsah a stredná chyba sa preverí skôr, než sa čokoľvek vytvorí; hodnota mimo svojich hraníc skončí kódom 2.</source>
         <translation>Každý počet, rozsah a střední chyba se prověří dřív, než se cokoli vytvoří; hodnota mimo své meze skončí kódem 2.</translation>
     </message>
@@ -2736,6 +3583,82 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
         <source> cvičení (semeno </source>
         <translation> cvičení (semínko </translation>
     </message>
+    <message>
+        <source>Úloha (</source>
+        <translation>Úloha (</translation>
+    </message>
+    <message>
+        <source> alebo 1–</source>
+        <translation> nebo 1–</translation>
+    </message>
+    <message>
+        <source>) a počet cvičení; opakuje sa, alebo rajon=3,nazad=2. Najviac 1000 cvičení spolu.</source>
+        <translation>) a počet cvičení; opakuje se, nebo rajon=3,nazad=2. Nejvýše 1000 cvičení celkem.</translation>
+    </message>
+    <message>
+        <source>súbor</source>
+        <translation>soubor</translation>
+    </message>
+    <message>
+        <source>Zoznam študentov (CSV alebo text, jeden na riadok: meno;id, id nepovinné): každý dostane jedno cvičenie so svojím menom. --task potom môže menovať úlohy bez počtov (rajon,nazad): trieda sa rozdelí medzi ne v ich poradí; s počtami musia dať spolu toľko cvičení, koľko je študentov.</source>
+        <translation>Seznam studentů (CSV nebo text, jeden na řádek: jméno;id, id nepovinné): každý dostane jedno cvičení se svým jménem. --task pak může jmenovat úlohy bez počtů (rajon,nazad): třída se rozdělí mezi ně v jejich pořadí; s počty musí dát dohromady tolik cvičení, kolik je studentů.</translation>
+    </message>
+    <message>
+        <source>Trieda na odovzdanie: súbory študentov bez výsledkov a bez čohokoľvek, z čoho by výsledky vyplynuli okrem daných a meraných hodnôt; hodnoty programu má iba kľúč.</source>
+        <translation>Třída k odevzdání: soubory studentů bez výsledků a bez čehokoli, z čeho by výsledky plynuly kromě daných a měřených hodnot; hodnoty programu má jen klíč.</translation>
+    </message>
+    <message>
+        <source>S --hand-in: kontrola bez kľúča smie študentovi povedať, či je jeho hodnota správna (hodnotu programu neukáže nikdy).</source>
+        <translation>S --hand-in: kontrola bez klíče smí studentovi říct, zda je jeho hodnota správná (hodnotu programu neukáže nikdy).</translation>
+    </message>
+    <message>
+        <source>Triedu aj ako kvíz Moodle XML do tohto súboru: numerická otázka za každé cvičenie a hľadanú veličinu, s toleranciou kontroly.</source>
+        <translation>Třídu i jako kvíz Moodle XML do tohoto souboru: numerická otázka za každé cvičení a hledanou veličinu, s tolerancí kontroly.</translation>
+    </message>
+    <message>
+        <source>Predmet v hlavičke listov zadaní a kategória kvízu Moodle.</source>
+        <translation>Předmět v hlavičce listů zadání a kategorie kvízu Moodle.</translation>
+    </message>
+    <message>
+        <source>Dátum v hlavičke listov zadaní.</source>
+        <translation>Datum v hlavičce listů zadání.</translation>
+    </message>
+    <message>
+        <source>suradnice-batch generate --out PRIEČINOK --roster ZOZNAM --task ÚLOHA… [voľby]</source>
+        <translation>suradnice-batch generate --out SLOŽKA --roster SEZNAM --task ÚLOHA… [volby]</translation>
+    </message>
+    <message>
+        <source>Voľba --roster potrebuje názov súboru.</source>
+        <translation>Volba --roster potřebuje název souboru.</translation>
+    </message>
+    <message>
+        <source>S --roster majú úlohy buď všetky počty, alebo žiadne (trieda sa rozdelí medzi ne).</source>
+        <translation>S --roster mají úlohy buď všechny počty, nebo žádné (třída se rozdělí mezi ně).</translation>
+    </message>
+    <message>
+        <source>Voľba --self-check patrí k --hand-in.</source>
+        <translation>Volba --self-check patří k --hand-in.</translation>
+    </message>
+    <message>
+        <source>Voľba --moodle potrebuje názov súboru.</source>
+        <translation>Volba --moodle potřebuje název souboru.</translation>
+    </message>
+    <message>
+        <source>Kvíz %1 by prepísal súbor %2.</source>
+        <translation>Kvíz %1 by přepsal soubor %2.</translation>
+    </message>
+    <message>
+        <source>, na odovzdanie</source>
+        <translation>, k odevzdání</translation>
+    </message>
+    <message>
+        <source>úloha=počet</source>
+        <translation>úloha=počet</translation>
+    </message>
+    <message>
+        <source>Vytvorí cvičenia pre triedu zo semena: súbor cvičenia pre každého študenta (alebo jeden so všetkými), kľúč s výsledkami a protokolmi (kluc.sur, kluc.txt) a listy PDF so zadaniami a s kľúčom. Čísla volieb sa píšu s desatinnou bodkou.</source>
+        <translation>Vytvoří cvičení pro třídu ze semínka: soubor cvičení pro každého studenta (nebo jeden se všemi), klíč s výsledky a protokoly (kluc.sur, kluc.txt) a listy PDF se zadáními a s klíčem. Čísla voleb se píší s desetinnou tečkou.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2767,6 +3690,139 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
     </message>
 </context>
 <context>
+    <name>marks</name>
+    <message>
+        <source>uhly a smerníky</source>
+        <translation>úhly a směrníky</translation>
+    </message>
+    <message>
+        <source>dĺžky</source>
+        <translation>délky</translation>
+    </message>
+    <message>
+        <source>rozdiely súradníc a iné súradnice výpočtu</source>
+        <translation>rozdíly souřadnic a jiné souřadnice výpočtu</translation>
+    </message>
+    <message>
+        <source>bezrozmerné veličiny</source>
+        <translation>bezrozměrné veličiny</translation>
+    </message>
+    <message>
+        <source>prvky presnosti (rozptyly, mXY, polosi elipsy)</source>
+        <translation>prvky přesnosti (rozptyly, mXY, poloosy elipsy)</translation>
+    </message>
+    <message>
+        <source>uhly elipsy (2θ, ROT)</source>
+        <translation>úhly elipsy (2θ, ROT)</translation>
+    </message>
+    <message>
+        <source>súradnice nových bodov</source>
+        <translation>souřadnice nových bodů</translation>
+    </message>
+    <message>
+        <source>výmery</source>
+        <translation>výměry</translation>
+    </message>
+    <message>
+        <source>“: body majú byť číslo od 0 do 100 (s desatinnou bodkou).</source>
+        <translation>“: body mají být číslo od 0 do 100 (s desetinnou tečkou).</translation>
+    </message>
+    <message>
+        <source>“ nie je DRUH=BODY (druhy: </source>
+        <translation>“ není DRUH=BODY (druhy: </translation>
+    </message>
+</context>
+<context>
+    <name>markssheet</name>
+    <message>
+        <source>Známky triedy</source>
+        <translation>Známky třídy</translation>
+    </message>
+    <message>
+        <source>%1 študentov</source>
+        <translation>%1 studentů</translation>
+    </message>
+    <message>
+        <source>Body za veličinu: </source>
+        <translation>Body za veličinu: </translation>
+    </message>
+    <message>
+        <source>. Následok skoršej chyby body neuberá.</source>
+        <translation>. Následek dřívější chyby body neubírá.</translation>
+    </message>
+    <message>
+        <source> Najviac chýb: %1 (%2, úloha %3) – %4 z %5 študentov.</source>
+        <translation> Nejvíce chyb: %1 (%2, úloha %3) – %4 z %5 studentů.</translation>
+    </message>
+    <message>
+        <source>študent</source>
+        <translation>student</translation>
+    </message>
+    <message>
+        <source>úloha</source>
+        <translation>úloha</translation>
+    </message>
+    <message>
+        <source>správne</source>
+        <translation>správně</translation>
+    </message>
+    <message>
+        <source>chybné</source>
+        <translation>chybně</translation>
+    </message>
+    <message>
+        <source>následky</source>
+        <translation>následky</translation>
+    </message>
+    <message>
+        <source>prázdne</source>
+        <translation>prázdné</translation>
+    </message>
+    <message>
+        <source>prvá chyba</source>
+        <translation>první chyba</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>č.</translation>
+    </message>
+</context>
+<context>
+    <name>moodlexml</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Cvičenie č. %1</source>
+        <translation>&lt;p&gt;&lt;b&gt;Cvičení č. %1</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Dané body:&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;č. b.&lt;/th&gt;&lt;th&gt;Y [m]&lt;/th&gt;&lt;th&gt;X [m]&lt;/th&gt;</source>
+        <translation>&lt;p&gt;Dané body:&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;č. b.&lt;/th&gt;&lt;th&gt;Y [m]&lt;/th&gt;&lt;th&gt;X [m]&lt;/th&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;p&gt;Merané hodnoty:&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;veličina&lt;/th&gt;&lt;th&gt;čo sa meralo&lt;/th&gt;&lt;th&gt;hodnota&lt;/th&gt;</source>
+        <translation>&lt;/table&gt;&lt;p&gt;Měřené hodnoty:&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;veličina&lt;/th&gt;&lt;th&gt;co se měřilo&lt;/th&gt;&lt;th&gt;hodnota&lt;/th&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;th&gt;stredná chyba&lt;/th&gt;</source>
+        <translation>&lt;th&gt;střední chyba&lt;/th&gt;</translation>
+    </message>
+    <message>
+        <source>Súradnice</source>
+        <translation>Súradnice</translation>
+    </message>
+    <message>
+        <source>Cvičenie %1%2 – %3</source>
+        <translation>Cvičení %1%2 – %3</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Vypočítajte %1 (%2)</source>
+        <translation>&lt;p&gt;Vypočítejte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, od 0 do 200 gon</source>
+        <translation>, od 0 do 200 gon</translation>
+    </message>
+</context>
+<context>
     <name>plan</name>
     <message>
         <source>M   bez rozmeru – všetky body v jednom mieste</source>
@@ -2775,10 +3831,6 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
     <message>
         <source>M   bez mierky – obrazec sa nedá zobraziť v mierke</source>
         <translation>M   bez měřítka – obrazec nelze zobrazit v měřítku</translation>
-    </message>
-    <message>
-        <source>č.b.  [ Y   X ]</source>
-        <translation>č.b.  [ Y   X ]</translation>
     </message>
     <message>
         <source> Prvky strednej elipsy chýb:</source>
@@ -2791,6 +3843,10 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
     <message>
         <source>M   1 : </source>
         <translation>M   1 : </translation>
+    </message>
+    <message>
+        <source>č.b.  [ Y   X ]</source>
+        <translation>č.b.  [ Y   X ]</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +3885,129 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
     <message>
         <source>Chýba súčasť programu, ktorá tlačí: %1.</source>
         <translation>Chybí součást programu, která tiskne: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pointfile</name>
+    <message>
+        <source>nie je text v kódovaní UTF-8</source>
+        <translation>není text v kódování UTF-8</translation>
+    </message>
+    <message>
+        <source>obsahuje riadiaci znak</source>
+        <translation>obsahuje řídicí znak</translation>
+    </message>
+    <message>
+        <source> je mimo rozsahu čísel</source>
+        <translation> je mimo rozsah čísel</translation>
+    </message>
+    <message>
+        <source> chýba</source>
+        <translation> chybí</translation>
+    </message>
+    <message>
+        <source> nie je číslo s desatinnou </source>
+        <translation> není číslo s desetinnou </translation>
+    </message>
+    <message>
+        <source>čiarkou</source>
+        <translation>čárkou</translation>
+    </message>
+    <message>
+        <source>hlavička uvádza X pred Y; stĺpce sa čítajú v poradí číslo, Y, X</source>
+        <translation>hlavička uvádí X před Y; sloupce se čtou v pořadí číslo, Y, X</translation>
+    </message>
+    <message>
+        <source>stĺpec</source>
+        <translation>sloupec</translation>
+    </message>
+    <message>
+        <source>stĺpce</source>
+        <translation>sloupce</translation>
+    </message>
+    <message>
+        <source>stĺpcov</source>
+        <translation>sloupců</translation>
+    </message>
+    <message>
+        <source>má </source>
+        <translation>má </translation>
+    </message>
+    <message>
+        <source>; čítajú sa číslo bodu, Y, X, prípadne Z a kód</source>
+        <translation>; čtou se číslo bodu, Y, X, případně Z a kód</translation>
+    </message>
+    <message>
+        <source>úvodzovky nie sú uzavreté</source>
+        <translation>uvozovky nejsou uzavřené</translation>
+    </message>
+    <message>
+        <source>chýba číslo bodu</source>
+        <translation>chybí číslo bodu</translation>
+    </message>
+    <message>
+        <source>číslo bodu je dlhšie ako </source>
+        <translation>číslo bodu je delší než </translation>
+    </message>
+    <message>
+        <source> bajtov</source>
+        <translation> bajtů</translation>
+    </message>
+    <message>
+        <source>kód je dlhší ako </source>
+        <translation>kód je delší než </translation>
+    </message>
+    <message>
+        <source>číslo bodu </source>
+        <translation>číslo bodu </translation>
+    </message>
+    <message>
+        <source> je už na riadku </source>
+        <translation> je už na řádku </translation>
+    </message>
+    <message>
+        <source>riadok </source>
+        <translation>řádek </translation>
+    </message>
+    <message>
+        <source>súbor neobsahuje žiadny bod</source>
+        <translation>soubor neobsahuje žádný bod</translation>
+    </message>
+    <message>
+        <source>číslo</source>
+        <translation>číslo</translation>
+    </message>
+    <message>
+        <source>kód</source>
+        <translation>kód</translation>
+    </message>
+    <message>
+        <source>kód
+</source>
+        <translation>kód
+</translation>
+    </message>
+</context>
+<context>
+    <name>pointlist</name>
+    <message>
+        <source>zadaný</source>
+        <translation>zadaný</translation>
+    </message>
+    <message>
+        <source>importovaný</source>
+        <translation>importovaný</translation>
+    </message>
+    <message>
+        <source>vypočítaný</source>
+        <translation>vypočtený</translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>Práca bola zrušená.</source>
+        <translation>Práce byla zrušena.</translation>
     </message>
 </context>
 <context>
@@ -3112,6 +4291,103 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
     <message>
         <source>nevyhovuje</source>
         <translation>nevyhovuje</translation>
+    </message>
+    <message>
+        <source>Po bodoch</source>
+        <translation>Po bodech</translation>
+    </message>
+    <message>
+        <source>Vypočítané hodnoty</source>
+        <translation>Vypočtené hodnoty</translation>
+    </message>
+    <message>
+        <source>Stredné chyby vypočítaných hodnôt sa šíria v prvom ráde zo stredných súradnicových chýb bodov: mXY bodu je stredná chyba jeho Y aj X, chyby nie sú korelované; m² = Σ ((∂f/∂Yi)² + (∂f/∂Xi)²) · mXYi².</source>
+        <translation>Střední chyby vypočtených hodnot se šíří v prvním řádu ze středních souřadnicových chyb bodů: mXY bodu je střední chyba jeho Y i X, chyby nejsou korelované; m² = Σ ((∂f/∂Yi)² + (∂f/∂Xi)²) · mXYi².</translation>
+    </message>
+    <message>
+        <source>Úloha počíta len zo súradníc; útvar sa neposudzuje.</source>
+        <translation>Úloha počítá jen ze souřadnic; obrazec se neposuzuje.</translation>
+    </message>
+    <message>
+        <source>stredná chyba: </source>
+        <translation>střední chyba: </translation>
+    </message>
+</context>
+<context>
+    <name>replacefile</name>
+    <message>
+        <source>chyba </source>
+        <translation>chyba </translation>
+    </message>
+</context>
+<context>
+    <name>roster</name>
+    <message>
+        <source>Riadok </source>
+        <translation>Řádek </translation>
+    </message>
+    <message>
+        <source>: za úvodzovkami bunky je ešte text.</source>
+        <translation>: za uvozovkami buňky je ještě text.</translation>
+    </message>
+    <message>
+        <source>: úvodzovky sa neuzatvárajú.</source>
+        <translation>: uvozovky se neuzavírají.</translation>
+    </message>
+    <message>
+        <source>text nie je v UTF-8 alebo má riadiaci znak.</source>
+        <translation>text není v UTF-8 nebo má řídicí znak.</translation>
+    </message>
+    <message>
+        <source>má byť meno a najviac jedno id (meno;id).</source>
+        <translation>má být jméno a nejvýše jedno id (jméno;id).</translation>
+    </message>
+    <message>
+        <source>chýba meno.</source>
+        <translation>chybí jméno.</translation>
+    </message>
+    <message>
+        <source>meno je dlhšie ako </source>
+        <translation>jméno je delší než </translation>
+    </message>
+    <message>
+        <source> bajtov.</source>
+        <translation> bajtů.</translation>
+    </message>
+    <message>
+        <source>id je dlhšie ako </source>
+        <translation>id je delší než </translation>
+    </message>
+    <message>
+        <source>“ už v zozname je; rovnaké mená rozlíšte id.</source>
+        <translation>“ už v seznamu je; stejná jména rozlište id.</translation>
+    </message>
+    <message>
+        <source>Zoznam má viac ako </source>
+        <translation>Seznam má více než </translation>
+    </message>
+    <message>
+        <source> študentov.</source>
+        <translation> studentů.</translation>
+    </message>
+    <message>
+        <source>Zoznam neobsahuje žiadneho študenta.</source>
+        <translation>Seznam neobsahuje žádného studenta.</translation>
+    </message>
+</context>
+<context>
+    <name>rosterfile</name>
+    <message>
+        <source>Zoznam študentov „%1“ je väčší ako %2 MiB.</source>
+        <translation>Seznam studentů „%1“ je větší než %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá čítať: %2.</source>
+        <translation>Soubor „%1“ nelze číst: %2.</translation>
+    </message>
+    <message>
+        <source>Zoznam študentov „%1“: %2</source>
+        <translation>Seznam studentů „%1“: %2</translation>
     </message>
 </context>
 <context>
@@ -3405,6 +4681,21 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
     </message>
 </context>
 <context>
+    <name>stagedfiles</name>
+    <message>
+        <source>Súbor „%1“ sa nedá zapísať: %2.</source>
+        <translation>Soubor „%1“ nelze zapsat: %2.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo zapísať celý: %2.</source>
+        <translation>Soubor „%1“ se nepodařilo zapsat celý: %2.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo uložiť: %2.</source>
+        <translation>Soubor „%1“ se nepodařilo uložit: %2.</translation>
+    </message>
+</context>
+<context>
     <name>tasks</name>
     <message>
         <source>Rajón</source>
@@ -3617,6 +4908,738 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9); </transl
     <message>
         <source>priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon</source>
         <translation>přímky z bodů 1 a 2 se v bodě 4 protínají pod úhlem 0 nebo 200 gon</translation>
+    </message>
+    <message>
+        <source>Smerník a dĺžka</source>
+        <translation>Směrník a délka</translation>
+    </message>
+    <message>
+        <source>Výpočet smerníka a dĺžky z pravouhlých súradníc</source>
+        <translation>Výpočet směrníku a délky z pravoúhlých souřadnic</translation>
+    </message>
+    <message>
+        <source> – začiatok strany</source>
+        <translation> – začátek strany</translation>
+    </message>
+    <message>
+        <source> – koniec strany</source>
+        <translation> – konec strany</translation>
+    </message>
+    <message>
+        <source>σ12 [gon]</source>
+        <translation>σ12 [gon]</translation>
+    </message>
+    <message>
+        <source>Smerník z bodu 1 na bod 2</source>
+        <translation>Směrník z bodu 1 na bod 2</translation>
+    </message>
+    <message>
+        <source>mσ12 = √(mXY1² + mXY2²) / s12 · 200/π</source>
+        <translation>mσ12 = √(mXY1² + mXY2²) / s12 · 200/π</translation>
+    </message>
+    <message>
+        <source>Vodorovná dĺžka z bodu 1 na bod 2</source>
+        <translation>Vodorovná délka z bodu 1 na bod 2</translation>
+    </message>
+    <message>
+        <source>ms12 = √(mXY1² + mXY2²)</source>
+        <translation>ms12 = √(mXY1² + mXY2²)</translation>
+    </message>
+    <message>
+        <source>Výmera</source>
+        <translation>Výměra</translation>
+    </message>
+    <message>
+        <source>Výmera z pravouhlých súradníc</source>
+        <translation>Výměra z pravoúhlých souřadnic</translation>
+    </message>
+    <message>
+        <source>Výmera polygónu, priemer oboch Gaussových vzorcov</source>
+        <translation>Výměra polygonu, průměr obou Gaussových vzorců</translation>
+    </message>
+    <message>
+        <source>mP = ½ √(Σ mXYi² · ((Yi+1 − Yi−1)² + (Xi+1 − Xi−1)²))</source>
+        <translation>mP = ½ √(Σ mXYi² · ((Yi+1 − Yi−1)² + (Xi+1 − Xi−1)²))</translation>
+    </message>
+    <message>
+        <source>Obvod polygónu, súčet dĺžok jeho strán</source>
+        <translation>Obvod polygonu, součet délek jeho stran</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>Číslo</translation>
+    </message>
+    <message>
+        <source>Číslo bodu polygónu</source>
+        <translation>Číslo bodu polygonu</translation>
+    </message>
+    <message>
+        <source>Súradnica Y bodu polygónu, v metroch</source>
+        <translation>Souřadnice Y bodu polygonu, v metrech</translation>
+    </message>
+    <message>
+        <source>Súradnica X bodu polygónu, v metroch</source>
+        <translation>Souřadnice X bodu polygonu, v metrech</translation>
+    </message>
+    <message>
+        <source>mXY [m]</source>
+        <translation>mXY [m]</translation>
+    </message>
+    <message>
+        <source>Stredná súradnicová chyba bodu, v metroch</source>
+        <translation>Střední souřadnicová chyba bodu, v metrech</translation>
+    </message>
+    <message>
+        <source>Yi+1 − Yi−1</source>
+        <translation>Yi+1 − Yi−1</translation>
+    </message>
+    <message>
+        <source>Rozdiel súradníc Y nasledujúceho a predchádzajúceho bodu (prvý Gaussov vzorec)</source>
+        <translation>Rozdíl souřadnic Y následujícího a předchozího bodu (první Gaussův vzorec)</translation>
+    </message>
+    <message>
+        <source>Xi−1 − Xi+1</source>
+        <translation>Xi−1 − Xi+1</translation>
+    </message>
+    <message>
+        <source>Rozdiel súradníc X predchádzajúceho a nasledujúceho bodu (druhý Gaussov vzorec)</source>
+        <translation>Rozdíl souřadnic X předchozího a následujícího bodu (druhý Gaussův vzorec)</translation>
+    </message>
+    <message>
+        <source>strana [m]</source>
+        <translation>strana [m]</translation>
+    </message>
+    <message>
+        <source>Dĺžka strany od tohto bodu k nasledujúcemu</source>
+        <translation>Délka strany od tohoto bodu k následujícímu</translation>
+    </message>
+    <message>
+        <source>Body polygónu</source>
+        <translation>Body polygonu</translation>
+    </message>
+    <message>
+        <source>Polygónový ťah</source>
+        <translation>Polygonový pořad</translation>
+    </message>
+    <message>
+        <source>Výpočet polygónového ťahu</source>
+        <translation>Výpočet polygonového pořadu</translation>
+    </message>
+    <message>
+        <source>Oω [gon]</source>
+        <translation>Oω [gon]</translation>
+    </message>
+    <message>
+        <source>Uhlová odchýlka ťahu: smerník na konci daný mínus vypočítaný</source>
+        <translation>Úhlová odchylka pořadu: směrník na konci daný minus vypočtený</translation>
+    </message>
+    <message>
+        <source>mOω = √(Σ mω²) cez uhly, ktoré sa o ňu delia</source>
+        <translation>mOω = √(Σ mω²) přes úhly, které se o ni dělí</translation>
+    </message>
+    <message>
+        <source>Os [m]</source>
+        <translation>Os [m]</translation>
+    </message>
+    <message>
+        <source>Polohová odchýlka ťahu √(OY² + OX²) (bez orientácie dĺžková)</source>
+        <translation>Polohová odchylka pořadu √(OY² + OX²) (bez orientace délková)</translation>
+    </message>
+    <message>
+        <source>mOs zo stredných chýb všetkých uhlov a dĺžok ťahu (prvý rád)</source>
+        <translation>mOs ze středních chyb všech úhlů a délek pořadu (první řád)</translation>
+    </message>
+    <message>
+        <source>Druh ťahu</source>
+        <translation>Druh pořadu</translation>
+    </message>
+    <message>
+        <source>pripojený, obojstranne orientovaný</source>
+        <translation>připojený, oboustranně orientovaný</translation>
+    </message>
+    <message>
+        <source>pripojený, orientovaný na začiatku</source>
+        <translation>připojený, orientovaný na začátku</translation>
+    </message>
+    <message>
+        <source>pripojený, orientovaný na konci</source>
+        <translation>připojený, orientovaný na konci</translation>
+    </message>
+    <message>
+        <source>pripojený, neorientovaný</source>
+        <translation>připojený, neorientovaný</translation>
+    </message>
+    <message>
+        <source>uzavretý</source>
+        <translation>uzavřený</translation>
+    </message>
+    <message>
+        <source>voľný</source>
+        <translation>volný</translation>
+    </message>
+    <message>
+        <source>Druh ťahu; určuje, ktoré riadky tabuľky sú dané body: orientačný bod na začiatku (prvý riadok), začiatok, koniec a orientačný bod na konci (posledný riadok)</source>
+        <translation>Druh pořadu; určuje, které řádky tabulky jsou dané body: orientační bod na začátku (první řádek), začátek, konec a orientační bod na konci (poslední řádek)</translation>
+    </message>
+    <message>
+        <source>ľavostranné</source>
+        <translation>levostranné</translation>
+    </message>
+    <message>
+        <source>pravostranné</source>
+        <translation>pravostranné</translation>
+    </message>
+    <message>
+        <source>Ľavostranné uhly sa merajú v smere hodinových ručičiek od bodu vzad k bodu vpred, pravostranné od bodu vpred k bodu vzad</source>
+        <translation>Levostranné úhly se měří ve směru hodinových ručiček od bodu vzad k bodu vpřed, pravostranné od bodu vpřed k bodu vzad</translation>
+    </message>
+    <message>
+        <source>Medzné odchýlky</source>
+        <translation>Mezní odchylky</translation>
+    </message>
+    <message>
+        <source>2 · m, mω 0,0020 gon, ms 0,010 m</source>
+        <translation>2 · m, mω 0,0020 gon, ms 0,010 m</translation>
+    </message>
+    <message>
+        <source>2 · m, mω 0,0010 gon, ms 0,005 m</source>
+        <translation>2 · m, mω 0,0010 gon, ms 0,005 m</translation>
+    </message>
+    <message>
+        <source>2 · m, mω 0,0050 gon, ms 0,020 m</source>
+        <translation>2 · m, mω 0,0050 gon, ms 0,020 m</translation>
+    </message>
+    <message>
+        <source>3 · m, mω 0,0020 gon, ms 0,010 m</source>
+        <translation>3 · m, mω 0,0020 gon, ms 0,010 m</translation>
+    </message>
+    <message>
+        <source>Medzná odchýlka je k-násobok strednej chyby odchýlky zo stredných chýb uhlov a dĺžok (riadok môže mať vlastné)</source>
+        <translation>Mezní odchylka je k-násobek střední chyby odchylky ze středních chyb úhlů a délek (řádek může mít vlastní)</translation>
+    </message>
+    <message>
+        <source>Číslo bodu ťahu</source>
+        <translation>Číslo bodu pořadu</translation>
+    </message>
+    <message>
+        <source>Súradnica Y daného bodu (začiatok, koniec, orientačný bod), v metroch</source>
+        <translation>Souřadnice Y daného bodu (začátek, konec, orientační bod), v metrech</translation>
+    </message>
+    <message>
+        <source>Súradnica X daného bodu, v metroch</source>
+        <translation>Souřadnice X daného bodu, v metrech</translation>
+    </message>
+    <message>
+        <source>Stredná súradnicová chyba daného bodu, v metroch</source>
+        <translation>Střední souřadnicová chyba daného bodu, v metrech</translation>
+    </message>
+    <message>
+        <source>ω [gon]</source>
+        <translation>ω [gon]</translation>
+    </message>
+    <message>
+        <source>Vrcholový uhol na stanovisku (ľavostranný alebo pravostranný), v gonoch</source>
+        <translation>Vrcholový úhel na stanovisku (levostranný nebo pravostranný), v gonech</translation>
+    </message>
+    <message>
+        <source>Vodorovná dĺžka strany k nasledujúcemu stanovisku, v metroch</source>
+        <translation>Vodorovná délka strany k následujícímu stanovisku, v metrech</translation>
+    </message>
+    <message>
+        <source>s späť [m]</source>
+        <translation>s zpět [m]</translation>
+    </message>
+    <message>
+        <source>Dĺžka tej istej strany meraná späť, v metroch (nepovinná)</source>
+        <translation>Délka téže strany měřená zpět, v metrech (nepovinná)</translation>
+    </message>
+    <message>
+        <source>mω [gon]</source>
+        <translation>mω [gon]</translation>
+    </message>
+    <message>
+        <source>Stredná chyba uhla, ak sa líši od zvolených medzí</source>
+        <translation>Střední chyba úhlu, liší-li se od zvolených mezí</translation>
+    </message>
+    <message>
+        <source>ms [m]</source>
+        <translation>ms [m]</translation>
+    </message>
+    <message>
+        <source>Stredná chyba dĺžky, ak sa líši od zvolených medzí</source>
+        <translation>Střední chyba délky, liší-li se od zvolených mezí</translation>
+    </message>
+    <message>
+        <source>vω [gon]</source>
+        <translation>vω [gon]</translation>
+    </message>
+    <message>
+        <source>Oprava uhla z uhlovej odchýlky</source>
+        <translation>Oprava úhlu z úhlové odchylky</translation>
+    </message>
+    <message>
+        <source>σ [gon]</source>
+        <translation>σ [gon]</translation>
+    </message>
+    <message>
+        <source>Smerník strany k nasledujúcemu stanovisku</source>
+        <translation>Směrník strany k následujícímu stanovisku</translation>
+    </message>
+    <message>
+        <source>Súradnicový rozdiel ΔY strany</source>
+        <translation>Souřadnicový rozdíl ΔY strany</translation>
+    </message>
+    <message>
+        <source>Súradnicový rozdiel ΔX strany</source>
+        <translation>Souřadnicový rozdíl ΔX strany</translation>
+    </message>
+    <message>
+        <source>vY [m]</source>
+        <translation>vY [m]</translation>
+    </message>
+    <message>
+        <source>Oprava ΔY z odchýlky OY</source>
+        <translation>Oprava ΔY z odchylky OY</translation>
+    </message>
+    <message>
+        <source>vX [m]</source>
+        <translation>vX [m]</translation>
+    </message>
+    <message>
+        <source>Oprava ΔX z odchýlky OX</source>
+        <translation>Oprava ΔX z odchylky OX</translation>
+    </message>
+    <message>
+        <source>Y vyr. [m]</source>
+        <translation>Y vyr. [m]</translation>
+    </message>
+    <message>
+        <source>Vyrovnaná súradnica Y stanoviska</source>
+        <translation>Vyrovnaná souřadnice Y stanoviska</translation>
+    </message>
+    <message>
+        <source>X vyr. [m]</source>
+        <translation>X vyr. [m]</translation>
+    </message>
+    <message>
+        <source>Vyrovnaná súradnica X stanoviska</source>
+        <translation>Vyrovnaná souřadnice X stanoviska</translation>
+    </message>
+    <message>
+        <source>Body ťahu</source>
+        <translation>Body pořadu</translation>
+    </message>
+</context>
+<context>
+    <name>traverse</name>
+    <message>
+        <source>Polygónový ťah potrebuje aspoň dve strany (tri body).</source>
+        <translation>Polygonový pořad potřebuje aspoň dvě strany (tři body).</translation>
+    </message>
+    <message>
+        <source>V riadku </source>
+        <translation>V řádku </translation>
+    </message>
+    <message>
+        <source> chýba číslo bodu.</source>
+        <translation> chybí číslo bodu.</translation>
+    </message>
+    <message>
+        <source>Uzavretý ťah sa musí vrátiť na svoj začiatok: posledný bod má byť </source>
+        <translation>Uzavřený pořad se musí vrátit na svůj začátek: poslední bod má být </translation>
+    </message>
+    <message>
+        <source>, nie </source>
+        <translation>, ne </translation>
+    </message>
+    <message>
+        <source>Bod </source>
+        <translation>Bod </translation>
+    </message>
+    <message>
+        <source> je v ťahu dvakrát (riadok </source>
+        <translation> je v pořadu dvakrát (řádek </translation>
+    </message>
+    <message>
+        <source>Chýba uhol na bode </source>
+        <translation>Chybí úhel na bodě </translation>
+    </message>
+    <message>
+        <source>Chýba dĺžka strany z bodu </source>
+        <translation>Chybí délka strany z bodu </translation>
+    </message>
+    <message>
+        <source>Dĺžka strany z bodu </source>
+        <translation>Délka strany z bodu </translation>
+    </message>
+    <message>
+        <source> musí byť väčšia ako nula.</source>
+        <translation> musí být větší než nula.</translation>
+    </message>
+    <message>
+        <source>Dĺžka späť na bod </source>
+        <translation>Délka zpět na bod </translation>
+    </message>
+    <message>
+        <source>Pripojený ťah potrebuje súradnice koncového bodu </source>
+        <translation>Připojený pořad potřebuje souřadnice koncového bodu </translation>
+    </message>
+    <message>
+        <source>Začiatok a koniec pripojeného ťahu sú totožné; ťah, ktorý sa vracia na svoj začiatok, je uzavretý.</source>
+        <translation>Začátek a konec připojeného pořadu jsou totožné; pořad, který se vrací na svůj začátek, je uzavřený.</translation>
+    </message>
+    <message>
+        <source>Ťah potrebuje orientačný bod na začiatku (</source>
+        <translation>Pořad potřebuje orientační bod na začátku (</translation>
+    </message>
+    <message>
+        <source>Obojstranne orientovaný ťah potrebuje orientačný bod na konci (</source>
+        <translation>Oboustranně orientovaný pořad potřebuje orientační bod na konci (</translation>
+    </message>
+    <message>
+        <source>Orientačný bod </source>
+        <translation>Orientační bod </translation>
+    </message>
+    <message>
+        <source> je totožný so začiatkom ťahu.</source>
+        <translation> je totožný se začátkem pořadu.</translation>
+    </message>
+    <message>
+        <source> je totožný s koncom ťahu.</source>
+        <translation> je totožný s koncem pořadu.</translation>
+    </message>
+    <message>
+        <source>Ťah orientovaný na oboch koncoch je obojstranne orientovaný; zvoľte ten druh.</source>
+        <translation>Pořad orientovaný na obou koncích je oboustranně orientovaný; zvolte ten druh.</translation>
+    </message>
+    <message>
+        <source>Vypočítaný koniec ťahu padne na jeho začiatok; uzáver nemožno otočiť.</source>
+        <translation>Vypočtený konec pořadu padne na jeho začátek; uzávěr nelze otočit.</translation>
+    </message>
+</context>
+<context>
+    <name>traverseclass</name>
+    <message>
+        <source>Ťah má mať 2 až 30 strán.</source>
+        <translation>Pořad má mít 2 až 30 stran.</translation>
+    </message>
+    <message>
+        <source>Rozsah dĺžok strán ťahu nie je platný.</source>
+        <translation>Rozsah délek stran pořadu není platný.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vylosovať ťah, ktorý by sa zmestil do rozsahu súradníc a splnil medzné odchýlky.</source>
+        <translation>Nepodařilo se vylosovat pořad, který by se vešel do rozsahu souřadnic a splnil mezní odchylky.</translation>
+    </message>
+</context>
+<context>
+    <name>traverseform</name>
+    <message>
+        <source>pripojený a obojstranne orientovaný</source>
+        <translation>připojený a oboustranně orientovaný</translation>
+    </message>
+    <message>
+        <source>pripojený, orientovaný na začiatku</source>
+        <translation>připojený, orientovaný na začátku</translation>
+    </message>
+    <message>
+        <source>pripojený, orientovaný na konci</source>
+        <translation>připojený, orientovaný na konci</translation>
+    </message>
+    <message>
+        <source>pripojený, neorientovaný</source>
+        <translation>připojený, neorientovaný</translation>
+    </message>
+    <message>
+        <source>uzavretý</source>
+        <translation>uzavřený</translation>
+    </message>
+    <message>
+        <source>voľný (otvorený)</source>
+        <translation>volný (otevřený)</translation>
+    </message>
+    <message>
+        <source>Polygónový ťah</source>
+        <translation>Polygonový pořad</translation>
+    </message>
+    <message>
+        <source>Druh: </source>
+        <translation>Druh: </translation>
+    </message>
+    <message>
+        <source>; uhly </source>
+        <translation>; úhly </translation>
+    </message>
+    <message>
+        <source>ľavostranné</source>
+        <translation>levostranné</translation>
+    </message>
+    <message>
+        <source>pravostranné</source>
+        <translation>pravostranné</translation>
+    </message>
+    <message>
+        <source> strán.</source>
+        <translation> stran.</translation>
+    </message>
+    <message>
+        <source>úloha</source>
+        <translation>úloha</translation>
+    </message>
+    <message>
+        <source>začiatok</source>
+        <translation>začátek</translation>
+    </message>
+    <message>
+        <source>orientácia na začiatku</source>
+        <translation>orientace na začátku</translation>
+    </message>
+    <message>
+        <source>orientácia na konci</source>
+        <translation>orientace na konci</translation>
+    </message>
+    <message>
+        <source>Dané body</source>
+        <translation>Dané body</translation>
+    </message>
+    <message>
+        <source>Voľný ťah nemá žiadnu kontrolu: chyba v uhle alebo v dĺžke sa neprejaví v žiadnej odchýlke.</source>
+        <translation>Volný pořad nemá žádnou kontrolu: chyba v úhlu nebo v délce se neprojeví v žádné odchylce.</translation>
+    </message>
+    <message>
+        <source>Výpočtový zápisník polygónového ťahu</source>
+        <translation>Výpočetní zápisník polygonového pořadu</translation>
+    </message>
+    <message>
+        <source>ω [gon]</source>
+        <translation>ω [gon]</translation>
+    </message>
+    <message>
+        <source>vω [gon]</source>
+        <translation>vω [gon]</translation>
+    </message>
+    <message>
+        <source>ω&apos; [gon]</source>
+        <translation>ω&apos; [gon]</translation>
+    </message>
+    <message>
+        <source>σ [gon]</source>
+        <translation>σ [gon]</translation>
+    </message>
+    <message>
+        <source>s tam − späť [m]</source>
+        <translation>s tam − zpět [m]</translation>
+    </message>
+    <message>
+        <source>vY [m]</source>
+        <translation>vY [m]</translation>
+    </message>
+    <message>
+        <source>vX [m]</source>
+        <translation>vX [m]</translation>
+    </message>
+    <message>
+        <source>Odchýlky a kontroly</source>
+        <translation>Odchylky a kontroly</translation>
+    </message>
+    <message>
+        <source>veličina</source>
+        <translation>veličina</translation>
+    </message>
+    <message>
+        <source>poznámka</source>
+        <translation>poznámka</translation>
+    </message>
+    <message>
+        <source>σ na začiatku (na orientačný bod)</source>
+        <translation>σ na začátku (na orientační bod)</translation>
+    </message>
+    <message>
+        <source> gon</source>
+        <translation> gon</translation>
+    </message>
+    <message>
+        <source>σ&apos; prvej strany (predbežný)</source>
+        <translation>σ&apos; první strany (předběžný)</translation>
+    </message>
+    <message>
+        <source>σ na konci (na orientačný bod)</source>
+        <translation>σ na konci (na orientační bod)</translation>
+    </message>
+    <message>
+        <source>uhlová odchýlka Oω</source>
+        <translation>úhlová odchylka Oω</translation>
+    </message>
+    <message>
+        <source>rozdelená rovným dielom na </source>
+        <translation>rozdělená rovným dílem na </translation>
+    </message>
+    <message>
+        <source> uhlov</source>
+        <translation> úhlů</translation>
+    </message>
+    <message>
+        <source>= Oω, súhlasí</source>
+        <translation>= Oω, souhlasí</translation>
+    </message>
+    <message>
+        <source>pootočenie ε</source>
+        <translation>pootočení ε</translation>
+    </message>
+    <message>
+        <source>σAB − σAB&apos;</source>
+        <translation>σAB − σAB&apos;</translation>
+    </message>
+    <message>
+        <source>zmena mierky q</source>
+        <translation>změna měřítka q</translation>
+    </message>
+    <message>
+        <source>sAB / sAB&apos;</source>
+        <translation>sAB / sAB&apos;</translation>
+    </message>
+    <message>
+        <source>odchýlka OY</source>
+        <translation>odchylka OY</translation>
+    </message>
+    <message>
+        <source>odchýlka OX</source>
+        <translation>odchylka OX</translation>
+    </message>
+    <message>
+        <source>dĺžková odchýlka Os = sAB − sAB&apos;</source>
+        <translation>délková odchylka Os = sAB − sAB&apos;</translation>
+    </message>
+    <message>
+        <source>polohová odchýlka Os = √(OY² + OX²)</source>
+        <translation>polohová odchylka Os = √(OY² + OX²)</translation>
+    </message>
+    <message>
+        <source>Σ vY, Σ vX</source>
+        <translation>Σ vY, Σ vX</translation>
+    </message>
+    <message>
+        <source>= OY, OX, súhlasí</source>
+        <translation>= OY, OX, souhlasí</translation>
+    </message>
+    <message>
+        <source>≠ OY, OX</source>
+        <translation>≠ OY, OX</translation>
+    </message>
+    <message>
+        <source>koncový bod z výpočtu</source>
+        <translation>koncový bod z výpočtu</translation>
+    </message>
+    <message>
+        <source>= dané súradnice </source>
+        <translation>= dané souřadnice </translation>
+    </message>
+    <message>
+        <source>, súhlasí</source>
+        <translation>, souhlasí</translation>
+    </message>
+    <message>
+        <source>≠ dané súradnice </source>
+        <translation>≠ dané souřadnice </translation>
+    </message>
+    <message>
+        <source>Posúdenie odchýlok</source>
+        <translation>Posouzení odchylek</translation>
+    </message>
+    <message>
+        <source>Ťah nemá odchýlky, ktoré by sa dali posúdiť.</source>
+        <translation>Pořad nemá odchylky, které by se daly posoudit.</translation>
+    </message>
+    <message>
+        <source>Medzná odchýlka je </source>
+        <translation>Mezní odchylka je </translation>
+    </message>
+    <message>
+        <source>-násobok strednej chyby odchýlky, ktorú dávajú stredné chyby meraní (uhol </source>
+        <translation>-násobek střední chyby odchylky, kterou dávají střední chyby měření (úhel </translation>
+    </message>
+    <message>
+        <source> gon, dĺžka </source>
+        <translation> gon, délka </translation>
+    </message>
+    <message>
+        <source> m, ak riadok nemá vlastnú).</source>
+        <translation> m, nemá-li řádek vlastní).</translation>
+    </message>
+    <message>
+        <source>odchýlka</source>
+        <translation>odchylka</translation>
+    </message>
+    <message>
+        <source>stredná chyba</source>
+        <translation>střední chyba</translation>
+    </message>
+    <message>
+        <source>medzná</source>
+        <translation>mezní</translation>
+    </message>
+    <message>
+        <source>posúdenie</source>
+        <translation>posouzení</translation>
+    </message>
+    <message>
+        <source>uhlová Oω [gon]</source>
+        <translation>úhlová Oω [gon]</translation>
+    </message>
+    <message>
+        <source>polohová Os [m]</source>
+        <translation>polohová Os [m]</translation>
+    </message>
+    <message>
+        <source>Ťah prekračuje medznú odchýlku; je vypočítaný, ale meranie treba preveriť.</source>
+        <translation>Pořad překračuje mezní odchylku; je vypočten, ale měření je třeba prověřit.</translation>
+    </message>
+    <message>
+        <source>Presnosť nových bodov</source>
+        <translation>Přesnost nových bodů</translation>
+    </message>
+    <message>
+        <source>Vyrovnanie metódou najmenších štvorcov na meraných uhloch a dĺžkach ťahu, stredné chyby a priori; dané body pevné alebo so svojou mXY.</source>
+        <translation>Vyrovnání metodou nejmenších čtverců na měřených úhlech a délkách pořadu, střední chyby a priori; dané body pevné nebo se svou mXY.</translation>
+    </message>
+    <message>
+        <source>mXY [m]</source>
+        <translation>mXY [m]</translation>
+    </message>
+    <message>
+        <source>ROT [gon]</source>
+        <translation>ROT [gon]</translation>
+    </message>
+</context>
+<context>
+    <name>traversetask</name>
+    <message>
+        <source>Chýbajú súradnice Y a X </source>
+        <translation>Chybí souřadnice Y a X </translation>
+    </message>
+    <message>
+        <source>, riadok </source>
+        <translation>, řádek </translation>
+    </message>
+    <message>
+        <source>Polygónový ťah potrebuje aspoň dve strany (tri body) a riadky orientačných bodov, ktoré jeho druh vyžaduje.</source>
+        <translation>Polygonový pořad potřebuje aspoň dvě strany (tři body) a řádky orientačních bodů, které jeho druh vyžaduje.</translation>
+    </message>
+    <message>
+        <source>začiatku ťahu</source>
+        <translation>začátku pořadu</translation>
+    </message>
+    <message>
+        <source>konca ťahu</source>
+        <translation>konce pořadu</translation>
+    </message>
+    <message>
+        <source>orientačného bodu na začiatku</source>
+        <translation>orientačního bodu na začátku</translation>
+    </message>
+    <message>
+        <source>orientačného bodu na konci</source>
+        <translation>orientačního bodu na konci</translation>
     </message>
 </context>
 </TS>

@@ -9,10 +9,197 @@
     </message>
 </context>
 <context>
+    <name>HlavneZoznam</name>
+    <message>
+        <source>Bod „%1“ už je v zozname súradníc. Nahradiť ho novým výsledkom?</source>
+        <translation>The point “%1” is already in the coordinate list. Replace it with the new result?</translation>
+    </message>
+    <message>
+        <source>V zozname: %1 (%2).
+Nový výsledok: %3 (%4).</source>
+        <translation>In the list: %1 (%2).
+New result: %3 (%4).</translation>
+    </message>
+    <message>
+        <source>Nahradiť</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Ponechať</source>
+        <translation>Keep</translation>
+    </message>
+</context>
+<context>
+    <name>ImportBodov</name>
+    <message>
+        <source>Číslo</source>
+        <translation>The number</translation>
+    </message>
+    <message>
+        <source>Z alebo kód</source>
+        <translation>Z or code</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>(navyše)</source>
+        <translation>(extra)</translation>
+    </message>
+    <message>
+        <source>Import bodov – %1</source>
+        <translation>Import of points – %1</translation>
+    </message>
+    <message>
+        <source>Importovať</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Zrušiť</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Importuje sa %1 %2.</source>
+        <translation>Importing %1 %2.</translation>
+    </message>
+    <message>
+        <source>Súbor neobsahuje žiadny bod.</source>
+        <translation>The file holds no point.</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3 prečítať; neimportuje sa nič. Zvoľte iné čítanie alebo opravte súbor.</source>
+        <translation>%1 %2 %3 read; nothing is imported. Choose another reading or correct the file.</translation>
+    </message>
+    <message>
+        <source>sa nedajú</source>
+        <translation>cannot be</translation>
+    </message>
+    <message>
+        <source>sa nedá</source>
+        <translation>cannot be</translation>
+    </message>
+</context>
+<context>
     <name>Kontrola</name>
     <message>
         <source>&lt;b&gt;Tolerancie:&lt;/b&gt; </source>
         <translation>&lt;b&gt;Tolerances:&lt;/b&gt; </translation>
+    </message>
+    <message>
+        <source>predvolené: %1=%2, ostatné %3</source>
+        <translation>default: %1=%2, the rest %3</translation>
+    </message>
+    <message>
+        <source>Úloha nie je vypočítaná: vypočítajte ju tlačidlom Rataj; potom sa tu ukážu jej veličiny.</source>
+        <translation>The task is not computed: compute it with Compute; then its quantities are shown here.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Cvičenie je na odovzdanie.&lt;/b&gt; Zapíšte svoje hodnoty a súbor uložte; či sú správne, posúdi učiteľ s kľúčom.</source>
+        <translation>&lt;b&gt;The exercise is to be handed in.&lt;/b&gt; Type your values and save the file; the teacher judges with the key whether they are right.</translation>
+    </message>
+    <message>
+        <source>Cvičenia (*.sur);;Všetky súbory (*)</source>
+        <translation>Exercises (*.sur);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Kľúč triedy (kluc.sur)</source>
+        <translation>The class&apos;s key (kluc.sur)</translation>
+    </message>
+    <message>
+        <source>Odovzdané súbory študentov</source>
+        <translation>The students&apos; handed-in files</translation>
+    </message>
+    <message>
+        <source>Tabuľka známok</source>
+        <translation>Table of marks</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Body sa nedajú prečítať.</source>
+        <translation>The points cannot be read.</translation>
+    </message>
+    <message>
+        <source>Známky sa nezapísali.</source>
+        <translation>The marks were not written.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ by prepísal vstupný súbor.</source>
+        <translation>The file “%1” would overwrite an input file.</translation>
+    </message>
+    <message>
+        <source>Ruší sa…</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>Trieda sa kontroluje…</source>
+        <translation>Checking the class…</translation>
+    </message>
+    <message>
+        <source>Kontrola triedy bola zrušená; známky sa nezapísali.</source>
+        <translation>The check of the class was cancelled; the marks were not written.</translation>
+    </message>
+    <message>
+        <source>Skontrolovaných súborov: %1 (s problémom: %2). Známky: %3.</source>
+        <translation>Files checked: %1 (with a problem: %2). Marks: %3.</translation>
+    </message>
+    <message>
+        <source>Triedu sa nepodarilo skontrolovať.</source>
+        <translation>The class could not be checked.</translation>
+    </message>
+</context>
+<context>
+    <name>NoveCvicenia</name>
+    <message>
+        <source>d. M. yyyy</source>
+        <translation>d. M. yyyy</translation>
+    </message>
+    <message>
+        <source>Zoznam študentov</source>
+        <translation>List of students</translation>
+    </message>
+    <message>
+        <source>Zoznamy (*.csv *.txt);;Všetky súbory (*)</source>
+        <translation>Lists (*.csv *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Test pre Moodle</source>
+        <translation>Moodle quiz</translation>
+    </message>
+    <message>
+        <source>Moodle XML (*.xml)</source>
+        <translation>Moodle XML (*.xml)</translation>
+    </message>
+    <message>
+        <source>Cvičenia sa nevytvorili.</source>
+        <translation>No exercises were made.</translation>
+    </message>
+    <message>
+        <source>Zoznam študentov: %1</source>
+        <translation>List of students: %1</translation>
+    </message>
+    <message>
+        <source>Ruší sa…</source>
+        <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>Cvičenia sa vytvárajú…</source>
+        <translation>Making the exercises…</translation>
+    </message>
+    <message>
+        <source>Vytváranie cvičení bolo zrušené; v priečinku sa nič nezmenilo.</source>
+        <translation>Making the exercises was cancelled; nothing changed in the folder.</translation>
+    </message>
+    <message>
+        <source>Vytvorených %1 cvičení (semeno %2) v priečinku %3: %4.</source>
+        <translation>Made %1 exercises (seed %2) in the folder %3: %4.</translation>
+    </message>
+    <message>
+        <source>Cvičenia sa nepodarilo zapísať.</source>
+        <translation>The exercises could not be written.</translation>
     </message>
 </context>
 <context>
@@ -476,6 +663,105 @@
         <source> Predchádzajúci obsah súboru ostal nezmenený.</source>
         <translation> The previous content of the file is unchanged.</translation>
     </message>
+    <message>
+        <source>Druh ťahu</source>
+        <translation>Kind of traverse</translation>
+    </message>
+    <message>
+        <source>Ľavostranné alebo pravostranné uhly</source>
+        <translation>Left or right angles</translation>
+    </message>
+    <message>
+        <source>Medzné odchýlky</source>
+        <translation>Tolerances</translation>
+    </message>
+    <message>
+        <source>Pridať bod</source>
+        <translation>Add point</translation>
+    </message>
+    <message>
+        <source>Odobrať bod</source>
+        <translation>Remove point</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>stredná chyba</source>
+        <translation>mean error</translation>
+    </message>
+    <message>
+        <source>&amp;Smerník a dĺžka</source>
+        <translation>&amp;Bearing and distance</translation>
+    </message>
+    <message>
+        <source>Ctrl+7</source>
+        <translation>Ctrl+7</translation>
+    </message>
+    <message>
+        <source>&amp;Výmera</source>
+        <translation>&amp;Area</translation>
+    </message>
+    <message>
+        <source>Ctrl+8</source>
+        <translation>Ctrl+8</translation>
+    </message>
+    <message>
+        <source>&amp;Polygónový ťah</source>
+        <translation>&amp;Traverse</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>&amp;Zoznam súradníc</source>
+        <translation>Coordinate &amp;list</translation>
+    </message>
+</context>
+<context>
+    <name>TImportBodov</name>
+    <message>
+        <source>Import bodov</source>
+        <translation>Import of points</translation>
+    </message>
+    <message>
+        <source>&amp;Oddeľovač:</source>
+        <translation>&amp;Separator:</translation>
+    </message>
+    <message>
+        <source>medzery</source>
+        <translation>spaces</translation>
+    </message>
+    <message>
+        <source>tabulátor</source>
+        <translation>tab</translation>
+    </message>
+    <message>
+        <source>čiarka</source>
+        <translation>comma</translation>
+    </message>
+    <message>
+        <source>bodkočiarka</source>
+        <translation>semicolon</translation>
+    </message>
+    <message>
+        <source>&amp;Desatinná značka:</source>
+        <translation>&amp;Decimal mark:</translation>
+    </message>
+    <message>
+        <source>bodka</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>&amp;Prvý riadok je hlavička</source>
+        <translation>&amp;The first line is a header</translation>
+    </message>
+    <message>
+        <source>Každý riadok je jeden bod: číslo bodu, Y, X, prípadne výška Z a kód, v tomto poradí stĺpcov.</source>
+        <translation>Each line is one point: point number, Y, X, and a height Z and a code if any, in this order of columns.</translation>
+    </message>
 </context>
 <context>
     <name>TKontrola</name>
@@ -558,6 +844,34 @@
     <message>
         <source>Všetkých %1 zapísaných hodnôt je správnych.</source>
         <translation>All %1 values typed are right.</translation>
+    </message>
+    <message>
+        <source>Skontrolovať &amp;triedu…</source>
+        <translation>Check the &amp;class…</translation>
+    </message>
+    <message>
+        <source>Porovná odovzdané súbory študentov s kľúčom učiteľa (kluc.sur) naraz a zapíše tabuľku známok (PDF) a jej CSV za študentov a za veličiny.</source>
+        <translation>Compares the students&apos; handed-in files with the teacher&apos;s key (kluc.sur) at once and writes the table of marks (PDF) and its CSV by students and by quantities.</translation>
+    </message>
+    <message>
+        <source>&amp;body</source>
+        <translation>&amp;points</translation>
+    </message>
+    <message>
+        <source>Body za správnu hodnotu podľa druhu veličiny, napr. novy_bod=3,uhol=0.5; neuvedené druhy majú predvolené body. Hodnota, ktorá je len následkom skoršej chyby, body dostane: chyba sa počíta raz.</source>
+        <translation>Points for a right value by the kind of quantity, e.g. novy_bod=3,uhol=0.5; kinds not named have the default points. A value that merely follows from an earlier error gets its points: an error counts once.</translation>
+    </message>
+    <message>
+        <source>Koľko súborov triedy je už skontrolovaných.</source>
+        <translation>How many of the class&apos;s files are checked.</translation>
+    </message>
+    <message>
+        <source>Zr&amp;ušiť</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Zastaví kontrolu triedy; tabuľka známok sa nezapíše.</source>
+        <translation>Stops the check of the class; the table of marks is not written.</translation>
     </message>
 </context>
 <context>
@@ -735,12 +1049,104 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Vytvorených %1 cvičení (semeno %2) v priečinku %3: %4.</source>
-        <translation>Made %1 exercises (seed %2) in the folder %3: %4.</translation>
+        <source>úloha 7</source>
+        <translation>task 7</translation>
     </message>
     <message>
-        <source>Cvičenia sa nepodarilo zapísať.</source>
-        <translation>The exercises could not be written.</translation>
+        <source>úloha 8</source>
+        <translation>task 8</translation>
+    </message>
+    <message>
+        <source>úloha 9</source>
+        <translation>task 9</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Trieda&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Class&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>zoznam študentov</source>
+        <translation>list of students</translation>
+    </message>
+    <message>
+        <source>súbor CSV alebo text: meno;id</source>
+        <translation>a CSV file or text: name;id</translation>
+    </message>
+    <message>
+        <source>Súbor so zoznamom študentov, jeden na riadok: meno a za bodkočiarkou voliteľne id. Každý študent dostane jedno cvičenie so svojím menom; počty úloh vyššie sa potom rozdelia medzi zvolené úlohy.</source>
+        <translation>A file with the list of students, one a line: the name and, after a semicolon, an id if wanted. Each student gets one exercise with their name; the task counts above are then shared among the tasks chosen.</translation>
+    </message>
+    <message>
+        <source>Z&amp;oznam…</source>
+        <translation>&amp;List…</translation>
+    </message>
+    <message>
+        <source>alebo mená študentov, jedno na riadok (meno;id)</source>
+        <translation>or the students&apos; names, one a line (name;id)</translation>
+    </message>
+    <message>
+        <source>Zoznam napísaný tu, ak nie je zvolený súbor: jeden študent na riadok, meno a za bodkočiarkou voliteľne id.</source>
+        <translation>A list typed here when no file is chosen: one student a line, the name and, after a semicolon, an id if wanted.</translation>
+    </message>
+    <message>
+        <source>na o&amp;dovzdanie</source>
+        <translation>to &amp;hand in</translation>
+    </message>
+    <message>
+        <source>Súbory študentov budú bez výsledkov a bez hodnôt, z ktorých výsledky vyplývajú; hodnoty programu má len kľúč učiteľa. Bez tejto voľby sú cvičenia na samoštúdium.</source>
+        <translation>The students&apos; files come without the results and without the values the results follow from; only the teacher&apos;s key has the program&apos;s values. Without this option the exercises are for self-study.</translation>
+    </message>
+    <message>
+        <source>študent smie overiť &amp;správnosť</source>
+        <translation>the student may check &amp;rightness</translation>
+    </message>
+    <message>
+        <source>Kontrola výpočtu povie študentovi pri cvičení na odovzdanie, či je jeho hodnota správna (hodnoty programu neukáže nikdy).</source>
+        <translation>For an exercise to hand in, the check of a computation tells the student whether a value is right (it never shows the program&apos;s values).</translation>
+    </message>
+    <message>
+        <source>predmet</source>
+        <translation>course</translation>
+    </message>
+    <message>
+        <source>Predmet v hlavičke zadaní a názov kategórie testu pre Moodle.</source>
+        <translation>The course in the heading of the assignments and the category name of the Moodle quiz.</translation>
+    </message>
+    <message>
+        <source>dátum</source>
+        <translation>date</translation>
+    </message>
+    <message>
+        <source>Dátum v hlavičke zadaní, ako ho napíšete.</source>
+        <translation>The date in the heading of the assignments, as you type it.</translation>
+    </message>
+    <message>
+        <source>test pre Moodle</source>
+        <translation>Moodle quiz</translation>
+    </message>
+    <message>
+        <source>bez testu</source>
+        <translation>no quiz</translation>
+    </message>
+    <message>
+        <source>Súbor Moodle XML: jedna číselná otázka za každé cvičenie a hľadanú veličinu, s toleranciou kontroly. V Moodle: Banka otázok → Import → formát Moodle XML.</source>
+        <translation>A Moodle XML file: one numerical question per exercise and sought quantity, with the check&apos;s tolerance. In Moodle: Question bank → Import → Moodle XML format.</translation>
+    </message>
+    <message>
+        <source>Mood&amp;le…</source>
+        <translation>Mood&amp;le…</translation>
+    </message>
+    <message>
+        <source>Koľko z cvičení je už vytvorených.</source>
+        <translation>How many of the exercises are made.</translation>
+    </message>
+    <message>
+        <source>Zr&amp;ušiť</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Zastaví vytváranie; v priečinku nezostane nič z novej triedy.</source>
+        <translation>Stops the making; nothing of the new class stays in the folder.</translation>
     </message>
 </context>
 <context>
@@ -855,6 +1261,194 @@
     <message>
         <source>Uložiť protokol</source>
         <translation>Save protocol</translation>
+    </message>
+</context>
+<context>
+    <name>TZoznam</name>
+    <message>
+        <source>Zoznam súradníc</source>
+        <translation>Coordinate list</translation>
+    </message>
+    <message>
+        <source>&amp;Hľadať bod:</source>
+        <translation>&amp;Find point:</translation>
+    </message>
+    <message>
+        <source>číslo bodu</source>
+        <translation>point number</translation>
+    </message>
+    <message>
+        <source>&amp;Pridať bod</source>
+        <translation>&amp;Add point</translation>
+    </message>
+    <message>
+        <source>&amp;Odstrániť</source>
+        <translation>&amp;Remove</translation>
+    </message>
+    <message>
+        <source>&amp;Importovať…</source>
+        <translation>&amp;Import…</translation>
+    </message>
+    <message>
+        <source>&amp;Exportovať…</source>
+        <translation>&amp;Export…</translation>
+    </message>
+</context>
+<context>
+    <name>Zoznam</name>
+    <message>
+        <source>Číslo</source>
+        <translation>The number</translation>
+    </message>
+    <message>
+        <source>Kód</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Pôvod</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>Súradnica Y v metroch</source>
+        <translation>Coordinate Y in metres</translation>
+    </message>
+    <message>
+        <source>Súradnica X v metroch</source>
+        <translation>Coordinate X in metres</translation>
+    </message>
+    <message>
+        <source>Výška v metroch, ak je známa</source>
+        <translation>Height in metres, if known</translation>
+    </message>
+    <message>
+        <source>Stredná súradnicová chyba v metroch, ak je známa</source>
+        <translation>Mean coordinate error in metres, if known</translation>
+    </message>
+    <message>
+        <source>Odkiaľ bod pochádza: zadaný, importovaný alebo úloha, ktorá ho vypočítala</source>
+        <translation>Where the point comes from: typed, imported or the task that computed it</translation>
+    </message>
+    <message>
+        <source>V zozname: %1.</source>
+        <translation>In the list: %1.</translation>
+    </message>
+    <message>
+        <source>„%1“ nie je číslo.</source>
+        <translation>“%1” is not a number.</translation>
+    </message>
+    <message>
+        <source>Stredná chyba nemôže byť záporná.</source>
+        <translation>A mean error cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Bod musí mať číslo.</source>
+        <translation>A point must have a number.</translation>
+    </message>
+    <message>
+        <source>Bod „%1“ už je v zozname.</source>
+        <translation>The point “%1” is already in the list.</translation>
+    </message>
+    <message>
+        <source>Bod „%1“ v zozname nie je.</source>
+        <translation>The point “%1” is not in the list.</translation>
+    </message>
+    <message>
+        <source>Pridaný bod „%1“; zapíšte jeho súradnice.</source>
+        <translation>Added the point “%1”; type its coordinates.</translation>
+    </message>
+    <message>
+        <source>Odstránené: %1.</source>
+        <translation>Removed: %1.</translation>
+    </message>
+    <message>
+        <source>Text oddelený medzerami (*.txt)</source>
+        <translation>Text separated by spaces (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text oddelený tabulátormi (*.txt)</source>
+        <translation>Text separated by tabs (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text oddelený čiarkami (*.txt)</source>
+        <translation>Text separated by commas (*.txt)</translation>
+    </message>
+    <message>
+        <source>Text oddelený bodkočiarkami (*.txt)</source>
+        <translation>Text separated by semicolons (*.txt)</translation>
+    </message>
+    <message>
+        <source>CSV pre tabuľkový procesor (*.csv)</source>
+        <translation>CSV for a spreadsheet (*.csv)</translation>
+    </message>
+    <message>
+        <source>Exportovať zoznam súradníc</source>
+        <translation>Export the coordinate list</translation>
+    </message>
+    <message>
+        <source>Importovať body</source>
+        <translation>Import points</translation>
+    </message>
+    <message>
+        <source>Textové súbory bodov (*.txt *.csv *.dat *.xyz);;Všetky súbory (*)</source>
+        <translation>Text files of points (*.txt *.csv *.dat *.xyz);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Súbor má %1 MiB; bodov sa číta najviac zo súboru do %2 MiB.</source>
+        <translation>The file has %1 MiB; points are read from files of at most %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Súbor sa nedá čítať: %1.</source>
+        <translation>The file cannot be read: %1.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo otvoriť.</source>
+        <translation>The file “%1” could not be opened.</translation>
+    </message>
+    <message>
+        <source>Bod „%1“ už je v zozname súradníc.</source>
+        <translation>The point “%1” is already in the coordinate list.</translation>
+    </message>
+    <message>
+        <source>V zozname: %1.
+V súbore: %2.</source>
+        <translation>In the list: %1.
+In the file: %2.</translation>
+    </message>
+    <message>
+        <source>Ponechať</source>
+        <translation>Keep</translation>
+    </message>
+    <message>
+        <source>Nahradiť</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Premenovať na „%1“</source>
+        <translation>Rename to “%1”</translation>
+    </message>
+    <message>
+        <source>Z „%1“ pridané: %2</source>
+        <translation>From “%1” added: %2</translation>
+    </message>
+    <message>
+        <source>nahradené: %1</source>
+        <translation>replaced: %1</translation>
+    </message>
+    <message>
+        <source>premenované: %1</source>
+        <translation>renamed: %1</translation>
+    </message>
+    <message>
+        <source>ponechané v zozname: %1</source>
+        <translation>kept in the list: %1</translation>
+    </message>
+    <message>
+        <source>Zoznam sa nepodarilo uložiť do súboru „%1“.</source>
+        <translation>The list could not be saved to the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Do „%1“ zapísané: %2.</source>
+        <translation>Written to “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1731,10 @@
         <source>protokol</source>
         <translation>protocol</translation>
     </message>
+    <message>
+        <source>Cvičenie je na odovzdanie: hodnoty programu k nemu dáva iba kľúč učiteľa (suradnice-batch check KĽÚČ SÚBOR).</source>
+        <translation>The exercise is to be handed in: only the teacher&apos;s key gives the program&apos;s values for it (suradnice-batch check KEY FILE).</translation>
+    </message>
 </context>
 <context>
     <name>check</name>
@@ -1281,8 +1879,46 @@
         <translation>: values with ids that the task does not have were not judged: </translation>
     </message>
     <message>
-        <source> % hodnoty</source>
-        <translation> % of the value</translation>
+        <source>výmery</source>
+        <translation>areas</translation>
+    </message>
+    <message>
+        <source>Známky triedy: tabuľka na jednej strane PDF (SÚBOR.pdf) a CSV za študentov (SÚBOR-studenti.csv) a za veličiny (SÚBOR-veliciny.csv).</source>
+        <translation>The class&apos;s marks: a table on one PDF page (FILE.pdf) and CSV by students (FILE-studenti.csv) and by quantities (FILE-veliciny.csv).</translation>
+    </message>
+    <message>
+        <source>Body za veličinu druhu (uhol, dlzka, suradnica, cislo, presnost, uhol_elipsy, novy_bod, vymera), napr. novy_bod=3,uhol=0.5; predvolene 1, za súradnicu nového bodu 2. Následok skoršej chyby body neuberie.</source>
+        <translation>Points per quantity of a kind (uhol, dlzka, suradnica, cislo, presnost, uhol_elipsy, novy_bod, vymera), e.g. novy_bod=3,uhol=0.5; by default 1, for a coordinate of a new point 2. A consequence of an earlier error takes no points.</translation>
+    </message>
+    <message>
+        <source>Predmet v hlavičke tabuľky známok.</source>
+        <translation>The course in the heading of the table of marks.</translation>
+    </message>
+    <message>
+        <source>Dátum v hlavičke tabuľky známok.</source>
+        <translation>The date in the heading of the table of marks.</translation>
+    </message>
+    <message>
+        <source>Voľba --marks potrebuje názov súboru.</source>
+        <translation>The option --marks needs a file name.</translation>
+    </message>
+    <message>
+        <source>Voľba --points patrí k --marks.</source>
+        <translation>The option --points goes with --marks.</translation>
+    </message>
+    <message>
+        <source>check: známky </source>
+        <translation>check: marks </translation>
+    </message>
+    <message>
+        <source> by prepísali súbor </source>
+        <translation> would overwrite the file </translation>
+    </message>
+    <message>
+        <source>check: známky (PDF) potrebujú QGuiApplication.
+</source>
+        <translation>check: the marks (PDF) need a QGuiApplication.
+</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1938,10 @@
     <message>
         <source>áno</source>
         <translation>yes</translation>
+    </message>
+    <message>
+        <source>Súbor je cvičenie študenta na odovzdanie, nie kľúč; kľúč triedy je kluc.sur.</source>
+        <translation>The file is a student&apos;s exercise to hand in, not the key; the class&apos;s key is kluc.sur.</translation>
     </message>
 </context>
 <context>
@@ -1323,16 +1963,8 @@
         <translation>Name: ______________________</translation>
     </message>
     <message>
-        <source>Dané body</source>
-        <translation>Given points</translation>
-    </message>
-    <message>
         <source>mXY [m]</source>
         <translation>mXY [m]</translation>
-    </message>
-    <message>
-        <source>Merané hodnoty</source>
-        <translation>Measured values</translation>
     </message>
     <message>
         <source>stredná chyba</source>
@@ -1343,16 +1975,8 @@
         <translation>Task: compute the coordinates of %1 %2</translation>
     </message>
     <message>
-        <source>, ich strednú súradnicovú chybu a strednú elipsu chýb.</source>
-        <translation>, their mean coordinate error and mean error ellipse.</translation>
-    </message>
-    <message>
         <source>Výsledok</source>
         <translation>Result</translation>
-    </message>
-    <message>
-        <source>     mXY = ________ m</source>
-        <translation>     mXY = ________ m</translation>
     </message>
     <message>
         <source>  bod </source>
@@ -1363,18 +1987,8 @@
         <translation>Exercise no. </translation>
     </message>
     <message>
-        <source>Skutočné nové body útvaru:
-</source>
-        <translation>The figure&apos;s true new points:
-</translation>
-    </message>
-    <message>
         <source>Zadania cvičení</source>
         <translation>Exercise assignments</translation>
-    </message>
-    <message>
-        <source>&lt;h1&gt;Kľúč – výsledky cvičení&lt;/h1&gt;&lt;table class=&quot;kluc&quot; width=&quot;100%&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;č.&lt;/th&gt;&lt;th&gt;úloha&lt;/th&gt;&lt;th&gt;bod&lt;/th&gt;&lt;th&gt;Y [m]&lt;/th&gt;&lt;th&gt;X [m]&lt;/th&gt;&lt;th&gt;mXY [m]&lt;/th&gt;&lt;th&gt;skutočný Y [m]&lt;/th&gt;&lt;th&gt;skutočný X [m]&lt;/th&gt;&lt;/tr&gt;</source>
-        <translation>&lt;h1&gt;Key – results of the exercises&lt;/h1&gt;&lt;table class=&quot;kluc&quot; width=&quot;100%&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;no.&lt;/th&gt;&lt;th&gt;task&lt;/th&gt;&lt;th&gt;point&lt;/th&gt;&lt;th&gt;Y [m]&lt;/th&gt;&lt;th&gt;X [m]&lt;/th&gt;&lt;th&gt;mXY [m]&lt;/th&gt;&lt;th&gt;true Y [m]&lt;/th&gt;&lt;th&gt;true X [m]&lt;/th&gt;&lt;/tr&gt;</translation>
     </message>
     <message>
         <source>&lt;h1 style=&quot;page-break-before: always;&quot;&gt;Kľúč – cvičenie č. </source>
@@ -1401,32 +2015,92 @@
         <translation>The file of an earlier class “%1” cannot be removed.</translation>
     </message>
     <message>
-        <source>veličina</source>
-        <translation>quantity</translation>
+        <source>Meno: %1</source>
+        <translation>Name: %1</translation>
     </message>
     <message>
-        <source>hodnota</source>
-        <translation>value</translation>
+        <source>Dané body (dané súradnice)</source>
+        <translation>Given points (given coordinates)</translation>
     </message>
     <message>
-        <source>jednotka</source>
-        <translation>unit</translation>
+        <source>Merané hodnoty (namerané v teréne)</source>
+        <translation>Measured values (measured in the field)</translation>
     </message>
     <message>
-        <source>bodov</source>
-        <translation>points</translation>
+        <source>meraná veličina</source>
+        <translation>measured quantity</translation>
     </message>
     <message>
-        <source>bodu</source>
-        <translation>point</translation>
+        <source>čo sa meralo</source>
+        <translation>what was measured</translation>
     </message>
     <message>
-        <source> a </source>
-        <translation> and </translation>
+        <source>nameraná hodnota</source>
+        <translation>measured value</translation>
     </message>
     <message>
-        <source>č. b.</source>
-        <translation>pt. no.</translation>
+        <source> a strednú chybu %1.</source>
+        <translation> and the mean error %1.</translation>
+    </message>
+    <message>
+        <source> a stredné chyby %1.</source>
+        <translation> and the mean errors %1.</translation>
+    </message>
+    <message>
+        <source>Úloha: vypočítajte %1</source>
+        <translation>Task: compute %1</translation>
+    </message>
+    <message>
+        <source>, %1 strednú súradnicovú chybu mXY a strednú elipsu chýb (polosi A, B a jej smerník ROT).</source>
+        <translation>, %1 mean coordinate error mXY and the mean error ellipse (the semi-axes A, B and its bearing ROT).</translation>
+    </message>
+    <message>
+        <source>bod %1:  mXY = ________ m   A = ________ m   B = ________ m   ROT = __________ gon</source>
+        <translation>point %1:  mXY = ________ m   A = ________ m   B = ________ m   ROT = __________ gon</translation>
+    </message>
+    <message>
+        <source>     stredná chyba = ________</source>
+        <translation>     mean error = ________</translation>
+    </message>
+    <message>
+        <source>Hodnoty z presných súradníc útvaru</source>
+        <translation>Values from the figure&apos;s exact coordinates</translation>
+    </message>
+    <message>
+        <source>Skutočné nové body útvaru</source>
+        <translation>The figure&apos;s true new points</translation>
+    </message>
+    <message>
+        <source>študent</source>
+        <translation>student</translation>
+    </message>
+    <message>
+        <source>úloha</source>
+        <translation>task</translation>
+    </message>
+    <message>
+        <source>skutočný Y [m]</source>
+        <translation>true Y [m]</translation>
+    </message>
+    <message>
+        <source>skutočný X [m]</source>
+        <translation>true X [m]</translation>
+    </message>
+    <message>
+        <source>&lt;h1&gt;Kľúč – výsledky cvičení&lt;/h1&gt;&lt;table class=&quot;kluc&quot; width=&quot;100%&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;</source>
+        <translation>&lt;h1&gt;Key – results of the exercises&lt;/h1&gt;&lt;table class=&quot;kluc&quot; width=&quot;100%&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Vypočítané hodnoty&lt;/h2&gt;&lt;table class=&quot;kluc&quot; width=&quot;100%&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;č.&lt;/th&gt;&lt;th&gt;úloha&lt;/th&gt;&lt;th&gt;veličina&lt;/th&gt;&lt;th&gt;hodnota&lt;/th&gt;&lt;th&gt;stredná chyba&lt;/th&gt;&lt;/tr&gt;</source>
+        <translation>&lt;h2&gt;Computed values&lt;/h2&gt;&lt;table class=&quot;kluc&quot; width=&quot;100%&quot; cellspacing=&quot;0&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;no.&lt;/th&gt;&lt;th&gt;task&lt;/th&gt;&lt;th&gt;quantity&lt;/th&gt;&lt;th&gt;value&lt;/th&gt;&lt;th&gt;mean error&lt;/th&gt;&lt;/tr&gt;</translation>
+    </message>
+    <message>
+        <source>Kľúč – výsledky cvičení</source>
+        <translation>Key – results of the exercises</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>no.</translation>
     </message>
 </context>
 <context>
@@ -1518,6 +2192,14 @@
     <message>
         <source> pokusoch.</source>
         <translation> attempts.</translation>
+    </message>
+    <message>
+        <source>Zoznam má </source>
+        <translation>The list has </translation>
+    </message>
+    <message>
+        <source> študentov, úlohy však </source>
+        <translation> students, but the tasks </translation>
     </message>
 </context>
 <context>
@@ -1726,6 +2408,46 @@ See “%1 --help”.
         <source> km; so zamenenými Y a X by ležal pri nich. V S-JTSK je Y vždy menšie ako X: skontrolujte poradie súradníc. Výpočet použil hodnoty, ako sú zadané.</source>
         <translation> km; with Y and X exchanged it would lie near them. In S-JTSK, Y is always smaller than X: check the order of the coordinates. The computation used the values as typed.</translation>
     </message>
+    <message>
+        <source>|odchýlka| ≤ </source>
+        <translation>|misclosure| ≤ </translation>
+    </message>
+    <message>
+        <source>Ťah prekračuje medznú </source>
+        <translation>The traverse exceeds the tolerance of the </translation>
+    </message>
+    <message>
+        <source> pri medzi </source>
+        <translation> at the tolerance </translation>
+    </message>
+    <message>
+        <source>uhlová odchýlka</source>
+        <translation>angular misclosure</translation>
+    </message>
+    <message>
+        <source>uhlovú odchýlku</source>
+        <translation>angular misclosure</translation>
+    </message>
+    <message>
+        <source>polohová odchýlka</source>
+        <translation>linear misclosure</translation>
+    </message>
+    <message>
+        <source>polohovú odchýlku</source>
+        <translation>linear misclosure</translation>
+    </message>
+    <message>
+        <source>kontrola voľného ťahu</source>
+        <translation>check of an open traverse</translation>
+    </message>
+    <message>
+        <source>voľný ťah nemá kontrolu</source>
+        <translation>an open traverse has no check</translation>
+    </message>
+    <message>
+        <source>Voľný ťah nemá žiadnu kontrolu: chybu v uhle ani v dĺžke neodhalí.</source>
+        <translation>An open traverse has no check at all: it reveals no error in an angle or a distance.</translation>
+    </message>
 </context>
 <context>
     <name>dxfwriter</name>
@@ -1794,6 +2516,10 @@ See “%1 --help”.
     <message>
         <source> (cvičenie %1 z %2)</source>
         <translation> (exercise %1 of %2)</translation>
+    </message>
+    <message>
+        <source>Súbor nemá cvičenie %1.</source>
+        <translation>The file has no exercise %1.</translation>
     </message>
 </context>
 <context>
@@ -1946,6 +2672,30 @@ See “%1 --help”.
         <source>Súbor „%1“ je väčší ako %2 MiB.</source>
         <translation>The file “%1” is larger than %2 MiB.</translation>
     </message>
+    <message>
+        <source>má %1 riadkov; tabuľka prijme najviac %2.</source>
+        <translation>has %1 rows; the table takes at most %2.</translation>
+    </message>
+    <message>
+        <source>má byť číslo.</source>
+        <translation>must be a number.</translation>
+    </message>
+    <message>
+        <source>je prázdne.</source>
+        <translation>is empty.</translation>
+    </message>
+    <message>
+        <source>nemôže byť záporná.</source>
+        <translation>cannot be negative.</translation>
+    </message>
+    <message>
+        <source>má byť „zadany“, „importovany“ alebo „vypocitany“.</source>
+        <translation>must be “zadany”, “importovany” or “vypocitany”.</translation>
+    </message>
+    <message>
+        <source>„%1“ je v zozname dvakrát.</source>
+        <translation>“%1” is twice in the list.</translation>
+    </message>
 </context>
 <context>
     <name>exercisestream</name>
@@ -2061,10 +2811,6 @@ See “%1 --help”.
         <translation>Tasks → </translation>
     </message>
     <message>
-        <source>, kláves F</source>
-        <translation>, key F</translation>
-    </message>
-    <message>
         <source>čiarkou</source>
         <translation>a comma</translation>
     </message>
@@ -2105,16 +2851,8 @@ See “%1 --help”.
         <translation>), correct the field and return to the task </translation>
     </message>
     <message>
-        <source> (F</source>
-        <translation> (F</translation>
-    </message>
-    <message>
         <source> v úlohe </source>
         <translation> in the task </translation>
-    </message>
-    <message>
-        <source> sa teraz nezobrazuje, lebo presnosť bola zapnutá až po výbere úlohy; ukáže sa, keď úlohu zvolíte znova (F</source>
-        <translation> is not shown now, because accuracy was turned on after the task was chosen; it appears when you choose the task again (F</translation>
     </message>
     <message>
         <source>Číslo </source>
@@ -2550,6 +3288,52 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
         <source>Uhol trojuholníka pri bode 1 sa nedá vypočítať: jeho kosínus vyšiel mimo intervalu od −1 do 1.</source>
         <translation>The triangle&apos;s angle at point 1 cannot be computed: its cosine came out of the interval from −1 to 1.</translation>
     </message>
+    <message>
+        <source>, kláves </source>
+        <translation>, key </translation>
+    </message>
+    <message>
+        <source> v riadku </source>
+        <translation> in row </translation>
+    </message>
+    <message>
+        <source> tabuľky</source>
+        <translation> of the table</translation>
+    </message>
+    <message>
+        <source>, vypočítaná tlačidlom Rataj (</source>
+        <translation>, computed by Compute (</translation>
+    </message>
+    <message>
+        <source> zo stredných súradnicových chýb bodov (prvý rád): </source>
+        <translation> from the points&apos; mean coordinate errors (first order): </translation>
+    </message>
+    <message>
+        <source>.
+Počíta sa, keď je zapnuté Nastavenia → Počítaj presnosť (F9).</source>
+        <translation>.
+It is computed when Settings → Compute accuracy (F9) is on.</translation>
+    </message>
+    <message>
+        <source> Smerník z bodu do toho istého bodu nie je určený a dĺžka je nulová. Zadajte súradnice dvoch rôznych bodov.</source>
+        <translation> The bearing from a point to the same point is not defined and the distance is zero. Type the coordinates of two different points.</translation>
+    </message>
+    <message>
+        <source>Body polygónu sa zadávajú do tabuľky v poradí po jeho obvode, v smere alebo proti smeru hodinových ručičiek, každý bod raz; strany polygónu sa potom nepretínajú. Opravte poradie alebo súradnice bodov v riadkoch, ktoré správa menuje, alebo pridajte chýbajúce body (Pridať bod).</source>
+        <translation>The polygon&apos;s points are typed into the table in order around it, clockwise or anticlockwise, each point once; the polygon&apos;s sides then do not cross. Correct the order or the coordinates of the points in the rows the message names, or add the missing points (Add point).</translation>
+    </message>
+    <message>
+        <source>Oprav riadok </source>
+        <translation>Correct row </translation>
+    </message>
+    <message>
+        <source> tabuľky ťahu; riadky idú v poradí ťahu: orientačný bod na začiatku (ak ho druh ťahu má), stanoviská od začiatku po koniec, orientačný bod na konci.</source>
+        <translation> of the traverse&apos;s table; the rows go in the order of the traverse: the reference point at the start (when the kind of traverse has one), the stations from the start to the end, the reference point at the end.</translation>
+    </message>
+    <message>
+        <source> sa teraz nezobrazuje, lebo presnosť bola zapnutá až po výbere úlohy; ukáže sa, keď úlohu zvolíte znova (</source>
+        <translation> is not shown now, because accuracy was turned on after the task was chosen; it appears when you choose the task again (</translation>
+    </message>
 </context>
 <context>
     <name>fileerror</name>
@@ -2591,6 +3375,81 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
     </message>
 </context>
 <context>
+    <name>fromcoordinates</name>
+    <message>
+        <source>smerník z bodu 1 na bod 2: arctg ((Y2 − Y1) / (X2 − X1)) v kvadrante znamienok</source>
+        <translation>bearing from point 1 to point 2: arctan ((Y2 − Y1) / (X2 − X1)) in the quadrant of the signs</translation>
+    </message>
+    <message>
+        <source>dĺžka 1–2: √((Y2 − Y1)² + (X2 − X1)²)</source>
+        <translation>distance 1–2: √((Y2 − Y1)² + (X2 − X1)²)</translation>
+    </message>
+    <message>
+        <source>výmera podľa prvého Gaussovho vzorca: ½ Σ Xi (Yi+1 − Yi−1)</source>
+        <translation>area by the first Gauss formula: ½ Σ Xi (Yi+1 − Yi−1)</translation>
+    </message>
+    <message>
+        <source>výmera podľa druhého Gaussovho vzorca: ½ Σ Yi (Xi−1 − Xi+1)</source>
+        <translation>area by the second Gauss formula: ½ Σ Yi (Xi−1 − Xi+1)</translation>
+    </message>
+    <message>
+        <source>rozdiel oboch vzorcov: P1 − P2 (kontrola, len zaokrúhlenie)</source>
+        <translation>difference of both formulas: P1 − P2 (a check, rounding only)</translation>
+    </message>
+    <message>
+        <source>výmera: |P1 + P2| / 2</source>
+        <translation>area: |P1 + P2| / 2</translation>
+    </message>
+    <message>
+        <source>obvod: súčet dĺžok strán</source>
+        <translation>perimeter: the sum of the sides&apos; lengths</translation>
+    </message>
+    <message>
+        <source>Výmeru nemožno vypočítať: polygón má </source>
+        <translation>The area cannot be computed: the polygon has </translation>
+    </message>
+    <message>
+        <source> bod</source>
+        <translation> point</translation>
+    </message>
+    <message>
+        <source> body</source>
+        <translation> points</translation>
+    </message>
+    <message>
+        <source>, potrebuje aspoň tri</source>
+        <translation>, it needs at least three</translation>
+    </message>
+    <message>
+        <source>Výmeru nemožno vypočítať: body v riadkoch </source>
+        <translation>The area cannot be computed: the points in rows </translation>
+    </message>
+    <message>
+        <source> majú rovnaké súradnice</source>
+        <translation> have the same coordinates</translation>
+    </message>
+    <message>
+        <source>Výmeru nemožno vypočítať: strana </source>
+        <translation>The area cannot be computed: the side </translation>
+    </message>
+    <message>
+        <source> sa vracia po strane </source>
+        <translation> turns back along the side </translation>
+    </message>
+    <message>
+        <source>Výmeru nemožno vypočítať: strany </source>
+        <translation>The area cannot be computed: the sides </translation>
+    </message>
+    <message>
+        <source> sa pretínajú alebo dotýkajú</source>
+        <translation> cross or touch</translation>
+    </message>
+    <message>
+        <source>Výmeru nemožno vypočítať: polygón nemá plochu</source>
+        <translation>The area cannot be computed: the polygon has no area</translation>
+    </message>
+</context>
+<context>
     <name>generate</name>
     <message>
         <source>suradnice-batch generate</source>
@@ -2603,14 +3462,6 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
     <message>
         <source>Priečinok pre súbory triedy.</source>
         <translation>The folder for the class&apos;s files.</translation>
-    </message>
-    <message>
-        <source>úloha=počet</source>
-        <translation>task=count</translation>
-    </message>
-    <message>
-        <source>Úloha (rajon, smery, uhly, dlzky, nazad, hansen alebo 1–6) a počet cvičení; opakuje sa, alebo rajon=3,nazad=2. Najviac 1000 cvičení spolu.</source>
-        <translation>The task (rajon, smery, uhly, dlzky, nazad, hansen or 1–6) and the number of exercises; repeated, or rajon=3,nazad=2. At most 1000 exercises in all.</translation>
     </message>
     <message>
         <source>Rozsah súradníc: miestny (Y, X 1000–9000 m) alebo veľkosti S-JTSK (Y 400000–600000, X 1100000–1300000 m).</source>
@@ -2681,10 +3532,6 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
         <translation>suradnice-batch generate --out FOLDER --task TASK=COUNT… [options]</translation>
     </message>
     <message>
-        <source>Vytvorí cvičenia pre triedu zo semena: súbor cvičenia pre každého študenta (alebo jeden so všetkými), kľúč s výsledkami a protokolmi (kluc.sur, kluc.txt) a listy PDF so zadaniami a s kľúčom. Čísla volieb sa píšu s desatinnou bodkou.</source>
-        <translation>Makes a class&apos;s exercises from a seed: an exercise file for each student (or one with all of them), a key with the results and protocols (kluc.sur, kluc.txt) and PDF sheets with the assignments and the key. The options&apos; numbers are written with a decimal point.</translation>
-    </message>
-    <message>
         <source>Každý počet, rozsah a stredná chyba sa preverí skôr, než sa čokoľvek vytvorí; hodnota mimo svojich hraníc skončí kódom 2.</source>
         <translation>Every count, range and mean error is checked before anything is made; a value outside its bounds ends with status 2.</translation>
     </message>
@@ -2736,6 +3583,82 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
         <source> cvičení (semeno </source>
         <translation> exercises (seed </translation>
     </message>
+    <message>
+        <source>Úloha (</source>
+        <translation>The task (</translation>
+    </message>
+    <message>
+        <source> alebo 1–</source>
+        <translation> or 1–</translation>
+    </message>
+    <message>
+        <source>) a počet cvičení; opakuje sa, alebo rajon=3,nazad=2. Najviac 1000 cvičení spolu.</source>
+        <translation>) and the number of exercises; repeated, or rajon=3,nazad=2. At most 1000 exercises in all.</translation>
+    </message>
+    <message>
+        <source>súbor</source>
+        <translation>file</translation>
+    </message>
+    <message>
+        <source>Zoznam študentov (CSV alebo text, jeden na riadok: meno;id, id nepovinné): každý dostane jedno cvičenie so svojím menom. --task potom môže menovať úlohy bez počtov (rajon,nazad): trieda sa rozdelí medzi ne v ich poradí; s počtami musia dať spolu toľko cvičení, koľko je študentov.</source>
+        <translation>A list of students (CSV or text, one a line: name;id, the id optional): each gets one exercise with their name. --task may then name tasks without counts (rajon,nazad): the class is shared among them in their order; with counts they must give as many exercises as there are students.</translation>
+    </message>
+    <message>
+        <source>Trieda na odovzdanie: súbory študentov bez výsledkov a bez čohokoľvek, z čoho by výsledky vyplynuli okrem daných a meraných hodnôt; hodnoty programu má iba kľúč.</source>
+        <translation>A class to hand in: the students&apos; files without the results and without anything the results would follow from but the given and measured values; only the key has the program&apos;s values.</translation>
+    </message>
+    <message>
+        <source>S --hand-in: kontrola bez kľúča smie študentovi povedať, či je jeho hodnota správna (hodnotu programu neukáže nikdy).</source>
+        <translation>With --hand-in: the check without the key may tell a student whether a value is right (it never shows the program&apos;s value).</translation>
+    </message>
+    <message>
+        <source>Triedu aj ako kvíz Moodle XML do tohto súboru: numerická otázka za každé cvičenie a hľadanú veličinu, s toleranciou kontroly.</source>
+        <translation>The class also as a Moodle XML quiz into this file: a numerical question per exercise and sought quantity, with the check&apos;s tolerance.</translation>
+    </message>
+    <message>
+        <source>Predmet v hlavičke listov zadaní a kategória kvízu Moodle.</source>
+        <translation>The course in the heading of the assignment sheets and the category of the Moodle quiz.</translation>
+    </message>
+    <message>
+        <source>Dátum v hlavičke listov zadaní.</source>
+        <translation>The date in the heading of the assignment sheets.</translation>
+    </message>
+    <message>
+        <source>suradnice-batch generate --out PRIEČINOK --roster ZOZNAM --task ÚLOHA… [voľby]</source>
+        <translation>suradnice-batch generate --out FOLDER --roster LIST --task TASK… [options]</translation>
+    </message>
+    <message>
+        <source>Voľba --roster potrebuje názov súboru.</source>
+        <translation>The option --roster needs a file name.</translation>
+    </message>
+    <message>
+        <source>S --roster majú úlohy buď všetky počty, alebo žiadne (trieda sa rozdelí medzi ne).</source>
+        <translation>With --roster the tasks have either all counts or none (the class is shared among them).</translation>
+    </message>
+    <message>
+        <source>Voľba --self-check patrí k --hand-in.</source>
+        <translation>The option --self-check goes with --hand-in.</translation>
+    </message>
+    <message>
+        <source>Voľba --moodle potrebuje názov súboru.</source>
+        <translation>The option --moodle needs a file name.</translation>
+    </message>
+    <message>
+        <source>Kvíz %1 by prepísal súbor %2.</source>
+        <translation>The quiz %1 would overwrite the file %2.</translation>
+    </message>
+    <message>
+        <source>, na odovzdanie</source>
+        <translation>, to hand in</translation>
+    </message>
+    <message>
+        <source>úloha=počet</source>
+        <translation>task=count</translation>
+    </message>
+    <message>
+        <source>Vytvorí cvičenia pre triedu zo semena: súbor cvičenia pre každého študenta (alebo jeden so všetkými), kľúč s výsledkami a protokolmi (kluc.sur, kluc.txt) a listy PDF so zadaniami a s kľúčom. Čísla volieb sa píšu s desatinnou bodkou.</source>
+        <translation>Makes a class&apos;s exercises from a seed: an exercise file for each student (or one with all of them), a key with the results and protocols (kluc.sur, kluc.txt) and PDF sheets with the assignments and the key. The options&apos; numbers are written with a decimal point.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2767,6 +3690,139 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
     </message>
 </context>
 <context>
+    <name>marks</name>
+    <message>
+        <source>uhly a smerníky</source>
+        <translation>angles and bearings</translation>
+    </message>
+    <message>
+        <source>dĺžky</source>
+        <translation>distances</translation>
+    </message>
+    <message>
+        <source>rozdiely súradníc a iné súradnice výpočtu</source>
+        <translation>coordinate differences and other coordinates of the computation</translation>
+    </message>
+    <message>
+        <source>bezrozmerné veličiny</source>
+        <translation>dimensionless quantities</translation>
+    </message>
+    <message>
+        <source>prvky presnosti (rozptyly, mXY, polosi elipsy)</source>
+        <translation>accuracy elements (variances, mXY, semi-axes of the ellipse)</translation>
+    </message>
+    <message>
+        <source>uhly elipsy (2θ, ROT)</source>
+        <translation>angles of the ellipse (2θ, ROT)</translation>
+    </message>
+    <message>
+        <source>súradnice nových bodov</source>
+        <translation>coordinates of the new points</translation>
+    </message>
+    <message>
+        <source>výmery</source>
+        <translation>areas</translation>
+    </message>
+    <message>
+        <source>“: body majú byť číslo od 0 do 100 (s desatinnou bodkou).</source>
+        <translation>”: the points must be a number from 0 to 100 (with a decimal point).</translation>
+    </message>
+    <message>
+        <source>“ nie je DRUH=BODY (druhy: </source>
+        <translation>” is not KIND=POINTS (kinds: </translation>
+    </message>
+</context>
+<context>
+    <name>markssheet</name>
+    <message>
+        <source>Známky triedy</source>
+        <translation>The class&apos;s marks</translation>
+    </message>
+    <message>
+        <source>%1 študentov</source>
+        <translation>%1 students</translation>
+    </message>
+    <message>
+        <source>Body za veličinu: </source>
+        <translation>Points per quantity: </translation>
+    </message>
+    <message>
+        <source>. Následok skoršej chyby body neuberá.</source>
+        <translation>. A consequence of an earlier error takes no points.</translation>
+    </message>
+    <message>
+        <source> Najviac chýb: %1 (%2, úloha %3) – %4 z %5 študentov.</source>
+        <translation> Most errors: %1 (%2, task %3) – %4 of %5 students.</translation>
+    </message>
+    <message>
+        <source>študent</source>
+        <translation>student</translation>
+    </message>
+    <message>
+        <source>úloha</source>
+        <translation>task</translation>
+    </message>
+    <message>
+        <source>správne</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>chybné</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>následky</source>
+        <translation>consequences</translation>
+    </message>
+    <message>
+        <source>prázdne</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>prvá chyba</source>
+        <translation>first error</translation>
+    </message>
+    <message>
+        <source>č.</source>
+        <translation>no.</translation>
+    </message>
+</context>
+<context>
+    <name>moodlexml</name>
+    <message>
+        <source>&lt;p&gt;&lt;b&gt;Cvičenie č. %1</source>
+        <translation>&lt;p&gt;&lt;b&gt;Exercise no. %1</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Dané body:&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;č. b.&lt;/th&gt;&lt;th&gt;Y [m]&lt;/th&gt;&lt;th&gt;X [m]&lt;/th&gt;</source>
+        <translation>&lt;p&gt;Given points:&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;pt. no.&lt;/th&gt;&lt;th&gt;Y [m]&lt;/th&gt;&lt;th&gt;X [m]&lt;/th&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;/table&gt;&lt;p&gt;Merané hodnoty:&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;veličina&lt;/th&gt;&lt;th&gt;čo sa meralo&lt;/th&gt;&lt;th&gt;hodnota&lt;/th&gt;</source>
+        <translation>&lt;/table&gt;&lt;p&gt;Measured values:&lt;/p&gt;&lt;table border=&quot;1&quot; cellpadding=&quot;3&quot;&gt;&lt;tr&gt;&lt;th&gt;quantity&lt;/th&gt;&lt;th&gt;what was measured&lt;/th&gt;&lt;th&gt;value&lt;/th&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;th&gt;stredná chyba&lt;/th&gt;</source>
+        <translation>&lt;th&gt;mean error&lt;/th&gt;</translation>
+    </message>
+    <message>
+        <source>Súradnice</source>
+        <translation>Súradnice</translation>
+    </message>
+    <message>
+        <source>Cvičenie %1%2 – %3</source>
+        <translation>Exercise %1%2 – %3</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Vypočítajte %1 (%2)</source>
+        <translation>&lt;p&gt;Compute %1 (%2)</translation>
+    </message>
+    <message>
+        <source>, od 0 do 200 gon</source>
+        <translation>, from 0 to 200 gon</translation>
+    </message>
+</context>
+<context>
     <name>plan</name>
     <message>
         <source>M   bez rozmeru – všetky body v jednom mieste</source>
@@ -2775,10 +3831,6 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
     <message>
         <source>M   bez mierky – obrazec sa nedá zobraziť v mierke</source>
         <translation>M   no scale – the figure cannot be shown to scale</translation>
-    </message>
-    <message>
-        <source>č.b.  [ Y   X ]</source>
-        <translation>pt.  [ Y   X ]</translation>
     </message>
     <message>
         <source> Prvky strednej elipsy chýb:</source>
@@ -2791,6 +3843,10 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
     <message>
         <source>M   1 : </source>
         <translation>M   1 : </translation>
+    </message>
+    <message>
+        <source>č.b.  [ Y   X ]</source>
+        <translation>pt.  [ Y   X ]</translation>
     </message>
 </context>
 <context>
@@ -2829,6 +3885,129 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
     <message>
         <source>Chýba súčasť programu, ktorá tlačí: %1.</source>
         <translation>The part of the program that prints is missing: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>pointfile</name>
+    <message>
+        <source>nie je text v kódovaní UTF-8</source>
+        <translation>is not a text in UTF-8</translation>
+    </message>
+    <message>
+        <source>obsahuje riadiaci znak</source>
+        <translation>holds a control character</translation>
+    </message>
+    <message>
+        <source> je mimo rozsahu čísel</source>
+        <translation> is outside the range of numbers</translation>
+    </message>
+    <message>
+        <source> chýba</source>
+        <translation> is missing</translation>
+    </message>
+    <message>
+        <source> nie je číslo s desatinnou </source>
+        <translation> is not a number with the decimal </translation>
+    </message>
+    <message>
+        <source>čiarkou</source>
+        <translation>a comma</translation>
+    </message>
+    <message>
+        <source>hlavička uvádza X pred Y; stĺpce sa čítajú v poradí číslo, Y, X</source>
+        <translation>the header names X before Y; the columns are read in the order number, Y, X</translation>
+    </message>
+    <message>
+        <source>stĺpec</source>
+        <translation>column</translation>
+    </message>
+    <message>
+        <source>stĺpce</source>
+        <translation>columns</translation>
+    </message>
+    <message>
+        <source>stĺpcov</source>
+        <translation>columns</translation>
+    </message>
+    <message>
+        <source>má </source>
+        <translation>has </translation>
+    </message>
+    <message>
+        <source>; čítajú sa číslo bodu, Y, X, prípadne Z a kód</source>
+        <translation>; read are the point number, Y, X, and Z and a code if any</translation>
+    </message>
+    <message>
+        <source>úvodzovky nie sú uzavreté</source>
+        <translation>the quotation marks are not closed</translation>
+    </message>
+    <message>
+        <source>chýba číslo bodu</source>
+        <translation>the point number is missing</translation>
+    </message>
+    <message>
+        <source>číslo bodu je dlhšie ako </source>
+        <translation>the point number is longer than </translation>
+    </message>
+    <message>
+        <source> bajtov</source>
+        <translation> bytes</translation>
+    </message>
+    <message>
+        <source>kód je dlhší ako </source>
+        <translation>the code is longer than </translation>
+    </message>
+    <message>
+        <source>číslo bodu </source>
+        <translation>point number </translation>
+    </message>
+    <message>
+        <source> je už na riadku </source>
+        <translation> is already on line </translation>
+    </message>
+    <message>
+        <source>riadok </source>
+        <translation>line </translation>
+    </message>
+    <message>
+        <source>súbor neobsahuje žiadny bod</source>
+        <translation>the file holds no point</translation>
+    </message>
+    <message>
+        <source>číslo</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>kód</source>
+        <translation>code</translation>
+    </message>
+    <message>
+        <source>kód
+</source>
+        <translation>code
+</translation>
+    </message>
+</context>
+<context>
+    <name>pointlist</name>
+    <message>
+        <source>zadaný</source>
+        <translation>typed</translation>
+    </message>
+    <message>
+        <source>importovaný</source>
+        <translation>imported</translation>
+    </message>
+    <message>
+        <source>vypočítaný</source>
+        <translation>computed</translation>
+    </message>
+</context>
+<context>
+    <name>progress</name>
+    <message>
+        <source>Práca bola zrušená.</source>
+        <translation>The work was cancelled.</translation>
     </message>
 </context>
 <context>
@@ -3112,6 +4291,103 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
     <message>
         <source>nevyhovuje</source>
         <translation>does not meet it</translation>
+    </message>
+    <message>
+        <source>Po bodoch</source>
+        <translation>By points</translation>
+    </message>
+    <message>
+        <source>Vypočítané hodnoty</source>
+        <translation>Computed values</translation>
+    </message>
+    <message>
+        <source>Stredné chyby vypočítaných hodnôt sa šíria v prvom ráde zo stredných súradnicových chýb bodov: mXY bodu je stredná chyba jeho Y aj X, chyby nie sú korelované; m² = Σ ((∂f/∂Yi)² + (∂f/∂Xi)²) · mXYi².</source>
+        <translation>The mean errors of the computed values propagate to first order from the points&apos; mean coordinate errors: a point&apos;s mXY is the mean error of both its Y and X, the errors are not correlated; m² = Σ ((∂f/∂Yi)² + (∂f/∂Xi)²) · mXYi².</translation>
+    </message>
+    <message>
+        <source>Úloha počíta len zo súradníc; útvar sa neposudzuje.</source>
+        <translation>The task computes from coordinates only; the figure is not judged.</translation>
+    </message>
+    <message>
+        <source>stredná chyba: </source>
+        <translation>mean error: </translation>
+    </message>
+</context>
+<context>
+    <name>replacefile</name>
+    <message>
+        <source>chyba </source>
+        <translation>error </translation>
+    </message>
+</context>
+<context>
+    <name>roster</name>
+    <message>
+        <source>Riadok </source>
+        <translation>Line </translation>
+    </message>
+    <message>
+        <source>: za úvodzovkami bunky je ešte text.</source>
+        <translation>: more text follows the cell&apos;s quotation marks.</translation>
+    </message>
+    <message>
+        <source>: úvodzovky sa neuzatvárajú.</source>
+        <translation>: the quotation marks are not closed.</translation>
+    </message>
+    <message>
+        <source>text nie je v UTF-8 alebo má riadiaci znak.</source>
+        <translation>the text is not UTF-8 or has a control character.</translation>
+    </message>
+    <message>
+        <source>má byť meno a najviac jedno id (meno;id).</source>
+        <translation>must be a name and at most one id (name;id).</translation>
+    </message>
+    <message>
+        <source>chýba meno.</source>
+        <translation>the name is missing.</translation>
+    </message>
+    <message>
+        <source>meno je dlhšie ako </source>
+        <translation>the name is longer than </translation>
+    </message>
+    <message>
+        <source> bajtov.</source>
+        <translation> bytes.</translation>
+    </message>
+    <message>
+        <source>id je dlhšie ako </source>
+        <translation>the id is longer than </translation>
+    </message>
+    <message>
+        <source>“ už v zozname je; rovnaké mená rozlíšte id.</source>
+        <translation>” is in the list already; tell equal names apart by an id.</translation>
+    </message>
+    <message>
+        <source>Zoznam má viac ako </source>
+        <translation>The list has more than </translation>
+    </message>
+    <message>
+        <source> študentov.</source>
+        <translation> students.</translation>
+    </message>
+    <message>
+        <source>Zoznam neobsahuje žiadneho študenta.</source>
+        <translation>The list holds no student.</translation>
+    </message>
+</context>
+<context>
+    <name>rosterfile</name>
+    <message>
+        <source>Zoznam študentov „%1“ je väčší ako %2 MiB.</source>
+        <translation>The list of students “%1” is larger than %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nedá čítať: %2.</source>
+        <translation>The file “%1” cannot be read: %2.</translation>
+    </message>
+    <message>
+        <source>Zoznam študentov „%1“: %2</source>
+        <translation>The list of students “%1”: %2</translation>
     </message>
 </context>
 <context>
@@ -3405,6 +4681,21 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
     </message>
 </context>
 <context>
+    <name>stagedfiles</name>
+    <message>
+        <source>Súbor „%1“ sa nedá zapísať: %2.</source>
+        <translation>The file “%1” cannot be written: %2.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo zapísať celý: %2.</source>
+        <translation>The file “%1” could not be written whole: %2.</translation>
+    </message>
+    <message>
+        <source>Súbor „%1“ sa nepodarilo uložiť: %2.</source>
+        <translation>The file “%1” could not be saved: %2.</translation>
+    </message>
+</context>
+<context>
     <name>tasks</name>
     <message>
         <source>Rajón</source>
@@ -3617,6 +4908,738 @@ It is computed when Settings → Compute accuracy (F9) is on; </translation>
     <message>
         <source>priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon</source>
         <translation>the lines from points 1 and 2 intersect at point 4 at an angle of 0 or 200 gon</translation>
+    </message>
+    <message>
+        <source>Smerník a dĺžka</source>
+        <translation>Bearing and distance</translation>
+    </message>
+    <message>
+        <source>Výpočet smerníka a dĺžky z pravouhlých súradníc</source>
+        <translation>Bearing and distance from rectangular coordinates</translation>
+    </message>
+    <message>
+        <source> – začiatok strany</source>
+        <translation> – start of the side</translation>
+    </message>
+    <message>
+        <source> – koniec strany</source>
+        <translation> – end of the side</translation>
+    </message>
+    <message>
+        <source>σ12 [gon]</source>
+        <translation>σ12 [gon]</translation>
+    </message>
+    <message>
+        <source>Smerník z bodu 1 na bod 2</source>
+        <translation>Bearing from point 1 to point 2</translation>
+    </message>
+    <message>
+        <source>mσ12 = √(mXY1² + mXY2²) / s12 · 200/π</source>
+        <translation>mσ12 = √(mXY1² + mXY2²) / s12 · 200/π</translation>
+    </message>
+    <message>
+        <source>Vodorovná dĺžka z bodu 1 na bod 2</source>
+        <translation>Horizontal distance from point 1 to point 2</translation>
+    </message>
+    <message>
+        <source>ms12 = √(mXY1² + mXY2²)</source>
+        <translation>ms12 = √(mXY1² + mXY2²)</translation>
+    </message>
+    <message>
+        <source>Výmera</source>
+        <translation>Area</translation>
+    </message>
+    <message>
+        <source>Výmera z pravouhlých súradníc</source>
+        <translation>Area from rectangular coordinates</translation>
+    </message>
+    <message>
+        <source>Výmera polygónu, priemer oboch Gaussových vzorcov</source>
+        <translation>Area of the polygon, the mean of both Gauss formulas</translation>
+    </message>
+    <message>
+        <source>mP = ½ √(Σ mXYi² · ((Yi+1 − Yi−1)² + (Xi+1 − Xi−1)²))</source>
+        <translation>mP = ½ √(Σ mXYi² · ((Yi+1 − Yi−1)² + (Xi+1 − Xi−1)²))</translation>
+    </message>
+    <message>
+        <source>Obvod polygónu, súčet dĺžok jeho strán</source>
+        <translation>Perimeter of the polygon, the sum of its sides&apos; lengths</translation>
+    </message>
+    <message>
+        <source>Číslo</source>
+        <translation>The number</translation>
+    </message>
+    <message>
+        <source>Číslo bodu polygónu</source>
+        <translation>Number of the polygon&apos;s point</translation>
+    </message>
+    <message>
+        <source>Súradnica Y bodu polygónu, v metroch</source>
+        <translation>Coordinate Y of the polygon&apos;s point, in metres</translation>
+    </message>
+    <message>
+        <source>Súradnica X bodu polygónu, v metroch</source>
+        <translation>Coordinate X of the polygon&apos;s point, in metres</translation>
+    </message>
+    <message>
+        <source>mXY [m]</source>
+        <translation>mXY [m]</translation>
+    </message>
+    <message>
+        <source>Stredná súradnicová chyba bodu, v metroch</source>
+        <translation>Mean coordinate error of the point, in metres</translation>
+    </message>
+    <message>
+        <source>Yi+1 − Yi−1</source>
+        <translation>Yi+1 − Yi−1</translation>
+    </message>
+    <message>
+        <source>Rozdiel súradníc Y nasledujúceho a predchádzajúceho bodu (prvý Gaussov vzorec)</source>
+        <translation>Difference of the Y coordinates of the next and the previous point (first Gauss formula)</translation>
+    </message>
+    <message>
+        <source>Xi−1 − Xi+1</source>
+        <translation>Xi−1 − Xi+1</translation>
+    </message>
+    <message>
+        <source>Rozdiel súradníc X predchádzajúceho a nasledujúceho bodu (druhý Gaussov vzorec)</source>
+        <translation>Difference of the X coordinates of the previous and the next point (second Gauss formula)</translation>
+    </message>
+    <message>
+        <source>strana [m]</source>
+        <translation>side [m]</translation>
+    </message>
+    <message>
+        <source>Dĺžka strany od tohto bodu k nasledujúcemu</source>
+        <translation>Length of the side from this point to the next</translation>
+    </message>
+    <message>
+        <source>Body polygónu</source>
+        <translation>Points of the polygon</translation>
+    </message>
+    <message>
+        <source>Polygónový ťah</source>
+        <translation>Traverse</translation>
+    </message>
+    <message>
+        <source>Výpočet polygónového ťahu</source>
+        <translation>Computation of a traverse</translation>
+    </message>
+    <message>
+        <source>Oω [gon]</source>
+        <translation>Oω [gon]</translation>
+    </message>
+    <message>
+        <source>Uhlová odchýlka ťahu: smerník na konci daný mínus vypočítaný</source>
+        <translation>Angular misclosure of the traverse: the bearing at the end given minus computed</translation>
+    </message>
+    <message>
+        <source>mOω = √(Σ mω²) cez uhly, ktoré sa o ňu delia</source>
+        <translation>mOω = √(Σ mω²) over the angles that share it</translation>
+    </message>
+    <message>
+        <source>Os [m]</source>
+        <translation>Os [m]</translation>
+    </message>
+    <message>
+        <source>Polohová odchýlka ťahu √(OY² + OX²) (bez orientácie dĺžková)</source>
+        <translation>Linear misclosure of the traverse √(OY² + OX²) (without orientation, of length)</translation>
+    </message>
+    <message>
+        <source>mOs zo stredných chýb všetkých uhlov a dĺžok ťahu (prvý rád)</source>
+        <translation>mOs from the mean errors of all the traverse&apos;s angles and distances (first order)</translation>
+    </message>
+    <message>
+        <source>Druh ťahu</source>
+        <translation>Kind of traverse</translation>
+    </message>
+    <message>
+        <source>pripojený, obojstranne orientovaný</source>
+        <translation>connected, oriented at both ends</translation>
+    </message>
+    <message>
+        <source>pripojený, orientovaný na začiatku</source>
+        <translation>connected, oriented at the start</translation>
+    </message>
+    <message>
+        <source>pripojený, orientovaný na konci</source>
+        <translation>connected, oriented at the end</translation>
+    </message>
+    <message>
+        <source>pripojený, neorientovaný</source>
+        <translation>connected, not oriented</translation>
+    </message>
+    <message>
+        <source>uzavretý</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>voľný</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>Druh ťahu; určuje, ktoré riadky tabuľky sú dané body: orientačný bod na začiatku (prvý riadok), začiatok, koniec a orientačný bod na konci (posledný riadok)</source>
+        <translation>The kind of traverse; it decides which rows of the table are given points: the reference point at the start (the first row), the start, the end and the reference point at the end (the last row)</translation>
+    </message>
+    <message>
+        <source>ľavostranné</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>pravostranné</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>Ľavostranné uhly sa merajú v smere hodinových ručičiek od bodu vzad k bodu vpred, pravostranné od bodu vpred k bodu vzad</source>
+        <translation>Left angles are measured clockwise from the back point to the forward point, right angles from the forward point to the back point</translation>
+    </message>
+    <message>
+        <source>Medzné odchýlky</source>
+        <translation>Tolerances</translation>
+    </message>
+    <message>
+        <source>2 · m, mω 0,0020 gon, ms 0,010 m</source>
+        <translation>2 · m, mω 0.0020 gon, ms 0.010 m</translation>
+    </message>
+    <message>
+        <source>2 · m, mω 0,0010 gon, ms 0,005 m</source>
+        <translation>2 · m, mω 0.0010 gon, ms 0.005 m</translation>
+    </message>
+    <message>
+        <source>2 · m, mω 0,0050 gon, ms 0,020 m</source>
+        <translation>2 · m, mω 0.0050 gon, ms 0.020 m</translation>
+    </message>
+    <message>
+        <source>3 · m, mω 0,0020 gon, ms 0,010 m</source>
+        <translation>3 · m, mω 0.0020 gon, ms 0.010 m</translation>
+    </message>
+    <message>
+        <source>Medzná odchýlka je k-násobok strednej chyby odchýlky zo stredných chýb uhlov a dĺžok (riadok môže mať vlastné)</source>
+        <translation>The tolerance is k times the mean error of the misclosure from the mean errors of the angles and distances (a row may have its own)</translation>
+    </message>
+    <message>
+        <source>Číslo bodu ťahu</source>
+        <translation>Number of the traverse&apos;s point</translation>
+    </message>
+    <message>
+        <source>Súradnica Y daného bodu (začiatok, koniec, orientačný bod), v metroch</source>
+        <translation>Coordinate Y of a given point (start, end, reference point), in metres</translation>
+    </message>
+    <message>
+        <source>Súradnica X daného bodu, v metroch</source>
+        <translation>Coordinate X of a given point, in metres</translation>
+    </message>
+    <message>
+        <source>Stredná súradnicová chyba daného bodu, v metroch</source>
+        <translation>Mean coordinate error of a given point, in metres</translation>
+    </message>
+    <message>
+        <source>ω [gon]</source>
+        <translation>ω [gon]</translation>
+    </message>
+    <message>
+        <source>Vrcholový uhol na stanovisku (ľavostranný alebo pravostranný), v gonoch</source>
+        <translation>The angle at the station (left or right), in gon</translation>
+    </message>
+    <message>
+        <source>Vodorovná dĺžka strany k nasledujúcemu stanovisku, v metroch</source>
+        <translation>Horizontal length of the side to the next station, in metres</translation>
+    </message>
+    <message>
+        <source>s späť [m]</source>
+        <translation>s back [m]</translation>
+    </message>
+    <message>
+        <source>Dĺžka tej istej strany meraná späť, v metroch (nepovinná)</source>
+        <translation>Length of the same side measured back, in metres (optional)</translation>
+    </message>
+    <message>
+        <source>mω [gon]</source>
+        <translation>mω [gon]</translation>
+    </message>
+    <message>
+        <source>Stredná chyba uhla, ak sa líši od zvolených medzí</source>
+        <translation>Mean error of the angle, when it differs from the tolerances chosen</translation>
+    </message>
+    <message>
+        <source>ms [m]</source>
+        <translation>ms [m]</translation>
+    </message>
+    <message>
+        <source>Stredná chyba dĺžky, ak sa líši od zvolených medzí</source>
+        <translation>Mean error of the distance, when it differs from the tolerances chosen</translation>
+    </message>
+    <message>
+        <source>vω [gon]</source>
+        <translation>vω [gon]</translation>
+    </message>
+    <message>
+        <source>Oprava uhla z uhlovej odchýlky</source>
+        <translation>Correction of the angle from the angular misclosure</translation>
+    </message>
+    <message>
+        <source>σ [gon]</source>
+        <translation>σ [gon]</translation>
+    </message>
+    <message>
+        <source>Smerník strany k nasledujúcemu stanovisku</source>
+        <translation>Bearing of the side to the next station</translation>
+    </message>
+    <message>
+        <source>Súradnicový rozdiel ΔY strany</source>
+        <translation>Coordinate difference ΔY of the side</translation>
+    </message>
+    <message>
+        <source>Súradnicový rozdiel ΔX strany</source>
+        <translation>Coordinate difference ΔX of the side</translation>
+    </message>
+    <message>
+        <source>vY [m]</source>
+        <translation>vY [m]</translation>
+    </message>
+    <message>
+        <source>Oprava ΔY z odchýlky OY</source>
+        <translation>Correction of ΔY from the misclosure OY</translation>
+    </message>
+    <message>
+        <source>vX [m]</source>
+        <translation>vX [m]</translation>
+    </message>
+    <message>
+        <source>Oprava ΔX z odchýlky OX</source>
+        <translation>Correction of ΔX from the misclosure OX</translation>
+    </message>
+    <message>
+        <source>Y vyr. [m]</source>
+        <translation>Y adj. [m]</translation>
+    </message>
+    <message>
+        <source>Vyrovnaná súradnica Y stanoviska</source>
+        <translation>Adjusted coordinate Y of the station</translation>
+    </message>
+    <message>
+        <source>X vyr. [m]</source>
+        <translation>X adj. [m]</translation>
+    </message>
+    <message>
+        <source>Vyrovnaná súradnica X stanoviska</source>
+        <translation>Adjusted coordinate X of the station</translation>
+    </message>
+    <message>
+        <source>Body ťahu</source>
+        <translation>Points of the traverse</translation>
+    </message>
+</context>
+<context>
+    <name>traverse</name>
+    <message>
+        <source>Polygónový ťah potrebuje aspoň dve strany (tri body).</source>
+        <translation>A traverse needs at least two sides (three points).</translation>
+    </message>
+    <message>
+        <source>V riadku </source>
+        <translation>In row </translation>
+    </message>
+    <message>
+        <source> chýba číslo bodu.</source>
+        <translation> the point number is missing.</translation>
+    </message>
+    <message>
+        <source>Uzavretý ťah sa musí vrátiť na svoj začiatok: posledný bod má byť </source>
+        <translation>A closed traverse must return to its start: the last point must be </translation>
+    </message>
+    <message>
+        <source>, nie </source>
+        <translation>, not </translation>
+    </message>
+    <message>
+        <source>Bod </source>
+        <translation>Point </translation>
+    </message>
+    <message>
+        <source> je v ťahu dvakrát (riadok </source>
+        <translation> is twice in the traverse (row </translation>
+    </message>
+    <message>
+        <source>Chýba uhol na bode </source>
+        <translation>The angle at point </translation>
+    </message>
+    <message>
+        <source>Chýba dĺžka strany z bodu </source>
+        <translation>The length of the side from point </translation>
+    </message>
+    <message>
+        <source>Dĺžka strany z bodu </source>
+        <translation>The length of the side from point </translation>
+    </message>
+    <message>
+        <source> musí byť väčšia ako nula.</source>
+        <translation> must be larger than zero.</translation>
+    </message>
+    <message>
+        <source>Dĺžka späť na bod </source>
+        <translation>The length back to point </translation>
+    </message>
+    <message>
+        <source>Pripojený ťah potrebuje súradnice koncového bodu </source>
+        <translation>A connected traverse needs the coordinates of its end point </translation>
+    </message>
+    <message>
+        <source>Začiatok a koniec pripojeného ťahu sú totožné; ťah, ktorý sa vracia na svoj začiatok, je uzavretý.</source>
+        <translation>The start and the end of a connected traverse are the same; a traverse that returns to its start is closed.</translation>
+    </message>
+    <message>
+        <source>Ťah potrebuje orientačný bod na začiatku (</source>
+        <translation>The traverse needs a reference point at the start (</translation>
+    </message>
+    <message>
+        <source>Obojstranne orientovaný ťah potrebuje orientačný bod na konci (</source>
+        <translation>A traverse oriented at both ends needs a reference point at the end (</translation>
+    </message>
+    <message>
+        <source>Orientačný bod </source>
+        <translation>The reference point </translation>
+    </message>
+    <message>
+        <source> je totožný so začiatkom ťahu.</source>
+        <translation> is the same as the start of the traverse.</translation>
+    </message>
+    <message>
+        <source> je totožný s koncom ťahu.</source>
+        <translation> is the same as the end of the traverse.</translation>
+    </message>
+    <message>
+        <source>Ťah orientovaný na oboch koncoch je obojstranne orientovaný; zvoľte ten druh.</source>
+        <translation>A traverse oriented at both ends is one oriented at both ends; choose that kind.</translation>
+    </message>
+    <message>
+        <source>Vypočítaný koniec ťahu padne na jeho začiatok; uzáver nemožno otočiť.</source>
+        <translation>The computed end of the traverse falls on its start; the closure cannot be turned.</translation>
+    </message>
+</context>
+<context>
+    <name>traverseclass</name>
+    <message>
+        <source>Ťah má mať 2 až 30 strán.</source>
+        <translation>A traverse must have 2 to 30 sides.</translation>
+    </message>
+    <message>
+        <source>Rozsah dĺžok strán ťahu nie je platný.</source>
+        <translation>The range of the traverse&apos;s side lengths is not valid.</translation>
+    </message>
+    <message>
+        <source>Nepodarilo sa vylosovať ťah, ktorý by sa zmestil do rozsahu súradníc a splnil medzné odchýlky.</source>
+        <translation>No traverse could be drawn that fits the range of coordinates and meets the tolerances.</translation>
+    </message>
+</context>
+<context>
+    <name>traverseform</name>
+    <message>
+        <source>pripojený a obojstranne orientovaný</source>
+        <translation>connected and oriented at both ends</translation>
+    </message>
+    <message>
+        <source>pripojený, orientovaný na začiatku</source>
+        <translation>connected, oriented at the start</translation>
+    </message>
+    <message>
+        <source>pripojený, orientovaný na konci</source>
+        <translation>connected, oriented at the end</translation>
+    </message>
+    <message>
+        <source>pripojený, neorientovaný</source>
+        <translation>connected, not oriented</translation>
+    </message>
+    <message>
+        <source>uzavretý</source>
+        <translation>closed</translation>
+    </message>
+    <message>
+        <source>voľný (otvorený)</source>
+        <translation>open (free)</translation>
+    </message>
+    <message>
+        <source>Polygónový ťah</source>
+        <translation>Traverse</translation>
+    </message>
+    <message>
+        <source>Druh: </source>
+        <translation>Kind: </translation>
+    </message>
+    <message>
+        <source>; uhly </source>
+        <translation>; angles </translation>
+    </message>
+    <message>
+        <source>ľavostranné</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>pravostranné</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source> strán.</source>
+        <translation> sides.</translation>
+    </message>
+    <message>
+        <source>úloha</source>
+        <translation>task</translation>
+    </message>
+    <message>
+        <source>začiatok</source>
+        <translation>start</translation>
+    </message>
+    <message>
+        <source>orientácia na začiatku</source>
+        <translation>orientation at the start</translation>
+    </message>
+    <message>
+        <source>orientácia na konci</source>
+        <translation>orientation at the end</translation>
+    </message>
+    <message>
+        <source>Dané body</source>
+        <translation>Given points</translation>
+    </message>
+    <message>
+        <source>Voľný ťah nemá žiadnu kontrolu: chyba v uhle alebo v dĺžke sa neprejaví v žiadnej odchýlke.</source>
+        <translation>An open traverse has no check at all: an error in an angle or a distance shows in no misclosure.</translation>
+    </message>
+    <message>
+        <source>Výpočtový zápisník polygónového ťahu</source>
+        <translation>Computation form of the traverse</translation>
+    </message>
+    <message>
+        <source>ω [gon]</source>
+        <translation>ω [gon]</translation>
+    </message>
+    <message>
+        <source>vω [gon]</source>
+        <translation>vω [gon]</translation>
+    </message>
+    <message>
+        <source>ω&apos; [gon]</source>
+        <translation>ω&apos; [gon]</translation>
+    </message>
+    <message>
+        <source>σ [gon]</source>
+        <translation>σ [gon]</translation>
+    </message>
+    <message>
+        <source>s tam − späť [m]</source>
+        <translation>s forth − back [m]</translation>
+    </message>
+    <message>
+        <source>vY [m]</source>
+        <translation>vY [m]</translation>
+    </message>
+    <message>
+        <source>vX [m]</source>
+        <translation>vX [m]</translation>
+    </message>
+    <message>
+        <source>Odchýlky a kontroly</source>
+        <translation>Misclosures and checks</translation>
+    </message>
+    <message>
+        <source>veličina</source>
+        <translation>quantity</translation>
+    </message>
+    <message>
+        <source>poznámka</source>
+        <translation>note</translation>
+    </message>
+    <message>
+        <source>σ na začiatku (na orientačný bod)</source>
+        <translation>σ at the start (to the reference point)</translation>
+    </message>
+    <message>
+        <source> gon</source>
+        <translation> gon</translation>
+    </message>
+    <message>
+        <source>σ&apos; prvej strany (predbežný)</source>
+        <translation>σ&apos; of the first side (provisional)</translation>
+    </message>
+    <message>
+        <source>σ na konci (na orientačný bod)</source>
+        <translation>σ at the end (to the reference point)</translation>
+    </message>
+    <message>
+        <source>uhlová odchýlka Oω</source>
+        <translation>angular misclosure Oω</translation>
+    </message>
+    <message>
+        <source>rozdelená rovným dielom na </source>
+        <translation>shared equally among </translation>
+    </message>
+    <message>
+        <source> uhlov</source>
+        <translation> angles</translation>
+    </message>
+    <message>
+        <source>= Oω, súhlasí</source>
+        <translation>= Oω, agrees</translation>
+    </message>
+    <message>
+        <source>pootočenie ε</source>
+        <translation>rotation ε</translation>
+    </message>
+    <message>
+        <source>σAB − σAB&apos;</source>
+        <translation>σAB − σAB&apos;</translation>
+    </message>
+    <message>
+        <source>zmena mierky q</source>
+        <translation>scale change q</translation>
+    </message>
+    <message>
+        <source>sAB / sAB&apos;</source>
+        <translation>sAB / sAB&apos;</translation>
+    </message>
+    <message>
+        <source>odchýlka OY</source>
+        <translation>misclosure OY</translation>
+    </message>
+    <message>
+        <source>odchýlka OX</source>
+        <translation>misclosure OX</translation>
+    </message>
+    <message>
+        <source>dĺžková odchýlka Os = sAB − sAB&apos;</source>
+        <translation>length misclosure Os = sAB − sAB&apos;</translation>
+    </message>
+    <message>
+        <source>polohová odchýlka Os = √(OY² + OX²)</source>
+        <translation>linear misclosure Os = √(OY² + OX²)</translation>
+    </message>
+    <message>
+        <source>Σ vY, Σ vX</source>
+        <translation>Σ vY, Σ vX</translation>
+    </message>
+    <message>
+        <source>= OY, OX, súhlasí</source>
+        <translation>= OY, OX, agrees</translation>
+    </message>
+    <message>
+        <source>≠ OY, OX</source>
+        <translation>≠ OY, OX</translation>
+    </message>
+    <message>
+        <source>koncový bod z výpočtu</source>
+        <translation>end point from the computation</translation>
+    </message>
+    <message>
+        <source>= dané súradnice </source>
+        <translation>= given coordinates </translation>
+    </message>
+    <message>
+        <source>, súhlasí</source>
+        <translation>, agrees</translation>
+    </message>
+    <message>
+        <source>≠ dané súradnice </source>
+        <translation>≠ given coordinates </translation>
+    </message>
+    <message>
+        <source>Posúdenie odchýlok</source>
+        <translation>Judgement of the misclosures</translation>
+    </message>
+    <message>
+        <source>Ťah nemá odchýlky, ktoré by sa dali posúdiť.</source>
+        <translation>The traverse has no misclosures that could be judged.</translation>
+    </message>
+    <message>
+        <source>Medzná odchýlka je </source>
+        <translation>The tolerance is </translation>
+    </message>
+    <message>
+        <source>-násobok strednej chyby odchýlky, ktorú dávajú stredné chyby meraní (uhol </source>
+        <translation>times the mean error of the misclosure that the measurements&apos; mean errors give (angle </translation>
+    </message>
+    <message>
+        <source> gon, dĺžka </source>
+        <translation> gon, distance </translation>
+    </message>
+    <message>
+        <source> m, ak riadok nemá vlastnú).</source>
+        <translation> m, when a row has none of its own).</translation>
+    </message>
+    <message>
+        <source>odchýlka</source>
+        <translation>misclosure</translation>
+    </message>
+    <message>
+        <source>stredná chyba</source>
+        <translation>mean error</translation>
+    </message>
+    <message>
+        <source>medzná</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>posúdenie</source>
+        <translation>verdict</translation>
+    </message>
+    <message>
+        <source>uhlová Oω [gon]</source>
+        <translation>angular Oω [gon]</translation>
+    </message>
+    <message>
+        <source>polohová Os [m]</source>
+        <translation>linear Os [m]</translation>
+    </message>
+    <message>
+        <source>Ťah prekračuje medznú odchýlku; je vypočítaný, ale meranie treba preveriť.</source>
+        <translation>The traverse exceeds the tolerance; it is computed, but the measurements must be checked.</translation>
+    </message>
+    <message>
+        <source>Presnosť nových bodov</source>
+        <translation>Accuracy of the new points</translation>
+    </message>
+    <message>
+        <source>Vyrovnanie metódou najmenších štvorcov na meraných uhloch a dĺžkach ťahu, stredné chyby a priori; dané body pevné alebo so svojou mXY.</source>
+        <translation>Least-squares adjustment of the traverse&apos;s measured angles and distances, a priori mean errors; the given points fixed or with their mXY.</translation>
+    </message>
+    <message>
+        <source>mXY [m]</source>
+        <translation>mXY [m]</translation>
+    </message>
+    <message>
+        <source>ROT [gon]</source>
+        <translation>ROT [gon]</translation>
+    </message>
+</context>
+<context>
+    <name>traversetask</name>
+    <message>
+        <source>Chýbajú súradnice Y a X </source>
+        <translation>The coordinates Y and X are missing </translation>
+    </message>
+    <message>
+        <source>, riadok </source>
+        <translation>, row </translation>
+    </message>
+    <message>
+        <source>Polygónový ťah potrebuje aspoň dve strany (tri body) a riadky orientačných bodov, ktoré jeho druh vyžaduje.</source>
+        <translation>A traverse needs at least two sides (three points) and the rows of the reference points its kind requires.</translation>
+    </message>
+    <message>
+        <source>začiatku ťahu</source>
+        <translation>of the start of the traverse</translation>
+    </message>
+    <message>
+        <source>konca ťahu</source>
+        <translation>of the end of the traverse</translation>
+    </message>
+    <message>
+        <source>orientačného bodu na začiatku</source>
+        <translation>of the reference point at the start</translation>
+    </message>
+    <message>
+        <source>orientačného bodu na konci</source>
+        <translation>of the reference point at the end</translation>
     </message>
 </context>
 </TS>

@@ -310,7 +310,18 @@ void TestBatch::windowsResultsAndMessages() {
         QCOMPARE(f.at(1), QByteArray(task.stateKey));
         const bool accuracy = ui.window().taskState().accuracyOn != 0;
         const int perPoint = accuracy ? 7 : 3;
-        QCOMPARE(f.size(), 2 + perPoint * int(task.newPoints.size()));
+        // Each computed value that is not a point: its key, its text and its mean error's.
+        int valueFields = 0;
+        for (const tasks::Value& v : task.values)
+            valueFields += accuracy && v.meanError ? 3 : 2;
+        QCOMPARE(f.size(), 2 + perPoint * int(task.newPoints.size()) + valueFields);
+        int next = 2 + perPoint * int(task.newPoints.size());
+        for (const tasks::Value& v : task.values) {
+            QCOMPARE(f.at(next++), QByteArray(v.key));
+            QCOMPARE(QString::fromUtf8(f.at(next++)), ui.text(QLatin1String(v.field)));
+            if (accuracy && v.meanError)
+                QCOMPARE(QString::fromUtf8(f.at(next++)), ui.text(QLatin1String(v.errorField)));
+        }
         for (std::size_t i = 0; i < task.newPoints.size(); ++i) {
             const tasks::NewPoint& p = task.newPoints[i];
             const int at = 2 + perPoint * int(i);
@@ -472,7 +483,8 @@ void TestBatch::fullPrecisionOutputs() {
     QCOMPARE(QByteArray(row[6]).replace(',', '.').toDouble(), p.Y4);
     QCOMPARE(QByteArray(row[7]).replace(',', '.').toDouble(), p.X4);
     QCOMPARE(row[8], QByteArray()); // no accuracy
-    QCOMPARE(csv.outLines()[2].count(';'), 18 + 1);
+    // The point columns, those of the computed values that are not points, the warnings.
+    QCOMPARE(csv.outLines()[2].count(';'), 18 + 3 * 2 + 1);
 
     // Text: the window's digits, with the separator asked for.
     const Run text = runLibrary({file}, batch::Format::Text, ',');

@@ -98,6 +98,7 @@ private slots:
     void nodeValueIsTheAccuracyStep_data();
     void nodeValueIsTheAccuracyStep();
     void threadsGiveTheSameMap();
+    void threadsGiveTheSameContours();
     void gridCoversTheRegion();
     void intersectionFromAnglesIsBestAtAWideAngle();
     void resectionGrowsTowardTheDangerCircle();
@@ -184,6 +185,53 @@ void TestAccuracyMap::threadsGiveTheSameMap() {
     QCOMPARE(many.bestMXY, one.bestMXY);
     QCOMPARE(many.bestY, one.bestY);
     QCOMPARE(many.bestX, one.bestX);
+}
+
+namespace {
+
+bool samePolylines(const std::vector<accuracymap::Polyline>& a,
+                   const std::vector<accuracymap::Polyline>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        if (a[k].size() != b[k].size())
+            return false;
+        for (std::size_t n = 0; n < a[k].size(); ++n)
+            if (a[k][n].Y != b[k][n].Y || a[k][n].X != b[k][n].X)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// A resection whose danger circle and given points cross the grid (blank nodes, bands
+// of many pieces, open and closed isolines), and a grid of two rows of cells: the bands'
+// pieces and the isolines in the same order, point for point, on any number of threads.
+void TestAccuracyMap::threadsGiveTheSameContours() {
+    TaskState s = base(5);
+    s.Y4 = 1300;
+    s.X4 = 1700;
+    for (const accuracymap::Grid& g :
+         {grid(700, 1500, 7.3, 151, 97), grid(700, 1500, 7.3, 151, 3)}) {
+        const accuracymap::Map map = accuracymap::compute(s, g, 0);
+        const accuracymap::Contours one = accuracymap::contour(map, {}, 1);
+        QVERIFY(one.bands.size() >= 3);
+        for (const unsigned threads : {2u, 6u, 64u}) {
+            const accuracymap::Contours many = accuracymap::contour(map, {}, threads);
+            QCOMPARE(many.levels, one.levels);
+            QCOMPARE(many.bands.size(), one.bands.size());
+            for (std::size_t k = 0; k < one.bands.size(); ++k)
+                QVERIFY2(samePolylines(many.bands[k].polygons, one.bands[k].polygons),
+                         qPrintable(QStringLiteral("band %1, %2 threads").arg(k).arg(threads)));
+            QCOMPARE(many.isolines.size(), one.isolines.size());
+            for (std::size_t k = 0; k < one.isolines.size(); ++k) {
+                QCOMPARE(many.isolines[k].level, one.isolines[k].level);
+                QVERIFY2(samePolylines(many.isolines[k].lines, one.isolines[k].lines),
+                         qPrintable(QStringLiteral("isoline %1, %2 threads").arg(k).arg(threads)));
+            }
+        }
+    }
 }
 
 // The plan's region 538 × 348 at (50, 50): the first node of the first row at its

@@ -27,6 +27,10 @@ Exercise sample(int task, char separator) {
     int n = 0;
     for (const std::string& field : exercise::taskFields(task)) {
         ++n;
+        if (field.find(":n") != std::string::npos) { // a table's count of rows: as it starts
+            e.texts[field] = exercise::startTexts().at(field);
+            continue;
+        }
         const bool name = exercise::startTexts().at(field) != "0";
         e.texts[field] = name ? "P-" + std::to_string(n) + " ľ"
                               : std::to_string(1000 + n) + separator + "50" + std::to_string(n);
@@ -77,9 +81,11 @@ private slots:
 void TestExerciseFile::roundTrip_data() {
     QTest::addColumn<int>("task");
     QTest::addColumn<char>("separator");
+    // The tasks of fixed fields; a table's rows have a test of their own.
     for (int task = 1; task <= tasks::kTaskCount; ++task)
         for (const char separator : {'.', ','})
-            QTest::addRow("task %d, '%c'", task, separator) << task << separator;
+            if (!tasks::task(task).hasTable())
+                QTest::addRow("task %d, '%c'", task, separator) << task << separator;
 }
 
 void TestExerciseFile::roundTrip() {
@@ -93,14 +99,22 @@ void TestExerciseFile::roundTrip() {
     // A text that is no number under these settings, one with spaces and trailing
     // zeros, and one in exponent form.
     const std::vector<std::string> fields = exercise::taskFields(task);
-    e.texts[fields[1]] = separator == ',' ? "12.5" : "12,5";
-    e.texts[fields[2]] = std::string(" 85") + separator + "4320 ";
-    e.texts[fields[3]] = "-1E-3";
+    // On the fields after the first that are no table's count of rows (a task with a
+    // table may have fewer than four fields).
+    std::vector<std::string> odd;
+    for (std::size_t i = 1; i < fields.size(); ++i)
+        if (fields[i].find(":n") == std::string::npos)
+            odd.push_back(fields[i]);
+    const std::string texts[] = {separator == ',' ? "12.5" : "12,5",
+                                 std::string(" 85") + separator + "4320 ", "-1E-3"};
+    for (std::size_t i = 0; i < odd.size() && i < 3; ++i)
+        e.texts[odd[i]] = texts[i];
 
     const QByteArray json = exercisefile::toJson({e});
     QVERIFY(json.contains("\"format\": \"suradnice-cvicenia\""));
     // Numbers are stored with a point whatever the separator.
-    QVERIFY2(json.contains("\" 85.4320 \""), json.constData());
+    if (odd.size() >= 2)
+        QVERIFY2(json.contains("\" 85.4320 \""), json.constData());
     const std::vector<Exercise> back = exercisefile::fromJson(json);
     QCOMPARE(back.size(), std::size_t(1));
     QCOMPARE(back[0].task, task);
@@ -110,7 +124,9 @@ void TestExerciseFile::roundTrip() {
     for (const std::string& f : fields)
         QCOMPARE(QString::fromStdString(back[0].text(f)), QString::fromStdString(e.text(f)));
     // Nothing of another task rides along.
-    QCOMPARE(back[0].texts.size(), fields.size());
+    QCOMPARE(back[0].texts.size(), fields.size() + exercise::cellFields(e).size());
+    for (const std::string& f : exercise::cellFields(e))
+        QCOMPARE(QString::fromStdString(back[0].text(f)), QString::fromStdString(e.text(f)));
 }
 
 void TestExerciseFile::savedUnderCommaOpensUnderPoint() {
@@ -243,8 +259,8 @@ void TestExerciseFile::badDocuments_data() {
     QTest::newRow("no format") << QByteArray(R"({"version": 1, "cvicenia": []})")
                                << QStringLiteral("„format“ má byť");
     QTest::newRow("newer version")
-        << polarFile(R"("x": 1)", R"("format": "suradnice-cvicenia", "version": 2)")
-        << QStringLiteral("verzii formátu 2");
+        << polarFile(R"("x": 1)", R"("format": "suradnice-cvicenia", "version": 3)")
+        << QStringLiteral("verzii formátu 3");
     QTest::newRow("version as text")
         << polarFile(R"("x": 1)", R"("format": "suradnice-cvicenia", "version": "1")")
         << QStringLiteral("„version“ má byť celé kladné číslo");

@@ -191,8 +191,8 @@ void TestExerciseStream::documentThatCannotBeFollowed_data() {
         << QByteArray(R"({"format": "gama-xml", "version": 1, "cvicenia": [{}]})") << 0
         << QStringLiteral("„format“ má byť „suradnice-cvicenia“");
     QTest::newRow("newer version, told after the exercises")
-        << QByteArray(R"({"cvicenia": [{}], "format": "suradnice-cvicenia", "version": 2})") << 0
-        << QStringLiteral("verzii formátu 2");
+        << QByteArray(R"({"cvicenia": [{}], "format": "suradnice-cvicenia", "version": 3})") << 0
+        << QStringLiteral("verzii formátu 3");
     QTest::newRow("no head") << QByteArray(R"({"cvicenia": [{}]})") << 0
                              << QStringLiteral("„format“ má byť");
     QTest::newRow("no exercises") << QByteArray(R"({"format": "suradnice-cvicenia", "version": 1})")
@@ -281,6 +281,23 @@ void TestExerciseStream::bothReadersSayTheSame_data() {
         << head + longKey + ": 1, " + longKey + ": 2, " + exercises << "kľúč „kkk";
     QTest::newRow("a key twice in the value of an unknown key")
         << head + R"("buduci": [{"a": 1, "a": 2}], )" + exercises << "kľúč „a“ je v tom istom";
+    // The stream finds an exercise's keys as it delimits the exercise.
+    QTest::newRow("a key twice in an exercise, once with an escape")
+        << QByteArray(good).replace("{\"Y\": \"1\", \"X\": \"2\"}",
+                                    "{\"Y\": \"1\", \"X\": \"2\", \"\\u0059\": \"7\"}")
+        << "kľúč „Y“ je v tom istom";
+    QTest::newRow("a key twice in an exercise, the second after many chunks")
+        << QByteArray(good).replace("{\"Y\": \"1\", \"X\": \"2\"}",
+                                    "{\"Y\": \"1\", \"cislo\": \"" + QByteArray(200000, 'c') +
+                                        "\", \"X\": \"2\",\n \"X\" : \"8\"}")
+        << "kľúč „X“ je v tom istom";
+    QTest::newRow("keys' texts inside a value, the same key in sibling objects")
+        << QByteArray(good)
+               .replace("{\"Y\": \"1\", \"X\": \"2\"}",
+                        "{\"Y\": \"1\", \"X\": \"2\", \"cislo\": \"\\\"Y\\\": \\\"uloha\\\":\"}")
+               .replace("\"hodnota\": \"5\"}", "\"hodnota\": \"5\", \"m\": \"1\"}")
+               .replace("\"hodnota\": \"6\"}", "\"hodnota\": \"6\", \"m\": \"1\"}")
+        << QString();
     QTest::newRow("bad JSON inside an exercise")
         << QByteArray(good).replace("\"Y\": \"3\"", "\"Y\" \"3\"") << "za kľúčom chýba dvojbodka";
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The accuracy map's whole refresh as the plan would do it: the grid of mXY, its bands
-// and isolines, and their drawing with the legend on an image of the window's size, with
-// one node every 4 pixels, on one thread and on all of them.
+// The accuracy map's whole refresh as the plan does it: the grid of mXY, its bands and
+// isolines, and their drawing with the legend on an image of the window's size, with one
+// node every 4 pixels. The plan window's picture (planmap::picture: the grid on all
+// threads, the bands painted in strips on all threads) beside the reference, one painter
+// of the bands after the grid on one thread and on all of them.
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -12,6 +14,7 @@
 #include "planmodel/accuracybands.h"
 #include "planmodel/accuracymap.h"
 #include "render/accuracymappainter.h"
+#include "render/planmap.h"
 
 class TestAccuracyMapPaintBench : public QObject {
     Q_OBJECT
@@ -25,14 +28,20 @@ void TestAccuracyMapPaintBench::refresh_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<unsigned>("threads");
+    QTest::addColumn<bool>("strips");
     const unsigned all = std::max(1u, std::thread::hardware_concurrency());
-    for (const auto& size : {std::pair<int, int>{538, 348}, std::pair<int, int>{1920, 1080}})
-        for (const unsigned threads : {1u, all}) {
-            const QByteArray name = QByteArray::number(size.first) + "x" +
-                                    QByteArray::number(size.second) + ' ' +
-                                    QByteArray::number(threads) + " thread(s)";
-            QTest::newRow(name.constData()) << size.first << size.second << threads;
-        }
+    for (const auto& size : {std::pair<int, int>{538, 348}, std::pair<int, int>{1920, 1080},
+                             std::pair<int, int>{3840, 2160}})
+        for (const unsigned threads : {1u, all})
+            for (const bool strips : {false, true}) {
+                if (strips && threads == 1)
+                    continue;
+                const QByteArray name = QByteArray::number(size.first) + "x" +
+                                        QByteArray::number(size.second) + ' ' +
+                                        QByteArray::number(threads) + " thread(s), " +
+                                        (strips ? "strips" : "one painter");
+                QTest::newRow(name.constData()) << size.first << size.second << threads << strips;
+            }
 }
 
 // A resection whose danger circle crosses the region.
@@ -40,18 +49,27 @@ void TestAccuracyMapPaintBench::refresh() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(unsigned, threads);
+    QFETCH(bool, strips);
     const TaskState s = mapbench::figure(5);
     const accuracymap::PlanTransform t = mapbench::transformFor(width, height);
     const accuracymap::Grid grid = accuracymap::gridForRegion(t, 0, 0, width, height, 4);
     QImage image(width, height, QImage::Format_RGB32);
+    const QRectF region(0, 0, width, height);
     QBENCHMARK {
         image.fill(Qt::white);
-        const accuracymap::Map map = accuracymap::compute(s, grid, threads);
-        const accuracymap::Contours contours = accuracymap::contour(map);
-        QPainter painter(&image);
-        accuracymappainter::drawBands(painter, contours, t);
-        accuracymappainter::drawDangerCircle(painter, map, t);
-        accuracymappainter::drawLegend(painter, contours, QPointF(10, 10));
+        if (strips) {
+            const planmap::Picture p =
+                planmap::picture(s, t, region, image.size(), Qt::white, 1, threads);
+            QPainter painter(&image);
+            planmap::drawPicture(painter, p, t, region, QRectF(10, 10, width - 20, 28));
+        } else {
+            const accuracymap::Map map = accuracymap::compute(s, grid, threads);
+            const accuracymap::Contours contours = accuracymap::contour(map);
+            QPainter painter(&image);
+            accuracymappainter::drawBands(painter, contours, t);
+            accuracymappainter::drawDangerCircle(painter, map, t);
+            accuracymappainter::drawLegend(painter, contours, QPointF(10, 10));
+        }
     }
     // Something was drawn: the bands cover the white image.
     QVERIFY(qGray(image.pixel(width / 2, height / 2)) < 255);

@@ -2,7 +2,8 @@
 // Drawing the accuracy map: bands land where the plan's mapping puts their metres
 // (columns toward −Y, rows toward +X), in their shades, the saturated band hatched,
 // blank cells left alone; the danger circle is drawn through its points; the legend's
-// rows fit their box.
+// rows fit their box; the bands painted in strips on several threads are pixel for pixel
+// those of one painter.
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -10,9 +11,11 @@
 #include <cmath>
 #include <limits>
 
+#include "accuracymap_figures.h"
 #include "planmodel/accuracybands.h"
 #include "planmodel/accuracymap.h"
 #include "render/accuracymappainter.h"
+#include "render/planmap.h"
 
 namespace {
 
@@ -49,6 +52,8 @@ private slots:
     void dangerCircleThroughItsPoints();
     void legendRowsFitTheirBox_data();
     void legendRowsFitTheirBox();
+    void stripsPaintWhatOnePainterPaints_data();
+    void stripsPaintWhatOnePainterPaints();
 };
 
 // mXY grows with Y only: 1 mm at Y = 0 to 11 mm at Y = 10. With levels 2, 5, 8 mm the
@@ -171,6 +176,75 @@ void TestAccuracyMapPainter::legendRowsFitTheirBox() {
     }
     if (rowCount > 0)
         QCOMPARE(static_cast<int>(rowCentres.size()), rowCount);
+}
+
+void TestAccuracyMapPainter::stripsPaintWhatOnePainterPaints_data() {
+    QTest::addColumn<int>("task");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("margin"); // of the drawing region, left and top
+    QTest::addColumn<qreal>("ratio");   // device pixels per window pixel
+    QTest::addColumn<unsigned>("threads");
+    QTest::newRow("resection: hatched band, circle; 1 thread")
+        << 5 << QSize(538, 348) << 0.0 << qreal(1) << 1u;
+    QTest::newRow("resection, 7 strips") << 5 << QSize(538, 348) << 0.0 << qreal(1) << 7u;
+    QTest::newRow("Hansen, a region at a fraction of a pixel, 15 strips")
+        << 6 << QSize(1201, 801) << 12.4 << qreal(1) << 15u;
+    QTest::newRow("intersection at 2 device pixels a pixel, 5 strips")
+        << 3 << QSize(640, 400) << 8.0 << qreal(2) << 5u;
+}
+
+// One painter of an image of the window's background, clipped to the drawing region, is
+// how the plan window drew the bands on itself; the picture made in strips and drawn on
+// the same background must leave the same pixels.
+void TestAccuracyMapPainter::stripsPaintWhatOnePainterPaints() {
+    QFETCH(int, task);
+    QFETCH(QSize, size);
+    QFETCH(double, margin);
+    QFETCH(qreal, ratio);
+    QFETCH(unsigned, threads);
+    const TaskState s = mapbench::figure(task);
+    accuracymap::PlanTransform t =
+        mapbench::transformFor(size.width() - 2 * margin, size.height() - 2 * margin);
+    t.marginLeft = t.marginTop = margin;
+    const QRectF region(margin, margin, t.drawWidth, t.drawHeight);
+    const QColor paper(250, 250, 245);
+    const planmap::Picture picture = planmap::picture(s, t, region, size, paper, ratio, threads);
+    QVERIFY(picture.hasMap);
+    QVERIFY(picture.contours.bands.size() >= 2);
+    // The strips filled their rows with the background as QImage::fill fills an image,
+    // the margins outside the region too.
+    QImage filled(picture.bands.size(), picture.bands.format());
+    filled.setDevicePixelRatio(ratio);
+    filled.fill(paper);
+    accuracymappainter::drawBandsOnImage(filled, region, picture.contours, t, 1, 1);
+    QVERIFY(filled == picture.bands);
+
+    const auto canvas = [&] {
+        QImage image(size * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(paper);
+        return image;
+    };
+    QImage one = canvas();
+    {
+        QPainter painter(&one);
+        painter.setClipRect(region);
+        accuracymappainter::drawBands(painter, picture.contours, t);
+    }
+    QImage strips = canvas();
+    {
+        QPainter painter(&strips);
+        painter.setClipRect(region);
+        painter.drawImage(QPointF(0, 0), picture.bands);
+    }
+    QVERIFY(one != canvas()); // the bands were drawn
+    if (one != strips) {
+        int differ = 0;
+        for (int y = 0; y < one.height(); ++y)
+            for (int x = 0; x < one.width(); ++x)
+                differ += one.pixel(x, y) != strips.pixel(x, y);
+        QFAIL(qPrintable(QStringLiteral("%1 pixels differ").arg(differ)));
+    }
 }
 
 QTEST_MAIN(TestAccuracyMapPainter)

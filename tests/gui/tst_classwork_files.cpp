@@ -669,6 +669,7 @@ private slots:
         dialog->findChild<QLineEdit*>("EditPriecinok")->setText(dir.path());
         dialog->findChild<QLineEdit*>("EditSemeno")->setText("12");
         QTest::mouseClick(dialog->findChild<QPushButton*>("bt_vytvorit"), Qt::LeftButton);
+        dialog->waitForWork(); // the class is made in the background
         QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.boxTexts().join(" | ")));
         QVERIFY(dialog->resultText().contains("3"));
         for (const char* name : {"cvicenie-01.sur", "cvicenie-03.sur", "kluc.sur", "kluc.txt",
@@ -708,6 +709,7 @@ private slots:
                 return answer;
             });
             QTest::mouseClick(dialog->findChild<QPushButton*>("bt_vytvorit"), Qt::LeftButton);
+            dialog->waitForWork(); // the class is made in the background
             platform::setMessageInterceptor({});
             QCOMPARE(asked.size(), answer == QMessageBox::Cancel ? 1 : 2);
             QCOMPARE(asked.back().icon, QMessageBox::Question);
@@ -743,6 +745,7 @@ private slots:
         QVERIFY(!dialog->findChild<QCheckBox*>("cb_presnost")->isChecked());
         QVERIFY(dialog->findChild<QLineEdit*>("EditMuhol")->isEnabled());
         QTest::mouseClick(dialog->findChild<QPushButton*>("bt_vytvorit"), Qt::LeftButton);
+        dialog->waitForWork(); // the class is made in the background
         QVERIFY2(ui.boxes().isEmpty(), qPrintable(ui.boxTexts().join(" | ")));
         QTemporaryDir limited, plain;
         const QStringList options{"--task", "rajon=4", "--seed", "12", "--no-pdf"};

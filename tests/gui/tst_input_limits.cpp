@@ -59,7 +59,7 @@ void TestInputLimits::everyFieldHoldsALongText() {
     // Past Qt's default limit, with the one letter that makes it no number at the end.
     const QString text = QStringLiteral("0.") + QString(40000, QLatin1Char('0')) + 'x';
     const QList<QLineEdit*> fields = win->findChildren<QLineEdit*>();
-    QCOMPARE(fields.size(), 28);
+    QCOMPARE(fields.size(), 32);
     for (QLineEdit* edit : fields) {
         edit->setText(text);
         QVERIFY2(edit->text() == text, qPrintable(edit->objectName()));

@@ -13,6 +13,7 @@
 
 #include "gui/jpegheader.h"
 #include "platform/qt/pictures.h"
+#include "tasks/tasks.h"
 
 namespace {
 
@@ -252,14 +253,14 @@ void TestInstall::metainfoValidates() {
 void TestInstall::batchToolComputesTheInstalledExamples() {
     const QDir examples(installed(QStringLiteral("share/suradnice/examples")));
     const QStringList files = examples.entryList({QStringLiteral("*.sur")});
-    QCOMPARE(files.size(), 6);
+    QCOMPARE(files.size(), tasks::kTaskCount);
     QProcess process;
     process.setWorkingDirectory(examples.path());
     process.start(installed(QStringLiteral("bin/suradnice-batch")), files);
     QVERIFY(process.waitForFinished(30000));
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QCOMPARE(process.exitCode(), 0);
-    QCOMPARE(process.readAllStandardOutput().count('\n'), 6);
+    QCOMPARE(process.readAllStandardOutput().count('\n'), tasks::kTaskCount);
 }
 
 void TestInstall::installedPartsAreFound() {
@@ -290,7 +291,7 @@ void TestInstall::installedPartsAreFound() {
     QCOMPARE(process.readAllStandardError(), QByteArray());
     QCOMPARE(process.exitCode(), 0);
     const QStringList drawings = QDir(elsewhere.path()).entryList({QStringLiteral("*.dxf")});
-    QCOMPARE(drawings.size(), 6);
+    QCOMPARE(drawings.size(), tasks::kTaskCount);
     for (const QString& name : drawings) {
         QFile drawing(QDir(elsewhere.path()).filePath(name));
         QVERIFY(drawing.open(QIODevice::ReadOnly));

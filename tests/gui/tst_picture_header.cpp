@@ -11,6 +11,7 @@
 #include "jpegheader.h"
 #include "platform/qt/messages.h"
 #include "platform/qt/pictures.h"
+#include "tasks/tasks.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ void TestPictureHeader::shippedPicturesAreRead_data() {
     // The scheme pictures and the background, as the picture tool writes them.
     const QStringList schemes =
         QDir(sourcePath(QStringLiteral("resources/pictures"))).entryList({"*.jpg"}, QDir::Files);
-    QCOMPARE(schemes.size(), 6);
+    QCOMPARE(schemes.size(), tasks::kTaskCount);
     for (const QString& name : schemes)
         QTest::newRow(qPrintable(name))
             << readFile(sourcePath(QStringLiteral("resources/pictures/") + name)) << read(241, 300);

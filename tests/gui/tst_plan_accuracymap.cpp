@@ -84,6 +84,7 @@ private slots:
     void onShadesTheRegionWithTheFiguresMap();
     void bandsAndLegendFollowTheFigure_data();
     void bandsAndLegendFollowTheFigure();
+    void resizeRedrawsOnTheWorker();
     void switchedFromBothMenus();
     void protocolStatesTheMap();
     void exportsDrawTheMapWhenItIsOn();
@@ -186,6 +187,37 @@ void TestPlanAccuracyMap::bandsAndLegendFollowTheFigure() {
         QVERIFY(plan.drawnMap());
         QCOMPARE(plan.drawnLevels(), levels);
     }
+}
+
+// A resize does not wait for the map of the new size: the paint stretches the earlier
+// one while the worker makes it, and then shows what a window of that size shows at once.
+void TestPlanAccuracyMap::resizeRedrawsOnTheWorker() {
+    FakeSource source;
+    resection(source);
+    TObsPlan plan(source);
+    plan.setAccuracyMap(true);
+    plan.resize(538, 348);
+    paintPlan(plan);
+    QVERIFY(plan.drawnMap());
+    const accuracymap::Grid before = plan.drawnMap()->grid;
+
+    plan.resize(900, 620);
+    const QImage stretched = paintPlan(plan);
+    QVERIFY(plan.drawnMap());
+    QCOMPARE(plan.drawnMap()->grid, before);
+    plan.waitForMap();
+    const QImage redrawn = paintPlan(plan);
+    const plan::PlanState& s = plan.planState();
+    const accuracymap::Grid now =
+        accuracymap::gridForRegion(planmap::transformOf(s), s.marginLeft, s.marginTop, s.drawWidth,
+                                   s.drawHeight, planmap::kPixelStep);
+    QCOMPARE(plan.drawnMap()->grid, now);
+    QVERIFY(redrawn != stretched);
+
+    TObsPlan fresh(source);
+    fresh.setAccuracyMap(true);
+    fresh.resize(900, 620);
+    QCOMPARE(paintPlan(fresh), redrawn);
 }
 
 void TestPlanAccuracyMap::switchedFromBothMenus() {

@@ -164,8 +164,8 @@ void TestPlanDrawing::linesAndStyles_data() {
     QTest::newRow("Hansen's problem")
         << 6 << hansen << QVector<Line>{{1, 0, solid2}, {0, 2, dash}, {1, 2, dash},
                                         {0, 3, dash},   {1, 3, dash}, {2, 3, dashdot}};
-    QTest::newRow("unknown task code")
-        << 9 << polar << QVector<Line>{{1, 0, solid2}, {0, 2, none}, {1, 2, none}};
+    QTest::newRow("unknown task code") << tasks::kTaskCount + 1 << polar
+                                       << QVector<Line>{{1, 0, solid2}, {0, 2, none}, {1, 2, none}};
 }
 
 void TestPlanDrawing::linesAndStyles() {

@@ -11,6 +11,7 @@
 
 #include "core/numtext.h"
 #include "platform/qt/messages.h"
+#include "tasks/tasks.h"
 #include "taskstate_support.h"
 #include "tst_plan_fixture.h"
 
@@ -146,7 +147,7 @@ void TestPlanListing::listing_data() {
                           "5 { 118.8  27.2  86.1 }\n"
                           "4 { 12.3  5.1  116.8 }\n");
     QTest::newRow("unknown task code: the header stands alone")
-        << 8 << 1
+        << tasks::kTaskCount + 1 << 1
         << QStringLiteral("č.b.  [ Y   X ]\n"
                           "1 [ 1000.00   2000.00 ]\n"
                           "2 [ 1100.25   1950.50 ]\n"

@@ -187,7 +187,13 @@ public:
         for (const char* n : {"1", "2"})
             for (const char* c : point)
                 ((row += c) += n) += fieldSeparator_;
-        row += "varovania\n";
+        // The computed values that are not points come after the warnings, so that the
+        // columns of the points' tasks keep their places.
+        (row += "varovania") += fieldSeparator_;
+        for (std::size_t i = 1; i <= valueColumns(); ++i)
+            for (const char* c : {"velicina", "hodnota", "m"})
+                ((row += c) += std::to_string(i)) += fieldSeparator_;
+        row.back() = '\n';
         line_ += QByteArray::fromStdString(row);
     }
 
@@ -214,10 +220,10 @@ public:
             text(file, index, e, c, points, warnings);
             break;
         case Format::Csv:
-            csv(file, index, e, points, warnings);
+            csv(file, index, e, c, points, warnings);
             break;
         case Format::JsonLines:
-            json(file, index, e, points, warnings);
+            json(file, index, e, c, points, warnings);
             break;
         }
         if (line_.size() > 64 * 1024)
@@ -256,6 +262,15 @@ private:
         return number;
     }
 
+    /// The CSV's columns of computed values that are not points: as many as the task with
+    /// the most has.
+    static std::size_t valueColumns() {
+        std::size_t n = 0;
+        for (const tasks::Task& t : tasks::all())
+            n = std::max(n, t.values.size());
+        return n;
+    }
+
     /// A free text in one tab-separated field.
     static std::string oneField(std::string s) {
         for (char& ch : s)
@@ -285,6 +300,12 @@ private:
                 (row += '\t') += decimal(computation::meanErrorText(points[i].ellRot));
             }
         }
+        for (const tasks::Value& v : task.values) {
+            (row += '\t') += v.key;
+            (row += '\t') += decimal(c.shownText(v.field));
+            if (e.accuracy && v.meanError)
+                (row += '\t') += decimal(c.shownText(v.errorField));
+        }
         for (const std::string& w : warnings)
             (row += "\twarning: ") += oneField(w);
         row += '\n';
@@ -297,7 +318,7 @@ private:
         row += fieldSeparator_;
     }
 
-    void csv(const QByteArray& file, int index, const exercise::Exercise& e,
+    void csv(const QByteArray& file, int index, const exercise::Exercise& e, const Computed& c,
              const std::vector<exercise::PointResult>& points,
              const std::vector<std::string>& warnings) {
         std::string row;
@@ -323,24 +344,41 @@ private:
         for (const std::string& w : warnings)
             (joined += joined.empty() ? "" : "; ") += w;
         cell(row, joined);
+        const std::vector<exercise::ValueResult> values = exercise::valuesOf(c.state);
+        for (std::size_t i = 0; i < valueColumns(); ++i) {
+            if (i < values.size()) {
+                const exercise::ValueResult& v = values[i];
+                cell(row, v.key);
+                cell(row, decimal(fullNumber(v.value)));
+                cell(row, v.hasAccuracy && !std::isnan(v.meanError)
+                              ? decimal(fullNumber(v.meanError))
+                              : std::string());
+            } else {
+                row.append(3, fieldSeparator_);
+            }
+        }
         row.back() = '\n';
         line_ += QByteArray::fromStdString(row);
     }
 
-    void json(const QByteArray& file, int index, const exercise::Exercise& e,
+    void json(const QByteArray& file, int index, const exercise::Exercise& e, const Computed& c,
               const std::vector<exercise::PointResult>& points,
               const std::vector<std::string>& warnings) {
         QJsonArray warningList;
         for (const std::string& w : warnings)
             warningList.append(QString::fromStdString(w));
         // The line's members in their order, the results as the exercise file keeps them.
-        const std::pair<const char*, QJsonValue> members[] = {
+        std::vector<std::pair<const char*, QJsonValue>> members = {
             {"subor", QString::fromUtf8(file)},
             {"poradie", index},
             {"uloha", QString::fromUtf8(tasks::task(e.task).stateKey)},
             {"presnost", e.accuracy},
-            {"vysledky", exercisefile::resultsRecord(points)},
-            {"varovania", warningList}};
+            {"vysledky", exercisefile::resultsRecord(points)}};
+        // The computed values that are not points, for a task that has them.
+        if (!tasks::task(e.task).values.empty())
+            members.emplace_back("hodnoty",
+                                 exercisefile::valuesRecord(exercise::valuesOf(c.state)));
+        members.emplace_back("varovania", warningList);
         line_ += '{';
         for (const auto& [key, value] : members) {
             if (key != members[0].first)
@@ -776,7 +814,7 @@ Written writePlan(const Options& options, const QString& file, int number,
         names[i] = e.text(fields[i]);
     // The plan window's designed client area: the figure as the window would scale it.
     plan::Plan plan;
-    plan.refresh(c.state, names, 538, 348);
+    plan.refresh(c.state, names, 538, 348, exercise::rowNames(e));
     const bool stdinFile = file == QLatin1String("-");
     const QString base = outputBase(file);
     planexport::Options o = options.plan;
@@ -899,6 +937,17 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
                     if (!options.protocolDir.isEmpty())
                         wrote(label, number,
                               writeUnreadableProtocol(options, name, number, item.problem, inputs));
+                    continue;
+                }
+                // A hand-in's file gets no values of the program: those come from the
+                // teacher's key alone.
+                if (item.exercise->assignment.handIn) {
+                    writer.error(
+                        label, number,
+                        {i18n::translate(
+                            "batch", "Cvičenie je na odovzdanie: hodnoty programu k nemu dáva iba "
+                                     "kľúč učiteľa (suradnice-batch check KĽÚČ SÚBOR).")});
+                    failed = true;
                     continue;
                 }
                 const Computed c = batch::compute(*item.exercise);

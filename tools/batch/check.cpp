@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <algorithm>
 
 #include "core/context.h"
 #include "files/classcheck.h"
+#include "render/markssheet.h"
 
 namespace batch {
 
@@ -32,6 +34,32 @@ CheckCommand parseCheck(const QStringList& arguments) {
                     QCoreApplication::translate(
                         "check", "Súhrn za každého študenta do tohto súboru (CSV) namiesto "
                                  "na koniec výstupu; nesmie to byť žiadny zo vstupov."),
+                    {}});
+    const QCommandLineOption marksOption =
+        parser.add({{QStringLiteral("marks")},
+                    QCoreApplication::translate("check", "súbor"),
+                    QCoreApplication::translate(
+                        "check", "Známky triedy: tabuľka na jednej strane PDF (SÚBOR.pdf) a "
+                                 "CSV za študentov (SÚBOR-studenti.csv) a za veličiny "
+                                 "(SÚBOR-veliciny.csv)."),
+                    {}});
+    const QCommandLineOption pointsOption = parser.add(
+        {{QStringLiteral("points")},
+         QStringLiteral("druh=body"),
+         QString::fromUtf8(i18n::translate(
+             "check", "Body za veličinu druhu (uhol, dlzka, suradnica, cislo, presnost, "
+                      "uhol_elipsy, novy_bod, vymera), napr. novy_bod=3,uhol=0.5; predvolene 1, za "
+                      "súradnicu nového bodu 2. Následok skoršej chyby body neuberie.")),
+         {}});
+    const QCommandLineOption courseOption =
+        parser.add({{QStringLiteral("course")},
+                    QStringLiteral("text"),
+                    QCoreApplication::translate("check", "Predmet v hlavičke tabuľky známok."),
+                    {}});
+    const QCommandLineOption dateOption =
+        parser.add({{QStringLiteral("date")},
+                    QStringLiteral("text"),
+                    QCoreApplication::translate("check", "Dátum v hlavičke tabuľky známok."),
                     {}});
     const QCommandLineOption separator =
         parser.add(cli::separatorOption(QCoreApplication::translate(
@@ -94,12 +122,26 @@ CheckCommand parseCheck(const QStringList& arguments) {
     command.key = paths.front();
     command.files = paths.mid(1);
     command.summary = parser.value(summary);
+    if (parser.isSet(marksOption) && parser.value(marksOption).isEmpty())
+        return usageError(
+            QCoreApplication::translate("check", "Voľba --marks potrebuje názov súboru."));
+    command.marks = parser.value(marksOption);
+    for (const QString& text : parser.values(pointsOption)) {
+        std::string problem;
+        if (!marks::parsePoints(text.toStdString(), command.points, problem))
+            return usageError(QString::fromStdString(problem));
+    }
+    if (parser.isSet(pointsOption) && command.marks.isEmpty())
+        return usageError(QCoreApplication::translate("check", "Voľba --points patrí k --marks."));
+    command.course = parser.value(courseOption);
+    command.date = parser.value(dateOption);
     return command;
 }
 
 int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
+    const QStringList inputs = QStringList{command.key} + command.files;
     if (!command.summary.isEmpty())
-        for (const QString& input : QStringList{command.key} + command.files)
+        for (const QString& input : inputs)
             if (sameFile(command.summary, input)) {
                 err << i18n::translate("check", "check: súhrn ") << cli::quoted(command.summary)
                     << i18n::translate("check", " by prepísal vstupný súbor ") << cli::quoted(input)
@@ -107,6 +149,23 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
                 err.flush();
                 return 2;
             }
+    const QStringList marksFiles =
+        command.marks.isEmpty() ? QStringList() : markssheet::fileNames(command.marks);
+    for (const QString& file : marksFiles)
+        for (const QString& other :
+             inputs + (command.summary.isEmpty() ? QStringList() : QStringList{command.summary}))
+            if (sameFile(file, other)) {
+                err << i18n::translate("check", "check: známky ") << cli::quoted(file)
+                    << i18n::translate("check", " by prepísali súbor ") << cli::quoted(other)
+                    << ".\n";
+                err.flush();
+                return 2;
+            }
+    if (!command.marks.isEmpty() && !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        err << i18n::translate("check", "check: známky (PDF) potrebujú QGuiApplication.\n");
+        err.flush();
+        return 2;
+    }
     // The numbers read and written with the command's separator.
     core::Context context = core::currentContext();
     context.decimalSeparator = command.separator;
@@ -150,6 +209,15 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
             files::saveAtomically(command.summary, text.toUtf8());
         } catch (const files::FileError& e) {
             err << "ERROR: " << command.summary << ": " << e.problem() << '\n';
+            status = std::max(status, 1);
+        }
+    }
+    if (!command.marks.isEmpty()) {
+        try {
+            markssheet::write(command.marks, reports, command.points,
+                              {command.course, command.date}, fields);
+        } catch (const files::FileError& e) {
+            err << "ERROR: " << command.marks << ": " << e.problem() << '\n';
             status = std::max(status, 1);
         }
     }

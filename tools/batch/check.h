@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include "teaching/marks.h"
 #include "tools/batch/commandline.h"
 
 namespace batch {
@@ -20,13 +21,19 @@ struct CheckCommand {
     QStringList files;
     QString summary;      ///< empty: the summary after the lines
     char separator = '.'; ///< decimal; the CSV's fields are then separated by ',' or ';'
+    /// The marks' files (render/markssheet.h), or empty; their points and heading.
+    QString marks;
+    marks::Points points = marks::defaultPoints();
+    QString course, date;
 };
 
 /// Reads the arguments after "check".
 CheckCommand parseCheck(const QStringList& arguments);
 
 /// Returns 0 when every file and value was checked, 1 when some could not be (each said
-/// on `err`), 2 for a key that cannot be read or a summary that would overwrite an input.
+/// on `err`) or the summary or the marks could not be written, 2 for a key that cannot be
+/// read or a summary or marks that would overwrite an input or one another. The marks
+/// need a QGuiApplication (their PDF).
 int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err);
 
 /// parseCheck and runCheck: the help on `out`, a usage error on `err` (2).

@@ -9,7 +9,9 @@
 #include <QGuiApplication>
 
 #include "core/context.h"
+#include "files/rosterfile.h"
 #include "tasks/tasks.h"
+#include "tools/batch/check.h"
 
 namespace batch {
 
@@ -48,12 +50,17 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
     const QCommandLineOption out =
         option("out", i18n::translate("generate", "priečinok"),
                i18n::translate("generate", "Priečinok pre súbory triedy."));
+    // The tasks by their keys in the catalogue's order, or by their codes.
+    std::string keys;
+    for (const tasks::Task& t : tasks::all())
+        (keys += keys.empty() ? "" : ", ") += t.stateKey;
+    const std::string taskText =
+        i18n::translate("generate", "Úloha (") + keys + i18n::translate("generate", " alebo 1–") +
+        std::to_string(tasks::kTaskCount) +
+        i18n::translate("generate", ") a počet cvičení; opakuje sa, alebo rajon=3,nazad=2. Najviac "
+                                    "1000 cvičení spolu.");
     const QCommandLineOption task =
-        option("task", i18n::translate("generate", "úloha=počet"),
-               i18n::translate(
-                   "generate",
-                   "Úloha (rajon, smery, uhly, dlzky, nazad, hansen alebo 1–6) a počet cvičení; "
-                   "opakuje sa, alebo rajon=3,nazad=2. Najviac 1000 cvičení spolu."));
+        option("task", i18n::translate("generate", "úloha=počet"), taskText.c_str());
     const QCommandLineOption area = option(
         "area", "local|national",
         i18n::translate("generate",
@@ -105,6 +112,37 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
                    "Priečinok so súbormi skoršej triedy (cvicenie-N.sur, cvicenia.sur, kluc.*, "
                    "zadania.pdf): nová trieda ich nahradí a tie, ktoré neprepíše, odstráni. "
                    "Bez tejto voľby sa takýto priečinok odmietne."));
+    const QCommandLineOption roster =
+        option("roster", i18n::translate("generate", "súbor"),
+               i18n::translate(
+                   "generate",
+                   "Zoznam študentov (CSV alebo text, jeden na riadok: meno;id, id nepovinné): "
+                   "každý dostane jedno cvičenie so svojím menom. --task potom môže menovať úlohy "
+                   "bez počtov (rajon,nazad): trieda sa rozdelí medzi ne v ich poradí; s počtami "
+                   "musia dať spolu toľko cvičení, koľko je študentov."));
+    const QCommandLineOption handIn =
+        option("hand-in", "",
+               i18n::translate(
+                   "generate",
+                   "Trieda na odovzdanie: súbory študentov bez výsledkov a bez čohokoľvek, z čoho "
+                   "by výsledky vyplynuli okrem daných a meraných hodnôt; hodnoty programu má iba "
+                   "kľúč."));
+    const QCommandLineOption selfCheck =
+        option("self-check", "",
+               i18n::translate(
+                   "generate",
+                   "S --hand-in: kontrola bez kľúča smie študentovi povedať, či je jeho hodnota "
+                   "správna (hodnotu programu neukáže nikdy)."));
+    const QCommandLineOption moodle = option(
+        "moodle", i18n::translate("generate", "súbor"),
+        i18n::translate("generate",
+                        "Triedu aj ako kvíz Moodle XML do tohto súboru: numerická otázka za každé "
+                        "cvičenie a hľadanú veličinu, s toleranciou kontroly."));
+    const QCommandLineOption course = option(
+        "course", "text",
+        i18n::translate("generate", "Predmet v hlavičke listov zadaní a kategória kvízu Moodle."));
+    const QCommandLineOption date =
+        option("date", "text", i18n::translate("generate", "Dátum v hlavičke listov zadaní."));
     const QCommandLineOption separator =
         parser.add(cli::separatorOption(QCoreApplication::translate(
             "generate", "Desatinný oddeľovač čísel kľúča (kluc.txt) a listov PDF: . "
@@ -122,8 +160,11 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
     if (command.kind == cli::Kind::Help) {
         command.text = parser.help(
             {QCoreApplication::translate(
-                "generate", "suradnice-batch generate --out PRIEČINOK --task ÚLOHA=POČET… "
-                            "[voľby]")},
+                 "generate", "suradnice-batch generate --out PRIEČINOK --task ÚLOHA=POČET… "
+                             "[voľby]"),
+             QCoreApplication::translate(
+                 "generate", "suradnice-batch generate --out PRIEČINOK --roster ZOZNAM --task "
+                             "ÚLOHA… [voľby]")},
             QString::fromUtf8(i18n::translate(
                 "generate",
                 "Vytvorí cvičenia pre triedu zo semena: súbor cvičenia pre každého študenta "
@@ -154,9 +195,18 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
                               .arg(o.names().front(), cli::quoted(parser.value(o))));
     };
     output.directory = parser.value(out);
+    command.roster = parser.value(roster);
+    if (parser.isSet(roster) && command.roster.isEmpty())
+        return usageError(
+            QCoreApplication::translate("generate", "Voľba --roster potrebuje názov súboru."));
     for (const QString& value : parser.values(task))
         for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const QStringList kv = item.split(QLatin1Char('='));
+            // With a roster a task alone: the students are shared among such tasks.
+            if (!command.roster.isEmpty() && kv.size() == 1 && taskOfName(kv[0]) != 0) {
+                command.rosterTasks.push_back(taskOfName(kv[0]));
+                continue;
+            }
             bool number = false;
             const int count = kv.size() == 2 ? kv[1].toInt(&number) : 0;
             const int code = kv.size() == 2 ? taskOfName(kv[0]) : 0;
@@ -165,6 +215,10 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
                                       .arg(cli::quoted(item)));
             s.counts.emplace_back(code, count);
         }
+    if (!command.rosterTasks.empty() && !s.counts.empty())
+        return usageError(QString::fromUtf8(i18n::translate(
+            "generate",
+            "S --roster majú úlohy buď všetky počty, alebo žiadne (trieda sa rozdelí medzi ne).")));
     if (parser.isSet(area)) {
         const QString a = parser.value(area);
         if (a == QLatin1String("national")) {
@@ -210,24 +264,67 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
     output.oneFile = parser.isSet(oneFile);
     output.pdf = !parser.isSet(noPdf);
     output.replace = parser.isSet(force);
+    output.handIn = parser.isSet(handIn);
+    output.selfCheck = parser.isSet(selfCheck);
+    if (output.selfCheck && !output.handIn)
+        return usageError(
+            QCoreApplication::translate("generate", "Voľba --self-check patrí k --hand-in."));
+    output.moodle = parser.value(moodle);
+    if (parser.isSet(moodle) && output.moodle.isEmpty())
+        return usageError(
+            QCoreApplication::translate("generate", "Voľba --moodle potrebuje názov súboru."));
+    output.course = parser.value(course);
+    output.date = parser.value(date);
     QString error;
     if (!cli::separatorOf(parser.value(separator), command.separator, error))
         return usageError(error);
     if (output.directory.isEmpty())
         return usageError(QCoreApplication::translate("generate", "Chýba --out PRIEČINOK."));
-    if (s.counts.empty())
+    if (s.counts.empty() && command.rosterTasks.empty())
         return usageError(QCoreApplication::translate("generate", "Chýba --task ÚLOHA=POČET."));
     return command;
 }
 
 int runGenerate(const GenerateCommand& command, QTextStream& out, QTextStream& err) {
-    const classwork::Settings& s = command.settings;
+    classwork::Settings s = command.settings;
     const classsheets::Output& output = command.output;
     const auto refuse = [&err](const QString& why) {
         err << i18n::translate("generate", "generate: ") << why << '\n';
         err.flush();
         return 2;
     };
+    if (!command.roster.isEmpty()) {
+        try {
+            s.roster = rosterfile::load(command.roster);
+        } catch (const files::FileError& e) {
+            return refuse(e.problem());
+        }
+        if (!command.rosterTasks.empty())
+            s.counts =
+                classwork::countsForRoster(command.rosterTasks, static_cast<int>(s.roster.size()));
+    }
+    // The quiz goes beside the class, never over one of its files or the roster.
+    if (!output.moodle.isEmpty()) {
+        const QDir dir(output.directory);
+        QStringList others{command.roster};
+        const int count = [&] {
+            int n = 0;
+            for (const auto& c : s.counts)
+                n += c.second;
+            return n;
+        }();
+        for (int i = 1; i <= count && i <= classwork::kMaxExercises; ++i)
+            others << dir.filePath(classsheets::exerciseFileName(i, count));
+        for (const char* name :
+             {classsheets::kAllExercises, classsheets::kKeyFile, classsheets::kKeyText,
+              classsheets::kAssignmentPdf, classsheets::kKeyPdf})
+            others << dir.filePath(QLatin1String(name));
+        for (const QString& other : others)
+            if (!other.isEmpty() && sameFile(output.moodle, other))
+                return refuse(
+                    QCoreApplication::translate("generate", "Kvíz %1 by prepísal súbor %2.")
+                        .arg(cli::quoted(output.moodle), cli::quoted(other)));
+    }
     // Everything that can be known before any work is checked first.
     if (const std::string problem = classwork::problem(s); !problem.empty())
         return refuse(QString::fromStdString(problem));
@@ -260,9 +357,10 @@ int runGenerate(const GenerateCommand& command, QTextStream& out, QTextStream& e
     try {
         const QStringList written = classsheets::writeClass(exercises, s, output);
         for (const QString& name : written)
-            out << QDir(output.directory).filePath(name) << '\n';
+            out << (name == output.moodle ? name : QDir(output.directory).filePath(name)) << '\n';
         out << i18n::translate("generate", "Vytvorených ") << exercises.size()
-            << i18n::translate("generate", " cvičení (semeno ") << s.seed << ").\n";
+            << i18n::translate("generate", " cvičení (semeno ") << s.seed << ")"
+            << (output.handIn ? i18n::translate("generate", ", na odovzdanie") : "") << ".\n";
     } catch (const files::FileError& e) {
         err << i18n::translate("generate", "generate: ") << e.problem() << '\n';
         err.flush();

@@ -23,15 +23,20 @@ struct GenerateCommand {
     classwork::Settings settings;
     classsheets::Output output;
     char separator = '.'; ///< of the key's text and the sheets
+    /// The roster's file, read by runGenerate; the tasks named without counts share its
+    /// students (classwork::countsForRoster).
+    QString roster;
+    std::vector<int> rosterTasks;
 };
 
 /// Reads the arguments after "generate".
 GenerateCommand parseGenerate(const QStringList& arguments);
 
 /// Draws and writes the class; the files written on `out`. Returns 0 on success, 1
-/// when no good figure is found or a file cannot be written, 2 for settings out of
-/// their bounds, a folder with an earlier class (without --force) or PDFs without a
-/// QGuiApplication.
+/// when a file cannot be written, 2 for settings out of their bounds, ranges that give
+/// no good figure, a roster that cannot be read or does not match the counts, a folder
+/// with an earlier class (without --force), a Moodle file that would overwrite another
+/// output or the roster, or PDFs without a QGuiApplication.
 int runGenerate(const GenerateCommand& command, QTextStream& out, QTextStream& err);
 
 /// parseGenerate and runGenerate: the help on `out`, a usage error on `err` (2).

@@ -59,6 +59,7 @@ Request read(const QStringList& arguments) {
         r.check = batch::parseCheck(arguments.mid(2));
         r.kind = r.check.kind;
         r.text = r.check.text;
+        r.fonts = !r.check.marks.isEmpty();
     } else {
         r.main = batch::parseRun(arguments.mid(1));
         r.kind = r.main.kind;

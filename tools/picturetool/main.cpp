@@ -17,6 +17,7 @@
 
 #include "drawing.h"
 #include "jpegwriter.h"
+#include "tasks/tasks.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ int main(int argc, char* argv[]) {
     out.mkpath(QStringLiteral("icons"));
 
     bool ok = true;
-    for (int task = 1; task <= 6; ++task) {
+    for (int task = 1; task <= tasks::kTaskCount; ++task) {
         const QByteArray jpeg =
             picturetool::encodeJpeg(picturetool::drawScheme(task, 1), kSchemeQuality);
         const QString name = picturetool::schemeFileName(task);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The six scheme pictures: one sketch of each task with its given and new points, the
+// The scheme pictures: one sketch of each task with its given and new points, the
 // lines, and the measured angles, bearings and distances labelled with the names of
 // the input fields that take them.
 //
@@ -232,6 +232,15 @@ public:
         textBeside(p_, at(pt) + u * 7.0, u, number, makeFont(12.0, true), kGivenColour);
     }
 
+    // A quantity's name written at a place of the figure (the area inside its polygon).
+    void label(Pt pt, const QString& text) {
+        const QFont font = makeFont(16.0, true);
+        const QFontMetricsF fm(font);
+        p_.setFont(font);
+        p_.setPen(kDistanceColour);
+        p_.drawText(at(pt) - QPointF(fm.horizontalAdvance(text) / 2, -fm.ascent() / 2 + 2), text);
+    }
+
     // A new point: a red ring with a dot.
     void newPoint(Pt pt, const QString& number, double labelBearing) {
         drawNewSymbol(p_, at(pt), 4.2);
@@ -416,6 +425,60 @@ void drawHansen(QPainter& p) {
     s.newPoint(P5, "5", 230);
 }
 
+// Task 7: the bearing σ12 from point 1 to point 2, counted clockwise from +X, and the
+// distance s12 between them.
+void drawInverse(QPainter& p) {
+    const Pt P1{18, 18}, P2{86, 80};
+    Sketch s(p, kFigure.adjusted(0.0, 30.0, 0.0, 0.0), {P1, P2}, 30.0);
+    s.givenLine(P1, P2);
+    s.north(P1, 40.0);
+    s.angle(P1, 0.0, bearingGon(P1, P2), 26.0, u8("σ12"));
+    s.distance(P1, P2, 12.0, u8("s12"));
+    s.givenPoint(P1, "1", 230);
+    s.givenPoint(P2, "2", 60);
+}
+
+// Task 8: the area P of a polygon of points numbered clockwise, and its perimeter O.
+void drawArea(QPainter& p) {
+    const Pt P1{10, 40}, P2{36, 94}, P3{90, 80}, P4{80, 14}, P5{34, 8};
+    const std::vector<Pt> corners{P1, P2, P3, P4, P5};
+    Sketch s(p, kFigure, {P1, P2, P3, P4, P5}, 24.0);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        s.givenLine(corners[i], corners[(i + 1) % corners.size()]);
+    const Pt centre{50, 48};
+    s.label(centre, u8("P"));
+    s.givenPoint(P1, "1", 280);
+    s.givenPoint(P2, "2", 330);
+    s.givenPoint(P3, "3", 60);
+    s.givenPoint(P4, "4", 130);
+    s.givenPoint(P5, "5", 220);
+}
+
+// Task 9: a traverse from A oriented on P to B oriented on K, its left angles ω and its
+// sides s.
+void drawTraverse(QPainter& p) {
+    const Pt P{6, 90}, A{14, 40}, S1{40, 56}, S2{64, 36}, B{92, 50}, K{96, 96};
+    Sketch s(p, kFigure, {P, A, S1, S2, B, K}, 24.0);
+    s.sightLine(A, P);
+    s.sightLine(B, K);
+    s.givenLine(A, S1);
+    s.givenLine(S1, S2);
+    s.givenLine(S2, B);
+    s.angle(A, bearingGon(A, P), bearingGon(A, S1), 14.0, u8("ω"));
+    s.angle(S1, bearingGon(S1, A), bearingGon(S1, S2), 12.0, u8("ω"));
+    s.angle(S2, bearingGon(S2, S1), bearingGon(S2, B), 12.0, u8("ω"));
+    s.angle(B, bearingGon(B, S2), bearingGon(B, K), 14.0, u8("ω"));
+    s.distance(A, S1, 7.0, u8("s"));
+    s.distance(S1, S2, 7.0, u8("s"));
+    s.distance(S2, B, 7.0, u8("s"));
+    s.givenPoint(P, "P", 250);
+    s.givenPoint(A, "A", 300);
+    s.newPoint(S1, "1", 200);
+    s.newPoint(S2, "2", 0);
+    s.givenPoint(B, "B", 100);
+    s.givenPoint(K, "K", 100);
+}
+
 } // namespace
 
 QString fontFamily() { return QStringLiteral("DejaVu Sans"); }
@@ -445,6 +508,15 @@ QImage drawScheme(int task, int scale) {
         break;
     case 5:
         drawResection(p);
+        break;
+    case 7:
+        drawInverse(p);
+        break;
+    case 8:
+        drawArea(p);
+        break;
+    case 9:
+        drawTraverse(p);
         break;
     default:
         drawHansen(p);

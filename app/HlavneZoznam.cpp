@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window and the list of coordinates: the list's window, the completers of the
+// given points' number fields, and the new points of a Compute going into the list.
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStringListModel>
+#include <algorithm>
+
+#include "app/Hlavne.h"
+#include "app/Zoznam.h"
+#include "core/numtext.h"
+#include "platform/qt/messages.h"
+#include "tasks/pointlist.h"
+#include "tasks/tasks.h"
+#include "ui_Hlavne.h"
+
+namespace {
+
+// A value as a field shows it: every digit it has (the shortest text that reads back as
+// it), with the user's decimal separator.
+QString fieldText(double v) {
+    QString text = QString::number(v, 'g', QLocale::FloatingPointShortest);
+    text.replace(QLatin1Char('.'), QLatin1Char(numtext::decimalSeparator()));
+    return text;
+}
+
+// The completer of a given point's number field. Enter on an offer chooses it and does no
+// more: the field's own Enter, which computes, waits for the coordinates to be complete.
+// Enter with no offer chosen is the field's.
+class PointCompleter : public QCompleter {
+public:
+    using QCompleter::QCompleter;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Only a key press asks for the popup: asked during its making, it would be made
+        // again.
+        if (event->type() == QEvent::KeyPress && watched == popup()) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const QModelIndex chosen = popup()->currentIndex();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && chosen.isValid()) {
+                popup()->hide();
+                emit activated(chosen.data(completionRole()).toString());
+                return true;
+            }
+        }
+        return QCompleter::eventFilter(watched, event);
+    }
+};
+
+QString described(const pointlist::Point& p) {
+    return QStringLiteral("Y %1, X %2")
+        .arg(QString::fromStdString(numtext::FormatFloat("0.000", p.Y)),
+             QString::fromStdString(numtext::FormatFloat("0.000", p.X)));
+}
+
+} // namespace
+
+void THlavne::setUpPointList() {
+    connectCommand(ui->mn_zoznam, &THlavne::mn_zoznamClick);
+    pointNumbers_ = new QStringListModel(this);
+    const std::vector<tasks::GivenPoint>& given = tasks::givenPoints();
+    for (std::size_t i = 0; i < given.size(); ++i) {
+        auto* completer = new PointCompleter(pointNumbers_, this);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        completer->setObjectName(QStringLiteral("completer%1").arg(i + 1));
+        completer->popup()->setMinimumWidth(120);
+        QLineEdit* name = field(given[i].nameField);
+        name->setCompleter(completer);
+        const int index = static_cast<int>(i);
+        // Only a point chosen from the list fills the coordinates; a number typed by
+        // hand leaves them as they are.
+        connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+                [this, index](const QString& number) { fillGivenPoint(index, number); });
+    }
+}
+
+void THlavne::mn_zoznamClick() {
+    if (!zoznam_) {
+        zoznam_ = new TZoznam(this);
+        zoznam_->setAttribute(Qt::WA_QuitOnClose, false);
+        zoznam_->showList(document_.pointList());
+        connect(zoznam_, &TZoznam::listChanged, this, [this](const pointlist::PointList& list) {
+            document_.setPointList(list);
+            pointListChanged();
+            updateModified();
+        });
+    }
+    zoznam_->show();
+    zoznam_->raise();
+    zoznam_->activateWindow();
+}
+
+void THlavne::pointListChanged() {
+    const pointlist::PointList& list = document_.pointList();
+    if (zoznam_ && !(zoznam_->list() == list))
+        zoznam_->showList(list);
+    if (!pointNumbers_)
+        return;
+    std::vector<std::string> numbers;
+    for (const pointlist::Point& p : list.points())
+        numbers.push_back(p.number);
+    std::sort(numbers.begin(), numbers.end(), [](const std::string& a, const std::string& b) {
+        return pointlist::compareNumbers(a, b) < 0;
+    });
+    QStringList texts;
+    for (const std::string& n : numbers)
+        texts << QString::fromStdString(n);
+    if (pointNumbers_->stringList() != texts)
+        pointNumbers_->setStringList(texts);
+}
+
+bool THlavne::fillGivenPoint(int index, const QString& number) {
+    const std::vector<tasks::GivenPoint>& given = tasks::givenPoints();
+    if (index < 0 || static_cast<std::size_t>(index) >= given.size())
+        return false;
+    const pointlist::Point* p = document_.pointList().find(number.toStdString());
+    if (!p)
+        return false;
+    const tasks::GivenPoint& g = given[static_cast<std::size_t>(index)];
+    field(g.nameField)->setText(number);
+    field(g.y.field)->setText(fieldText(p->Y));
+    field(g.x.field)->setText(fieldText(p->X));
+    if (ui->mn_presnost->isChecked() && p->mXY)
+        field(g.meanError.field)->setText(fieldText(*p->mXY));
+    updateModified();
+    return true;
+}
+
+void THlavne::takeNewPoints() {
+    if (opening_ || (document_.pointList().empty() && !(zoznam_ && zoznam_->isVisible())))
+        return;
+    pointlist::PointList list = document_.pointList();
+    const pointlist::Taken taken = pointlist::takeComputed(
+        list, pointlist::computedPoints(st_, lastInputs_),
+        [this](const pointlist::Point& inList, const pointlist::Point& computed) {
+            platform::MessageRequest question;
+            question.parent = this;
+            question.title = platform::applicationTitle();
+            question.text = QCoreApplication::translate(
+                                "HlavneZoznam", "Bod „%1“ už je v zozname súradníc. Nahradiť ho "
+                                                "novým výsledkom?")
+                                .arg(QString::fromStdString(inList.number));
+            question.informativeText =
+                QCoreApplication::translate("HlavneZoznam",
+                                            "V zozname: %1 (%2).\nNový výsledok: %3 (%4).")
+                    .arg(described(inList), QString::fromStdString(pointlist::originText(inList)),
+                         described(computed),
+                         QString::fromStdString(pointlist::originText(computed)));
+            question.icon = QMessageBox::Question;
+            question.buttons = QMessageBox::Yes | QMessageBox::No;
+            question.defaultButton = QMessageBox::Yes;
+            question.buttonTexts = {
+                {QMessageBox::Yes, QCoreApplication::translate("HlavneZoznam", "Nahradiť")},
+                {QMessageBox::No, QCoreApplication::translate("HlavneZoznam", "Ponechať")}};
+            return platform::showMessage(question) == QMessageBox::Yes;
+        });
+    if (taken.added.empty() && taken.replaced.empty())
+        return;
+    document_.setPointList(list);
+    pointListChanged();
+    updateModified();
+}
