@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accuracy/ellipse.h"
+#include "core/translate.h"
 
 #include "core/fpu.h"
 #include "geodesy/angles.h"
@@ -22,7 +23,7 @@ const steps::Solution& meanErrorSteps() {
           {Id::qXX, Id::qYY},
           [](const Values& v) { return fpu::sqrt((v[Id::qXX] + v[Id::qYY]) * 0.5); },
           "mXY",
-          "stredná súradnicová chyba √((qXX + qYY)/2)"}},
+          i18n::translate("ellipse", "stredná súradnicová chyba √((qXX + qYY)/2)")}},
         {},
         nullptr};
     return s;
@@ -38,13 +39,13 @@ const steps::Solution& ellipseSteps() {
               return fpu::sqrt(diff * diff + 4.0 * (xy * xy));
           },
           "w",
-          "√((qXX − qYY)² + 4·qXY²)"},
+          i18n::translate("ellipse", "√((qXX − qYY)² + 4·qXY²)")},
          {Id::a,
           Kind::Length,
           {Id::qXX, Id::qYY, Id::w},
           [](const Values& v) { return fpu::sqrt(((v[Id::qXX] + v[Id::qYY]) + v[Id::w]) * 0.5); },
           "A",
-          "veľká polos strednej elipsy chýb √((qXX + qYY + w)/2)"},
+          i18n::translate("ellipse", "veľká polos strednej elipsy chýb √((qXX + qYY + w)/2)")},
          {Id::b,
           Kind::Length,
           {Id::qXX, Id::qYY, Id::w},
@@ -55,7 +56,7 @@ const steps::Solution& ellipseSteps() {
               return fpu::sqrt(radicand);
           },
           "B",
-          "malá polos strednej elipsy chýb √((qXX + qYY − w)/2)"}},
+          i18n::translate("ellipse", "malá polos strednej elipsy chýb √((qXX + qYY − w)/2)")}},
         {{{Id::t,
            Kind::Angle,
            {Id::qXX, Id::qYY, Id::qXY},
@@ -64,7 +65,7 @@ const steps::Solution& ellipseSteps() {
                return fpu::atan(2.0 * v[Id::qXY] / difference(v)) * (geodesy::kRadToGon / 2);
            },
            "2θ",
-           "dvojnásobný uhol atg(2·qXY / (qXX − qYY))"},
+           i18n::translate("ellipse", "dvojnásobný uhol atg(2·qXY / (qXX − qYY))")},
           {Id::rot,
            Kind::Angle,
            {Id::t, Id::qXX, Id::qYY, Id::qXY},
@@ -75,14 +76,14 @@ const steps::Solution& ellipseSteps() {
                return t + 100.0;
            },
            "ROT",
-           "smerník veľkej polosi elipsy"}},
+           i18n::translate("ellipse", "smerník veľkej polosi elipsy")}},
          // A circle.
          {{Id::rot,
            Kind::Angle,
            {Id::qXX, Id::qYY, Id::qXY},
            [](const Values& v) { return Real(v[Id::qXY] >= 0.0 ? 50.0 : 150.0); },
            "ROT",
-           "smerník veľkej polosi elipsy"}}},
+           i18n::translate("ellipse", "smerník veľkej polosi elipsy")}}},
         [](const Values& v) -> std::size_t { return difference(v) == 0.0 ? 1 : 0; }};
     return s;
 }

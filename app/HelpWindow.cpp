@@ -5,12 +5,13 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "files/language.h"
 #include "platform/qt/colours.h"
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent), text_(new QTextBrowser(this)) {
     setWindowFlag(Qt::Window);
     setObjectName(QStringLiteral("Pomocnik"));
-    setWindowTitle(QStringLiteral("Pomocník – Súradnice"));
+    setWindowTitle(tr("Pomocník – Súradnice"));
     setAttribute(Qt::WA_QuitOnClose, false);
     // Black on white, as the plan: the text is read, and compared with a printed book.
     QPalette colours = platform::paperPalette(palette());
@@ -20,7 +21,11 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent), text_(new QTextBrowse
     text_->setObjectName(QStringLiteral("helpText"));
     text_->setOpenLinks(true);
     text_->setOpenExternalLinks(false);
-    QFile file(QStringLiteral(":/help/pomocnik.html"));
+    // The help in the language of the texts (files/language.h): pomocnik.html is the
+    // Slovak one, pomocnik_cs.html and pomocnik_en.html the others.
+    QFile file(QStringLiteral(":/help/pomocnik_%1.html").arg(language::installed()));
+    if (!file.exists())
+        file.setFileName(QStringLiteral(":/help/pomocnik.html"));
     if (file.open(QIODevice::ReadOnly))
         text_->setHtml(QString::fromUtf8(file.readAll()));
     auto* layout = new QVBoxLayout(this);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The help window ("Pomocník"): the program's conventions, what each task needs and
-// gives, how to read the situation plan and the accuracy model, in Slovak. The text is
-// stored in the program (resources/help/pomocnik.html).
+// gives, how to read the situation plan and the accuracy model, in Slovak, Czech or
+// English. The texts are stored in the program (resources/help/pomocnik.html and
+// pomocnik_cs.html, pomocnik_en.html).
 #pragma once
 
 #include <QWidget>

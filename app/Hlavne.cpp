@@ -5,6 +5,7 @@
 #include "app/Hlavne.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -40,6 +41,7 @@
 #include "app/NoveCvicenia.h"
 #include "app/Protokol.h"
 #include "core/fpu.h"
+#include "files/language.h"
 #include "plan/ObsPlan.h"
 #include "platform/qt/lazyicon.h"
 #include "platform/qt/messages.h"
@@ -142,6 +144,7 @@ THlavne::THlavne(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui:
     connectCommand(ui->Oprograme1, &THlavne::Oprograme1Click);
     connectCommand(ui->mn_kopiruj, &THlavne::mn_kopirujClick);
     connectCommand(ui->mn_pomocnik, &THlavne::mn_pomocnikClick);
+    setUpLanguageMenu();
     connect(ui->bt_rataj, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_ratajClick(); }); });
     connect(ui->bt_pridajbod, &QPushButton::clicked, this, [this] {
@@ -804,18 +807,50 @@ void THlavne::mn_schemaClick() {
 void THlavne::Oprograme1Click() {
     platform::MessageRequest request;
     request.parent = this;
-    request.title = QStringLiteral("O programe");
+    request.title = tr("O programe");
     request.text = QStringList{QStringLiteral("*  Súradnice"),
-                               QStringLiteral("    výpočty súradníc bodov v rovinnej geodézii"),
-                               QStringLiteral("*  Kontakt:"),
-                               QStringLiteral("    projekt Súradnice, zdrojové kódy a README"),
-                               QStringLiteral("*  Verzia: 0.91 (beta)"),
-                               QStringLiteral("*  Dátum : 4.4.2001"),
+                               tr("    výpočty súradníc bodov v rovinnej geodézii"),
+                               tr("*  Kontakt:"),
+                               tr("    projekt Súradnice, zdrojové kódy a README"),
+                               tr("*  Verzia: 0.91 (beta)"),
+                               tr("*  Dátum : 4.4.2001"),
                                QString()}
                        .join(QStringLiteral("\r\n"));
     request.icon = QMessageBox::NoIcon;
     request.buttons = QMessageBox::Ok;
     platform::showMessage(request);
+}
+
+// ---- The language -------------------------------------------------------------------
+// "Nastavenia → Jazyk": the user's language or one of the program's three. The texts
+// are installed at the start (app/main.cpp), so another choice shows at the next one.
+
+void THlavne::setUpLanguageMenu() {
+    auto* group = new QActionGroup(this);
+    const QString current = language::stored();
+    for (QAction* item : {ui->mn_jazyk_system, ui->mn_jazyk_sk, ui->mn_jazyk_cs, ui->mn_jazyk_en}) {
+        const QString choice = item->objectName().mid(QStringLiteral("mn_jazyk_").size());
+        group->addAction(item);
+        item->setChecked(choice == current);
+        connect(item, &QAction::triggered, this,
+                [this, choice] { platform::guarded([this, choice] { chooseLanguage(choice); }); });
+    }
+}
+
+void THlavne::chooseLanguage(const QString& choice) {
+    if (choice == language::stored())
+        return;
+    language::store(choice);
+    for (QAction* item : {ui->mn_jazyk_system, ui->mn_jazyk_sk, ui->mn_jazyk_cs, ui->mn_jazyk_en})
+        item->setChecked(item->objectName().endsWith(QLatin1Char('_') + choice));
+    if (language::resolve(choice) == language::installed())
+        return;
+    platform::MessageRequest note;
+    note.parent = this;
+    note.title = platform::applicationTitle();
+    note.text = tr("Jazyk sa zmení pri ďalšom spustení programu.");
+    note.icon = QMessageBox::Information;
+    platform::showMessage(note);
 }
 
 // ---- Guidance ---------------------------------------------------------------------
@@ -973,7 +1008,7 @@ void THlavne::markResultsStale() {
 void THlavne::updateWarningLine() {
     QStringList lines, tips;
     if (!figureWarnings_.empty()) {
-        lines << QStringLiteral("Slabý útvar – pozri protokol (F7)");
+        lines << tr("Slabý útvar – pozri protokol (F7)");
         tips << QString::fromStdString(figureWarnings_);
     }
     if (!swapBrief_.empty()) {
@@ -987,14 +1022,14 @@ void THlavne::updateWarningLine() {
     // task selection.
     if (errorFieldsShown_ != (st_.accuracyOn != 0)) {
         const bool on = st_.accuracyOn != 0;
-        lines << (on ? QStringLiteral("Presnosť: pri ďalšom Rataj, polia pri výbere úlohy")
-                     : QStringLiteral("Bez presnosti pri ďalšom Rataj, polia pri výbere úlohy"));
-        tips << (on ? QStringLiteral("Presnosť je zapnutá: ďalší výpočet (Rataj) ju už počíta. "
-                                     "Polia stredných chýb sa ukážu pri najbližšom výbere "
-                                     "úlohy (F1 až F6).")
-                    : QStringLiteral("Presnosť je vypnutá: ďalší výpočet (Rataj) ju už "
-                                     "nepočíta. Polia stredných chýb sa skryjú pri najbližšom "
-                                     "výbere úlohy (F1 až F6)."));
+        lines << (on ? tr("Presnosť: pri ďalšom Rataj, polia pri výbere úlohy")
+                     : tr("Bez presnosti pri ďalšom Rataj, polia pri výbere úlohy"));
+        tips << (on ? tr("Presnosť je zapnutá: ďalší výpočet (Rataj) ju už počíta. "
+                         "Polia stredných chýb sa ukážu pri najbližšom výbere "
+                         "úlohy (F1 až F6).")
+                    : tr("Presnosť je vypnutá: ďalší výpočet (Rataj) ju už "
+                         "nepočíta. Polia stredných chýb sa skryjú pri najbližšom "
+                         "výbere úlohy (F1 až F6)."));
     }
     QLabel* label = ui->LabelVarovanie;
     label->setText(lines.join(QLatin1Char('\n')));
@@ -1080,7 +1115,7 @@ static void registerExamples() { Q_INIT_RESOURCE(examples); }
 namespace {
 
 QString fileFilter() {
-    return QStringLiteral("Cvičenia Súradníc (*.%1);;Všetky súbory (*)")
+    return QCoreApplication::translate("THlavne", "Cvičenia Súradníc (*.%1);;Všetky súbory (*)")
         .arg(QLatin1String(exercisefile::kExtension));
 }
 
@@ -1147,10 +1182,8 @@ QString THlavne::chooseFile(FileDialog kind, const QString& suggested) {
     if (chooseFile_)
         return chooseFile_(kind, suggested);
     if (kind == FileDialog::Open)
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Otvoriť cvičenie"), suggested,
-                                            fileFilter());
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť cvičenie"), suggested,
-                                        fileFilter());
+        return QFileDialog::getOpenFileName(this, tr("Otvoriť cvičenie"), suggested, fileFilter());
+    return QFileDialog::getSaveFileName(this, tr("Uložiť cvičenie"), suggested, fileFilter());
 }
 
 bool THlavne::maybeSave() {
@@ -1159,17 +1192,17 @@ bool THlavne::maybeSave() {
     platform::MessageRequest question;
     question.parent = this;
     question.title = platform::applicationTitle();
-    question.text = QStringLiteral("Uložiť zmeny?");
+    question.text = tr("Uložiť zmeny?");
     question.informativeText =
         filePath().isEmpty()
-            ? QStringLiteral("Zadané hodnoty ešte nie sú uložené v súbore.")
-            : QStringLiteral("Cvičenie „%1“ sa od uloženia zmenilo.").arg(document_.fileName());
+            ? tr("Zadané hodnoty ešte nie sú uložené v súbore.")
+            : tr("Cvičenie „%1“ sa od uloženia zmenilo.").arg(document_.fileName());
     question.icon = QMessageBox::Question;
     question.buttons = QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel;
     question.defaultButton = QMessageBox::Save;
-    question.buttonTexts = {{QMessageBox::Save, QStringLiteral("Uložiť")},
-                            {QMessageBox::Discard, QStringLiteral("Neuložiť")},
-                            {QMessageBox::Cancel, QStringLiteral("Zrušiť")}};
+    question.buttonTexts = {{QMessageBox::Save, tr("Uložiť")},
+                            {QMessageBox::Discard, tr("Neuložiť")},
+                            {QMessageBox::Cancel, tr("Zrušiť")}};
     switch (platform::showMessage(question)) {
     case QMessageBox::Save:
         if (filePath().isEmpty()) {
@@ -1230,7 +1263,7 @@ bool THlavne::loadFile(const QString& path) {
         first = &document_.load(path);
     } catch (const exercisefile::FileError& error) {
         platform::showErrorBox(
-            QStringLiteral("Súbor „%1“ sa nepodarilo otvoriť.").arg(QFileInfo(path).fileName()),
+            tr("Súbor „%1“ sa nepodarilo otvoriť.").arg(QFileInfo(path).fileName()),
             error.problem(), this);
         return false;
     }
@@ -1240,12 +1273,12 @@ bool THlavne::loadFile(const QString& path) {
         platform::MessageRequest note;
         note.parent = this;
         note.title = platform::applicationTitle();
-        note.text = QStringLiteral("Súbor obsahuje %1 cvičení; otvorené je prvé z nich.")
-                        .arg(fileExerciseCount());
-        note.informativeText = QStringLiteral("Uloženie zapíše otvorené cvičenie na jeho "
-                                              "miesto a ostatné ponechá v súbore, ako sú. "
-                                              "Všetky cvičenia súboru vypočíta nástroj "
-                                              "suradnice-batch.");
+        note.text =
+            tr("Súbor obsahuje %1 cvičení; otvorené je prvé z nich.").arg(fileExerciseCount());
+        note.informativeText = tr("Uloženie zapíše otvorené cvičenie na jeho "
+                                  "miesto a ostatné ponechá v súbore, ako sú. "
+                                  "Všetky cvičenia súboru vypočíta nástroj "
+                                  "suradnice-batch.");
         note.icon = QMessageBox::Information;
         platform::showMessage(note);
     }
@@ -1281,12 +1314,11 @@ bool THlavne::saveFile(const QString& path) {
     try {
         document_.save(path, e);
     } catch (const exercisefile::FileError& error) {
-        platform::showErrorBox(QStringLiteral("Cvičenie sa nepodarilo uložiť do súboru „%1“.")
-                                   .arg(QFileInfo(path).fileName()),
-                               error.problem() +
-                                   QStringLiteral(" Predchádzajúci obsah súboru ostal "
-                                                  "nezmenený."),
-                               this);
+        platform::showErrorBox(
+            tr("Cvičenie sa nepodarilo uložiť do súboru „%1“.").arg(QFileInfo(path).fileName()),
+            error.problem() + tr(" Predchádzajúci obsah súboru ostal "
+                                 "nezmenený."),
+            this);
         return false;
     }
     setCurrentFile(QFileInfo(path).absoluteFilePath());

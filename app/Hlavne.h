@@ -116,6 +116,10 @@ public:
     /// writing); it keeps them under any desktop theme.
     static QPalette designedPalette();
 
+    /// "Nastavenia → Jazyk": keeps the choice ("system", "sk", "cs", "en") in the
+    /// settings; a language other than the one shown is said to come at the next start.
+    void chooseLanguage(const QString& choice);
+
     // The menu "Súbor".
     void mn_novyClick();
     void mn_otvorClick();
@@ -203,6 +207,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    void setUpLanguageMenu();
     void selectTask(int task);
     void showErrorFields();
     void layoutSingleResult();

@@ -3,6 +3,7 @@
 // given points' number fields, and the new points of a Compute going into the list.
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -215,19 +216,22 @@ void THlavne::takeNewPoints() {
             platform::MessageRequest question;
             question.parent = this;
             question.title = platform::applicationTitle();
-            question.text = QStringLiteral("Bod „%1“ už je v zozname súradníc. Nahradiť ho "
-                                           "novým výsledkom?")
+            question.text = QCoreApplication::translate(
+                                "HlavneZoznam", "Bod „%1“ už je v zozname súradníc. Nahradiť ho "
+                                                "novým výsledkom?")
                                 .arg(QString::fromStdString(inList.number));
             question.informativeText =
-                QStringLiteral("V zozname: %1 (%2).\nNový výsledok: %3 (%4).")
+                QCoreApplication::translate("HlavneZoznam",
+                                            "V zozname: %1 (%2).\nNový výsledok: %3 (%4).")
                     .arg(described(inList), QString::fromStdString(pointlist::originText(inList)),
                          described(computed),
                          QString::fromStdString(pointlist::originText(computed)));
             question.icon = QMessageBox::Question;
             question.buttons = QMessageBox::Yes | QMessageBox::No;
             question.defaultButton = QMessageBox::Yes;
-            question.buttonTexts = {{QMessageBox::Yes, QStringLiteral("Nahradiť")},
-                                    {QMessageBox::No, QStringLiteral("Ponechať")}};
+            question.buttonTexts = {
+                {QMessageBox::Yes, QCoreApplication::translate("HlavneZoznam", "Nahradiť")},
+                {QMessageBox::No, QCoreApplication::translate("HlavneZoznam", "Ponechať")}};
             return platform::showMessage(question) == QMessageBox::Yes;
         });
     if (taken.added.empty() && taken.replaced.empty())

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,17 +17,17 @@ const char kSeparators[] = {' ', '\t', ',', ';'};
 QString columnName(int column) {
     switch (column) {
     case 0:
-        return QStringLiteral("Číslo");
+        return QCoreApplication::translate("ImportBodov", "Číslo");
     case 1:
         return QStringLiteral("Y");
     case 2:
         return QStringLiteral("X");
     case 3:
-        return QStringLiteral("Z alebo kód");
+        return QCoreApplication::translate("ImportBodov", "Z alebo kód");
     case 4:
-        return QStringLiteral("Kód");
+        return QCoreApplication::translate("ImportBodov", "Kód");
     default:
-        return QStringLiteral("(navyše)");
+        return QCoreApplication::translate("ImportBodov", "(navyše)");
     }
 }
 
@@ -45,10 +46,12 @@ QString pointsWord(std::size_t n) {
 TImportBodov::TImportBodov(std::string text, const QString& fileName, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TImportBodov>()), text_(std::move(text)) {
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("Import bodov – %1").arg(fileName));
-    ui->bb_tlacidla->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Importovať"));
+    setWindowTitle(QCoreApplication::translate("ImportBodov", "Import bodov – %1").arg(fileName));
+    ui->bb_tlacidla->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("ImportBodov", "Importovať"));
     ui->bb_tlacidla->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("bt_importovat"));
-    ui->bb_tlacidla->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušiť"));
+    ui->bb_tlacidla->button(QDialogButtonBox::Cancel)
+        ->setText(QCoreApplication::translate("ImportBodov", "Zrušiť"));
     connect(ui->bb_tlacidla, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(ui->bb_tlacidla, &QDialogButtonBox::rejected, this, &QDialog::reject);
     const auto changed = [this] {
@@ -133,17 +136,20 @@ void TImportBodov::reread() {
     ui->tx_chyby->setVisible(!problems.isEmpty());
     const std::size_t bad = reading_.problems.size();
     if (reading_.ok())
-        ui->lb_stav->setText(QStringLiteral("Importuje sa %1 %2.")
+        ui->lb_stav->setText(QCoreApplication::translate("ImportBodov", "Importuje sa %1 %2.")
                                  .arg(reading_.points.size())
                                  .arg(pointsWord(reading_.points.size())));
     else if (bad == 1 && reading_.problems.front().rfind("riadok", 0) != 0)
-        ui->lb_stav->setText(QStringLiteral("Súbor neobsahuje žiadny bod."));
+        ui->lb_stav->setText(
+            QCoreApplication::translate("ImportBodov", "Súbor neobsahuje žiadny bod."));
     else
         ui->lb_stav->setText(
-            QStringLiteral("%1 %2 %3 prečítať; neimportuje sa nič. Zvoľte iné čítanie "
-                           "alebo opravte súbor.")
+            QCoreApplication::translate("ImportBodov",
+                                        "%1 %2 %3 prečítať; neimportuje sa nič. Zvoľte iné čítanie "
+                                        "alebo opravte súbor.")
                 .arg(bad)
-                .arg(linesWord(bad), bad >= 2 && bad <= 4 ? QStringLiteral("sa nedajú")
-                                                          : QStringLiteral("sa nedá")));
+                .arg(linesWord(bad), bad >= 2 && bad <= 4
+                                         ? QCoreApplication::translate("ImportBodov", "sa nedajú")
+                                         : QCoreApplication::translate("ImportBodov", "sa nedá")));
     ui->bb_tlacidla->button(QDialogButtonBox::Ok)->setEnabled(reading_.ok());
 }

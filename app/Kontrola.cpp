@@ -2,6 +2,7 @@
 #include "app/Kontrola.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -57,25 +58,24 @@ TKontrola::TKontrola(std::function<protocol::Record()> record,
     setAttribute(Qt::WA_QuitOnClose, false);
     QTableWidget* t = ui->tw_kontrola;
     t->setColumnCount(Columns);
-    t->setHorizontalHeaderLabels({QStringLiteral("Krok"), QStringLiteral("Veličina"),
-                                  QStringLiteral("Význam"), QStringLiteral("Vaša hodnota"),
-                                  QStringLiteral("Jednotka"), QStringLiteral("Tolerancia"),
-                                  QStringLiteral("Posúdenie"), QStringLiteral("Program")});
+    t->setHorizontalHeaderLabels({tr("Krok"), tr("Veličina"), tr("Význam"), tr("Vaša hodnota"),
+                                  tr("Jednotka"), tr("Tolerancia"), tr("Posúdenie"),
+                                  tr("Program")});
     t->verticalHeader()->hide();
     t->setWordWrap(false);
     t->horizontalHeader()->setSectionResizeMode(Meaning, QHeaderView::Stretch);
     t->setColumnHidden(Program, true);
 
-    QString legend = QStringLiteral("<b>Tolerancie:</b> ");
+    QString legend = QCoreApplication::translate("Kontrola", "<b>Tolerancie:</b> ");
     QStringList parts;
     for (const check::Category k : check::kCategories)
         parts << q(check::categoryName(k)) + QStringLiteral(" ") + q(check::toleranceText(k));
     legend += parts.join(QStringLiteral("; ")) +
-              QStringLiteral(".<br><b>Následok</b>: hodnota sa líši od hodnoty programu, ale je "
-                             "správne vypočítaná z vašich chybných hodnôt vyššie (program ju "
-                             "prepočítal z nich). <b>Nasleduje z chyby vyššie</b>: hodnota sa "
-                             "líši a počíta sa z chybnej hodnoty vyššie; program ju z vašich "
-                             "hodnôt prepočítať nevie.");
+              tr(".<br><b>Následok</b>: hodnota sa líši od hodnoty programu, ale je "
+                 "správne vypočítaná z vašich chybných hodnôt vyššie (program ju "
+                 "prepočítal z nich). <b>Nasleduje z chyby vyššie</b>: hodnota sa "
+                 "líši a počíta sa z chybnej hodnoty vyššie; program ju z vašich "
+                 "hodnôt prepočítať nevie.");
     ui->LabelVysvetlivky->setText(legend);
 
     connect(t, &QTableWidget::cellChanged, this,
@@ -87,10 +87,11 @@ TKontrola::TKontrola(std::function<protocol::Record()> record,
             [this] { platform::guarded([this] { bt_vymazatClick(); }); });
     connect(ui->bt_zavriet, &QPushButton::clicked, this, &QWidget::close);
 
-    ui->EditBody->setPlaceholderText(QStringLiteral("predvolené: %1=%2, ostatné %3")
-                                         .arg(q(marks::kindKey(marks::Kind::NewPoint)))
-                                         .arg(marks::defaultPoints()[marks::Kind::NewPoint])
-                                         .arg(marks::defaultPoints()[marks::Kind::Angle]));
+    ui->EditBody->setPlaceholderText(
+        QCoreApplication::translate("Kontrola", "predvolené: %1=%2, ostatné %3")
+            .arg(q(marks::kindKey(marks::Kind::NewPoint)))
+            .arg(marks::defaultPoints()[marks::Kind::NewPoint])
+            .arg(marks::defaultPoints()[marks::Kind::Angle]));
     connect(ui->bt_trieda, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_triedaClick(); }); });
     connect(ui->bt_zrusit, &QPushButton::clicked, this,
@@ -146,7 +147,7 @@ void TKontrola::refresh() {
     t->setColumnWidth(Verdict, 260);
     t->setColumnWidth(Program, 110);
     t->resizeRowsToContents();
-    setWindowTitle(QStringLiteral("Kontrola výpočtu – %1")
+    setWindowTitle(tr("Kontrola výpočtu – %1")
                        .arg(r.outcome.task > 0 ? QString::fromUtf8(tasks::task(r.outcome.task).name)
                                                : QString()));
 }
@@ -159,10 +160,12 @@ void TKontrola::showVerdicts() {
     if (!visibility().verdicts) {
         ui->LabelStav->setText(
             result_.rows.empty()
-                ? QStringLiteral("Úloha nie je vypočítaná: vypočítajte ju tlačidlom Rataj; potom "
-                                 "sa tu ukážu jej veličiny.")
-                : QStringLiteral("<b>Cvičenie je na odovzdanie.</b> Zapíšte svoje hodnoty a "
-                                 "súbor uložte; či sú správne, posúdi učiteľ s kľúčom."));
+                ? QCoreApplication::translate(
+                      "Kontrola", "Úloha nie je vypočítaná: vypočítajte ju tlačidlom Rataj; potom "
+                                  "sa tu ukážu jej veličiny.")
+                : QCoreApplication::translate(
+                      "Kontrola", "<b>Cvičenie je na odovzdanie.</b> Zapíšte svoje hodnoty a "
+                                  "súbor uložte; či sú správne, posúdi učiteľ s kľúčom."));
         return;
     }
     filling_ = true;
@@ -171,7 +174,7 @@ void TKontrola::showVerdicts() {
         const check::Row& row = result_.rows[static_cast<std::size_t>(i)];
         QString verdict = q(check::statusText(row.status));
         if (row.firstFault)
-            verdict = QStringLiteral("◀ tu sa výpočet pokazil: ") + verdict;
+            verdict = tr("◀ tu sa výpočet pokazil: ") + verdict;
         else if (!row.causes.empty())
             verdict += QStringLiteral(" (") + q(row.causes.front()) + QStringLiteral(")");
         QTableWidgetItem* v = t->item(i, Verdict);
@@ -185,14 +188,14 @@ void TKontrola::showVerdicts() {
     }
     filling_ = false;
     if (result_.rows.empty()) {
-        ui->LabelStav->setText(QStringLiteral(
-            "Úloha nie je vypočítaná: vypočítajte ju tlačidlom Rataj; potom sa tu ukážu jej "
-            "veličiny."));
+        ui->LabelStav->setText(
+            tr("Úloha nie je vypočítaná: vypočítajte ju tlačidlom Rataj; potom sa tu ukážu jej "
+               "veličiny."));
     } else if (result_.firstFault >= 0) {
         const check::Row& f = result_.rows[static_cast<std::size_t>(result_.firstFault)];
         ui->LabelStav->setText(
-            QStringLiteral("<b>Výpočet sa pokazil v kroku %1 (%2).</b> Správnych hodnôt: %3, "
-                           "chybných: %4, následkov: %5, nevyplnených: %6.")
+            tr("<b>Výpočet sa pokazil v kroku %1 (%2).</b> Správnych hodnôt: %3, "
+               "chybných: %4, následkov: %5, nevyplnených: %6.")
                 .arg(result_.firstFault + 1)
                 .arg(q(f.symbol).toHtmlEscaped())
                 .arg(result_.count(check::Status::Right))
@@ -202,9 +205,9 @@ void TKontrola::showVerdicts() {
                 .arg(result_.count(check::Status::Empty)));
     } else {
         const int right = result_.count(check::Status::Right);
-        ui->LabelStav->setText(right == 0 ? QStringLiteral("Zatiaľ nie je zapísaná žiadna hodnota.")
-                                          : QStringLiteral("Všetkých %1 zapísaných hodnôt je "
-                                                           "správnych.")
+        ui->LabelStav->setText(right == 0 ? tr("Zatiaľ nie je zapísaná žiadna hodnota.")
+                                          : tr("Všetkých %1 zapísaných hodnôt je "
+                                               "správnych.")
                                                 .arg(right));
     }
 }
@@ -246,19 +249,23 @@ marks::Points TKontrola::points() const {
 QStringList TKontrola::choose(Choice what, const QString& suggested) {
     if (chooseFiles_)
         return chooseFiles_(what, suggested);
-    const QString exercises = QStringLiteral("Cvičenia (*.sur);;Všetky súbory (*)");
+    const QString exercises =
+        QCoreApplication::translate("Kontrola", "Cvičenia (*.sur);;Všetky súbory (*)");
     switch (what) {
     case Choice::Key: {
         const QString key = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Kľúč triedy (kluc.sur)"), suggested, exercises);
+            this, QCoreApplication::translate("Kontrola", "Kľúč triedy (kluc.sur)"), suggested,
+            exercises);
         return key.isEmpty() ? QStringList() : QStringList{key};
     }
     case Choice::Students:
-        return QFileDialog::getOpenFileNames(this, QStringLiteral("Odovzdané súbory študentov"),
-                                             suggested, exercises);
+        return QFileDialog::getOpenFileNames(
+            this, QCoreApplication::translate("Kontrola", "Odovzdané súbory študentov"), suggested,
+            exercises);
     case Choice::Marks: {
         const QString marks = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Tabuľka známok"), suggested, QStringLiteral("PDF (*.pdf)"));
+            this, QCoreApplication::translate("Kontrola", "Tabuľka známok"), suggested,
+            QCoreApplication::translate("Kontrola", "PDF (*.pdf)"));
         return marks.isEmpty() ? QStringList() : QStringList{marks};
     }
     }
@@ -281,7 +288,8 @@ void TKontrola::bt_triedaClick() {
     try {
         p = points();
     } catch (const fpu::PlatformError& e) {
-        problem(QStringLiteral("Body sa nedajú prečítať."), QString::fromUtf8(e.what()));
+        problem(QCoreApplication::translate("Kontrola", "Body sa nedajú prečítať."),
+                QString::fromUtf8(e.what()));
         return;
     }
     const QStringList key = choose(Choice::Key, QString());
@@ -300,9 +308,10 @@ void TKontrola::bt_triedaClick() {
     for (const QString& output : markssheet::fileNames(marksFile.front()))
         for (const QString& input : QStringList{key.front()} + students)
             if (QFileInfo(output).absoluteFilePath() == QFileInfo(input).absoluteFilePath()) {
-                problem(QStringLiteral("Známky sa nezapísali."),
-                        QStringLiteral("Súbor „%1“ by prepísal vstupný súbor.")
-                            .arg(QDir::toNativeSeparators(output)));
+                problem(
+                    QCoreApplication::translate("Kontrola", "Známky sa nezapísali."),
+                    QCoreApplication::translate("Kontrola", "Súbor „%1“ by prepísal vstupný súbor.")
+                        .arg(QDir::toNativeSeparators(output)));
                 return;
             }
     classFiles_ = static_cast<int>(students.size());
@@ -326,7 +335,7 @@ void TKontrola::bt_triedaClick() {
 void TKontrola::bt_zrusitClick() {
     work_.cancel();
     ui->bt_zrusit->setEnabled(false);
-    ui->LabelTrieda->setText(QStringLiteral("Ruší sa…"));
+    ui->LabelTrieda->setText(QCoreApplication::translate("Kontrola", "Ruší sa…"));
 }
 
 void TKontrola::closeEvent(QCloseEvent* event) {
@@ -341,7 +350,7 @@ void TKontrola::showClassWorking(bool on) {
     ui->bt_trieda->setEnabled(!on);
     if (on) {
         ui->pb_priebeh->setRange(0, 0);
-        ui->LabelTrieda->setText(QStringLiteral("Trieda sa kontroluje…"));
+        ui->LabelTrieda->setText(QCoreApplication::translate("Kontrola", "Trieda sa kontroluje…"));
     }
 }
 
@@ -349,8 +358,8 @@ void TKontrola::classFinished() {
     showClassWorking(false);
     ui->LabelTrieda->clear();
     if (work_.wasCancelled()) {
-        ui->LabelTrieda->setText(
-            QStringLiteral("Kontrola triedy bola zrušená; známky sa nezapísali."));
+        ui->LabelTrieda->setText(QCoreApplication::translate(
+            "Kontrola", "Kontrola triedy bola zrušená; známky sa nezapísali."));
         return;
     }
     try {
@@ -359,7 +368,8 @@ void TKontrola::classFinished() {
         for (const QString& path : marksWritten_)
             names << QDir::toNativeSeparators(path);
         ui->LabelTrieda->setText(
-            QStringLiteral("Skontrolovaných súborov: %1 (s problémom: %2). Známky: %3.")
+            QCoreApplication::translate(
+                "Kontrola", "Skontrolovaných súborov: %1 (s problémom: %2). Známky: %3.")
                 .arg(classFiles_)
                 .arg(classProblems_)
                 .arg(names.join(QStringLiteral(", "))));
@@ -367,7 +377,7 @@ void TKontrola::classFinished() {
         platform::MessageRequest box;
         box.parent = this;
         box.title = platform::applicationTitle();
-        box.text = QStringLiteral("Triedu sa nepodarilo skontrolovať.");
+        box.text = QCoreApplication::translate("Kontrola", "Triedu sa nepodarilo skontrolovať.");
         box.informativeText = e.problem();
         box.icon = QMessageBox::Warning;
         platform::showMessage(box);

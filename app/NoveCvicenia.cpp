@@ -2,6 +2,7 @@
 #include "app/NoveCvicenia.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFileDialog>
@@ -30,9 +31,10 @@ double read(const QLineEdit* edit, const QString& what) {
     try {
         return numtext::StrToFloat(edit->text().toStdString());
     } catch (const fpu::PlatformError&) {
-        throw fpu::PlatformError(QStringLiteral("Pole „%1“ nemá číslo: „%2“")
-                                     .arg(what, edit->text().left(40))
-                                     .toStdString());
+        throw fpu::PlatformError(
+            QCoreApplication::translate("TNoveCvicenia", "Pole „%1“ nemá číslo: „%2“")
+                .arg(what, edit->text().left(40))
+                .toStdString());
     }
 }
 
@@ -70,7 +72,9 @@ TNoveCvicenia::TNoveCvicenia(QWidget* parent)
     connect(ui->EditZoznam, &QLineEdit::textChanged, this, [this] { classChanged(); });
     connect(ui->cb_odovzdanie, &QCheckBox::toggled, this, [this] { classChanged(); });
     ui->EditDatum->setPlaceholderText(
-        QLocale(QLocale::Slovak).toString(QDate::currentDate(), QStringLiteral("d. M. yyyy")));
+        QLocale(QLocale::Slovak)
+            .toString(QDate::currentDate(),
+                      QCoreApplication::translate("NoveCvicenia", "d. M. yyyy")));
     classChanged();
     connect(ui->bt_zrusit, &QPushButton::clicked, this,
             [this] { platform::guarded([this] { bt_zrusitClick(); }); });
@@ -124,7 +128,7 @@ classwork::Settings TNoveCvicenia::settings() const {
     bool ok = false;
     s.seed = ui->EditSemeno->text().trimmed().toULongLong(&ok);
     if (!ok)
-        throw fpu::PlatformError(QStringLiteral("Semeno má byť celé nezáporné číslo: „%1“")
+        throw fpu::PlatformError(tr("Semeno má byť celé nezáporné číslo: „%1“")
                                      .arg(ui->EditSemeno->text().left(40))
                                      .toStdString());
     const QString rosterFile = ui->EditZoznam->text().trimmed();
@@ -162,36 +166,38 @@ QString TNoveCvicenia::resultText() const { return ui->LabelVysledok->text(); }
 
 void TNoveCvicenia::bt_priecinokClick() {
     const QString suggested = ui->EditPriecinok->text();
-    const QString folder = chooseFolder_
-                               ? chooseFolder_(suggested)
-                               : QFileDialog::getExistingDirectory(
-                                     this, QStringLiteral("Priečinok pre cvičenia"), suggested);
+    const QString folder =
+        chooseFolder_
+            ? chooseFolder_(suggested)
+            : QFileDialog::getExistingDirectory(this, tr("Priečinok pre cvičenia"), suggested);
     if (!folder.isEmpty())
         ui->EditPriecinok->setText(folder);
 }
 
 void TNoveCvicenia::bt_zoznamClick() {
-    const QString title = QStringLiteral("Zoznam študentov");
+    const QString title = QCoreApplication::translate("NoveCvicenia", "Zoznam študentov");
     const QString suggested = ui->EditZoznam->text();
-    const QString file = chooseFile_
-                             ? chooseFile_(title, suggested)
-                             : QFileDialog::getOpenFileName(
-                                   this, title, suggested,
-                                   QStringLiteral("Zoznamy (*.csv *.txt);;Všetky súbory (*)"));
+    const QString file =
+        chooseFile_ ? chooseFile_(title, suggested)
+                    : QFileDialog::getOpenFileName(
+                          this, title, suggested,
+                          QCoreApplication::translate("NoveCvicenia",
+                                                      "Zoznamy (*.csv *.txt);;Všetky súbory (*)"));
     if (!file.isEmpty())
         ui->EditZoznam->setText(file);
 }
 
 void TNoveCvicenia::bt_moodleClick() {
-    const QString title = QStringLiteral("Test pre Moodle");
+    const QString title = QCoreApplication::translate("NoveCvicenia", "Test pre Moodle");
     const QString suggested =
         ui->EditMoodle->text().isEmpty()
             ? QDir(ui->EditPriecinok->text()).filePath(QStringLiteral("moodle.xml"))
             : ui->EditMoodle->text();
-    const QString file = chooseFile_
-                             ? chooseFile_(title, suggested)
-                             : QFileDialog::getSaveFileName(this, title, suggested,
-                                                            QStringLiteral("Moodle XML (*.xml)"));
+    const QString file =
+        chooseFile_ ? chooseFile_(title, suggested)
+                    : QFileDialog::getSaveFileName(
+                          this, title, suggested,
+                          QCoreApplication::translate("NoveCvicenia", "Moodle XML (*.xml)"));
     if (!file.isEmpty())
         ui->EditMoodle->setText(file);
 }
@@ -203,20 +209,22 @@ void TNoveCvicenia::bt_vytvoritClick() {
     try {
         s = settings();
     } catch (const files::FileError& e) {
-        problem(QStringLiteral("Cvičenia sa nevytvorili."), e.problem());
+        problem(QCoreApplication::translate("NoveCvicenia", "Cvičenia sa nevytvorili."),
+                e.problem());
         return;
     } catch (const roster::RosterError& e) {
-        problem(QStringLiteral("Cvičenia sa nevytvorili."),
-                QStringLiteral("Zoznam študentov: %1").arg(QString::fromUtf8(e.what())));
+        problem(QCoreApplication::translate("NoveCvicenia", "Cvičenia sa nevytvorili."),
+                QCoreApplication::translate("NoveCvicenia", "Zoznam študentov: %1")
+                    .arg(QString::fromUtf8(e.what())));
         return;
     }
     classsheets::Output o = output();
     if (o.directory.trimmed().isEmpty()) {
-        problem(QStringLiteral("Cvičenia sa nevytvorili."), QStringLiteral("Zvoľte priečinok."));
+        problem(tr("Cvičenia sa nevytvorili."), tr("Zvoľte priečinok."));
         return;
     }
     if (const std::string p = classwork::problem(s); !p.empty()) {
-        problem(QStringLiteral("Cvičenia sa nevytvorili."), QString::fromStdString(p));
+        problem(tr("Cvičenia sa nevytvorili."), QString::fromStdString(p));
         return;
     }
     // A folder with an earlier class: its files go only when the teacher says so.
@@ -224,17 +232,16 @@ void TNoveCvicenia::bt_vytvoritClick() {
         platform::MessageRequest box;
         box.parent = this;
         box.title = platform::applicationTitle();
-        box.text = QStringLiteral("Priečinok už obsahuje súbory skoršej triedy. Nahradiť ich?");
+        box.text = tr("Priečinok už obsahuje súbory skoršej triedy. Nahradiť ich?");
         box.informativeText =
-            QStringLiteral("Súbory %1 nahradí nová trieda; tie, ktoré neprepíše, sa odstránia, "
-                           "aby v priečinku nezostalo staré zadanie. Ostatné súbory priečinka "
-                           "zostanú.")
+            tr("Súbory %1 nahradí nová trieda; tie, ktoré neprepíše, sa odstránia, "
+               "aby v priečinku nezostalo staré zadanie. Ostatné súbory priečinka "
+               "zostanú.")
                 .arg(earlier.join(QStringLiteral(", ")));
         box.icon = QMessageBox::Question;
         box.buttons = QMessageBox::Yes | QMessageBox::Cancel;
         box.defaultButton = QMessageBox::Cancel;
-        box.buttonTexts = {{QMessageBox::Yes, QStringLiteral("Nahradiť")},
-                           {QMessageBox::Cancel, QStringLiteral("Zrušiť")}};
+        box.buttonTexts = {{QMessageBox::Yes, tr("Nahradiť")}, {QMessageBox::Cancel, tr("Zrušiť")}};
         if (platform::showMessage(box) != QMessageBox::Yes)
             return;
         o.replace = true;
@@ -262,7 +269,7 @@ void TNoveCvicenia::bt_vytvoritClick() {
 void TNoveCvicenia::bt_zrusitClick() {
     work_.cancel();
     ui->bt_zrusit->setEnabled(false);
-    ui->LabelVysledok->setText(QStringLiteral("Ruší sa…"));
+    ui->LabelVysledok->setText(QCoreApplication::translate("NoveCvicenia", "Ruší sa…"));
 }
 
 void TNoveCvicenia::reject() {
@@ -278,7 +285,8 @@ void TNoveCvicenia::showWorking(bool on) {
     if (on) {
         ui->pb_priebeh->setRange(0, 0);
         ui->pb_priebeh->setValue(0);
-        ui->LabelVysledok->setText(QStringLiteral("Cvičenia sa vytvárajú…"));
+        ui->LabelVysledok->setText(
+            QCoreApplication::translate("NoveCvicenia", "Cvičenia sa vytvárajú…"));
     }
 }
 
@@ -296,21 +304,24 @@ void TNoveCvicenia::workFinished() {
     showWorking(false);
     ui->LabelVysledok->clear();
     if (work_.wasCancelled()) {
-        ui->LabelVysledok->setText(
-            QStringLiteral("Vytváranie cvičení bolo zrušené; v priečinku sa nič nezmenilo."));
+        ui->LabelVysledok->setText(QCoreApplication::translate(
+            "NoveCvicenia", "Vytváranie cvičení bolo zrušené; v priečinku sa nič nezmenilo."));
         return;
     }
     try {
         work_.rethrowFailure();
         ui->LabelVysledok->setText(
-            QStringLiteral("Vytvorených %1 cvičení (semeno %2) v priečinku %3: %4.")
+            QCoreApplication::translate("NoveCvicenia",
+                                        "Vytvorených %1 cvičení (semeno %2) v priečinku %3: %4.")
                 .arg(workCount_)
                 .arg(workSettings_.seed)
                 .arg(QDir::toNativeSeparators(workOutput_.directory),
                      written_.join(QStringLiteral(", "))));
     } catch (const classwork::SettingsError& e) {
-        problem(QStringLiteral("Cvičenia sa nevytvorili."), QString::fromStdString(e.what()));
+        problem(QCoreApplication::translate("NoveCvicenia", "Cvičenia sa nevytvorili."),
+                QString::fromStdString(e.what()));
     } catch (const files::FileError& e) {
-        problem(QStringLiteral("Cvičenia sa nepodarilo zapísať."), e.problem());
+        problem(QCoreApplication::translate("NoveCvicenia", "Cvičenia sa nepodarilo zapísať."),
+                e.problem());
     }
 }

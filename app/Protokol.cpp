@@ -82,7 +82,7 @@ void TProtokol::printOn(QPagedPaintDevice& printer) {
 
 void TProtokol::bt_tlacitClick() {
     try {
-        if (const auto printer = printing::choosePrinter(this, QStringLiteral("Tlačiť protokol")))
+        if (const auto printer = printing::choosePrinter(this, tr("Tlačiť protokol")))
             printOn(*printer);
     } catch (const printing::Unavailable& e) {
         printing::showUnavailable(e, this);
@@ -93,7 +93,7 @@ bool TProtokol::saveTo(const QString& path) {
     try {
         protocolwriter::save(path, document_, protocolwriter::formatOf(path));
     } catch (const files::FileError& e) {
-        platform::showErrorBox(QStringLiteral("Protokol sa nepodarilo uložiť."), e.problem(), this);
+        platform::showErrorBox(tr("Protokol sa nepodarilo uložiť."), e.problem(), this);
         return false;
     }
     return true;
@@ -105,7 +105,7 @@ void TProtokol::bt_ulozitClick() {
     const QString path = chooseFile_
                              ? chooseFile_(suggested)
                              : QFileDialog::getSaveFileName(
-                                   this, QStringLiteral("Uložiť protokol"), suggested,
+                                   this, tr("Uložiť protokol"), suggested,
                                    QStringLiteral("PDF (*.pdf);;HTML (*.html);;Text (*.txt)"));
     if (!path.isEmpty())
         saveTo(path);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Zoznam.h"
+#include "core/translate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -49,20 +51,24 @@ TZoznam::TZoznam(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TZo
     setWindowFlag(Qt::Window);
     QTableWidget* t = ui->TabulkaBodov;
     t->setColumnCount(Columns);
-    t->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Y"), QStringLiteral("X"),
-                                  QStringLiteral("Z"), QStringLiteral("mXY"), QStringLiteral("Kód"),
-                                  QStringLiteral("Pôvod")});
+    t->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("Zoznam", "Číslo"), QStringLiteral("Y"), QStringLiteral("X"),
+         QStringLiteral("Z"), QStringLiteral("mXY"), QCoreApplication::translate("Zoznam", "Kód"),
+         QCoreApplication::translate("Zoznam", "Pôvod")});
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     t->horizontalHeader()->setSectionResizeMode(Origin, QHeaderView::Stretch);
     t->horizontalHeader()->setSectionsClickable(true);
     t->verticalHeader()->hide();
-    t->horizontalHeaderItem(Y)->setToolTip(QStringLiteral("Súradnica Y v metroch"));
-    t->horizontalHeaderItem(X)->setToolTip(QStringLiteral("Súradnica X v metroch"));
-    t->horizontalHeaderItem(Z)->setToolTip(QStringLiteral("Výška v metroch, ak je známa"));
+    t->horizontalHeaderItem(Y)->setToolTip(
+        QCoreApplication::translate("Zoznam", "Súradnica Y v metroch"));
+    t->horizontalHeaderItem(X)->setToolTip(
+        QCoreApplication::translate("Zoznam", "Súradnica X v metroch"));
+    t->horizontalHeaderItem(Z)->setToolTip(
+        QCoreApplication::translate("Zoznam", "Výška v metroch, ak je známa"));
     t->horizontalHeaderItem(MXY)->setToolTip(
-        QStringLiteral("Stredná súradnicová chyba v metroch, ak je známa"));
-    t->horizontalHeaderItem(Origin)->setToolTip(QStringLiteral(
-        "Odkiaľ bod pochádza: zadaný, importovaný alebo úloha, ktorá ho vypočítala"));
+        QCoreApplication::translate("Zoznam", "Stredná súradnicová chyba v metroch, ak je známa"));
+    t->horizontalHeaderItem(Origin)->setToolTip(QString::fromUtf8(i18n::translate(
+        "Zoznam", "Odkiaľ bod pochádza: zadaný, importovaný alebo úloha, ktorá ho vypočítala")));
     connect(t, &QTableWidget::cellChanged, this, &TZoznam::cellChanged);
     connect(t->horizontalHeader(), &QHeaderView::sectionClicked, this, &TZoznam::sortBy);
     connect(ui->ed_hladaj, &QLineEdit::textChanged, this, &TZoznam::find);
@@ -84,7 +90,8 @@ TZoznam::~TZoznam() = default;
 void TZoznam::showList(const pointlist::PointList& list) {
     list_ = list;
     refresh();
-    ui->lb_stav->setText(QStringLiteral("V zozname: %1.").arg(pointsCount(list_.size())));
+    ui->lb_stav->setText(
+        QCoreApplication::translate("Zoznam", "V zozname: %1.").arg(pointsCount(list_.size())));
 }
 
 namespace {
@@ -154,22 +161,22 @@ void TZoznam::cellChanged(int row, int column) {
         try {
             value = numtext::StrToFloat(text.toStdString());
         } catch (const fpu::PlatformError&) {
-            refuse(QStringLiteral("„%1“ nie je číslo.").arg(text));
+            refuse(QCoreApplication::translate("Zoznam", "„%1“ nie je číslo.").arg(text));
             return;
         }
         if (column == MXY && value < 0) {
-            refuse(QStringLiteral("Stredná chyba nemôže byť záporná."));
+            refuse(QCoreApplication::translate("Zoznam", "Stredná chyba nemôže byť záporná."));
             return;
         }
     }
     switch (column) {
     case Number:
         if (text.isEmpty()) {
-            refuse(QStringLiteral("Bod musí mať číslo."));
+            refuse(QCoreApplication::translate("Zoznam", "Bod musí mať číslo."));
             return;
         }
         if (text.toStdString() != p.number && list_.find(text.toStdString())) {
-            refuse(QStringLiteral("Bod „%1“ už je v zozname.").arg(text));
+            refuse(QCoreApplication::translate("Zoznam", "Bod „%1“ už je v zozname.").arg(text));
             return;
         }
         p.number = text.toStdString();
@@ -231,14 +238,16 @@ void TZoznam::find(const QString& text) {
             return;
         }
     ui->TabulkaBodov->clearSelection();
-    ui->lb_stav->setText(QStringLiteral("Bod „%1“ v zozname nie je.").arg(text));
+    ui->lb_stav->setText(
+        QCoreApplication::translate("Zoznam", "Bod „%1“ v zozname nie je.").arg(text));
 }
 
 void TZoznam::bt_pridajClick() {
     pointlist::Point p;
     p.number = list_.freeNumber(std::to_string(list_.size() + 1));
     list_.add(p);
-    changed(QStringLiteral("Pridaný bod „%1“; zapíšte jeho súradnice.").arg(u(p.number)));
+    changed(QCoreApplication::translate("Zoznam", "Pridaný bod „%1“; zapíšte jeho súradnice.")
+                .arg(u(p.number)));
     const int row = static_cast<int>(list_.size()) - 1;
     ui->TabulkaBodov->setCurrentCell(row, Y);
     ui->TabulkaBodov->editItem(ui->TabulkaBodov->item(row, Y));
@@ -255,15 +264,16 @@ void TZoznam::bt_odstranClick() {
         return;
     for (const std::string& n : numbers)
         list_.remove(n);
-    changed(QStringLiteral("Odstránené: %1.").arg(pointsCount(numbers.size())));
+    changed(
+        QCoreApplication::translate("Zoznam", "Odstránené: %1.").arg(pointsCount(numbers.size())));
 }
 
 QStringList TZoznam::exportFilters() {
-    return {QStringLiteral("Text oddelený medzerami (*.txt)"),
-            QStringLiteral("Text oddelený tabulátormi (*.txt)"),
-            QStringLiteral("Text oddelený čiarkami (*.txt)"),
-            QStringLiteral("Text oddelený bodkočiarkami (*.txt)"),
-            QStringLiteral("CSV pre tabuľkový procesor (*.csv)")};
+    return {QCoreApplication::translate("Zoznam", "Text oddelený medzerami (*.txt)"),
+            QCoreApplication::translate("Zoznam", "Text oddelený tabulátormi (*.txt)"),
+            QCoreApplication::translate("Zoznam", "Text oddelený čiarkami (*.txt)"),
+            QCoreApplication::translate("Zoznam", "Text oddelený bodkočiarkami (*.txt)"),
+            QCoreApplication::translate("Zoznam", "CSV pre tabuľkový procesor (*.csv)")};
 }
 
 QString TZoznam::chooseFile(bool save, QString& filter) {
@@ -273,14 +283,15 @@ QString TZoznam::chooseFile(bool save, QString& filter) {
         folder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString path;
     if (save)
-        path =
-            QFileDialog::getSaveFileName(this, QStringLiteral("Exportovať zoznam súradníc"),
-                                         QFileInfo(folder_, QStringLiteral("body.txt")).filePath(),
-                                         exportFilters().join(QStringLiteral(";;")), &filter);
+        path = QFileDialog::getSaveFileName(
+            this, QCoreApplication::translate("Zoznam", "Exportovať zoznam súradníc"),
+            QFileInfo(folder_, QStringLiteral("body.txt")).filePath(),
+            exportFilters().join(QStringLiteral(";;")), &filter);
     else
         path = QFileDialog::getOpenFileName(
-            this, QStringLiteral("Importovať body"), folder_,
-            QStringLiteral("Textové súbory bodov (*.txt *.csv *.dat *.xyz);;Všetky súbory (*)"),
+            this, QCoreApplication::translate("Zoznam", "Importovať body"), folder_,
+            QCoreApplication::translate(
+                "Zoznam", "Textové súbory bodov (*.txt *.csv *.dat *.xyz);;Všetky súbory (*)"),
             &filter);
     if (!path.isEmpty())
         folder_ = QFileInfo(path).absolutePath();
@@ -310,17 +321,19 @@ bool TZoznam::importFile(const QString& path) {
         QFile file;
         files::openForReading(file, path);
         if (file.size() > kMaxPointFileSize)
-            throw files::FileError(QStringLiteral("Súbor má %1 MiB; bodov sa číta najviac zo "
-                                                  "súboru do %2 MiB.")
-                                       .arg(file.size() / (1024 * 1024))
-                                       .arg(kMaxPointFileSize / (1024 * 1024)));
+            throw files::FileError(
+                QCoreApplication::translate("Zoznam", "Súbor má %1 MiB; bodov sa číta najviac zo "
+                                                      "súboru do %2 MiB.")
+                    .arg(file.size() / (1024 * 1024))
+                    .arg(kMaxPointFileSize / (1024 * 1024)));
         bytes = file.read(kMaxPointFileSize + 1);
         if (file.error() != QFileDevice::NoError)
-            throw files::FileError(
-                QStringLiteral("Súbor sa nedá čítať: %1.").arg(file.errorString()));
+            throw files::FileError(QCoreApplication::translate("Zoznam", "Súbor sa nedá čítať: %1.")
+                                       .arg(file.errorString()));
     } catch (const files::FileError& e) {
-        platform::showErrorBox(QStringLiteral("Súbor „%1“ sa nepodarilo otvoriť.").arg(name),
-                               e.problem(), this);
+        platform::showErrorBox(
+            QCoreApplication::translate("Zoznam", "Súbor „%1“ sa nepodarilo otvoriť.").arg(name),
+            e.problem(), this);
         return false;
     }
     TImportBodov preview(bytes.toStdString(), name, this);
@@ -337,16 +350,19 @@ bool TZoznam::importFile(const QString& path) {
             question.parent = this;
             question.title = platform::applicationTitle();
             question.text =
-                QStringLiteral("Bod „%1“ už je v zozname súradníc.").arg(u(inList.number));
-            question.informativeText = QStringLiteral("V zozname: %1.\nV súbore: %2.")
-                                           .arg(described(inList), described(incoming));
+                QCoreApplication::translate("Zoznam", "Bod „%1“ už je v zozname súradníc.")
+                    .arg(u(inList.number));
+            question.informativeText =
+                QCoreApplication::translate("Zoznam", "V zozname: %1.\nV súbore: %2.")
+                    .arg(described(inList), described(incoming));
             question.icon = QMessageBox::Question;
             question.buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Apply;
             question.defaultButton = QMessageBox::No;
             question.buttonTexts = {
-                {QMessageBox::No, QStringLiteral("Ponechať")},
-                {QMessageBox::Yes, QStringLiteral("Nahradiť")},
-                {QMessageBox::Apply, QStringLiteral("Premenovať na „%1“").arg(renamed)}};
+                {QMessageBox::No, QCoreApplication::translate("Zoznam", "Ponechať")},
+                {QMessageBox::Yes, QCoreApplication::translate("Zoznam", "Nahradiť")},
+                {QMessageBox::Apply,
+                 QCoreApplication::translate("Zoznam", "Premenovať na „%1“").arg(renamed)}};
             switch (platform::showMessage(question)) {
             case QMessageBox::Yes:
                 return pointlist::Duplicate::Replace;
@@ -357,14 +373,17 @@ bool TZoznam::importFile(const QString& path) {
             }
         });
     list_ = working;
-    QStringList said{
-        QStringLiteral("Z „%1“ pridané: %2").arg(name, pointsCount(taken.added.size()))};
+    QStringList said{QCoreApplication::translate("Zoznam", "Z „%1“ pridané: %2")
+                         .arg(name, pointsCount(taken.added.size()))};
     if (!taken.replaced.empty())
-        said << QStringLiteral("nahradené: %1").arg(pointsCount(taken.replaced.size()));
+        said << QCoreApplication::translate("Zoznam", "nahradené: %1")
+                    .arg(pointsCount(taken.replaced.size()));
     if (!taken.renamed.empty())
-        said << QStringLiteral("premenované: %1").arg(pointsCount(taken.renamed.size()));
+        said << QCoreApplication::translate("Zoznam", "premenované: %1")
+                    .arg(pointsCount(taken.renamed.size()));
     if (!taken.kept.empty())
-        said << QStringLiteral("ponechané v zozname: %1").arg(pointsCount(taken.kept.size()));
+        said << QCoreApplication::translate("Zoznam", "ponechané v zozname: %1")
+                    .arg(pointsCount(taken.kept.size()));
     changed(said.join(QStringLiteral(", ")) + QLatin1Char('.'));
     return true;
 }
@@ -389,12 +408,13 @@ bool TZoznam::exportFile(const QString& path, Form form) {
     try {
         files::saveAtomically(target, QByteArray::fromStdString(text));
     } catch (const files::FileError& e) {
-        platform::showErrorBox(QStringLiteral("Zoznam sa nepodarilo uložiť do súboru „%1“.")
-                                   .arg(QFileInfo(target).fileName()),
-                               e.problem(), this);
+        platform::showErrorBox(
+            QCoreApplication::translate("Zoznam", "Zoznam sa nepodarilo uložiť do súboru „%1“.")
+                .arg(QFileInfo(target).fileName()),
+            e.problem(), this);
         return false;
     }
-    ui->lb_stav->setText(QStringLiteral("Do „%1“ zapísané: %2.")
+    ui->lb_stav->setText(QCoreApplication::translate("Zoznam", "Do „%1“ zapísané: %2.")
                              .arg(QFileInfo(target).fileName(), pointsCount(list_.size())));
     return true;
 }

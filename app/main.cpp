@@ -7,6 +7,7 @@
 #include "app/Hlavne.h"
 #include "app/picturecheck.h"
 #include "core/numtext.h"
+#include "files/language.h"
 #include "platform/qt/application.h"
 #include "platform/qt/benchstart.h"
 #include "platform/qt/messages.h"
@@ -19,19 +20,30 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("suradnice"));
     QCoreApplication::setApplicationName(QStringLiteral("suradnice"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SURADNICE_VERSION));
+    // The program's texts in the language of "Nastavenia → Jazyk", by default the
+    // user's (files/language.h); Qt's own texts (the Yes and No of the message boxes) in
+    // the same one, or in the user's when the program has no texts in it.
+    const QString choice = language::stored();
+    const QString code = language::resolve(choice);
+    language::install(code);
+    platform::QtTexts qtTexts;
+    if (qtTexts.loadFor(choice == QLatin1String("system") ? QLocale::system() : QLocale(code)))
+        QApplication::installTranslator(&qtTexts);
 
     QCommandLineParser options;
-    options.setApplicationDescription(
-        QStringLiteral("Súradnice: výpočet súradníc bodov v rovinnej geodézii."));
+    options.setApplicationDescription(QCoreApplication::translate(
+        "main", "Súradnice: výpočet súradníc bodov v rovinnej geodézii."));
     options.addHelpOption();
     options.addVersionOption();
-    options.addPositionalArgument(QStringLiteral("súbor"),
-                                  QStringLiteral("Cvičenie (.sur), ktoré sa otvorí pri štarte."),
-                                  QStringLiteral("[súbor]"));
+    options.addPositionalArgument(
+        QCoreApplication::translate("main", "súbor"),
+        QCoreApplication::translate("main", "Cvičenie (.sur), ktoré sa otvorí pri štarte."),
+        QCoreApplication::translate("main", "[súbor]"));
     options.process(app);
     if (options.positionalArguments().size() > 1) {
         std::fprintf(stderr, "%s\n",
-                     qPrintable(QStringLiteral("Program otvorí naraz len jeden súbor.")));
+                     qPrintable(QCoreApplication::translate(
+                         "main", "Program otvorí naraz len jeden súbor.")));
         return 2;
     }
     Q_INIT_RESOURCE(resources); // the icon and the background, stored in the program
@@ -41,10 +53,6 @@ int main(int argc, char* argv[]) {
     // settings (platform/numtext.h).
     numtext::setDecimalSeparator(platform::userDecimalSeparator());
     platform::installDomainErrorBox();
-    // Qt's own texts (the Yes and No of the message boxes) in the user's language.
-    platform::QtTexts qtTexts;
-    if (qtTexts.loadFor(QLocale::system()))
-        QApplication::installTranslator(&qtTexts);
 
     if (picturecheck::requested()) // SURADNICE_CHECK_PICTURES: see app/picturecheck.h
         return picturecheck::run();

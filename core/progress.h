@@ -13,6 +13,8 @@
 #include <exception>
 #include <functional>
 
+#include "core/translate.h"
+
 namespace progress {
 
 /// `done` of `total` steps are done; returns false to stop the work.
@@ -21,7 +23,9 @@ using Callback = std::function<bool(int done, int total)>;
 /// The work was stopped by its callback.
 class Cancelled : public std::exception {
 public:
-    const char* what() const noexcept override { return "Práca bola zrušená."; }
+    const char* what() const noexcept override {
+        return i18n::translate("progress", "Práca bola zrušená.");
+    }
 };
 
 /// Tells the callback, when there is one; throws Cancelled when it asks to stop.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/classcheck.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cmath>
 
@@ -43,8 +44,9 @@ QString taskKey(int task) {
 }
 
 QString handInKey() {
-    return QStringLiteral("Súbor je cvičenie študenta na odovzdanie, nie kľúč; kľúč triedy je "
-                          "kluc.sur.");
+    return QCoreApplication::translate(
+        "classcheck", "Súbor je cvičenie študenta na odovzdanie, nie kľúč; kľúč triedy je "
+                      "kluc.sur.");
 }
 
 QString firstFault(const check::Result& r) {
@@ -76,7 +78,8 @@ StudentReport checkExercise(const std::vector<exercise::Exercise>& key,
         if (sameTask(key[i], e))
             r.keyNumber = static_cast<int>(i + 1);
     if (r.keyNumber == 0) {
-        r.problem = QStringLiteral("Cvičenie súboru nie je v kľúči (zmenené zadanie?).");
+        r.problem = QCoreApplication::translate(
+            "classcheck", "Cvičenie súboru nie je v kľúči (zmenené zadanie?).");
         return r;
     }
     const exercise::Exercise& k = key[static_cast<std::size_t>(r.keyNumber - 1)];
@@ -88,7 +91,7 @@ StudentReport checkExercise(const std::vector<exercise::Exercise>& key,
     r.assignment = k.assignment;
     const exercise::Computed c = exercise::compute(k);
     if (!c.outcome.ok())
-        r.problem = QStringLiteral("Cvičenie kľúča sa nedá vypočítať.");
+        r.problem = QCoreApplication::translate("classcheck", "Cvičenie kľúča sa nedá vypočítať.");
     else
         r.result = check::evaluate(c.state, c.outcome, k, e.studentValues);
     // What the student typed under an id that no row of the task has.
@@ -162,7 +165,8 @@ std::vector<StudentReport> checkFiles(const QString& keyPath, const QStringList&
             StudentReport r;
             r.file = file;
             r.task = firstTask;
-            r.problem = QStringLiteral("Súbor neobsahuje hodnoty študenta.");
+            r.problem =
+                QCoreApplication::translate("classcheck", "Súbor neobsahuje hodnoty študenta.");
             reports.push_back(r);
         }
     }
@@ -193,7 +197,7 @@ void writeRows(const std::vector<StudentReport>& reports, QTextStream& out, QCha
                   QString::fromStdString(row.unit),
                   QString::fromStdString(check::toleranceBrief(row.category)),
                   QString::fromStdString(check::statusText(row.status)),
-                  row.firstFault ? QStringLiteral("áno") : QString()},
+                  row.firstFault ? QCoreApplication::translate("classcheck", "áno") : QString()},
                  separator);
         }
 }
@@ -303,7 +307,8 @@ void writeQuantityMarks(const std::vector<StudentReport>& reports, QTextStream& 
               QString::fromStdString(q.description), QString::number(q.students),
               QString::number(q.right), QString::number(q.wrong), QString::number(q.consequences),
               QString::number(q.empty), QString::number(q.firstFaults),
-              static_cast<int>(i) == most ? QStringLiteral("áno") : QString()},
+              static_cast<int>(i) == most ? QCoreApplication::translate("classcheck", "áno")
+                                          : QString()},
              separator);
     }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/dxfwriter.h"
+#include "core/translate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
@@ -33,37 +35,45 @@ std::string vectorLayer(double factor) { return "ODCHYLKA_x" + factorDigits(fact
 
 QByteArray bytes(const plan::Ground& ground, const Options& options) {
     if (ground.points.empty())
-        throw files::FileError(
-            QStringLiteral("Plán ešte nie je nakreslený – najprv vypočítaj úlohu."));
+        throw files::FileError(QCoreApplication::translate(
+            "dxfwriter", "Plán ešte nie je nakreslený – najprv vypočítaj úlohu."));
     // dxflib writes to a file by its name: a private one, read back whole.
     QTemporaryDir dir;
     if (!dir.isValid())
-        throw files::FileError(QStringLiteral("Dočasný priečinok pre výkres sa nedá vytvoriť: %1.")
-                                   .arg(dir.errorString()));
+        throw files::FileError(
+            QCoreApplication::translate("dxfwriter",
+                                        "Dočasný priečinok pre výkres sa nedá vytvoriť: %1.")
+                .arg(dir.errorString()));
     const QString path = dir.filePath(QStringLiteral("plan.dxf"));
     const platform::ModuleEntry part = platform::openModule(kModuleFile, kModuleEntry);
     if (!part.table)
-        throw files::FileError(QStringLiteral("Chýba súčasť programu, ktorá píše výkresy DXF: %1.")
-                                   .arg(QString::fromLocal8Bit(part.error.c_str())));
+        throw files::FileError(
+            QCoreApplication::translate("dxfwriter",
+                                        "Chýba súčasť programu, ktorá píše výkresy DXF: %1.")
+                .arg(QString::fromLocal8Bit(part.error.c_str())));
     const QByteArray encodedPath = QFile::encodeName(path);
     DrawingRequest request;
     request.ground = &ground;
     request.options = &options;
     request.path = encodedPath.constData();
     request.ellipseLayer = ellipseLayer(options.ellipseFactor);
-    request.ellipseCaption =
-        "Stredné elipsy chýb zväčšené " + factorDigits(options.ellipseFactor) + "×";
+    request.ellipseCaption = i18n::translate("dxfwriter", "Stredné elipsy chýb zväčšené ") +
+                             factorDigits(options.ellipseFactor) +
+                             i18n::translate("dxfwriter", "×");
     request.vectorLayer = vectorLayer(options.vectorFactor);
     if (!static_cast<const DrawingModule*>(part.table)->write(request))
-        throw files::FileError(QStringLiteral("Dočasný súbor výkresu sa nedá zapísať."));
+        throw files::FileError(
+            QCoreApplication::translate("dxfwriter", "Dočasný súbor výkresu sa nedá zapísať."));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw files::FileError(
-            QStringLiteral("Dočasný súbor výkresu sa nedá čítať: %1.").arg(file.errorString()));
+            QCoreApplication::translate("dxfwriter", "Dočasný súbor výkresu sa nedá čítať: %1.")
+                .arg(file.errorString()));
     const QByteArray data = file.readAll();
     // A drawing cut short (a full disk under the temporary folder) has no end mark.
     if (!data.trimmed().endsWith("EOF"))
-        throw files::FileError(QStringLiteral("Dočasný súbor výkresu sa nepodarilo zapísať celý."));
+        throw files::FileError(QCoreApplication::translate(
+            "dxfwriter", "Dočasný súbor výkresu sa nepodarilo zapísať celý."));
     return data;
 }
 

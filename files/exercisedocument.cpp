@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/exercisedocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -291,10 +292,13 @@ const exercise::Exercise& ExerciseDocument::load(const QString& path) {
 
 const exercise::Exercise& ExerciseDocument::show(std::size_t index) {
     if (index >= exerciseCount())
-        throw FileError(QStringLiteral("Súbor nemá cvičenie %1.").arg(index + 1));
+        throw FileError(QCoreApplication::translate("exercisedocument", "Súbor nemá cvičenie %1.")
+                            .arg(index + 1));
     if (!index_) {
         if (document_.exercises.empty())
-            throw FileError(QStringLiteral("Súbor nemá cvičenie %1.").arg(index + 1));
+            throw FileError(
+                QCoreApplication::translate("exercisedocument", "Súbor nemá cvičenie %1.")
+                    .arg(index + 1));
         shown_ = index;
         return document_.exercises[index];
     }
@@ -373,9 +377,10 @@ QString ExerciseDocument::title(const QString& caption) const {
         return caption;
     // With several exercises in the file, which of them is shown.
     const QString which =
-        exerciseCount() > 1
-            ? QStringLiteral(" (cvičenie %1 z %2)").arg(shown_ + 1).arg(exerciseCount())
-            : QString();
+        exerciseCount() > 1 ? QCoreApplication::translate("exercisedocument", " (cvičenie %1 z %2)")
+                                  .arg(shown_ + 1)
+                                  .arg(exerciseCount())
+                            : QString();
     return caption + QStringLiteral(" – ") + fileName() + which + QStringLiteral("[*]");
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/exercisefile.h"
+#include "core/translate.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -83,7 +85,7 @@ public:
     [[noreturn]] void fail(const QString& what) const {
         const QString where = text();
         if (where.isEmpty()) // an exercise read on its own, whose keys are named from it
-            throw FileError(QStringLiteral("Cvičenie %1").arg(what));
+            throw FileError(QCoreApplication::translate("exercisefile", "Cvičenie %1").arg(what));
         throw FileError(QStringLiteral("„%1“ %2").arg(where, what));
     }
 
@@ -97,26 +99,27 @@ private:
 
 QJsonObject objectAt(const QJsonValue& v, const Path& path) {
     if (!v.isObject())
-        path.fail(QStringLiteral("má byť objekt { … }."));
+        path.fail(QCoreApplication::translate("exercisefile", "má byť objekt { … }."));
     return v.toObject();
 }
 
 QJsonArray arrayAt(const QJsonValue& v, const Path& path) {
     if (!v.isArray())
-        path.fail(QStringLiteral("má byť zoznam [ … ]."));
+        path.fail(QCoreApplication::translate("exercisefile", "má byť zoznam [ … ]."));
     return v.toArray();
 }
 
 QJsonValue required(const QJsonObject& o, const QString& key, const Path& path) {
     QJsonValue v = o.value(key); // undefined only where the key is missing
     if (v.isUndefined())
-        (path / key).fail(QStringLiteral("chýba."));
+        (path / key).fail(QCoreApplication::translate("exercisefile", "chýba."));
     return v;
 }
 
 QString checkedLength(const QString& text, const Path& path) {
     if (text.size() > kMaxTextLength)
-        path.fail(QStringLiteral("má %1 znakov; pole prijme zo súboru najviac %2.")
+        path.fail(QCoreApplication::translate("exercisefile",
+                                              "má %1 znakov; pole prijme zo súboru najviac %2.")
                       .arg(text.size())
                       .arg(kMaxTextLength));
     return text;
@@ -124,7 +127,7 @@ QString checkedLength(const QString& text, const Path& path) {
 
 QString plainText(const QJsonValue& v, const Path& path) {
     if (!v.isString())
-        path.fail(QStringLiteral("má byť text v úvodzovkách."));
+        path.fail(QCoreApplication::translate("exercisefile", "má byť text v úvodzovkách."));
     return checkedLength(v.toString(), path);
 }
 
@@ -135,8 +138,9 @@ std::string numberText(const QJsonValue& v, const Path& path) {
         text = checkedLength(v.toString(), path);
         std::string bytes = text.toStdString(); // converted once: judged, then given
         if (!isPointNumber(bytes))
-            path.fail(QStringLiteral("„%1“ nie je číslo s desatinnou bodkou (napríklad "
-                                     "1250.37); iný text sa zapisuje ako {\"text\": \"…\"}.")
+            path.fail(QCoreApplication::translate(
+                          "exercisefile", "„%1“ nie je číslo s desatinnou bodkou (napríklad "
+                                          "1250.37); iný text sa zapisuje ako {\"text\": \"…\"}.")
                           .arg(text.left(40)));
         // A separator of one byte in UTF-8 takes the place of each point, byte for byte.
         if (const char separator = numtext::decimalSeparator();
@@ -152,7 +156,8 @@ std::string numberText(const QJsonValue& v, const Path& path) {
                v.isObject() && !typed.isUndefined()) {
         text = plainText(typed, path / QStringLiteral("text"));
     } else {
-        path.fail(QStringLiteral("má byť číslo ako text (\"1250.37\") alebo {\"text\": \"…\"}."));
+        path.fail(QCoreApplication::translate(
+            "exercisefile", "má byť číslo ako text (\"1250.37\") alebo {\"text\": \"…\"}."));
     }
     return text.toStdString();
 }
@@ -162,7 +167,7 @@ bool flag(const QJsonObject& o, const QString& key, const Path& path) {
     if (v.isUndefined())
         return false;
     if (!v.isBool())
-        (path / key).fail(QStringLiteral("má byť true alebo false."));
+        (path / key).fail(QCoreApplication::translate("exercisefile", "má byť true alebo false."));
     return v.toBool();
 }
 
@@ -173,8 +178,9 @@ const tasks::Task& taskOfKey(const QString& key, const Path& path) {
     QStringList keys;
     for (const tasks::Task& t : tasks::all())
         keys << u(t.stateKey);
-    path.fail(QStringLiteral("„%1“ nie je úloha tohto programu (úlohy: %2).")
-                  .arg(key.left(40), keys.join(QStringLiteral(", "))));
+    path.fail(
+        QCoreApplication::translate("exercisefile", "„%1“ nie je úloha tohto programu (úlohy: %2).")
+            .arg(key.left(40), keys.join(QStringLiteral(", "))));
 }
 
 /// The rows of a task's table: a list of objects with a member per column (a point
@@ -184,9 +190,10 @@ void readRows(exercise::Exercise& e, const tasks::Table& table, const QJsonObjec
     const Path rowsPath = path / u(table.key);
     const QJsonArray rows = arrayAt(required(o, u(table.key), path), rowsPath);
     if (rows.size() > kMaxRows)
-        rowsPath.fail(QStringLiteral("má %1 riadkov; tabuľka prijme najviac %2.")
-                          .arg(rows.size())
-                          .arg(kMaxRows));
+        rowsPath.fail(
+            QCoreApplication::translate("exercisefile", "má %1 riadkov; tabuľka prijme najviac %2.")
+                .arg(rows.size())
+                .arg(kMaxRows));
     // No start row stays behind the file's rows.
     for (const std::string& field : exercise::cellFields(e))
         e.texts.erase(field);
@@ -244,9 +251,10 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
             ? QJsonArray()
             : arrayAt(required(o, QStringLiteral("dane_body"), path), givenPath);
     if (given.size() != task.givenPointCount)
-        givenPath.fail(QStringLiteral("má mať pre túto úlohu %1 body, nie %2.")
-                           .arg(task.givenPointCount)
-                           .arg(given.size()));
+        givenPath.fail(
+            QCoreApplication::translate("exercisefile", "má mať pre túto úlohu %1 body, nie %2.")
+                .arg(task.givenPointCount)
+                .arg(given.size()));
     for (int i = 0; i < task.givenPointCount; ++i) {
         const Path pointPath = givenPath[i];
         const QJsonObject p = objectAt(given.at(i), pointPath);
@@ -289,7 +297,9 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
         const QJsonArray points = arrayAt(listed, newPath);
         const int count = static_cast<int>(task.newPoints.size());
         if (points.size() > count)
-            newPath.fail(QStringLiteral("má mať pre túto úlohu najviac %1 body.").arg(count));
+            newPath.fail(QCoreApplication::translate("exercisefile",
+                                                     "má mať pre túto úlohu najviac %1 body.")
+                             .arg(count));
         for (int i = 0; i < points.size(); ++i) {
             const QJsonObject p = objectAt(points.at(i), newPath[i]);
             if (const QJsonValue name = p.value(QStringLiteral("cislo")); !name.isUndefined())
@@ -439,7 +449,7 @@ const OriginKey kOrigins[] = {{pointlist::Origin::Typed, "zadany"},
 
 double finiteNumber(const QJsonValue& v, const Path& path) {
     if (!v.isDouble() || !std::isfinite(v.toDouble()))
-        path.fail(QStringLiteral("má byť číslo."));
+        path.fail(QCoreApplication::translate("exercisefile", "má byť číslo."));
     return v.toDouble();
 }
 
@@ -448,7 +458,7 @@ pointlist::Point readPoint(const QJsonObject& o, const Path& path) {
     const Path numberPath = path / QStringLiteral("cislo");
     p.number = plainText(required(o, QStringLiteral("cislo"), path), numberPath).toStdString();
     if (p.number.empty())
-        numberPath.fail(QStringLiteral("je prázdne."));
+        numberPath.fail(QCoreApplication::translate("exercisefile", "je prázdne."));
     p.Y = finiteNumber(required(o, QStringLiteral("Y"), path), path / QStringLiteral("Y"));
     p.X = finiteNumber(required(o, QStringLiteral("X"), path), path / QStringLiteral("X"));
     if (o.contains(QStringLiteral("Z")))
@@ -457,7 +467,7 @@ pointlist::Point readPoint(const QJsonObject& o, const Path& path) {
         const Path m = path / QStringLiteral("mXY");
         p.mXY = finiteNumber(o.value(QStringLiteral("mXY")), m);
         if (*p.mXY < 0)
-            m.fail(QStringLiteral("nemôže byť záporná."));
+            m.fail(QCoreApplication::translate("exercisefile", "nemôže byť záporná."));
     }
     if (o.contains(QStringLiteral("kod")))
         p.code =
@@ -472,7 +482,8 @@ pointlist::Point readPoint(const QJsonObject& o, const Path& path) {
                 known = true;
             }
         if (!known)
-            originPath.fail(QStringLiteral("má byť „zadany“, „importovany“ alebo „vypocitany“."));
+            originPath.fail(QCoreApplication::translate(
+                "exercisefile", "má byť „zadany“, „importovany“ alebo „vypocitany“."));
     }
     if (o.contains(QStringLiteral("uloha")))
         p.task = plainText(o.value(QStringLiteral("uloha")), path / QStringLiteral("uloha"))
@@ -512,7 +523,7 @@ pointlist::PointList pointList(const Document& document) {
         const pointlist::Point p = readPoint(objectAt(points.at(i), path), path);
         if (!list.add(p))
             (path / QStringLiteral("cislo"))
-                .fail(QStringLiteral("„%1“ je v zozname dvakrát.")
+                .fail(QCoreApplication::translate("exercisefile", "„%1“ je v zozname dvakrát.")
                           .arg(QString::fromStdString(p.number).left(40)));
     }
     return list;
@@ -753,16 +764,19 @@ QByteArray toJson(const std::vector<exercise::Exercise>& exercises) {
 
 void checkHead(const QJsonValue& format, const QJsonValue& version) {
     if (!format.isString() || format.toString() != u(kFormat))
-        throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice (kľúč "
-                                       "„format“ má byť „%1“).")
+        throw FileError(QCoreApplication::translate(
+                            "exercisefile", "Súbor nie je cvičenie programu Súradnice (kľúč "
+                                            "„format“ má byť „%1“).")
                             .arg(u(kFormat)));
     if (!version.isDouble() || version.toDouble() != static_cast<double>(version.toInt()) ||
         version.toInt() < 1)
-        throw FileError(QStringLiteral("Kľúč „version“ má byť celé kladné číslo."));
+        throw FileError(QCoreApplication::translate("exercisefile",
+                                                    "Kľúč „version“ má byť celé kladné číslo."));
     if (version.toInt() > kVersion)
-        throw FileError(QStringLiteral("Súbor je vo verzii formátu %1, ktorú zapisuje novší "
-                                       "program; tento číta verziu %2. Otvorte ho novšou "
-                                       "verziou programu Súradnice.")
+        throw FileError(QCoreApplication::translate(
+                            "exercisefile", "Súbor je vo verzii formátu %1, ktorú zapisuje novší "
+                                            "program; tento číta verziu %2. Otvorte ho novšou "
+                                            "verziou programu Súradnice.")
                             .arg(version.toInt())
                             .arg(kVersion));
 }
@@ -774,17 +788,22 @@ QString decodeKey(const QByteArray& quoted) {
 }
 
 QString duplicateKeyProblem(Position at, const QString& key) {
-    return QStringLiteral("Riadok %1, stĺpec %2: kľúč „%3“ je v tom istom objekte dvakrát.")
+    return QCoreApplication::translate(
+               "exercisefile", "Riadok %1, stĺpec %2: kľúč „%3“ je v tom istom objekte dvakrát.")
         .arg(at.line)
         .arg(at.column)
         .arg(key.left(40));
 }
 
 QString exerciseProblem(int index, const QString& problem) {
-    return QStringLiteral("Cvičenie %1: %2").arg(index + 1).arg(problem);
+    return QCoreApplication::translate("exercisefile", "Cvičenie %1: %2")
+        .arg(index + 1)
+        .arg(problem);
 }
 
-QString noExercisesProblem() { return QStringLiteral("Súbor neobsahuje žiadne cvičenie."); }
+QString noExercisesProblem() {
+    return QCoreApplication::translate("exercisefile", "Súbor neobsahuje žiadne cvičenie.");
+}
 
 QString syntaxProblem(Position at, QJsonParseError::ParseError error) {
     QString reason;
@@ -792,49 +811,56 @@ QString syntaxProblem(Position at, QJsonParseError::ParseError error) {
     case QJsonParseError::NoError:
         break;
     case QJsonParseError::UnterminatedObject:
-        reason = QStringLiteral("objekt nie je ukončený, chýba čiarka alebo „}“");
+        reason = QCoreApplication::translate("exercisefile",
+                                             "objekt nie je ukončený, chýba čiarka alebo „}“");
         break;
     case QJsonParseError::MissingNameSeparator:
-        reason = QStringLiteral("za kľúčom chýba dvojbodka");
+        reason = QCoreApplication::translate("exercisefile", "za kľúčom chýba dvojbodka");
         break;
     case QJsonParseError::UnterminatedArray:
-        reason = QStringLiteral("zoznam nie je ukončený, chýba čiarka alebo „]“");
+        reason = QCoreApplication::translate("exercisefile",
+                                             "zoznam nie je ukončený, chýba čiarka alebo „]“");
         break;
     case QJsonParseError::MissingValueSeparator:
-        reason = QStringLiteral("medzi hodnotami zoznamu chýba čiarka");
+        reason =
+            QCoreApplication::translate("exercisefile", "medzi hodnotami zoznamu chýba čiarka");
         break;
     case QJsonParseError::IllegalValue:
-        reason = QStringLiteral("neplatná hodnota");
+        reason = QCoreApplication::translate("exercisefile", "neplatná hodnota");
         break;
     case QJsonParseError::TerminationByNumber:
-        reason = QStringLiteral("súbor sa končí číslom");
+        reason = QCoreApplication::translate("exercisefile", "súbor sa končí číslom");
         break;
     case QJsonParseError::IllegalNumber:
-        reason = QStringLiteral("neplatné číslo");
+        reason = QCoreApplication::translate("exercisefile", "neplatné číslo");
         break;
     case QJsonParseError::IllegalEscapeSequence:
-        reason = QStringLiteral("neplatný znak za „\\“ v texte");
+        reason = QCoreApplication::translate("exercisefile", "neplatný znak za „\\“ v texte");
         break;
     case QJsonParseError::IllegalUTF8String:
-        reason = QStringLiteral("text nie je platné UTF-8");
+        reason = QCoreApplication::translate("exercisefile", "text nie je platné UTF-8");
         break;
     case QJsonParseError::UnterminatedString:
-        reason = QStringLiteral("text nie je ukončený úvodzovkami");
+        reason = QCoreApplication::translate("exercisefile", "text nie je ukončený úvodzovkami");
         break;
     case QJsonParseError::MissingObject:
-        reason = QStringLiteral("za čiarkou chýba kľúč");
+        reason = QCoreApplication::translate("exercisefile", "za čiarkou chýba kľúč");
         break;
     case QJsonParseError::DeepNesting:
-        reason = QStringLiteral("zátvorky sú vnorené hlbšie ako %1 úrovní").arg(kMaxNesting);
+        reason =
+            QCoreApplication::translate("exercisefile", "zátvorky sú vnorené hlbšie ako %1 úrovní")
+                .arg(kMaxNesting);
         break;
     case QJsonParseError::DocumentTooLarge:
-        reason = QStringLiteral("dokument je príliš veľký");
+        reason = QCoreApplication::translate("exercisefile", "dokument je príliš veľký");
         break;
     case QJsonParseError::GarbageAtEnd:
-        reason = QStringLiteral("za koncom dokumentu nasleduje ďalší text");
+        reason =
+            QCoreApplication::translate("exercisefile", "za koncom dokumentu nasleduje ďalší text");
         break;
     }
-    return QStringLiteral("Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
+    return QCoreApplication::translate("exercisefile",
+                                       "Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
         .arg(at.line)
         .arg(at.column)
         .arg(reason);
@@ -895,8 +921,9 @@ Document documentFromJson(const QByteArray& document) {
         throw FileError(syntaxProblem({line, column}, error.error));
     }
     if (!doc.isObject())
-        throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice: chýba "
-                                       "objekt { \"format\": … }."));
+        throw FileError(QCoreApplication::translate(
+            "exercisefile", "Súbor nie je cvičenie programu Súradnice: chýba "
+                            "objekt { \"format\": … }."));
     checkDuplicateKeys(document);
     const QJsonObject root = doc.object();
     checkHead(root.value(QStringLiteral("format")), root.value(QStringLiteral("version")));
@@ -930,19 +957,21 @@ QByteArray readFile(const QString& path) {
     QFile file;
     files::openForReading(file, path);
     if (file.size() > kMaxFileSize)
-        throw FileError(QStringLiteral("Súbor „%1“ má %2 MiB; program otvára súbory najviac "
-                                       "do %3 MiB.")
+        throw FileError(QCoreApplication::translate(
+                            "exercisefile", "Súbor „%1“ má %2 MiB; program otvára súbory najviac "
+                                            "do %3 MiB.")
                             .arg(fileName(path))
                             .arg(file.size() / (1024 * 1024))
                             .arg(kMaxFileSize / (1024 * 1024)));
     const QByteArray data = file.read(kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        throw FileError(QStringLiteral("Súbor „%1“ sa nedá čítať: %2.")
+        throw FileError(QCoreApplication::translate("exercisefile", "Súbor „%1“ sa nedá čítať: %2.")
                             .arg(fileName(path), file.errorString()));
     if (data.size() > kMaxFileSize)
-        throw FileError(QStringLiteral("Súbor „%1“ je väčší ako %2 MiB.")
-                            .arg(fileName(path))
-                            .arg(kMaxFileSize / (1024 * 1024)));
+        throw FileError(
+            QCoreApplication::translate("exercisefile", "Súbor „%1“ je väčší ako %2 MiB.")
+                .arg(fileName(path))
+                .arg(kMaxFileSize / (1024 * 1024)));
     return data;
 }
 

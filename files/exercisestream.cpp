@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/exercisestream.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFileDevice>
 #include <QJsonArray>
@@ -86,7 +87,9 @@ private:
             chunk = device_->read(kChunk);
         if (auto* file = qobject_cast<QFileDevice*>(device_);
             file && file->error() != QFileDevice::NoError)
-            throw FileError(QStringLiteral("Súbor sa nedá čítať: %1.").arg(file->errorString()));
+            throw FileError(
+                QCoreApplication::translate("exercisestream", "Súbor sa nedá čítať: %1.")
+                    .arg(file->errorString()));
         return chunk;
     }
     /// The next bytes from pos_ on, read ahead when the buffer holds fewer.
@@ -116,7 +119,8 @@ private:
     }
     /// A fault of the document's syntax at at_, in this reader's words.
     [[noreturn]] void fail(const QString& what) const {
-        throw FileError(QStringLiteral("Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
+        throw FileError(QCoreApplication::translate(
+                            "exercisestream", "Súbor nie je platný JSON: riadok %1, stĺpec %2: %3.")
                             .arg(at_.line)
                             .arg(at_.column)
                             .arg(what));
@@ -190,14 +194,16 @@ private:
         for (;;) {
             const int c = peek();
             if (c < 0)
-                throw ScanFault{QStringLiteral("text nie je ukončený úvodzovkami")};
+                throw ScanFault{QCoreApplication::translate("exercisestream",
+                                                            "text nie je ukončený úvodzovkami")};
             advance();
             if (c == '"')
                 return escaped;
             if (c == '\\') {
                 escaped = true;
                 if (peek() < 0)
-                    throw ScanFault{QStringLiteral("text nie je ukončený úvodzovkami")};
+                    throw ScanFault{QCoreApplication::translate(
+                        "exercisestream", "text nie je ukončený úvodzovkami")};
                 advance();
             }
         }
@@ -224,7 +230,8 @@ private:
             do {
                 c = peek();
                 if (c < 0)
-                    throw ScanFault{QStringLiteral("súbor sa končí pred zatvorením „%1“")
+                    throw ScanFault{QCoreApplication::translate(
+                                        "exercisestream", "súbor sa končí pred zatvorením „%1“")
                                         .arg(QLatin1Char(open.back()))};
                 if (c == '"') {
                     if (keysOut_) {
@@ -246,9 +253,10 @@ private:
                 }
                 if (c == '}' || c == ']') {
                     if (open.back() != (c == '}' ? '{' : '['))
-                        throw ScanFault{QStringLiteral("„%1“ nezatvára „%2“")
-                                            .arg(QChar(c))
-                                            .arg(QChar(open.back()))};
+                        throw ScanFault{
+                            QCoreApplication::translate("exercisestream", "„%1“ nezatvára „%2“")
+                                .arg(QChar(c))
+                                .arg(QChar(open.back()))};
                     open.pop_back();
                     if (keysOut_)
                         objects_.pop_back();
@@ -273,8 +281,10 @@ private:
             ++n;
         }
         if (n == 0)
-            throw ScanFault{c < 0 ? QStringLiteral("súbor sa končí, kde má byť hodnota")
-                                  : QStringLiteral("očakáva sa hodnota")};
+            throw ScanFault{
+                c < 0 ? QCoreApplication::translate("exercisestream",
+                                                    "súbor sa končí, kde má byť hodnota")
+                      : QCoreApplication::translate("exercisestream", "očakáva sa hodnota")};
     }
 
     /// A value of the top level, judged by Qt's JSON reader as in the whole document.
@@ -293,7 +303,8 @@ private:
             [&](const QByteArray& after) { return valueFromJson(raw, kTopLevel, start, after); });
     }
     [[noreturn]] static void tooLong(Position at) {
-        throw FileError(QStringLiteral("Riadok %1, stĺpec %2: hodnota má viac ako %3 MiB.")
+        throw FileError(QCoreApplication::translate(
+                            "exercisestream", "Riadok %1, stĺpec %2: hodnota má viac ako %3 MiB.")
                             .arg(at.line)
                             .arg(at.column)
                             .arg(kMaxTopValue / (1024 * 1024)));
@@ -310,7 +321,8 @@ private:
                     const QString problem = syntaxProblemOf({}, start, {});
                     if (!problem.isEmpty())
                         throw FileError(problem);
-                    fail(QStringLiteral("dokument má začínať objektom { … }"));
+                    fail(QCoreApplication::translate("exercisestream",
+                                                     "dokument má začínať objektom { … }"));
                 }
                 advance();
             }
@@ -318,12 +330,14 @@ private:
         skipSpace();
         const int c = peek();
         if (c < 0)
-            failAt({}, QStringLiteral("súbor je prázdny"));
+            failAt({}, QCoreApplication::translate("exercisestream", "súbor je prázdny"));
         if (c == '[')
-            throw FileError(QStringLiteral("Súbor nie je cvičenie programu Súradnice: chýba "
-                                           "objekt { \"format\": … }."));
+            throw FileError(QCoreApplication::translate(
+                "exercisestream", "Súbor nie je cvičenie programu Súradnice: chýba "
+                                  "objekt { \"format\": … }."));
         if (c != '{')
-            failAt({}, QStringLiteral("dokument má začínať objektom { … }"));
+            failAt({}, QCoreApplication::translate("exercisestream",
+                                                   "dokument má začínať objektom { … }"));
         advance();
     }
 
@@ -339,9 +353,11 @@ private:
                     return false;
                 }
                 if (c != ',')
-                    failAt("{\"\":0", c < 0
-                                          ? QStringLiteral("súbor sa končí pred zatvorením „{“")
-                                          : QStringLiteral("za hodnotou má byť čiarka alebo „}“"));
+                    failAt("{\"\":0",
+                           c < 0 ? QCoreApplication::translate("exercisestream",
+                                                               "súbor sa končí pred zatvorením „{“")
+                                 : QCoreApplication::translate(
+                                       "exercisestream", "za hodnotou má byť čiarka alebo „}“"));
                 advance();
                 afterValue_ = false;
                 afterComma_ = true;
@@ -353,8 +369,10 @@ private:
             }
             if (c != '"')
                 failAt(afterComma_ ? "{\"\":0," : "{",
-                       c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „{“")
-                             : QStringLiteral("očakáva sa kľúč v úvodzovkách"));
+                       c < 0 ? QCoreApplication::translate("exercisestream",
+                                                           "súbor sa končí pred zatvorením „{“")
+                             : QCoreApplication::translate("exercisestream",
+                                                           "očakáva sa kľúč v úvodzovkách"));
             const Position keyAt = at_;
             const QByteArray before = afterComma_ ? "{\"\":0," : "{";
             afterComma_ = false;
@@ -379,7 +397,8 @@ private:
             keys_.insert(digest);
             skipSpace();
             if (peek() != ':')
-                failAt("{\"\"", QStringLiteral("za kľúčom má byť dvojbodka"));
+                failAt("{\"\"",
+                       QCoreApplication::translate("exercisestream", "za kľúčom má byť dvojbodka"));
             advance();
             skipSpace();
             afterValue_ = true;
@@ -424,16 +443,18 @@ private:
     }
 
     [[noreturn]] static void notAnArray() {
-        throw FileError(QStringLiteral("„cvicenia“ má byť zoznam [ … ]."));
+        throw FileError(
+            QCoreApplication::translate("exercisestream", "„cvicenia“ má byť zoznam [ … ]."));
     }
 
     void endDocument() {
         skipSpace();
         if (peek() >= 0)
-            failAt("{}", QStringLiteral("za koncom dokumentu nasleduje ďalší text"));
+            failAt("{}", QCoreApplication::translate("exercisestream",
+                                                     "za koncom dokumentu nasleduje ďalší text"));
         checkHead(format_, version_);
         if (!hasExercises_)
-            throw FileError(QStringLiteral("„cvicenia“ chýba."));
+            throw FileError(QCoreApplication::translate("exercisestream", "„cvicenia“ chýba."));
         if (!deferred_) {
             state_ = State::Done;
             return;
@@ -443,7 +464,8 @@ private:
         // Back to the exercises, which were gone over once already.
         if (!device_->seek(mark_.offset))
             throw FileError(
-                QStringLiteral("Súbor sa nedá čítať znova: %1.").arg(device_->errorString()));
+                QCoreApplication::translate("exercisestream", "Súbor sa nedá čítať znova: %1.")
+                    .arg(device_->errorString()));
         buffer_.clear();
         pos_ = 0;
         base_ = mark_.offset;
@@ -459,10 +481,12 @@ private:
         spool_ = std::make_unique<QTemporaryFile>();
         if (!spool_->open())
             throw FileError(
-                QStringLiteral("Dočasný súbor sa nedá vytvoriť: %1.").arg(spool_->errorString()));
+                QCoreApplication::translate("exercisestream", "Dočasný súbor sa nedá vytvoriť: %1.")
+                    .arg(spool_->errorString()));
         const auto write = [this](const char* data, qint64 size) {
             if (spool_->write(data, size) != size)
-                throw FileError(QStringLiteral("Dočasný súbor sa nedá zapísať: %1.")
+                throw FileError(QCoreApplication::translate("exercisestream",
+                                                            "Dočasný súbor sa nedá zapísať: %1.")
                                     .arg(spool_->errorString()));
         };
         write(buffer_.constData() + pos_, buffer_.size() - pos_);
@@ -474,7 +498,8 @@ private:
         device_ = spool_.get();
         if (!device_->seek(0))
             throw FileError(
-                QStringLiteral("Dočasný súbor sa nedá čítať: %1.").arg(spool_->errorString()));
+                QCoreApplication::translate("exercisestream", "Dočasný súbor sa nedá čítať: %1.")
+                    .arg(spool_->errorString()));
         buffer_.clear();
         pos_ = 0;
         base_ = 0;
@@ -494,14 +519,18 @@ private:
                 return false;
             }
             if (c != ',')
-                failAt("{\"\":[0", c < 0 ? QStringLiteral("súbor sa končí pred zatvorením „[“")
-                                         : QStringLiteral("za cvičením má byť čiarka alebo „]“"));
+                failAt("{\"\":[0",
+                       c < 0 ? QCoreApplication::translate("exercisestream",
+                                                           "súbor sa končí pred zatvorením „[“")
+                             : QCoreApplication::translate("exercisestream",
+                                                           "za cvičením má byť čiarka alebo „]“"));
             advance();
             skipSpace();
             c = peek();
         }
         if (c == ']')
-            failAt(kLaterExercise, QStringLiteral("za čiarkou má nasledovať cvičenie"));
+            failAt(kLaterExercise, QCoreApplication::translate(
+                                       "exercisestream", "za čiarkou má nasledovať cvičenie"));
         const Position start = at_;
         QByteArray& bytes = element_;
         bytes.truncate(0); // its room kept from the last exercise
@@ -525,8 +554,9 @@ private:
         item = Item{};
         item.index = count_++;
         if (!whole) {
-            item.problem = QStringLiteral("Cvičenie má viac ako %1 MiB.")
-                               .arg(kMaxExerciseSize / (1024 * 1024));
+            item.problem =
+                QCoreApplication::translate("exercisestream", "Cvičenie má viac ako %1 MiB.")
+                    .arg(kMaxExerciseSize / (1024 * 1024));
             return true;
         }
         try {

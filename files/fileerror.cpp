@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/fileerror.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,18 +16,19 @@ namespace {
 QString kindOf(platform::FileKind kind) {
     switch (kind) {
     case platform::FileKind::Folder:
-        return QStringLiteral("je to priečinok, nie súbor");
+        return QCoreApplication::translate("fileerror", "je to priečinok, nie súbor");
     case platform::FileKind::Pipe:
-        return QStringLiteral("je to pomenovaná rúra, nie obyčajný súbor");
+        return QCoreApplication::translate("fileerror",
+                                           "je to pomenovaná rúra, nie obyčajný súbor");
     case platform::FileKind::Device:
-        return QStringLiteral("je to zariadenie, nie obyčajný súbor");
+        return QCoreApplication::translate("fileerror", "je to zariadenie, nie obyčajný súbor");
     case platform::FileKind::Socket:
-        return QStringLiteral("je to soket, nie obyčajný súbor");
+        return QCoreApplication::translate("fileerror", "je to soket, nie obyčajný súbor");
     case platform::FileKind::Regular:
     case platform::FileKind::Other:
         break;
     }
-    return QStringLiteral("nie je to obyčajný súbor");
+    return QCoreApplication::translate("fileerror", "nie je to obyčajný súbor");
 }
 
 } // namespace
@@ -34,7 +36,8 @@ QString kindOf(platform::FileKind kind) {
 void openForReading(QFile& file, const QString& path) {
     const QString name = QFileInfo(path).fileName();
     const auto refuse = [&name](const QString& reason) {
-        throw FileError(QStringLiteral("Súbor „%1“ sa nedá čítať: %2.").arg(name, reason));
+        throw FileError(QCoreApplication::translate("fileerror", "Súbor „%1“ sa nedá čítať: %2.")
+                            .arg(name, reason));
     };
     if (path.startsWith(QLatin1Char(':'))) { // stored in the program, as QFile reads it
         file.setFileName(path);
@@ -58,17 +61,19 @@ void saveAtomically(const QString& path, const QByteArray& data) {
     // Unbuffered: a write the disk cannot take fails here. Through the buffer, a small
     // file cut short by a full disk was committed as if whole.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw FileError(
-            QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.").arg(name, file.errorString()));
+        throw FileError(QCoreApplication::translate("fileerror", "Súbor „%1“ sa nedá zapísať: %2.")
+                            .arg(name, file.errorString()));
     if (file.write(data) != data.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         throw FileError(
-            QStringLiteral("Súbor „%1“ sa nepodarilo zapísať celý: %2.").arg(name, reason));
+            QCoreApplication::translate("fileerror", "Súbor „%1“ sa nepodarilo zapísať celý: %2.")
+                .arg(name, reason));
     }
     if (!file.commit())
         throw FileError(
-            QStringLiteral("Súbor „%1“ sa nepodarilo uložiť: %2.").arg(name, file.errorString()));
+            QCoreApplication::translate("fileerror", "Súbor „%1“ sa nepodarilo uložiť: %2.")
+                .arg(name, file.errorString()));
 }
 
 } // namespace files

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/moodlexml.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QXmlStreamWriter>
 #include <cmath>
@@ -33,12 +34,13 @@ void text(QXmlStreamWriter& xml, const QString& element, const QString& value, b
 QString exerciseHtml(const classwork::Generated& g) {
     const exercise::Exercise& e = g.exercise;
     const tasks::Task& t = tasks::task(e.task);
-    QString html = QStringLiteral("<p><b>Cvičenie č. %1").arg(g.number);
+    QString html = QCoreApplication::translate("moodlexml", "<p><b>Cvičenie č. %1").arg(g.number);
     if (!g.student.name.empty())
         html += QStringLiteral(" – %1").arg(h(roster::displayName(g.student)));
     html += QStringLiteral("</b><br>%1</p>").arg(h(tasks::sheetCaption(t)));
-    html += QStringLiteral("<p>Dané body:</p><table border=\"1\" cellpadding=\"3\"><tr><th>č. "
-                           "b.</th><th>Y [m]</th><th>X [m]</th>");
+    html += QCoreApplication::translate(
+        "moodlexml", "<p>Dané body:</p><table border=\"1\" cellpadding=\"3\"><tr><th>č. "
+                     "b.</th><th>Y [m]</th><th>X [m]</th>");
     if (e.accuracy)
         html += QStringLiteral("<th>mXY [m]</th>");
     html += QStringLiteral("</tr>");
@@ -50,11 +52,12 @@ QString exerciseHtml(const classwork::Generated& g) {
             html += QStringLiteral("<td>%1</td>").arg(h(e.text(p.meanError.field)));
         html += QStringLiteral("</tr>");
     }
-    html += QStringLiteral("</table><p>Merané hodnoty:</p><table border=\"1\" "
-                           "cellpadding=\"3\"><tr><th>veličina</th><th>čo sa meralo</th>"
-                           "<th>hodnota</th>");
+    html += QCoreApplication::translate(
+        "moodlexml", "</table><p>Merané hodnoty:</p><table border=\"1\" "
+                     "cellpadding=\"3\"><tr><th>veličina</th><th>čo sa meralo</th>"
+                     "<th>hodnota</th>");
     if (e.accuracy)
-        html += QStringLiteral("<th>stredná chyba</th>");
+        html += QCoreApplication::translate("moodlexml", "<th>stredná chyba</th>");
     html += QStringLiteral("</tr>");
     for (const tasks::Measured& m : t.measured) {
         const QString unit =
@@ -81,7 +84,8 @@ QByteArray quiz(const std::vector<classwork::Generated>& exercises, const QStrin
     xml.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
     text(xml, QStringLiteral("category"),
          QStringLiteral("$course$/top/") +
-             (category.isEmpty() ? QStringLiteral("Súradnice") : category));
+             (category.isEmpty() ? QCoreApplication::translate("moodlexml", "Súradnice")
+                                 : category));
     xml.writeEndElement();
     for (const classwork::Generated& g : exercises) {
         const exercise::Computed c = exercise::compute(g.exercise);
@@ -98,13 +102,15 @@ QByteArray quiz(const std::vector<classwork::Generated>& exercises, const QStrin
             xml.writeStartElement(QStringLiteral("question"));
             xml.writeAttribute(QStringLiteral("type"), QStringLiteral("numerical"));
             text(xml, QStringLiteral("name"),
-                 QStringLiteral("Cvičenie %1%2 – %3").arg(g.number).arg(who, q(row.symbol)));
-            QString ask =
-                QStringLiteral("<p>Vypočítajte %1 (%2)").arg(h(row.symbol), h(row.description));
+                 QCoreApplication::translate("moodlexml", "Cvičenie %1%2 – %3")
+                     .arg(g.number)
+                     .arg(who, q(row.symbol)));
+            QString ask = QCoreApplication::translate("moodlexml", "<p>Vypočítajte %1 (%2)")
+                              .arg(h(row.symbol), h(row.description));
             if (!unit.isEmpty())
                 ask += QStringLiteral(" v %1").arg(unit);
             if (row.id.rfind("rot", 0) == 0)
-                ask += QStringLiteral(", od 0 do 200 gon");
+                ask += QCoreApplication::translate("moodlexml", ", od 0 do 200 gon");
             ask += QStringLiteral(".</p>");
             text(xml, QStringLiteral("questiontext"), data + ask, true);
             text(xml, QStringLiteral("generalfeedback"), QString(), true);

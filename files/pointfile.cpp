@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/pointfile.h"
+#include "core/translate.h"
 
 #include <cmath>
 #include <map>
@@ -65,10 +66,10 @@ std::string textProblem(const std::string& line) {
     for (std::size_t i = 0; i < line.size();) {
         const std::size_t n = utf8Length(line, i);
         if (n == 0)
-            return "nie je text v kódovaní UTF-8";
+            return i18n::translate("pointfile", "nie je text v kódovaní UTF-8");
         const auto b = static_cast<unsigned char>(line[i]);
         if (n == 1 && ((b < 0x20 && b != '\t') || b == 0x7F))
-            return "obsahuje riadiaci znak";
+            return i18n::translate("pointfile", "obsahuje riadiaci znak");
         i += n;
     }
     return std::string();
@@ -181,14 +182,16 @@ std::string coordinate(const std::string& cell, const char* name, char decimal, 
     case NumberRead::Ok:
         return std::string();
     case NumberRead::OutOfRange:
-        return std::string(name) + " " + marked(cell) + " je mimo rozsahu čísel";
+        return std::string(name) + " " + marked(cell) +
+               i18n::translate("pointfile", " je mimo rozsahu čísel");
     case NumberRead::NotANumber:
         break;
     }
     if (cell.empty())
-        return std::string(name) + " chýba";
-    return std::string(name) + " " + marked(cell) + " nie je číslo s desatinnou " +
-           (decimal == ',' ? "čiarkou" : "bodkou");
+        return std::string(name) + i18n::translate("pointfile", " chýba");
+    return std::string(name) + " " + marked(cell) +
+           i18n::translate("pointfile", " nie je číslo s desatinnou ") +
+           (decimal == ',' ? i18n::translate("pointfile", "čiarkou") : "bodkou");
 }
 
 std::string upper(std::string s) {
@@ -201,14 +204,18 @@ std::string upper(std::string s) {
 // Why a header's columns do not stand for number, Y, X: X named before Y.
 std::string headerProblem(const std::vector<std::string>& cells) {
     if (cells.size() >= 3 && upper(cells[1]) == "X" && upper(cells[2]) == "Y")
-        return "hlavička uvádza X pred Y; stĺpce sa čítajú v poradí číslo, Y, X";
+        return i18n::translate("pointfile",
+                               "hlavička uvádza X pred Y; stĺpce sa čítajú v poradí číslo, Y, X");
     return std::string();
 }
 
 std::string columnsProblem(std::size_t count) {
-    const char* word = count == 1 ? "stĺpec" : (count >= 2 && count <= 4 ? "stĺpce" : "stĺpcov");
-    return "má " + std::to_string(count) + " " + word +
-           "; čítajú sa číslo bodu, Y, X, prípadne Z a kód";
+    const char* word = count == 1
+                           ? i18n::translate("pointfile", "stĺpec")
+                           : (count >= 2 && count <= 4 ? i18n::translate("pointfile", "stĺpce")
+                                                       : i18n::translate("pointfile", "stĺpcov"));
+    return i18n::translate("pointfile", "má ") + std::to_string(count) + " " + word +
+           i18n::translate("pointfile", "; čítajú sa číslo bodu, Y, X, prípadne Z a kód");
 }
 
 // ---- Writing ------------------------------------------------------------------------
@@ -258,7 +265,7 @@ Reading read(const std::string& text, const Format& format) {
         line.number = static_cast<int>(i + 1);
         line.problem = textProblem(lines[i]);
         if (line.problem.empty() && !splitCells(lines[i], format.separator, line.cells))
-            line.problem = "úvodzovky nie sú uzavreté";
+            line.problem = i18n::translate("pointfile", "úvodzovky nie sú uzavreté");
         if (headerPending) {
             headerPending = false;
             line.header = true;
@@ -271,10 +278,11 @@ Reading read(const std::string& text, const Format& format) {
             if (c.size() < 3 || c.size() > 5) {
                 line.problem = columnsProblem(c.size());
             } else if (c[0].empty()) {
-                line.problem = "chýba číslo bodu";
+                line.problem = i18n::translate("pointfile", "chýba číslo bodu");
             } else if (c[0].size() > kMaxTextBytes) {
-                line.problem =
-                    "číslo bodu je dlhšie ako " + std::to_string(kMaxTextBytes) + " bajtov";
+                line.problem = i18n::translate("pointfile", "číslo bodu je dlhšie ako ") +
+                               std::to_string(kMaxTextBytes) +
+                               i18n::translate("pointfile", " bajtov");
             } else {
                 p.number = c[0];
                 line.problem = coordinate(c[1], "Y", format.decimal, p.Y);
@@ -294,25 +302,28 @@ Reading read(const std::string& text, const Format& format) {
                         code = c[4];
                 }
                 if (line.problem.empty() && code.size() > kMaxTextBytes)
-                    line.problem = "kód je dlhší ako " + std::to_string(kMaxTextBytes) + " bajtov";
+                    line.problem = i18n::translate("pointfile", "kód je dlhší ako ") +
+                                   std::to_string(kMaxTextBytes) +
+                                   i18n::translate("pointfile", " bajtov");
                 p.code = code;
             }
             if (line.problem.empty()) {
                 const auto [it, fresh] = seen.emplace(p.number, line.number);
                 if (!fresh)
-                    line.problem = "číslo bodu " + marked(p.number) + " je už na riadku " +
+                    line.problem = i18n::translate("pointfile", "číslo bodu ") + marked(p.number) +
+                                   i18n::translate("pointfile", " je už na riadku ") +
                                    std::to_string(it->second);
                 else
                     reading.points.push_back(p);
             }
         }
         if (!line.problem.empty())
-            reading.problems.push_back("riadok " + std::to_string(line.number) + ": " +
-                                       line.problem);
+            reading.problems.push_back(i18n::translate("pointfile", "riadok ") +
+                                       std::to_string(line.number) + ": " + line.problem);
         reading.lines.push_back(std::move(line));
     }
     if (reading.problems.empty() && reading.points.empty())
-        reading.problems.push_back("súbor neobsahuje žiadny bod");
+        reading.problems.push_back(i18n::translate("pointfile", "súbor neobsahuje žiadny bod"));
     return reading;
 }
 
@@ -373,11 +384,11 @@ std::string write(const std::vector<pointlist::Point>& points, const Format& for
     const std::string sep(1, format.separator);
     std::string out;
     if (format.header) {
-        out += "číslo" + sep + "Y" + sep + "X";
+        out += i18n::translate("pointfile", "číslo") + sep + "Y" + sep + "X";
         if (heights || codes)
             out += sep + "Z";
         if (codes)
-            out += sep + "kód";
+            out += sep + i18n::translate("pointfile", "kód");
         out += "\n";
     }
     for (const pointlist::Point& p : points) {
@@ -410,7 +421,8 @@ std::string writeCsv(const std::vector<pointlist::Point>& points, char decimal) 
         return quote ? quoted(cell, '"') : cell;
     };
     std::string out = "\xEF\xBB\xBF";
-    out += "číslo" + sep + "Y" + sep + "X" + sep + "Z" + sep + "kód\n";
+    out += i18n::translate("pointfile", "číslo") + sep + "Y" + sep + "X" + sep + "Z" + sep +
+           i18n::translate("pointfile", "kód\n");
     for (const pointlist::Point& p : points)
         out += text(p.number) + sep + numberText(p.Y, decimal) + sep + numberText(p.X, decimal) +
                sep + (p.Z ? numberText(*p.Z, decimal) : std::string()) + sep + text(p.code) + "\n";

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/stagedfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -38,8 +39,9 @@ QFile& StagedFiles::open(const QString& path) {
             return opened;
         }
         if (!file->exists() || attempt == 100)
-            throw FileError(QStringLiteral("Súbor „%1“ sa nedá zapísať: %2.")
-                                .arg(nameOf(path), file->errorString()));
+            throw FileError(
+                QCoreApplication::translate("stagedfiles", "Súbor „%1“ sa nedá zapísať: %2.")
+                    .arg(nameOf(path), file->errorString()));
     }
 }
 
@@ -52,7 +54,8 @@ void StagedFiles::finish(QFile& file) {
     if (!flushed || file.error() != QFileDevice::NoError) {
         const QString reason = file.errorString();
         throw FileError(
-            QStringLiteral("Súbor „%1“ sa nepodarilo zapísať celý: %2.").arg(nameOf(path), reason));
+            QCoreApplication::translate("stagedfiles", "Súbor „%1“ sa nepodarilo zapísať celý: %2.")
+                .arg(nameOf(path), reason));
     }
     file.close();
 }
@@ -60,8 +63,9 @@ void StagedFiles::finish(QFile& file) {
 void StagedFiles::add(const QString& path, const QByteArray& data) {
     QFile& file = open(path);
     if (file.write(data) != data.size())
-        throw FileError(QStringLiteral("Súbor „%1“ sa nepodarilo zapísať celý: %2.")
-                            .arg(nameOf(path), file.errorString()));
+        throw FileError(
+            QCoreApplication::translate("stagedfiles", "Súbor „%1“ sa nepodarilo zapísať celý: %2.")
+                .arg(nameOf(path), file.errorString()));
     finish(file);
 }
 
@@ -72,8 +76,9 @@ void StagedFiles::commit() {
         const std::string error =
             platform::replaceFile(s.temporary->fileName().toStdString(), s.path.toStdString());
         if (!error.empty())
-            throw FileError(QStringLiteral("Súbor „%1“ sa nepodarilo uložiť: %2.")
-                                .arg(nameOf(s.path), QString::fromLocal8Bit(error.c_str())));
+            throw FileError(
+                QCoreApplication::translate("stagedfiles", "Súbor „%1“ sa nepodarilo uložiť: %2.")
+                    .arg(nameOf(s.path), QString::fromLocal8Bit(error.c_str())));
         s.temporary.reset();
     }
     files_.clear();

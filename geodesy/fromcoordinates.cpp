@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geodesy/fromcoordinates.h"
+#include "core/translate.h"
 
 #include <cmath>
 #include <string>
@@ -24,13 +25,15 @@ const steps::Solution& inverseSolution() {
           {},
           [](const Values& v) { return geodesy::bearing(v.s.Y1, v.s.X1, v.s.Y2, v.s.X2); },
           "σ12",
-          "smerník z bodu 1 na bod 2: arctg ((Y2 − Y1) / (X2 − X1)) v kvadrante znamienok"},
+          i18n::translate(
+              "fromcoordinates",
+              "smerník z bodu 1 na bod 2: arctg ((Y2 − Y1) / (X2 − X1)) v kvadrante znamienok")},
          {Id::s12,
           Kind::Length,
           {},
           [](const Values& v) { return geodesy::distance(v.s.Y1, v.s.X1, v.s.Y2, v.s.X2); },
           "s12",
-          "dĺžka 1–2: √((Y2 − Y1)² + (X2 − X1)²)"}},
+          i18n::translate("fromcoordinates", "dĺžka 1–2: √((Y2 − Y1)² + (X2 − X1)²)")}},
         {},
         nullptr};
     return s;
@@ -64,25 +67,28 @@ const steps::Solution& areaSolution() {
           {},
           [](const Values& v) { return twiceFirst(v) / 2.0; },
           "P1",
-          "výmera podľa prvého Gaussovho vzorca: ½ Σ Xi (Yi+1 − Yi−1)"},
+          i18n::translate("fromcoordinates",
+                          "výmera podľa prvého Gaussovho vzorca: ½ Σ Xi (Yi+1 − Yi−1)")},
          {Id::P2,
           Kind::Area,
           {},
           [](const Values& v) { return twiceSecond(v) / 2.0; },
           "P2",
-          "výmera podľa druhého Gaussovho vzorca: ½ Σ Yi (Xi−1 − Xi+1)"},
+          i18n::translate("fromcoordinates",
+                          "výmera podľa druhého Gaussovho vzorca: ½ Σ Yi (Xi−1 − Xi+1)")},
          {Id::dP,
           Kind::Area,
           {Id::P1, Id::P2},
           [](const Values& v) { return v[Id::P1] - v[Id::P2]; },
           "ΔP",
-          "rozdiel oboch vzorcov: P1 − P2 (kontrola, len zaokrúhlenie)"},
+          i18n::translate("fromcoordinates",
+                          "rozdiel oboch vzorcov: P1 − P2 (kontrola, len zaokrúhlenie)")},
          {Id::P,
           Kind::Area,
           {Id::P1, Id::P2},
           [](const Values& v) { return fpu::fabs(v[Id::P1] + v[Id::P2]) / 2.0; },
           "P",
-          "výmera: |P1 + P2| / 2"},
+          i18n::translate("fromcoordinates", "výmera: |P1 + P2| / 2")},
          {Id::O,
           Kind::Length,
           {},
@@ -94,7 +100,7 @@ const steps::Solution& areaSolution() {
               return sum;
           },
           "O",
-          "obvod: súčet dĺžok strán"}},
+          i18n::translate("fromcoordinates", "obvod: súčet dĺžok strán")}},
         {},
         nullptr};
     return s;
@@ -133,28 +139,38 @@ bool meet(const TaskState& s, std::size_t i, std::size_t j) {
 void checkPolygon(const TaskState& s) {
     const std::size_t n = count(s);
     if (n < 3)
-        throw PolygonError("Výmeru nemožno vypočítať: polygón má " + std::to_string(n) +
-                           (n == 1 ? " bod" : " body") + ", potrebuje aspoň tri");
+        throw PolygonError(
+            i18n::translate("fromcoordinates", "Výmeru nemožno vypočítať: polygón má ") +
+            std::to_string(n) +
+            (n == 1 ? i18n::translate("fromcoordinates", " bod")
+                    : i18n::translate("fromcoordinates", " body")) +
+            i18n::translate("fromcoordinates", ", potrebuje aspoň tri"));
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = i + 1; j < n; ++j)
             if (Yof(s, i) == Yof(s, j) && Xof(s, i) == Xof(s, j))
-                throw PolygonError("Výmeru nemožno vypočítať: body v riadkoch " + rowText(i) +
-                                   " a " + rowText(j) + " majú rovnaké súradnice");
+                throw PolygonError(i18n::translate("fromcoordinates",
+                                                   "Výmeru nemožno vypočítať: body v riadkoch ") +
+                                   rowText(i) + " a " + rowText(j) +
+                                   i18n::translate("fromcoordinates", " majú rovnaké súradnice"));
     for (std::size_t i = 0; i < n; ++i) {
         // The corner i+1: the next side may not turn back along this one.
         const double ay = Yof(s, i), ax = Xof(s, i), by = Yof(s, i + 1), bx = Xof(s, i + 1);
         const double cy = Yof(s, i + 2), cx = Xof(s, i + 2);
         if (turn(ay, ax, by, bx, cy, cx) == 0 && (by - ay) * (cy - by) + (bx - ax) * (cx - bx) < 0)
-            throw PolygonError("Výmeru nemožno vypočítať: strana " + rowText((i + 1) % n) + "–" +
-                               rowText((i + 2) % n) + " sa vracia po strane " + rowText(i) + "–" +
-                               rowText((i + 1) % n));
+            throw PolygonError(
+                i18n::translate("fromcoordinates", "Výmeru nemožno vypočítať: strana ") +
+                rowText((i + 1) % n) + "–" + rowText((i + 2) % n) +
+                i18n::translate("fromcoordinates", " sa vracia po strane ") + rowText(i) + "–" +
+                rowText((i + 1) % n));
         for (std::size_t j = i + 2; j < n; ++j) {
             if (i == 0 && j == n - 1)
                 continue; // the last side ends where the first begins
             if (meet(s, i, j))
-                throw PolygonError("Výmeru nemožno vypočítať: strany " + rowText(i) + "–" +
-                                   rowText((i + 1) % n) + " a " + rowText(j) + "–" +
-                                   rowText((j + 1) % n) + " sa pretínajú alebo dotýkajú");
+                throw PolygonError(
+                    i18n::translate("fromcoordinates", "Výmeru nemožno vypočítať: strany ") +
+                    rowText(i) + "–" + rowText((i + 1) % n) + " a " + rowText(j) + "–" +
+                    rowText((j + 1) % n) +
+                    i18n::translate("fromcoordinates", " sa pretínajú alebo dotýkajú"));
         }
     }
 }
@@ -176,7 +192,8 @@ void solveArea(TaskState& s, trace::Record* trace) {
     checkPolygon(s);
     const steps::Computed c = steps::run(areaSolution(), s, trace);
     if (!(c[Id::P] > 0))
-        throw PolygonError("Výmeru nemožno vypočítať: polygón nemá plochu");
+        throw PolygonError(
+            i18n::translate("fromcoordinates", "Výmeru nemožno vypočítať: polygón nemá plochu"));
     s.val1 = c[Id::P];
     s.val2 = c[Id::O];
     for (std::size_t i = 0; i < count(s); ++i) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geodesy/traverse.h"
+#include "core/translate.h"
 
 #include <cmath>
 #include <set>
@@ -30,64 +31,88 @@ bool coincide(const Point& a, const Point& b) { return a.Y == b.Y && a.X == b.X;
 void validate(const Input& in) {
     const int rows = static_cast<int>(in.stations.size());
     if (rows < 3)
-        throw Error("Polygónový ťah potrebuje aspoň dve strany (tri body).", rows, Column::Station);
+        throw Error(
+            i18n::translate("traverse", "Polygónový ťah potrebuje aspoň dve strany (tri body)."),
+            rows, Column::Station);
     const int n = rows - 1;
     std::set<std::string> seen;
     for (int i = 0; i < rows; ++i) {
         const Station& s = in.stations[static_cast<std::size_t>(i)];
         if (s.name.empty())
-            throw Error("V riadku " + std::to_string(i + 1) + " chýba číslo bodu.", i,
-                        Column::Station);
+            throw Error(i18n::translate("traverse", "V riadku ") + std::to_string(i + 1) +
+                            i18n::translate("traverse", " chýba číslo bodu."),
+                        i, Column::Station);
         const bool closing = in.kind == Kind::Closed && i == n;
         if (closing) {
             if (s.name != in.stations.front().name)
-                throw Error("Uzavretý ťah sa musí vrátiť na svoj začiatok: posledný bod má byť " +
-                                in.stations.front().name + ", nie " + s.name + ".",
-                            i, Column::Station);
+                throw Error(
+                    i18n::translate(
+                        "traverse",
+                        "Uzavretý ťah sa musí vrátiť na svoj začiatok: posledný bod má byť ") +
+                        in.stations.front().name + i18n::translate("traverse", ", nie ") + s.name +
+                        ".",
+                    i, Column::Station);
         } else if (!seen.insert(s.name).second) {
-            throw Error("Bod " + s.name + " je v ťahu dvakrát (riadok " + std::to_string(i + 1) +
-                            ").",
+            throw Error(i18n::translate("traverse", "Bod ") + s.name +
+                            i18n::translate("traverse", " je v ťahu dvakrát (riadok ") +
+                            std::to_string(i + 1) + ").",
                         i, Column::Station);
         }
         if (measuresAngle(in, i) && !s.angle)
-            throw Error("Chýba uhol na bode " + s.name + ".", i, Column::Angle);
+            throw Error(i18n::translate("traverse", "Chýba uhol na bode ") + s.name + ".", i,
+                        Column::Angle);
         if (i < n) {
             if (!s.length)
-                throw Error("Chýba dĺžka strany z bodu " + s.name + ".", i, Column::Length);
+                throw Error(i18n::translate("traverse", "Chýba dĺžka strany z bodu ") + s.name +
+                                ".",
+                            i, Column::Length);
             if (!(*s.length > 0))
-                throw Error("Dĺžka strany z bodu " + s.name + " musí byť väčšia ako nula.", i,
-                            Column::Length);
+                throw Error(i18n::translate("traverse", "Dĺžka strany z bodu ") + s.name +
+                                i18n::translate("traverse", " musí byť väčšia ako nula."),
+                            i, Column::Length);
             if (s.backLength && !(*s.backLength > 0))
-                throw Error("Dĺžka späť na bod " + s.name + " musí byť väčšia ako nula.", i,
-                            Column::BackLength);
+                throw Error(i18n::translate("traverse", "Dĺžka späť na bod ") + s.name +
+                                i18n::translate("traverse", " musí byť väčšia ako nula."),
+                            i, Column::BackLength);
         }
     }
     const bool needsEnd = in.kind == Kind::BothOriented || in.kind == Kind::Connected;
     if (needsEnd && !in.end)
-        throw Error("Pripojený ťah potrebuje súradnice koncového bodu " + in.stations.back().name +
-                        ".",
-                    n, Column::Given);
+        throw Error(
+            i18n::translate("traverse", "Pripojený ťah potrebuje súradnice koncového bodu ") +
+                in.stations.back().name + ".",
+            n, Column::Given);
     if (needsEnd && coincide(in.start, *in.end))
-        throw Error("Začiatok a koniec pripojeného ťahu sú totožné; ťah, ktorý sa vracia na svoj "
-                    "začiatok, je uzavretý.",
-                    n, Column::Given);
+        throw Error(
+            i18n::translate(
+                "traverse",
+                "Začiatok a koniec pripojeného ťahu sú totožné; ťah, ktorý sa vracia na svoj "
+                "začiatok, je uzavretý."),
+            n, Column::Given);
     if (in.kind != Kind::Connected && !in.startOrientation)
-        throw Error("Ťah potrebuje orientačný bod na začiatku (" + in.stations.front().name + ").",
+        throw Error(i18n::translate("traverse", "Ťah potrebuje orientačný bod na začiatku (") +
+                        in.stations.front().name + ").",
                     0, Column::Given);
     if (in.kind == Kind::BothOriented && !in.endOrientation)
-        throw Error("Obojstranne orientovaný ťah potrebuje orientačný bod na konci (" +
-                        in.stations.back().name + ").",
-                    n, Column::Given);
+        throw Error(
+            i18n::translate("traverse",
+                            "Obojstranne orientovaný ťah potrebuje orientačný bod na konci (") +
+                in.stations.back().name + ").",
+            n, Column::Given);
     if (in.startOrientation && coincide(*in.startOrientation, in.start))
-        throw Error("Orientačný bod " + in.startOrientation->name +
-                        " je totožný so začiatkom ťahu.",
+        throw Error(i18n::translate("traverse", "Orientačný bod ") + in.startOrientation->name +
+                        i18n::translate("traverse", " je totožný so začiatkom ťahu."),
                     0, Column::Given);
     if (in.endOrientation && in.end && coincide(*in.endOrientation, *in.end))
-        throw Error("Orientačný bod " + in.endOrientation->name + " je totožný s koncom ťahu.", n,
-                    Column::Given);
-    if (in.kind == Kind::Connected && in.startOrientation && in.endOrientation)
-        throw Error("Ťah orientovaný na oboch koncoch je obojstranne orientovaný; zvoľte ten druh.",
+        throw Error(i18n::translate("traverse", "Orientačný bod ") + in.endOrientation->name +
+                        i18n::translate("traverse", " je totožný s koncom ťahu."),
                     n, Column::Given);
+    if (in.kind == Kind::Connected && in.startOrientation && in.endOrientation)
+        throw Error(
+            i18n::translate(
+                "traverse",
+                "Ťah orientovaný na oboch koncoch je obojstranne orientovaný; zvoľte ten druh."),
+            n, Column::Given);
 }
 
 double sideLength(const Station& s) {
@@ -236,8 +261,11 @@ Result solve(const Input& in) {
         const double givenLength = distance(in.start.Y, in.start.X, in.end->Y, in.end->X);
         const double provisionalLength = std::hypot(r.sumDY, r.sumDX);
         if (!(provisionalLength > 0))
-            throw Error("Vypočítaný koniec ťahu padne na jeho začiatok; uzáver nemožno otočiť.", n,
-                        Column::Given);
+            throw Error(
+                i18n::translate(
+                    "traverse",
+                    "Vypočítaný koniec ťahu padne na jeho začiatok; uzáver nemožno otočiť."),
+                n, Column::Given);
         r.rotation = reducedGon(bearing(in.start.Y, in.start.X, in.end->Y, in.end->X) -
                                 bearing(0.0, 0.0, r.sumDY, r.sumDX));
         r.scale = givenLength / provisionalLength;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geodesy/traversetask.h"
+#include "core/translate.h"
 
 #include <cmath>
 #include <limits>
@@ -44,9 +45,11 @@ std::string nameOf(const TaskState& s, std::size_t row) {
 traverse::Point given(const TaskState& s, std::size_t row, const char* role) {
     const std::optional<double> y = cell(s, row, kTravY), x = cell(s, row, kTravX);
     if (!y || !x)
-        throw traverse::Error(std::string("Chýbajú súradnice Y a X ") + role + " (" +
-                                  nameOf(s, row) + ", riadok " + std::to_string(row + 1) + ").",
-                              static_cast<int>(row), traverse::Column::Given);
+        throw traverse::Error(
+            std::string(i18n::translate("traversetask", "Chýbajú súradnice Y a X ")) + role + " (" +
+                nameOf(s, row) + i18n::translate("traversetask", ", riadok ") +
+                std::to_string(row + 1) + ").",
+            static_cast<int>(row), traverse::Column::Given);
     const std::optional<double> m = cell(s, row, kTravMXY);
     return {nameOf(s, row), *y, *x, m ? *m : 0.0};
 }
@@ -70,9 +73,11 @@ traverse::Input traverseInput(const TaskState& s) {
     const std::size_t first = l.startOrientation ? 1 : 0;
     const std::size_t extra = first + (l.endOrientation ? 1 : 0);
     if (s.rows.size() < extra + 3)
-        throw traverse::Error("Polygónový ťah potrebuje aspoň dve strany (tri body) a riadky "
-                              "orientačných bodov, ktoré jeho druh vyžaduje.",
-                              static_cast<int>(s.rows.size()), traverse::Column::Station);
+        throw traverse::Error(
+            i18n::translate("traversetask",
+                            "Polygónový ťah potrebuje aspoň dve strany (tri body) a riadky "
+                            "orientačných bodov, ktoré jeho druh vyžaduje."),
+            static_cast<int>(s.rows.size()), traverse::Column::Station);
     const std::size_t last = s.rows.size() - 1 - (l.endOrientation ? 1 : 0);
     for (std::size_t r = first; r <= last; ++r) {
         traverse::Station st;
@@ -86,13 +91,15 @@ traverse::Input traverseInput(const TaskState& s) {
         st.lengthMeanError = cell(s, r, kTravLengthError);
         in.stations.push_back(st);
     }
-    in.start = given(s, first, "začiatku ťahu");
+    in.start = given(s, first, i18n::translate("traversetask", "začiatku ťahu"));
     if (l.kind == traverse::Kind::BothOriented || l.kind == traverse::Kind::Connected)
-        in.end = given(s, last, "konca ťahu");
+        in.end = given(s, last, i18n::translate("traversetask", "konca ťahu"));
     if (l.startOrientation)
-        in.startOrientation = given(s, 0, "orientačného bodu na začiatku");
+        in.startOrientation =
+            given(s, 0, i18n::translate("traversetask", "orientačného bodu na začiatku"));
     if (l.endOrientation)
-        in.endOrientation = given(s, s.rows.size() - 1, "orientačného bodu na konci");
+        in.endOrientation = given(s, s.rows.size() - 1,
+                                  i18n::translate("traversetask", "orientačného bodu na konci"));
     return in;
 }
 

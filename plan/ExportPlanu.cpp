@@ -39,11 +39,11 @@ int storedDpi(const QSettings& settings) {
 TExportPlanu::TExportPlanu(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TExportPlanu>()) {
     ui->setupUi(this);
-    ui->cb_mierka->addItem(QStringLiteral("najväčšia, v ktorej sa zmestí"), 0);
+    ui->cb_mierka->addItem(tr("najväčšia, v ktorej sa zmestí"), 0);
     for (const int scale : sheet::scaleSeries())
         ui->cb_mierka->addItem(QString::fromStdString(sheet::scaleText(scale)), scale);
-    ui->tlacidla->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Exportovať"));
-    ui->tlacidla->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušiť"));
+    ui->tlacidla->button(QDialogButtonBox::Ok)->setText(tr("Exportovať"));
+    ui->tlacidla->button(QDialogButtonBox::Cancel)->setText(tr("Zrušiť"));
     connect(ui->tlacidla, &QDialogButtonBox::accepted, this, &TExportPlanu::accept);
     connect(ui->tlacidla, &QDialogButtonBox::rejected, this, &TExportPlanu::reject);
     connect(ui->cb_format, qOverload<int>(&QComboBox::currentIndexChanged), this,

@@ -293,8 +293,8 @@ void TObsPlan::writeListing() {
 void TObsPlan::mm_tlacClick() {
     platform::MessageRequest question;
     question.parent = this;
-    question.title = QStringLiteral("Posledné varovanie!");
-    question.text = QStringLiteral("Naozaj chceš tlačiť?");
+    question.title = tr("Posledné varovanie!");
+    question.text = tr("Naozaj chceš tlačiť?");
     question.icon = QMessageBox::Question;
     question.buttons = QMessageBox::Yes | QMessageBox::No;
     if (platform::showMessage(question) != QMessageBox::Yes)
@@ -308,7 +308,7 @@ void TObsPlan::mm_tlacClick() {
         return;
     }
     if (!printer) {
-        platform::showError(QStringLiteral("Nie je nainštalovaná žiadna tlačiareň"));
+        platform::showError(tr("Nie je nainštalovaná žiadna tlačiareň"));
         return;
     }
     printWindow(*printer);
@@ -330,7 +330,7 @@ void TObsPlan::printWindow(QPagedPaintDevice& printer) {
     QPainter page;
     if (!page.begin(&printer)) {
         plan_.setPrinting(false);
-        platform::showError(QStringLiteral("Tlač sa nepodarilo spustiť"));
+        platform::showError(tr("Tlač sa nepodarilo spustiť"));
         return;
     }
     const QImage image = formImage();
@@ -385,10 +385,9 @@ void TObsPlan::mm_exportClick() {
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested = folder + QStringLiteral("/plan") + TExportPlanu::extension(choice);
     const QString filter = TExportPlanu::filter(choice);
-    const QString path = chooseFile_
-                             ? chooseFile_(suggested, filter)
-                             : QFileDialog::getSaveFileName(this, QStringLiteral("Exportovať plán"),
-                                                            suggested, filter);
+    const QString path =
+        chooseFile_ ? chooseFile_(suggested, filter)
+                    : QFileDialog::getSaveFileName(this, tr("Exportovať plán"), suggested, filter);
     if (path.isEmpty())
         return;
     if (exportTo(path, choice, dialog.options()))
@@ -413,7 +412,7 @@ bool TObsPlan::exportTo(const QString& path, TExportPlanu::Choice choice,
             planexport::save(path, plan_, o);
         }
     } catch (const files::FileError& e) {
-        platform::showErrorBox(QStringLiteral("Plán sa nepodarilo exportovať."), e.problem(), this);
+        platform::showErrorBox(tr("Plán sa nepodarilo exportovať."), e.problem(), this);
         return false;
     }
     return true;
@@ -426,7 +425,7 @@ void TObsPlan::mm_tlacPlanClick() {
     page.orientation = stored.sheet.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
     std::unique_ptr<QPagedPaintDevice> printer;
     try {
-        printer = printing::choosePrinter(this, QStringLiteral("Tlačiť plán"), &page,
+        printer = printing::choosePrinter(this, tr("Tlačiť plán"), &page,
                                           [this](QDialog& dialog) { return runDialog(dialog); });
     } catch (const printing::Unavailable& e) {
         printing::showUnavailable(e, this);
@@ -447,7 +446,7 @@ bool TObsPlan::printSheet(QPagedPaintDevice& printer) {
         refreshPlan();
         page = sheet::layout(plan_, options);
     } catch (const sheet::Error& e) {
-        platform::showErrorBox(QStringLiteral("Plán sa nedá vytlačiť."),
+        platform::showErrorBox(tr("Plán sa nedá vytlačiť."),
                                QString::fromUtf8(e.what()) + QLatin1Char('.'), this);
         return false;
     }
@@ -456,7 +455,7 @@ bool TObsPlan::printSheet(QPagedPaintDevice& printer) {
         printing::setFullPage(printer);
         QPainter painter;
         if (!painter.begin(&printer)) {
-            platform::showError(QStringLiteral("Tlač sa nepodarilo spustiť"));
+            platform::showError(tr("Tlač sa nepodarilo spustiť"));
             return false;
         }
         const double pixelsPerMm = printer.logicalDpiX() / kMmPerInch;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planmodel/accuracybands.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <array>
@@ -368,13 +369,14 @@ Contours contour(const Map& map, std::vector<double> levels, unsigned threads) {
         b.to = b.saturated ? kInfinity : levels[k + 1];
         if (b.saturated) {
             b.grey = kHatch;
-            b.legend = "≥ " + levelText(b.from) + " mm";
+            b.legend = "≥ " + levelText(b.from) + i18n::translate("accuracybands", " mm");
         } else {
             const int closed = static_cast<int>(bandCount) - 1;
             b.grey = closed > 1
                          ? kLightest - static_cast<int>(k) * (kLightest - kDarkest) / (closed - 1)
                          : kLightest;
-            b.legend = levelText(b.from) + " – " + levelText(b.to) + " mm";
+            b.legend = levelText(b.from) + " – " + levelText(b.to) +
+                       i18n::translate("accuracybands", " mm");
         }
         result.bands.push_back(std::move(b));
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planmodel/accuracymap.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -272,15 +273,19 @@ const std::vector<double>& Cache::levels(const TaskState& s, unsigned threads) {
 
 std::vector<std::string> protocolLines(const Map& map, const std::string& pointName) {
     std::vector<std::string> lines;
-    lines.push_back("mXY vo vypočítanom bode " + pointName + ": " +
-                    (std::isnan(map.computedMXY) ? std::string("nedá sa určiť")
-                                                 : millimetres(map.computedMXY) + " mm"));
+    lines.push_back(i18n::translate("accuracymap", "mXY vo vypočítanom bode ") + pointName + ": " +
+                    (std::isnan(map.computedMXY)
+                         ? std::string(i18n::translate("accuracymap", "nedá sa určiť"))
+                         : millimetres(map.computedMXY) + i18n::translate("accuracymap", " mm")));
     if (map.hasBest)
-        lines.push_back("najmenšia mXY na mape: " + millimetres(map.bestMXY) +
-                        " mm v bode Y = " + numtext::FormatFloat("0.00", map.bestY) +
-                        " m, X = " + numtext::FormatFloat("0.00", map.bestX) + " m");
+        lines.push_back(
+            i18n::translate("accuracymap", "najmenšia mXY na mape: ") + millimetres(map.bestMXY) +
+            i18n::translate("accuracymap", " mm v bode Y = ") +
+            numtext::FormatFloat("0.00", map.bestY) + i18n::translate("accuracymap", " m, X = ") +
+            numtext::FormatFloat("0.00", map.bestX) + i18n::translate("accuracymap", " m"));
     else
-        lines.push_back("najmenšia mXY na mape: mapa nemá žiadnu hodnotu");
+        lines.push_back(
+            i18n::translate("accuracymap", "najmenšia mXY na mape: mapa nemá žiadnu hodnotu"));
     return lines;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planmodel/plan.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -158,8 +159,10 @@ void arrow(DisplayList& out, double c, double d, double dc, double dd) {
 
 } // namespace
 
-const char* const kNoExtentCaption = "M   bez rozmeru – všetky body v jednom mieste";
-const char* const kUnscalableCaption = "M   bez mierky – obrazec sa nedá zobraziť v mierke";
+const char* const kNoExtentCaption =
+    SUR_TRANSLATE_NOOP("plan", "M   bez rozmeru – všetky body v jednom mieste");
+const char* const kUnscalableCaption =
+    SUR_TRANSLATE_NOOP("plan", "M   bez mierky – obrazec sa nedá zobraziť v mierke");
 
 void DisplayList::clear() {
     marks.clear();
@@ -487,7 +490,7 @@ double roundFactor(double length, double unit, double target) {
 }
 
 std::string Plan::listing() const {
-    std::string coordinates = std::string("č.b.  [ Y   X ]") + kLineBreak;
+    std::string coordinates = std::string(i18n::translate("plan", "č.b.  [ Y   X ]")) + kLineBreak;
     if (!table_.points.empty()) { // a table's rows, at the coordinates the plan draws
         for (const GroundPoint& p : table_.points)
             coordinates += p.name + " [ " + formatFixed(2, p.y) + "   " + formatFixed(2, p.x) +
@@ -520,8 +523,9 @@ std::string Plan::listing() const {
 
     std::string ellipses;
     if (s_.planAccuracy != 0) {
-        ellipses = std::string(" Prvky strednej elipsy chýb:") + kLineBreak +
-                   "č.b. { A[mm]  B[mm]  ROT[grad] }" + kLineBreak;
+        ellipses = std::string(i18n::translate("plan", " Prvky strednej elipsy chýb:")) +
+                   kLineBreak + i18n::translate("plan", "č.b. { A[mm]  B[mm]  ROT[grad] }") +
+                   kLineBreak;
         for (const tasks::EllipseRow& row : planTask(s_.planTask).ellipseRows) {
             const double* e = s_.plotEllipses + 3 * row.newPoint;
             // An ellipse that cannot be estimated (NaN) is listed with dashes.
@@ -543,11 +547,12 @@ std::string Plan::listing() const {
 std::string Plan::scaleLine() const {
     switch (figure_) {
     case Figure::NoExtent:
-        return kNoExtentCaption;
+        return i18n::translate("plan", kNoExtentCaption);
     case Figure::Unscalable:
-        return kUnscalableCaption;
+        return i18n::translate("plan", kUnscalableCaption);
     default:
-        return "M   1 : " + formatFixed(0, s_.metresPerPixel * kPixelsPerMetre) + "  /  0.2";
+        return i18n::translate("plan", "M   1 : ") +
+               formatFixed(0, s_.metresPerPixel * kPixelsPerMetre) + "  /  0.2";
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "planmodel/sheet.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,13 +82,13 @@ std::string grouped(long long n) {
 const char* styleCaption(tasks::LineStyle style) {
     switch (style) {
     case tasks::LineStyle::Solid:
-        return "spojnica daných bodov";
+        return i18n::translate("sheet", "spojnica daných bodov");
     case tasks::LineStyle::Dash:
-        return "zámera";
+        return i18n::translate("sheet", "zámera");
     case tasks::LineStyle::Dot:
-        return "zámera z určovaného bodu";
+        return i18n::translate("sheet", "zámera z určovaného bodu");
     case tasks::LineStyle::DashDot:
-        return "spojnica určovaných bodov";
+        return i18n::translate("sheet", "spojnica určovaných bodov");
     }
     return "";
 }
@@ -244,11 +245,12 @@ std::string factorText(double factor) {
 Sheet layout(const plan::Plan& plan, const Options& options) {
     switch (plan.figure()) {
     case plan::Figure::None:
-        throw Error("Plán ešte nie je nakreslený – najprv vypočítaj úlohu");
+        throw Error(
+            i18n::translate("sheet", "Plán ešte nie je nakreslený – najprv vypočítaj úlohu"));
     case plan::Figure::NoExtent:
-        throw Error("Plán nemá rozmer – všetky body sú v jednom mieste");
+        throw Error(i18n::translate("sheet", "Plán nemá rozmer – všetky body sú v jednom mieste"));
     case plan::Figure::Unscalable:
-        throw Error("Obrazec sa nedá zobraziť v mierke");
+        throw Error(i18n::translate("sheet", "Obrazec sa nedá zobraziť v mierke"));
     case plan::Figure::Scaled:
         break;
     }
@@ -257,20 +259,23 @@ Sheet layout(const plan::Plan& plan, const Options& options) {
 
 Sheet layout(const plan::Ground& g, const Options& o) {
     if (g.points.empty())
-        throw Error("Plán ešte nie je nakreslený – najprv vypočítaj úlohu");
+        throw Error(
+            i18n::translate("sheet", "Plán ešte nie je nakreslený – najprv vypočítaj úlohu"));
     const Frame f = frameOf(g, o);
     const int largest = fittingScale(g, o);
     int scale = o.scale;
     if (scale <= 0) {
         if (largest == 0)
-            throw Error(std::string("Obrazec sa nezmestí na hárok ") + paperName(o.paper) +
-                        " ani v mierke " + scaleText(scaleSeries().back()));
+            throw Error(std::string(i18n::translate("sheet", "Obrazec sa nezmestí na hárok ")) +
+                        paperName(o.paper) + i18n::translate("sheet", " ani v mierke ") +
+                        scaleText(scaleSeries().back()));
         scale = largest;
     } else if (!fits(g, f, scale)) {
-        std::string message =
-            "Obrazec sa v mierke " + scaleText(scale) + " nezmestí na hárok " + paperName(o.paper);
+        std::string message = i18n::translate("sheet", "Obrazec sa v mierke ") + scaleText(scale) +
+                              i18n::translate("sheet", " nezmestí na hárok ") + paperName(o.paper);
         if (largest != 0)
-            message += "; najväčšia mierka, v ktorej sa zmestí, je " + scaleText(largest);
+            message += i18n::translate("sheet", "; najväčšia mierka, v ktorej sa zmestí, je ") +
+                       scaleText(largest);
         throw Error(message);
     }
 
@@ -282,9 +287,10 @@ Sheet layout(const plan::Ground& g, const Options& o) {
     const double right = f.width - kMargin;
 
     // The heading.
-    text(s, kMargin, kMargin + kHeadingLine1, "Polohopisný plán – " + g.taskName, 5, Align::Left,
-         true);
-    text(s, right, kMargin + kHeadingLine1, "M " + scaleText(scale), 4, Align::Right, true);
+    text(s, kMargin, kMargin + kHeadingLine1,
+         i18n::translate("sheet", "Polohopisný plán – ") + g.taskName, 5, Align::Left, true);
+    text(s, right, kMargin + kHeadingLine1, i18n::translate("sheet", "M ") + scaleText(scale), 4,
+         Align::Right, true);
     std::string second;
     const auto add = [&second](const char* label, const std::string& value) {
         if (value.empty())
@@ -293,9 +299,9 @@ Sheet layout(const plan::Ground& g, const Options& o) {
             second += "     ";
         second += label + value;
     };
-    add("Dátum: ", o.date);
-    add("Súbor: ", o.file);
-    add("Vypracoval: ", o.author);
+    add(i18n::translate("sheet", "Dátum: "), o.date);
+    add(i18n::translate("sheet", "Súbor: "), o.file);
+    add(i18n::translate("sheet", "Vypracoval: "), o.author);
     if (!second.empty())
         text(s, kMargin, kMargin + kHeadingLine2, second);
     line(s, Point{kMargin, kMargin + kHeadingRule}, Point{right, kMargin + kHeadingRule});
@@ -337,9 +343,9 @@ Sheet layout(const plan::Ground& g, const Options& o) {
     // The coordinate table.
     const double x0 = kMargin + 2;
     double y = f.blockTop + kRow + 1;
-    text(s, x0, y, "č.b.", kTextSize, Align::Left, true);
-    text(s, x0 + 45, y, "Y [m]", kTextSize, Align::Right, true);
-    text(s, x0 + 75, y, "X [m]", kTextSize, Align::Right, true);
+    text(s, x0, y, i18n::translate("sheet", "č.b."), kTextSize, Align::Left, true);
+    text(s, x0 + 45, y, i18n::translate("sheet", "Y [m]"), kTextSize, Align::Right, true);
+    text(s, x0 + 75, y, i18n::translate("sheet", "X [m]"), kTextSize, Align::Right, true);
     for (const plan::GroundPoint& p : g.points) {
         y += kRow;
         text(s, x0, y, p.name);
@@ -355,12 +361,13 @@ Sheet layout(const plan::Ground& g, const Options& o) {
     }
     if (!g.ellipses.empty()) {
         y += 2 * kRow;
-        text(s, x0, y, "Prvky strednej elipsy chýb", kTextSize, Align::Left, true);
+        text(s, x0, y, i18n::translate("sheet", "Prvky strednej elipsy chýb"), kTextSize,
+             Align::Left, true);
         y += kRow;
-        text(s, x0, y, "č.b.", kTextSize, Align::Left, true);
-        text(s, x0 + 35, y, "A [mm]", kTextSize, Align::Right, true);
-        text(s, x0 + 55, y, "B [mm]", kTextSize, Align::Right, true);
-        text(s, x0 + 75, y, "ROT [g]", kTextSize, Align::Right, true);
+        text(s, x0, y, i18n::translate("sheet", "č.b."), kTextSize, Align::Left, true);
+        text(s, x0 + 35, y, i18n::translate("sheet", "A [mm]"), kTextSize, Align::Right, true);
+        text(s, x0 + 55, y, i18n::translate("sheet", "B [mm]"), kTextSize, Align::Right, true);
+        text(s, x0 + 75, y, i18n::translate("sheet", "ROT [g]"), kTextSize, Align::Right, true);
         for (const plan::GroundEllipse& e : g.ellipses) {
             y += kRow;
             text(s, x0, y, g.points[static_cast<std::size_t>(e.slot)].name);
@@ -373,7 +380,7 @@ Sheet layout(const plan::Ground& g, const Options& o) {
     // The legend: a sample of each kind of line, and of the ellipses with their factor.
     const double xl = kMargin + kLegendColumn;
     y = f.blockTop + kRow + 1;
-    text(s, xl, y, "Legenda", kTextSize, Align::Left, true);
+    text(s, xl, y, i18n::translate("sheet", "Legenda"), kTextSize, Align::Left, true);
     for (const tasks::PlanLine& l : legendLines(g)) {
         y += kLegendRow;
         line(s, Point{xl, y - 1}, Point{xl + kLegendSample, y - 1}, l.width * kWidthPerPixel,
@@ -384,7 +391,8 @@ Sheet layout(const plan::Ground& g, const Options& o) {
         y += kLegendRow;
         s.strokes.push_back(ellipse(Point{xl + kLegendSample / 2, y - 1}, 4.5, 1.6, 100));
         text(s, xl + kLegendSample + 3, y,
-             "stredná elipsa chýb, zväčšená " + factorText(s.ellipseFactor) + "×");
+             i18n::translate("sheet", "stredná elipsa chýb, zväčšená ") +
+                 factorText(s.ellipseFactor) + i18n::translate("sheet", "×"));
     }
     if (!g.vectors.empty()) {
         y += kLegendRow;
@@ -402,7 +410,8 @@ Sheet layout(const plan::Ground& g, const Options& o) {
             if (step * std::pow(10.0, exponent) * k <= barRoom)
                 metres = step * std::pow(10.0, exponent);
     y += kLegendRow + 4;
-    text(s, xl, y, "Mierka " + scaleText(scale), kTextSize, Align::Left, true);
+    text(s, xl, y, i18n::translate("sheet", "Mierka ") + scaleText(scale), kTextSize, Align::Left,
+         true);
     s.barMetres = metres;
     s.barLength = metres * k;
     s.barStart = Point{xl, y + 3};
@@ -414,7 +423,8 @@ Sheet layout(const plan::Ground& g, const Options& o) {
     std::string length = plan::formatFixed(metres >= 1 ? 0 : 3, metres);
     while (metres < 1 && !length.empty() && length.back() == '0')
         length.pop_back();
-    text(s, xl + s.barLength, labels, length + " m", kTextSize, Align::Centre);
+    text(s, xl + s.barLength, labels, length + i18n::translate("sheet", " m"), kTextSize,
+         Align::Centre);
 
     // The axis sign at the right: +X downward, +Y to the left.
     const Point origin{right - 3, f.blockTop + 5};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/replacefile.h"
+#include "core/translate.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -35,7 +36,8 @@ std::string replaceFile(const std::string& from, const std::string& to) {
     ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
                          FORMAT_MESSAGE_IGNORE_INSERTS,
                      nullptr, error, 0, reinterpret_cast<char*>(&text), 0, nullptr);
-    std::string reason = text ? text : "chyba " + std::to_string(error);
+    std::string reason =
+        text ? text : i18n::translate("replacefile", "chyba ") + std::to_string(error);
     if (text)
         ::LocalFree(text);
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r'))

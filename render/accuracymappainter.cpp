@@ -198,7 +198,7 @@ void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,
     // The name at the first of eight points of the circle, from the top clockwise, that
     // lies in the drawing region.
     const QRectF region(t.marginLeft, t.marginTop, t.drawWidth, t.drawHeight);
-    const QString name = QString::fromUtf8(kCircleName);
+    const QString name = QString::fromUtf8(i18n::translate("accuracymap", kCircleName));
     const QFontMetricsF metrics(painter.font());
     for (int k = 0; k < 8; ++k) {
         const double a = k * geodesy::kPi / 4;
@@ -215,7 +215,8 @@ void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,
 }
 
 QSizeF legendSize(const QFontMetricsF& metrics, const accuracymap::Contours& contours) {
-    double width = metrics.horizontalAdvance(QString::fromUtf8(kLegendTitle));
+    double width =
+        metrics.horizontalAdvance(QString::fromUtf8(i18n::translate("accuracymap", kLegendTitle)));
     for (const accuracymap::Band& band : contours.bands)
         width = std::max(width, kSwatchWidth + kGap +
                                     metrics.horizontalAdvance(QString::fromUtf8(band.legend)));
@@ -232,7 +233,7 @@ void drawLegend(QPainter& painter, const accuracymap::Contours& contours, QPoint
     const double row = std::max(metrics.height(), kSwatchHeight + 2);
     painter.setPen(Qt::black);
     painter.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()),
-                     QString::fromUtf8(kLegendTitle));
+                     QString::fromUtf8(i18n::translate("accuracymap", kLegendTitle)));
     double y = topLeft.y() + metrics.height();
     for (const accuracymap::Band& band : contours.bands) {
         const QRectF swatch(topLeft.x(), y + (row - kSwatchHeight) / 2, kSwatchWidth,
@@ -252,7 +253,9 @@ void drawLegend(QPainter& painter, const accuracymap::Contours& contours, QPoint
 
 namespace {
 
-QString captionText() { return QString::fromUtf8(kLegendTitle) + QLatin1Char(':'); }
+QString captionText() {
+    return QString::fromUtf8(i18n::translate("accuracymap", kLegendTitle)) + QLatin1Char(':');
+}
 
 /// The rows laid out from (0, 0) within the width; false when they are wider than it or
 /// taller than the height.

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/translate.h"
 #include "planmodel/accuracybands.h"
 #include "planmodel/accuracymap.h"
 
@@ -47,9 +48,9 @@ void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,
 inline constexpr double kGapPixels = 4;
 
 /// The legend's caption.
-inline constexpr const char* kLegendTitle = "Mapa presnosti mXY";
+inline constexpr const char* kLegendTitle = SUR_TRANSLATE_NOOP("accuracymap", "Mapa presnosti mXY");
 /// The name written at the danger circle.
-inline constexpr const char* kCircleName = "nebezpečná kružnica";
+inline constexpr const char* kCircleName = SUR_TRANSLATE_NOOP("accuracymap", "nebezpečná kružnica");
 
 /// The size of the legend in the painter's font.
 QSizeF legendSize(const QFontMetricsF& metrics, const accuracymap::Contours& contours);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/classsheets.h"
+#include "core/translate.h"
 
 #include "render/pdfdocument.h"
 #include "render/planpainter.h"
@@ -53,7 +54,7 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 QString q(const char* s) { return QString::fromUtf8(s); }
 
 std::string program() {
-    return QStringLiteral("Súradnice %1")
+    return QCoreApplication::translate("classsheets", "Súradnice %1")
         .arg(QCoreApplication::applicationVersion())
         .trimmed()
         .toStdString();
@@ -224,7 +225,7 @@ void sketch(Page& page, const QRectF& box, const classwork::Generated& g) {
                Qt::AlignCenter, QStringLiteral("+X"));
     page.font(8);
     p.drawText(box.adjusted(page.mm(2), 0, 0, -page.mm(1)), Qt::AlignLeft | Qt::AlignBottom,
-               QStringLiteral("Náčrt, nie v mierke"));
+               QCoreApplication::translate("classsheets", "Náčrt, nie v mierke"));
 }
 
 /// "1234.56 m": a value with its unit beside it.
@@ -245,12 +246,14 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
     }
     double y = 8;
     page.font(18, true);
-    page.text(0, y, 70, 10, QStringLiteral("Cvičenie č. %1").arg(g.number));
+    page.text(0, y, 70, 10,
+              QCoreApplication::translate("classsheets", "Cvičenie č. %1").arg(g.number));
     page.font(11, !g.student.name.empty());
     page.text(70, y, 105, 10,
               g.student.name.empty()
-                  ? QStringLiteral("Meno: ______________________")
-                  : QStringLiteral("Meno: %1").arg(q(roster::displayName(g.student))),
+                  ? QCoreApplication::translate("classsheets", "Meno: ______________________")
+                  : QCoreApplication::translate("classsheets", "Meno: %1")
+                        .arg(q(roster::displayName(g.student))),
               Qt::AlignRight | Qt::AlignVCenter);
     y += 11;
     page.font(13);
@@ -259,7 +262,9 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
 
     page.font(11, true);
     page.text(0, y, 175, 7,
-              t.hasTable() ? q(t.table.caption) : QStringLiteral("Dané body (dané súradnice)"));
+              t.hasTable()
+                  ? q(t.table.caption)
+                  : QCoreApplication::translate("classsheets", "Dané body (dané súradnice)"));
     y += 8;
     QStringList header{QStringLiteral("č. b."), QStringLiteral("Y"), QStringLiteral("X")};
     std::vector<double> widths{25, 45, 45};
@@ -318,14 +323,16 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
 
     if (!t.measured.empty()) {
         page.font(11, true);
-        page.text(0, y, 175, 7, QStringLiteral("Merané hodnoty (namerané v teréne)"));
+        page.text(0, y, 175, 7,
+                  QCoreApplication::translate("classsheets", "Merané hodnoty (namerané v teréne)"));
         y += 8;
-        header = {QStringLiteral("meraná veličina"), QStringLiteral("čo sa meralo"),
-                  QStringLiteral("nameraná hodnota")};
+        header = {QCoreApplication::translate("classsheets", "meraná veličina"),
+                  QCoreApplication::translate("classsheets", "čo sa meralo"),
+                  QCoreApplication::translate("classsheets", "nameraná hodnota")};
         widths = e.accuracy ? std::vector<double>{30, 75, 38, 32} : std::vector<double>{30, 95, 50};
         right = {false, false, true};
         if (e.accuracy) {
-            header << QStringLiteral("stredná chyba");
+            header << QCoreApplication::translate("classsheets", "stredná chyba");
             right.push_back(true);
         }
         rows.clear();
@@ -350,17 +357,21 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
             errors << q(v.label);
     }
     const QString errorsWanted =
-        errors.size() == 1 ? QStringLiteral(" a strednú chybu %1.").arg(errors.front())
-                           : QStringLiteral(" a stredné chyby %1.").arg(errors.join(", "));
+        errors.size() == 1
+            ? QCoreApplication::translate("classsheets", " a strednú chybu %1.").arg(errors.front())
+            : QCoreApplication::translate("classsheets", " a stredné chyby %1.")
+                  .arg(errors.join(", "));
     const QString what =
         points.isEmpty()
-            ? QStringLiteral("Úloha: vypočítajte %1").arg(values.join(QStringLiteral(", "))) +
+            ? QCoreApplication::translate("classsheets", "Úloha: vypočítajte %1")
+                      .arg(values.join(QStringLiteral(", "))) +
                   (e.accuracy && !errors.isEmpty() ? errorsWanted : QStringLiteral("."))
-            : QStringLiteral("Úloha: vypočítajte súradnice %1 %2")
+            : QCoreApplication::translate("classsheets", "Úloha: vypočítajte súradnice %1 %2")
                       .arg(points.size() > 1 ? QStringLiteral("bodov") : QStringLiteral("bodu"),
                            points.join(QStringLiteral(" a "))) +
-                  (e.accuracy ? QStringLiteral(", %1 strednú súradnicovú chybu mXY a strednú "
-                                               "elipsu chýb (polosi A, B a jej smerník ROT).")
+                  (e.accuracy ? QCoreApplication::translate(
+                                    "classsheets", ", %1 strednú súradnicovú chybu mXY a strednú "
+                                                   "elipsu chýb (polosi A, B a jej smerník ROT).")
                                     .arg(points.size() > 1 ? QStringLiteral("ich")
                                                            : QStringLiteral("jeho"))
                               : QStringLiteral("."));
@@ -390,7 +401,7 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
     y += sketchHeight + 6;
 
     page.font(11, true);
-    page.text(0, y, 175, 7, QStringLiteral("Výsledok"));
+    page.text(0, y, 175, 7, QCoreApplication::translate("classsheets", "Výsledok"));
     y += 9;
     page.font(11);
     for (const QString& name : points) {
@@ -399,8 +410,10 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
         y += lineHeight;
         if (e.accuracy) {
             page.text(0, y, 175, 7,
-                      QStringLiteral("bod %1:  mXY = ________ m   A = ________ m   B = ________ "
-                                     "m   ROT = __________ gon")
+                      QCoreApplication::translate(
+                          "classsheets",
+                          "bod %1:  mXY = ________ m   A = ________ m   B = ________ "
+                          "m   ROT = __________ gon")
                           .arg(name));
             y += lineHeight;
         }
@@ -408,7 +421,7 @@ void assignmentPage(Page& page, const classwork::Generated& g, const Output& out
     for (const tasks::Value& v : t.values) {
         QString line = q(v.label) + QStringLiteral(" = ______________");
         if (e.accuracy && v.meanError)
-            line += QStringLiteral("     stredná chyba = ________");
+            line += QCoreApplication::translate("classsheets", "     stredná chyba = ________");
         page.text(0, y, 175, 7, line);
         y += 9;
     }
@@ -430,7 +443,7 @@ std::string truthText(const classwork::Generated& g) {
         }
     }
     for (const tasks::NewPoint& p : tasks::task(g.exercise.task).newPoints)
-        out += "  bod " + g.exercise.text(p.nameField) +
+        out += i18n::translate("classsheets", "  bod ") + g.exercise.text(p.nameField) +
                ": Y = " + coordinate(g.truth.*p.y.member) +
                " m, X = " + coordinate(g.truth.*p.x.member) + " m\n";
     return out;
@@ -438,8 +451,9 @@ std::string truthText(const classwork::Generated& g) {
 
 /// What truthText lists: the new points, or the values of a figure without them.
 std::string truthHeading(const classwork::Generated& g) {
-    return tasks::task(g.exercise.task).newPoints.empty() ? "Hodnoty z presných súradníc útvaru"
-                                                          : "Skutočné nové body útvaru";
+    return tasks::task(g.exercise.task).newPoints.empty()
+               ? i18n::translate("classsheets", "Hodnoty z presných súradníc útvaru")
+               : i18n::translate("classsheets", "Skutočné nové body útvaru");
 }
 
 using htmltext::escaped;
@@ -487,8 +501,9 @@ std::string keyText(const std::vector<classwork::Generated>& exercises, int coun
     std::vector<std::string> parts(exercises.size());
     parallel::forEach(static_cast<int>(exercises.size()), [&](int i) {
         const classwork::Generated& g = exercises[static_cast<std::size_t>(i)];
-        const std::string title = "Cvičenie č. " + std::to_string(g.number) + nameSuffix(g) +
-                                  " – " + tasks::task(g.exercise.task).name + " (" +
+        const std::string title = i18n::translate("classsheets", "Cvičenie č. ") +
+                                  std::to_string(g.number) + nameSuffix(g) + " – " +
+                                  tasks::task(g.exercise.task).name + " (" +
                                   exerciseFileName(g.number, count).toStdString() + ")";
         std::string& out = parts[static_cast<std::size_t>(i)];
         out += title + "\n" +
@@ -508,8 +523,8 @@ namespace {
 /// The assignment sheets into a device; a stop asked for ends them with Cancelled.
 void writeAssignments(QIODevice& device, const std::vector<classwork::Generated>& exercises,
                       const Output& output, const std::atomic<bool>& stop) {
-    pdfdocument::write(device, QStringLiteral("Zadania cvičení"), pdfdocument::a4Layout(),
-                       pdfdocument::kTextResolution, [&](QPdfWriter& pdf) {
+    pdfdocument::write(device, QCoreApplication::translate("classsheets", "Zadania cvičení"),
+                       pdfdocument::a4Layout(), pdfdocument::kTextResolution, [&](QPdfWriter& pdf) {
                            QPainter painter(&pdf);
                            Page page(painter, pdf.resolution() / 25.4);
                            for (std::size_t i = 0; i < exercises.size(); ++i) {
@@ -554,15 +569,15 @@ std::vector<QStringList> overviewRows(const classwork::Generated& g, const proto
 }
 
 const QStringList& overviewHeader() {
-    static const QStringList header{QStringLiteral("č."),
-                                    QStringLiteral("študent"),
-                                    QStringLiteral("úloha"),
+    static const QStringList header{QCoreApplication::translate("classsheets", "č."),
+                                    QCoreApplication::translate("classsheets", "študent"),
+                                    QCoreApplication::translate("classsheets", "úloha"),
                                     QStringLiteral("bod"),
                                     QStringLiteral("Y [m]"),
                                     QStringLiteral("X [m]"),
-                                    QStringLiteral("mXY [m]"),
-                                    QStringLiteral("skutočný Y [m]"),
-                                    QStringLiteral("skutočný X [m]")};
+                                    QCoreApplication::translate("classsheets", "mXY [m]"),
+                                    QCoreApplication::translate("classsheets", "skutočný Y [m]"),
+                                    QCoreApplication::translate("classsheets", "skutočný X [m]")};
     return header;
 }
 
@@ -577,9 +592,11 @@ bool hasRoster(const std::vector<classwork::Generated>& exercises) {
 
 std::pair<std::string, protocol::Document> keyEntry(const classwork::Generated& g, int count) {
     const protocol::Record r = recordOf(g, count);
-    return {"<h1 style=\"page-break-before: always;\">Kľúč – cvičenie č. " +
+    return {i18n::translate("classsheets",
+                            "<h1 style=\"page-break-before: always;\">Kľúč – cvičenie č. ") +
                 std::to_string(g.number) + escaped(nameSuffix(g)) +
-                "</h1><p>Skutočné nové body útvaru:</p><pre>" + escaped(truthText(g)) + "</pre>",
+                i18n::translate("classsheets", "</h1><p>Skutočné nové body útvaru:</p><pre>") +
+                escaped(truthText(g)) + "</pre>",
             protocol::build(r)};
 }
 
@@ -589,8 +606,9 @@ Key key(const std::vector<classwork::Generated>& exercises, int count) {
     // its columns fit the page's width without breaking a number.
     Key k;
     const bool named = hasRoster(exercises);
-    k.overview = "<h1>Kľúč – výsledky cvičení</h1><table class=\"kluc\" width=\"100%\" "
-                 "cellspacing=\"0\" cellpadding=\"3\"><tr>";
+    k.overview = i18n::translate(
+        "classsheets", "<h1>Kľúč – výsledky cvičení</h1><table class=\"kluc\" width=\"100%\" "
+                       "cellspacing=\"0\" cellpadding=\"3\"><tr>");
     for (int c = 0; c < overviewHeader().size(); ++c)
         if (named || c != 1)
             k.overview += "<th>" + escaped(overviewHeader()[c].toStdString()) + "</th>";
@@ -624,10 +642,12 @@ Key key(const std::vector<classwork::Generated>& exercises, int count) {
                       "</td></tr>";
     }
     if (!values.empty())
-        k.overview += "<h2>Vypočítané hodnoty</h2><table class=\"kluc\" width=\"100%\" "
-                      "cellspacing=\"0\" cellpadding=\"3\"><tr><th>č.</th><th>úloha</th>"
-                      "<th>veličina</th><th>hodnota</th><th>stredná chyba</th></tr>" +
-                      values + "</table>";
+        k.overview +=
+            i18n::translate("classsheets",
+                            "<h2>Vypočítané hodnoty</h2><table class=\"kluc\" width=\"100%\" "
+                            "cellspacing=\"0\" cellpadding=\"3\"><tr><th>č.</th><th>úloha</th>"
+                            "<th>veličina</th><th>hodnota</th><th>stredná chyba</th></tr>") +
+            values + "</table>";
     return k;
 }
 
@@ -1028,27 +1048,29 @@ private:
 /// The key's pages into a device: the table, then every exercise's document.
 void writeKey(QIODevice& device, const std::vector<classwork::Generated>& exercises, int count,
               const std::function<void(int)>& drawn) {
-    pdfdocument::write(device, QStringLiteral("Kľúč cvičení"), pdfdocument::a4Layout(),
-                       pdfdocument::kTextResolution, [&](QPdfWriter& pdf) {
-                           KeyPages pages(pdf);
-                           std::size_t next = 0;
-                           pages.table(
-                               QStringLiteral("Kľúč – výsledky cvičení"), overviewHeader(),
-                               [&](std::vector<QStringList>& rows) {
-                                   if (next >= exercises.size())
-                                       return false;
-                                   const classwork::Generated& g = exercises[next++];
-                                   rows = overviewRows(g, recordOf(g, count));
-                                   return true;
-                               },
-                               hasRoster(exercises));
-                           EntryQueue queue(exercises, count, pages.geometry());
-                           for (std::size_t i = 0; i < exercises.size(); ++i) {
-                               pages.recorded(queue.take(i));
-                               if (drawn)
-                                   drawn(static_cast<int>(i + 1));
-                           }
-                       });
+    pdfdocument::write(
+        device, QCoreApplication::translate("classsheets", "Kľúč cvičení"), pdfdocument::a4Layout(),
+        pdfdocument::kTextResolution, [&](QPdfWriter& pdf) {
+            KeyPages pages(pdf);
+            std::size_t next = 0;
+            pages.table(
+                QCoreApplication::translate("classsheets", "Kľúč – výsledky cvičení"),
+                overviewHeader(),
+                [&](std::vector<QStringList>& rows) {
+                    if (next >= exercises.size())
+                        return false;
+                    const classwork::Generated& g = exercises[next++];
+                    rows = overviewRows(g, recordOf(g, count));
+                    return true;
+                },
+                hasRoster(exercises));
+            EntryQueue queue(exercises, count, pages.geometry());
+            for (std::size_t i = 0; i < exercises.size(); ++i) {
+                pages.recorded(queue.take(i));
+                if (drawn)
+                    drawn(static_cast<int>(i + 1));
+            }
+        });
 }
 
 } // namespace
@@ -1078,11 +1100,14 @@ QStringList writeClass(const std::vector<classwork::Generated>& exercises,
     QDir dir(output.directory);
     if (!dir.exists() && !QDir().mkpath(output.directory))
         throw files::FileError(
-            QStringLiteral("Priečinok „%1“ sa nedá vytvoriť.").arg(output.directory));
+            QCoreApplication::translate("classsheets", "Priečinok „%1“ sa nedá vytvoriť.")
+                .arg(output.directory));
     const QStringList earlier = earlierClass(output.directory);
     if (!earlier.isEmpty() && !output.replace)
-        throw files::FileError(QStringLiteral("Priečinok „%1“ obsahuje súbory skoršej triedy: %2.")
-                                   .arg(output.directory, earlier.join(QStringLiteral(", "))));
+        throw files::FileError(
+            QCoreApplication::translate("classsheets",
+                                        "Priečinok „%1“ obsahuje súbory skoršej triedy: %2.")
+                .arg(output.directory, earlier.join(QStringLiteral(", "))));
     const int count = static_cast<int>(exercises.size());
     const int steps = 3 + (output.pdf ? count + 1 : 0) + (output.moodle.isEmpty() ? 0 : 1);
     int done = 0;
@@ -1148,8 +1173,10 @@ QStringList writeClass(const std::vector<classwork::Generated>& exercises,
     // The earlier class's files that no new file replaced: none of them stays behind.
     for (const QString& name : earlier)
         if (!written.contains(name) && !dir.remove(name))
-            throw files::FileError(QStringLiteral("Súbor skoršej triedy „%1“ sa nedá odstrániť.")
-                                       .arg(dir.filePath(name)));
+            throw files::FileError(
+                QCoreApplication::translate("classsheets",
+                                            "Súbor skoršej triedy „%1“ sa nedá odstrániť.")
+                    .arg(dir.filePath(name)));
     return written;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/markssheet.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
@@ -74,8 +75,8 @@ QByteArray pdf(const std::vector<classcheck::StudentReport>& reports, const mark
         marks::ofQuantities(classcheck::checkedResults(reports));
     const int most = marks::mostMissed(quantities);
     return pdfdocument::bytes(
-        QStringLiteral("Známky triedy"), pdfdocument::a4Layout(), pdfdocument::kTextResolution,
-        [&](QPdfWriter& writer) {
+        QCoreApplication::translate("markssheet", "Známky triedy"), pdfdocument::a4Layout(),
+        pdfdocument::kTextResolution, [&](QPdfWriter& writer) {
             QPainter p(&writer);
             const double mm = writer.resolution() / 25.4;
             const double width = writer.width() / mm, height = writer.height() / mm;
@@ -87,35 +88,43 @@ QByteArray pdf(const std::vector<classcheck::StudentReport>& reports, const mark
             double y = 0;
             p.setFont(fontOf(16, true));
             p.drawText(box(0, y, width, 9), Qt::AlignLeft | Qt::AlignVCenter,
-                       QStringLiteral("Známky triedy"));
+                       QCoreApplication::translate("markssheet", "Známky triedy"));
             p.setFont(fontOf(10));
             QStringList line;
             for (const QString& part : {heading.course, heading.date})
                 if (!part.isEmpty())
                     line << part;
-            line << QStringLiteral("%1 študentov").arg(reports.size());
+            line << QCoreApplication::translate("markssheet", "%1 študentov").arg(reports.size());
             p.drawText(box(0, y + 9, width, 6), Qt::AlignLeft | Qt::AlignVCenter,
                        line.join(QStringLiteral(" · ")));
             y += 18;
             QStringList legend;
             for (const marks::Kind k : marks::kKinds)
                 legend << QStringLiteral("%1 %2").arg(q(marks::kindName(k)), points(pts[k]));
-            QString foot = QStringLiteral("Body za veličinu: ") +
-                           legend.join(QStringLiteral("; ")) +
-                           QStringLiteral(". Následok skoršej chyby body neuberá.");
+            QString foot =
+                QCoreApplication::translate("markssheet", "Body za veličinu: ") +
+                legend.join(QStringLiteral("; ")) +
+                QCoreApplication::translate("markssheet", ". Následok skoršej chyby body neuberá.");
             if (most >= 0) {
                 const marks::QuantityMarks& m = quantities[static_cast<std::size_t>(most)];
-                foot += QStringLiteral(" Najviac chýb: %1 (%2, úloha %3) – %4 z %5 študentov.")
+                foot += QCoreApplication::translate(
+                            "markssheet", " Najviac chýb: %1 (%2, úloha %3) – %4 z %5 študentov.")
                             .arg(q(m.symbol), q(m.description), q(tasks::task(m.task).stateKey))
                             .arg(m.wrong)
                             .arg(m.students);
             }
             const double footHeight = 22;
-            const QStringList header{
-                QStringLiteral("č."),      QStringLiteral("študent"),   QStringLiteral("úloha"),
-                QStringLiteral("body"),    QStringLiteral("z"),         QStringLiteral("%"),
-                QStringLiteral("správne"), QStringLiteral("chybné"),    QStringLiteral("následky"),
-                QStringLiteral("prázdne"), QStringLiteral("prvá chyba")};
+            const QStringList header{QCoreApplication::translate("markssheet", "č."),
+                                     QCoreApplication::translate("markssheet", "študent"),
+                                     QCoreApplication::translate("markssheet", "úloha"),
+                                     QStringLiteral("body"),
+                                     QStringLiteral("z"),
+                                     QStringLiteral("%"),
+                                     QCoreApplication::translate("markssheet", "správne"),
+                                     QCoreApplication::translate("markssheet", "chybné"),
+                                     QCoreApplication::translate("markssheet", "následky"),
+                                     QCoreApplication::translate("markssheet", "prázdne"),
+                                     QCoreApplication::translate("markssheet", "prvá chyba")};
             const std::vector<double> widths{8, 42, 14, 11, 10, 9, 15, 14, 16, 15, 21};
             // One page: the lines as low as they must be, down to a size still read; a
             // class beyond that goes on to further pages.

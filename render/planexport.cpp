@@ -2,6 +2,7 @@
 #include "render/planexport.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -70,8 +71,9 @@ QByteArray svgBytes(const sheet::Sheet& sheet, const QString& title, const TaskS
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     svg.setTitle(title);
-    svg.setDescription(QStringLiteral("Súradnice: polohopisný plán v mierke %1")
-                           .arg(QString::fromStdString(sheet::scaleText(sheet.scale))));
+    svg.setDescription(
+        QCoreApplication::translate("planexport", "Súradnice: polohopisný plán v mierke %1")
+            .arg(QString::fromStdString(sheet::scaleText(sheet.scale))));
     // A millimetre of the page is a unit of the viewBox, and the width and height say so:
     // at 254 dots per inch, ten dots make a millimetre.
     svg.setResolution(254);
@@ -91,7 +93,8 @@ QImage sheetImage(const sheet::Sheet& sheet, int dpi, const TaskState* map) {
     QImage image(static_cast<int>(std::lround(sheet.width * unitsPerMm)),
                  static_cast<int>(std::lround(sheet.height * unitsPerMm)), QImage::Format_RGB32);
     if (image.isNull())
-        throw files::FileError(QStringLiteral("Na obrázok %1 × %2 bodov nie je dosť pamäte.")
+        throw files::FileError(QCoreApplication::translate(
+                                   "planexport", "Na obrázok %1 × %2 bodov nie je dosť pamäte.")
                                    .arg(std::lround(sheet.width * unitsPerMm))
                                    .arg(std::lround(sheet.height * unitsPerMm)));
     const int dotsPerMetre = static_cast<int>(std::lround(unitsPerMm * 1000));
@@ -110,7 +113,8 @@ QByteArray pngBytes(const QImage& image) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        throw files::FileError(QStringLiteral("Obrázok sa nedá uložiť ako PNG."));
+        throw files::FileError(
+            QCoreApplication::translate("planexport", "Obrázok sa nedá uložiť ako PNG."));
     return buffer.data();
 }
 

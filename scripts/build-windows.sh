@@ -58,13 +58,16 @@ rm -rf "$work"
 cmake --install "$WINDOWS_BUILD_DIR" --prefix "$stage" --strip >/dev/null
 
 # Qt's plugins that the programs load: the window system, the offscreen platform of the
-# batch tool's plans and sheets, the Windows style. Qt's own Slovak texts (qtbase_sk.qm,
-# the same for every platform, from Debian's qt6-translations-l10n).
+# batch tool's plans and sheets, the Windows style. Qt's own Slovak and Czech texts
+# (qtbase_sk.qm, qtbase_cs.qm, the same for every platform, from Debian's
+# qt6-translations-l10n) beside the program's (suradnice_cs.qm, suradnice_en.qm, which the
+# install puts into bin/translations).
 mkdir -p "$stage/bin/plugins/platforms" "$stage/bin/plugins/styles" "$stage/bin/translations"
 cp "$MINGW_PREFIX/plugins/platforms/qwindows.dll" "$MINGW_PREFIX/plugins/platforms/qoffscreen.dll" \
     "$stage/bin/plugins/platforms/"
 cp "$MINGW_PREFIX/plugins/styles/qwindowsvistastyle.dll" "$stage/bin/plugins/styles/"
-cp /usr/share/qt6/translations/qtbase_sk.qm "$stage/bin/translations/"
+cp /usr/share/qt6/translations/qtbase_sk.qm /usr/share/qt6/translations/qtbase_cs.qm \
+    "$stage/bin/translations/"
 
 # Every DLL that an executable, part or plugin imports and the toolchain has, and the
 # DLLs those import, beside the programs. What Windows has itself is not in the prefix.

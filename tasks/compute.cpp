@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/compute.h"
+#include "core/translate.h"
 
 #include <cmath>
 #include <limits>
@@ -217,19 +218,23 @@ std::string meanErrorText(double value) {
 }
 
 std::string noticeText(int task, const FigureCondition& c) {
-    const std::string head = "Strednú chybu nemožno odhadnúť: ";
+    const std::string head = i18n::translate("compute", "Strednú chybu nemožno odhadnúť: ");
     const std::string point = std::to_string(c.point), other = std::to_string(c.other);
     switch (c.kind) {
     case Degeneracy::None:
         break;
     case Degeneracy::OnGivenPoint:
-        return head + "vypočítaný bod " + point + " leží na danom bode " + other +
-               " (v rámci zaokrúhlenia).";
+        return head + i18n::translate("compute", "vypočítaný bod ") + point +
+               i18n::translate("compute", " leží na danom bode ") + other +
+               i18n::translate("compute", " (v rámci zaokrúhlenia).");
     case Degeneracy::NewPointsCoincide:
-        return head + "vypočítané body 4 a 5 ležia na sebe (v rámci zaokrúhlenia).";
+        return head + i18n::translate(
+                          "compute", "vypočítané body 4 a 5 ležia na sebe (v rámci zaokrúhlenia).");
     case Degeneracy::ParallelRays:
-        return head + "lúče z bodov 4 a 5 k bodu " + other +
-               " sú rovnobežné (súčet uhlov alfa a beta k nemu je 0 alebo 200 gon).";
+        return head + i18n::translate("compute", "lúče z bodov 4 a 5 k bodu ") + other +
+               i18n::translate(
+                   "compute",
+                   " sú rovnobežné (súčet uhlov alfa a beta k nemu je 0 alebo 200 gon).");
     case Degeneracy::ParallelRows:
         return head + tasks::task(task).parallelRows;
     }

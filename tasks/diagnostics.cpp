@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/diagnostics.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -102,13 +103,15 @@ Finding circleFinding(const char* id, const char* description, const char* point
     f.id = id;
     f.description = description;
     f.value = rho;
-    f.limits = "slabý útvar pod " + number(kMinCircleDistance, 2) + " polomeru";
+    f.limits = i18n::translate("diagnostics", "slabý útvar pod ") + number(kMinCircleDistance, 2) +
+               i18n::translate("diagnostics", " polomeru");
     f.weak = rho < kMinCircleDistance;
     if (f.weak)
-        f.warning = std::string("Slabý útvar: bod ") + point +
-                    " leží blízko kružnice cez ostatné tri body (" + number(rho, 3) +
-                    " polomeru, hranica " + number(kMinCircleDistance, 2) +
-                    "); výsledok je neistý.";
+        f.warning = std::string(i18n::translate("diagnostics", "Slabý útvar: bod ")) + point +
+                    i18n::translate("diagnostics", " leží blízko kružnice cez ostatné tri body (") +
+                    number(rho, 3) + i18n::translate("diagnostics", " polomeru, hranica ") +
+                    number(kMinCircleDistance, 2) +
+                    i18n::translate("diagnostics", "); výsledok je neistý.");
     return f;
 }
 
@@ -216,16 +219,19 @@ void intersectionFindings(const TaskState& s, Report& report) {
         gamma = 400 - gamma;
     Finding f;
     f.id = "intersectionAngle";
-    f.description = "uhol pretnutia zámer v novom bode";
+    f.description = i18n::translate("diagnostics", "uhol pretnutia zámer v novom bode");
     f.value = gamma;
     f.unit = "gon";
-    f.limits = "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
-               number(kMaxIntersectionAngle, 0) + " gon";
+    f.limits = i18n::translate("diagnostics", "dobrý útvar medzi ") +
+               number(kMinIntersectionAngle, 0) + i18n::translate("diagnostics", " a ") +
+               number(kMaxIntersectionAngle, 0) + i18n::translate("diagnostics", " gon");
     f.weak = gamma < kMinIntersectionAngle || gamma > kMaxIntersectionAngle;
     if (f.weak)
-        f.warning = "Slabý útvar: zámery sa v novom bode pretínajú pod uhlom " + number(gamma, 1) +
-                    " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
-                    number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
+        f.warning = i18n::translate("diagnostics",
+                                    "Slabý útvar: zámery sa v novom bode pretínajú pod uhlom ") +
+                    number(gamma, 1) + i18n::translate("diagnostics", " gon (mimo ") +
+                    number(kMinIntersectionAngle, 0) + "–" + number(kMaxIntersectionAngle, 0) +
+                    i18n::translate("diagnostics", " gon); výsledok je neistý.");
     report.findings.push_back(f);
 }
 
@@ -235,21 +241,26 @@ void resectionFindings(const TaskState& s, Report& report) {
     off = std::fmin(off, 200.0 - off);
     Finding line;
     line.id = "lineAngle";
-    line.description = "odchýlka uhla ω1 od 0 alebo 200 gon (bod 4 na priamke 1–2)";
+    line.description = i18n::translate(
+        "diagnostics", "odchýlka uhla ω1 od 0 alebo 200 gon (bod 4 na priamke 1–2)");
     line.value = off;
     line.unit = "gon";
-    line.limits = "slabý útvar pod " + number(kLineAngle, 3) + " gon";
+    line.limits = i18n::translate("diagnostics", "slabý útvar pod ") + number(kLineAngle, 3) +
+                  i18n::translate("diagnostics", " gon");
     line.weak = off > 0 && off < kLineAngle; // exactly on the line it is solved apart
     if (line.weak)
-        line.warning = "Slabý útvar: uhol ω1 je takmer 0 alebo 200 gon, bod 4 leží takmer na "
-                       "priamke 1–2 a sínusová veta stráca platné číslice.";
+        line.warning = i18n::translate(
+            "diagnostics", "Slabý útvar: uhol ω1 je takmer 0 alebo 200 gon, bod 4 leží takmer na "
+                           "priamke 1–2 a sínusová veta stráca platné číslice.");
     report.findings.push_back(line);
     const double rho = circleDistance(p1, p2, p3, p4);
     if (rho >= 0)
         report.findings.push_back(circleFinding(
             "dangerCircle",
-            "vzdialenosť bodu 4 od nebezpečnej kružnice cez body 1, 2, 3 (podiel polomeru)", "4",
-            rho));
+            i18n::translate(
+                "diagnostics",
+                "vzdialenosť bodu 4 od nebezpečnej kružnice cez body 1, 2, 3 (podiel polomeru)"),
+            "4", rho));
 }
 
 void hansenFindings(const TaskState& s, Report& report) {
@@ -262,12 +273,14 @@ void hansenFindings(const TaskState& s, Report& report) {
     // the shape of the figure loose. Each is judged like an intersection.
     const auto judged = [](double a) { return a > 200 ? 400 - a : a; };
     const auto goodRange = [] {
-        return "dobrý útvar medzi " + number(kMinIntersectionAngle, 0) + " a " +
-               number(kMaxIntersectionAngle, 0) + " gon";
+        return i18n::translate("diagnostics", "dobrý útvar medzi ") +
+               number(kMinIntersectionAngle, 0) + i18n::translate("diagnostics", " a ") +
+               number(kMaxIntersectionAngle, 0) + i18n::translate("diagnostics", " gon");
     };
     const auto outside = [] {
-        return " gon (mimo " + number(kMinIntersectionAngle, 0) + "–" +
-               number(kMaxIntersectionAngle, 0) + " gon); výsledok je neistý.";
+        return i18n::translate("diagnostics", " gon (mimo ") + number(kMinIntersectionAngle, 0) +
+               "–" + number(kMaxIntersectionAngle, 0) +
+               i18n::translate("diagnostics", " gon); výsledok je neistý.");
     };
     const auto add = [&](Finding f, const std::string& warning) {
         f.unit = "gon";
@@ -282,9 +295,12 @@ void hansenFindings(const TaskState& s, Report& report) {
             continue;
         Finding f;
         f.id = std::string("baseAngle") + name;
-        f.description = std::string("uhol, pod ktorým vidieť základňu 1–2 z bodu ") + name;
+        f.description = std::string(i18n::translate(
+                            "diagnostics", "uhol, pod ktorým vidieť základňu 1–2 z bodu ")) +
+                        name;
         f.value = judged(angle(point, p1, p2));
-        add(f, std::string("Slabý útvar: z bodu ") + name + " vidieť základňu 1–2 pod uhlom ");
+        add(f, std::string(i18n::translate("diagnostics", "Slabý útvar: z bodu ")) + name +
+                   i18n::translate("diagnostics", " vidieť základňu 1–2 pod uhlom "));
     }
     if (!same(p4, p5)) {
         // At each new point, the ray to the other new point and the ray to a given one.
@@ -300,11 +316,15 @@ void hansenFindings(const TaskState& s, Report& report) {
                 continue;
             Finding f;
             f.id = std::string("rayAngle") + r.atName + "_" + r.otherName + r.givenName;
-            f.description = std::string("uhol medzi zámerami z bodu ") + r.atName + " na body " +
-                            r.otherName + " a " + r.givenName;
+            f.description =
+                std::string(i18n::translate("diagnostics", "uhol medzi zámerami z bodu ")) +
+                r.atName + i18n::translate("diagnostics", " na body ") + r.otherName +
+                i18n::translate("diagnostics", " a ") + r.givenName;
             f.value = judged(angle(r.at, r.other, r.given));
-            add(f, std::string("Slabý útvar: zámery z bodu ") + r.atName + " na body " +
-                       r.otherName + " a " + r.givenName + " zvierajú uhol ");
+            add(f, std::string(i18n::translate("diagnostics", "Slabý útvar: zámery z bodu ")) +
+                       r.atName + i18n::translate("diagnostics", " na body ") + r.otherName +
+                       i18n::translate("diagnostics", " a ") + r.givenName +
+                       i18n::translate("diagnostics", " zvierajú uhol "));
         }
         // At each given point, the rays from both new points.
         for (const auto& [given, name] : {std::pair{p1, "1"}, std::pair{p2, "2"}}) {
@@ -312,10 +332,13 @@ void hansenFindings(const TaskState& s, Report& report) {
                 continue;
             Finding f;
             f.id = std::string("givenAngle") + name;
-            f.description = std::string("uhol pretnutia zámer z bodov 4 a 5 v bode ") + name;
+            f.description = std::string(i18n::translate(
+                                "diagnostics", "uhol pretnutia zámer z bodov 4 a 5 v bode ")) +
+                            name;
             f.value = judged(angle(given, p4, p5));
-            add(f, std::string("Slabý útvar: zámery z bodov 4 a 5 sa v bode ") + name +
-                       " pretínajú pod uhlom ");
+            add(f, std::string(i18n::translate("diagnostics",
+                                               "Slabý útvar: zámery z bodov 4 a 5 sa v bode ")) +
+                       name + i18n::translate("diagnostics", " pretínajú pod uhlom "));
         }
     }
 }
@@ -347,13 +370,18 @@ SwapHint swappedCoordinates(const TaskState& s, const std::vector<std::string>& 
         const std::string name =
             k < names.size() && !names[k].empty() ? names[k] : std::to_string(i + 1);
         hint.point = i + 1;
-        hint.brief = "Bod " + name + ": Y a X asi zamenené?";
-        hint.text = "Bod " + name +
-                    " má Y väčšie ako X, kým ostatné dané body majú Y menšie ako X, a leží od "
-                    "nich ďalej ako " +
+        hint.brief = i18n::translate("diagnostics", "Bod ") + name +
+                     i18n::translate("diagnostics", ": Y a X asi zamenené?");
+        hint.text = i18n::translate("diagnostics", "Bod ") + name +
+                    i18n::translate(
+                        "diagnostics",
+                        " má Y väčšie ako X, kým ostatné dané body majú Y menšie ako X, a leží od "
+                        "nich ďalej ako ") +
                     number(kSwapDistance / 1000, 0) +
-                    " km; so zamenenými Y a X by ležal pri nich. V S-JTSK je Y vždy menšie ako "
-                    "X: skontrolujte poradie súradníc. Výpočet použil hodnoty, ako sú zadané.";
+                    i18n::translate(
+                        "diagnostics",
+                        " km; so zamenenými Y a X by ležal pri nich. V S-JTSK je Y vždy menšie ako "
+                        "X: skontrolujte poradie súradníc. Výpočet použil hodnoty, ako sú zadané.");
         break;
     }
     return hint;
@@ -380,24 +408,29 @@ void traverseFindings(const TaskState& s, Report& report) {
         f.value = value;
         f.unit = unit;
         const std::string pattern = decimals == 4 ? "0.0000" : "0.000";
-        f.limits = "|odchýlka| ≤ " + numtext::FormatFloat(pattern, bound) + " " + unit;
+        f.limits = i18n::translate("diagnostics", "|odchýlka| ≤ ") +
+                   numtext::FormatFloat(pattern, bound) + " " + unit;
         f.weak = std::fabs(value) > bound;
         if (f.weak)
-            f.warning = std::string("Ťah prekračuje medznú ") + whatObject + ": " +
-                        numtext::FormatFloat(pattern, value) + " " + unit + " pri medzi " +
+            f.warning = std::string(i18n::translate("diagnostics", "Ťah prekračuje medznú ")) +
+                        whatObject + ": " + numtext::FormatFloat(pattern, value) + " " + unit +
+                        i18n::translate("diagnostics", " pri medzi ") +
                         numtext::FormatFloat(pattern, bound) + " " + unit + ".";
         report.findings.push_back(f);
     };
-    limit("angularMisclosure", "uhlová odchýlka", "uhlovú odchýlku", s.val1, s.val3, "gon", 4);
-    limit("linearMisclosure", "polohová odchýlka", "polohovú odchýlku", s.val2, s.val4, "m", 3);
+    limit("angularMisclosure", i18n::translate("diagnostics", "uhlová odchýlka"),
+          i18n::translate("diagnostics", "uhlovú odchýlku"), s.val1, s.val3, "gon", 4);
+    limit("linearMisclosure", i18n::translate("diagnostics", "polohová odchýlka"),
+          i18n::translate("diagnostics", "polohovú odchýlku"), s.val2, s.val4, "m", 3);
     if (std::isnan(s.val1) && std::isnan(s.val2)) {
         Finding f;
         f.id = "noCheck";
-        f.description = "kontrola voľného ťahu";
+        f.description = i18n::translate("diagnostics", "kontrola voľného ťahu");
         f.value = 0;
-        f.limits = "voľný ťah nemá kontrolu";
+        f.limits = i18n::translate("diagnostics", "voľný ťah nemá kontrolu");
         f.weak = true;
-        f.warning = "Voľný ťah nemá žiadnu kontrolu: chybu v uhle ani v dĺžke neodhalí.";
+        f.warning = i18n::translate(
+            "diagnostics", "Voľný ťah nemá žiadnu kontrolu: chybu v uhle ani v dĺžke neodhalí.");
         f.inherent = true;
         report.findings.push_back(f);
     }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tasks/pointlist.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,11 +54,11 @@ bool sameValues(const Point& a, const Point& b) {
 std::string originText(const Point& p) {
     switch (p.origin) {
     case Origin::Typed:
-        return "zadaný";
+        return i18n::translate("pointlist", "zadaný");
     case Origin::Imported:
-        return "importovaný";
+        return i18n::translate("pointlist", "importovaný");
     case Origin::Computed:
-        return p.task.empty() ? std::string("vypočítaný") : p.task;
+        return p.task.empty() ? std::string(i18n::translate("pointlist", "vypočítaný")) : p.task;
     }
     return std::string();
 }

@@ -28,6 +28,7 @@
 
 #include "accuracy/observation.h"
 #include "core/trace.h"
+#include "core/translate.h"
 #include "geodesy/steps.h"
 #include "geodesy/taskstate.h"
 
@@ -252,7 +253,8 @@ struct Task {
     const char* sheetCaption = nullptr;
     /// Why the rows of the figure's single new point are parallel, in the notice that no
     /// mean error can be estimated.
-    const char* parallelRows = "podmienky merania sú v bode 4 rovnobežné.";
+    const char* parallelRows =
+        SUR_TRANSLATE_NOOP("tasks", "podmienky merania sú v bode 4 rovnobežné.");
     /// The figure has a danger circle through the given points 1, 2 and 3.
     bool dangerCircle = false;
     /// The findings that judge the figure; nullptr: it has no critical position.
@@ -263,8 +265,8 @@ struct Task {
     DomainFault domainFault = nullptr;
     /// What parallel rows of the single new point mean in the figure, for the
     /// explanation of the notice.
-    const char* parallelRowsCause =
-        "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon";
+    const char* parallelRowsCause = SUR_TRANSLATE_NOOP(
+        "tasks", "priamky z bodov 1 a 2 sa v bode 4 pretínajú pod uhlom 0 alebo 200 gon");
     /// The roles of the given points 1, 2, … for their tooltips (the last one stands for
     /// the rest); none: every given point is " – daný bod".
     std::vector<const char*> givenRoles = {};

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teaching/check.h"
+#include "core/translate.h"
 
 #include "geodesy/traversetask.h"
 #include "teaching/traversecheck.h"
@@ -232,19 +233,19 @@ Tolerance toleranceOf(Category category) {
 std::string categoryName(Category category) {
     switch (category) {
     case Category::Angle:
-        return "uhly a smerníky";
+        return i18n::translate("check", "uhly a smerníky");
     case Category::Length:
-        return "dĺžky";
+        return i18n::translate("check", "dĺžky");
     case Category::Coordinate:
-        return "súradnice a ich rozdiely";
+        return i18n::translate("check", "súradnice a ich rozdiely");
     case Category::Number:
-        return "bezrozmerné (tangensy, kotangensy, pomery)";
+        return i18n::translate("check", "bezrozmerné (tangensy, kotangensy, pomery)");
     case Category::Accuracy:
-        return "prvky presnosti (rozptyly, mXY, polosi elipsy)";
+        return i18n::translate("check", "prvky presnosti (rozptyly, mXY, polosi elipsy)");
     case Category::AccuracyAngle:
-        return "uhly elipsy (2θ, ROT)";
+        return i18n::translate("check", "uhly elipsy (2θ, ROT)");
     case Category::Area:
-        return "výmery";
+        return i18n::translate("check", "výmery");
     }
     return {};
 }
@@ -254,13 +255,15 @@ std::string toleranceText(Category category) {
     switch (category) {
     case Category::Angle:
     case Category::AccuracyAngle:
-        return "± " + fixed(t.absolute, category == Category::Angle ? 4 : 1) + " gon";
+        return "± " + fixed(t.absolute, category == Category::Angle ? 4 : 1) +
+               i18n::translate("check", " gon");
     case Category::Length:
-        return "± " + fixed(t.absolute, 3) + " m";
+        return "± " + fixed(t.absolute, 3) + i18n::translate("check", " m");
     case Category::Coordinate:
-        return "± " + fixed(t.absolute, 2) + " m";
+        return "± " + fixed(t.absolute, 2) + i18n::translate("check", " m");
     case Category::Number:
-        return "± " + fixed(t.relative * 100, 2) + " % hodnoty, najmenej ± " + fixed(t.absolute, 6);
+        return "± " + fixed(t.relative * 100, 2) +
+               i18n::translate("check", " % hodnoty, najmenej ± ") + fixed(t.absolute, 6);
     case Category::Accuracy:
         return "± " + fixed(t.relative * 100, 0) + " % hodnoty";
     case Category::Area:
@@ -283,17 +286,17 @@ bool differs(Status status) {
 std::string statusText(Status status) {
     switch (status) {
     case Status::Empty:
-        return "nevyplnené";
+        return i18n::translate("check", "nevyplnené");
     case Status::Right:
-        return "správne";
+        return i18n::translate("check", "správne");
     case Status::Wrong:
-        return "chybné";
+        return i18n::translate("check", "chybné");
     case Status::Unreadable:
-        return "nie je číslo";
+        return i18n::translate("check", "nie je číslo");
     case Status::Consequence:
-        return "následok (správne z vašich hodnôt)";
+        return i18n::translate("check", "následok (správne z vašich hodnôt)");
     case Status::Follows:
-        return "nasleduje z chyby vyššie";
+        return i18n::translate("check", "nasleduje z chyby vyššie");
     }
     return {};
 }
@@ -379,7 +382,8 @@ std::vector<Row> rowsOf(const TaskState& state, const computation::Outcome& outc
                 if (st->result == member)
                     r.id = steps::key(st->id);
             r.symbol = (y ? "Y" : "X") + name;
-            r.description = std::string("súradnica ") + (y ? "Y" : "X") + " nového bodu " + name;
+            r.description = std::string(i18n::translate("check", "súradnica ")) + (y ? "Y" : "X") +
+                            i18n::translate("check", " nového bodu ") + name;
             r.unit = "m";
             r.category = Category::Coordinate;
             r.expected = state.*member;

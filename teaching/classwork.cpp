@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teaching/classwork.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <atomic>
@@ -267,39 +268,49 @@ std::string problem(const Settings& s) {
     int total = 0;
     for (const auto& [task, count] : s.counts) {
         if (task < 1 || task > tasks::kTaskCount)
-            return "Úloha s kódom " + std::to_string(task) + " neexistuje.";
+            return i18n::translate("classwork", "Úloha s kódom ") + std::to_string(task) +
+                   i18n::translate("classwork", " neexistuje.");
         if (count < 0)
-            return "Počet cvičení nemôže byť záporný.";
+            return i18n::translate("classwork", "Počet cvičení nemôže byť záporný.");
         if (count > kMaxExercises - total)
-            return "Naraz sa dá vytvoriť najviac " + std::to_string(kMaxExercises) + " cvičení.";
+            return i18n::translate("classwork", "Naraz sa dá vytvoriť najviac ") +
+                   std::to_string(kMaxExercises) + i18n::translate("classwork", " cvičení.");
         total += count;
     }
     if (total == 0)
-        return "Zvoľte aspoň jedno cvičenie.";
+        return i18n::translate("classwork", "Zvoľte aspoň jedno cvičenie.");
     if (!s.roster.empty() && total != static_cast<int>(s.roster.size()))
-        return "Zoznam má " + std::to_string(s.roster.size()) + " študentov, úlohy však " +
-               std::to_string(total) + " cvičení.";
+        return i18n::translate("classwork", "Zoznam má ") + std::to_string(s.roster.size()) +
+               i18n::translate("classwork", " študentov, úlohy však ") + std::to_string(total) +
+               i18n::translate("classwork", " cvičení.");
     const auto good = [](Range r, double limit) {
         return std::isfinite(r.min) && std::isfinite(r.max) && r.min < r.max &&
                std::fabs(r.min) <= limit && std::fabs(r.max) <= limit;
     };
     if (!good(s.Y, kMaxCoordinate) || !good(s.X, kMaxCoordinate))
-        return "Rozsah súradníc má mať dolnú hranicu menšiu ako hornú, obe najviac " +
-               numtext::FormatFloat("0", kMaxCoordinate) + " m od nuly.";
+        return i18n::translate(
+                   "classwork",
+                   "Rozsah súradníc má mať dolnú hranicu menšiu ako hornú, obe najviac ") +
+               numtext::FormatFloat("0", kMaxCoordinate) +
+               i18n::translate("classwork", " m od nuly.");
     if (!good(s.distances, kMaxDistance) || s.distances.min < kMinDistance)
-        return "Rozsah dĺžok má byť od " + numtext::FormatFloat("0", kMinDistance) + " do " +
-               numtext::FormatFloat("0", kMaxDistance) + " m, s dolnou hranicou menšou ako horná.";
+        return i18n::translate("classwork", "Rozsah dĺžok má byť od ") +
+               numtext::FormatFloat("0", kMinDistance) + i18n::translate("classwork", " do ") +
+               numtext::FormatFloat("0", kMaxDistance) +
+               i18n::translate("classwork", " m, s dolnou hranicou menšou ako horná.");
     if (s.distances.min > std::hypot(s.Y.max - s.Y.min, s.X.max - s.X.min))
-        return "Najkratšia dĺžka sa nezmestí do rozsahu súradníc.";
+        return i18n::translate("classwork", "Najkratšia dĺžka sa nezmestí do rozsahu súradníc.");
     for (const double m : {s.pointError, s.angleError, s.distanceError})
         if (!std::isfinite(m) || m < 0 || ((s.accuracy || s.perturb) && !(m > 0)))
-            return "Stredné chyby majú byť kladné čísla.";
+            return i18n::translate("classwork", "Stredné chyby majú byť kladné čísla.");
     for (const double m : {s.pointError, s.angleError, s.distanceError})
         if (m > kMaxMeanError)
-            return "Stredné chyby majú byť najviac " + numtext::FormatFloat("0", kMaxMeanError) +
-                   " (m alebo gon).";
+            return i18n::translate("classwork", "Stredné chyby majú byť najviac ") +
+                   numtext::FormatFloat("0", kMaxMeanError) +
+                   i18n::translate("classwork", " (m alebo gon).");
     if (!std::isfinite(s.mxyLimit) || s.mxyLimit < 0)
-        return "Hranica mXY má byť kladné číslo alebo 0 pre predvolenú.";
+        return i18n::translate("classwork",
+                               "Hranica mXY má byť kladné číslo alebo 0 pre predvolenú.");
     for (const auto& [key, index] : s.options) {
         bool known = false;
         for (const tasks::Task& t : tasks::all())
@@ -308,16 +319,19 @@ std::string problem(const Settings& s) {
                     known = true;
                     if (index != kAnyChoice &&
                         (index < 0 || index >= static_cast<int>(o.choices.size())))
-                        return "Voľba „" + key + "“ má " + std::to_string(o.choices.size()) +
-                               " možností, číslované od 0.";
+                        return i18n::translate("classwork", "Voľba „") + key +
+                               i18n::translate("classwork", "“ má ") +
+                               std::to_string(o.choices.size()) +
+                               i18n::translate("classwork", " možností, číslované od 0.");
                 }
         if (!known)
-            return "Žiadna úloha nemá voľbu „" + key + "“.";
+            return i18n::translate("classwork", "Žiadna úloha nemá voľbu „") + key +
+                   i18n::translate("classwork", "“.");
     }
     if (s.angleDecimals < 3 || s.angleDecimals > 4)
-        return "Uhly sa zaokrúhľujú na 0,1 mgon alebo na 1 mgon.";
+        return i18n::translate("classwork", "Uhly sa zaokrúhľujú na 0,1 mgon alebo na 1 mgon.");
     if (s.distanceDecimals < 2 || s.distanceDecimals > 4)
-        return "Dĺžky sa zaokrúhľujú na 2 až 4 desatinné miesta.";
+        return i18n::translate("classwork", "Dĺžky sa zaokrúhľujú na 2 až 4 desatinné miesta.");
     return {};
 }
 
@@ -334,10 +348,12 @@ Generated generateOne(const Settings& settings, int task, int number) {
             drawing.withinLimit(c.state))
             return g;
     }
-    throw SettingsError("V daných rozsahoch súradníc a dĺžok a s hranicou mXY " +
-                        numtext::FormatFloat("0.0000", mxyLimitOf(settings)) + " m sa pre úlohu „" +
-                        std::string(tasks::task(task).name) + "“ nenašiel dobrý útvar ani po " +
-                        std::to_string(kMaxDraws) + " pokusoch.");
+    throw SettingsError(
+        i18n::translate("classwork", "V daných rozsahoch súradníc a dĺžok a s hranicou mXY ") +
+        numtext::FormatFloat("0.0000", mxyLimitOf(settings)) +
+        i18n::translate("classwork", " m sa pre úlohu „") + std::string(tasks::task(task).name) +
+        i18n::translate("classwork", "“ nenašiel dobrý útvar ani po ") + std::to_string(kMaxDraws) +
+        i18n::translate("classwork", " pokusoch."));
 }
 
 std::vector<std::pair<int, int>> countsForRoster(const std::vector<int>& tasks, int students) {

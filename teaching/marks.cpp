@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teaching/marks.h"
+#include "core/translate.h"
 
 #include <charconv>
 #include <cmath>
@@ -49,21 +50,21 @@ std::string kindKey(Kind kind) {
 std::string kindName(Kind kind) {
     switch (kind) {
     case Kind::Angle:
-        return "uhly a smerníky";
+        return i18n::translate("marks", "uhly a smerníky");
     case Kind::Length:
-        return "dĺžky";
+        return i18n::translate("marks", "dĺžky");
     case Kind::Coordinate:
-        return "rozdiely súradníc a iné súradnice výpočtu";
+        return i18n::translate("marks", "rozdiely súradníc a iné súradnice výpočtu");
     case Kind::Number:
-        return "bezrozmerné veličiny";
+        return i18n::translate("marks", "bezrozmerné veličiny");
     case Kind::Accuracy:
-        return "prvky presnosti (rozptyly, mXY, polosi elipsy)";
+        return i18n::translate("marks", "prvky presnosti (rozptyly, mXY, polosi elipsy)");
     case Kind::AccuracyAngle:
-        return "uhly elipsy (2θ, ROT)";
+        return i18n::translate("marks", "uhly elipsy (2θ, ROT)");
     case Kind::NewPoint:
-        return "súradnice nových bodov";
+        return i18n::translate("marks", "súradnice nových bodov");
     case Kind::Area:
-        return "výmery";
+        return i18n::translate("marks", "výmery");
     }
     return {};
 }
@@ -94,7 +95,9 @@ bool parsePoints(const std::string& text, Points& points, std::string& error) {
             const std::from_chars_result read = std::from_chars(value.data(), end, v);
             if (value.empty() || read.ec != std::errc() || read.ptr != end || !std::isfinite(v) ||
                 v < 0 || v > 100) {
-                error = "„" + item + "“: body majú byť číslo od 0 do 100 (s desatinnou bodkou).";
+                error = "„" + item +
+                        i18n::translate(
+                            "marks", "“: body majú byť číslo od 0 do 100 (s desatinnou bodkou).");
                 return false;
             }
             p[k] = v;
@@ -103,7 +106,8 @@ bool parsePoints(const std::string& text, Points& points, std::string& error) {
             std::string keys;
             for (const Kind k : kKinds)
                 keys += (keys.empty() ? "" : ", ") + kindKey(k);
-            error = "„" + item + "“ nie je DRUH=BODY (druhy: " + keys + ").";
+            error =
+                "„" + item + i18n::translate("marks", "“ nie je DRUH=BODY (druhy: ") + keys + ").";
             return false;
         }
     }

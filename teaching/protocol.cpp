@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teaching/protocol.h"
+#include "core/translate.h"
 
 #include <algorithm>
 #include <charconv>
@@ -34,9 +35,9 @@ struct Text {
 };
 
 const Text kTexts[] = {
-    {steps::Id::qXX, "qXX", "rozptyl súradnice X"},
-    {steps::Id::qYY, "qYY", "rozptyl súradnice Y"},
-    {steps::Id::qXY, "qXY", "kovariancia X a Y"},
+    {steps::Id::qXX, "qXX", SUR_TRANSLATE_NOOP("protocol", "rozptyl súradnice X")},
+    {steps::Id::qYY, "qYY", SUR_TRANSLATE_NOOP("protocol", "rozptyl súradnice Y")},
+    {steps::Id::qXY, "qXY", SUR_TRANSLATE_NOOP("protocol", "kovariancia X a Y")},
 };
 
 // ---- Numbers ---------------------------------------------------------------------------
@@ -120,14 +121,16 @@ Table matrixTable(const trace::MatrixValue& m, const std::vector<std::string>& r
 // ---- Sections ----------------------------------------------------------------------
 
 Section header(const Record& r) {
-    Section s{"Údaje o výpočte", {}};
+    Section s{i18n::translate("protocol", "Údaje o výpočte"), {}};
     Table t{{"", ""}, {}, {false, false}};
     t.rows.push_back({"Program", r.program});
-    t.rows.push_back({"Dátum a čas", r.dateTime});
+    t.rows.push_back({i18n::translate("protocol", "Dátum a čas"), r.dateTime});
     if (!r.fileName.empty())
-        t.rows.push_back({"Súbor", r.fileName});
-    t.rows.push_back({"Úloha", tasks::sheetCaption(taskOf(r))});
-    t.rows.push_back({"Presnosť", r.state.accuracyOn != 0 ? "počíta sa" : "nepočíta sa"});
+        t.rows.push_back({i18n::translate("protocol", "Súbor"), r.fileName});
+    t.rows.push_back({i18n::translate("protocol", "Úloha"), tasks::sheetCaption(taskOf(r))});
+    t.rows.push_back({i18n::translate("protocol", "Presnosť"),
+                      r.state.accuracyOn != 0 ? i18n::translate("protocol", "počíta sa")
+                                              : i18n::translate("protocol", "nepočíta sa")});
     s.blocks.push_back(table("", t));
     return s;
 }
@@ -135,10 +138,10 @@ Section header(const Record& r) {
 Section givenValues(const Record& r) {
     const tasks::Task& task = taskOf(r);
     const bool accuracy = r.state.accuracyOn != 0;
-    Section s{"Dané hodnoty", {}};
-    Table points{{"č. b.", "Y [m]", "X [m]"}, {}, {false, true, true}};
+    Section s{i18n::translate("protocol", "Dané hodnoty"), {}};
+    Table points{{i18n::translate("protocol", "č. b."), "Y [m]", "X [m]"}, {}, {false, true, true}};
     if (accuracy) {
-        points.header.push_back("mXY [m]");
+        points.header.push_back(i18n::translate("protocol", "mXY [m]"));
         points.rightAligned.push_back(true);
     }
     for (int i = 0; i < task.givenPointCount; ++i) {
@@ -150,7 +153,7 @@ Section givenValues(const Record& r) {
         points.rows.push_back(row);
     }
     if (task.givenPointCount > 0)
-        s.blocks.push_back(table("Dané body", points));
+        s.blocks.push_back(table(i18n::translate("protocol", "Dané body"), points));
     if (task.hasTable()) {
         // The table's typed columns, its mean errors with accuracy.
         Table rows;
@@ -172,9 +175,11 @@ Section givenValues(const Record& r) {
     }
     if (task.measured.empty())
         return s;
-    Table measured{{"meraná veličina", "hodnota", "jednotka"}, {}, {false, true, false}};
+    Table measured{{i18n::translate("protocol", "meraná veličina"), "hodnota", "jednotka"},
+                   {},
+                   {false, true, false}};
     if (accuracy) {
-        measured.header.push_back("stredná chyba");
+        measured.header.push_back(i18n::translate("protocol", "stredná chyba"));
         measured.rightAligned.push_back(true);
     }
     for (const tasks::Measured& m : task.measured) {
@@ -183,12 +188,15 @@ Section givenValues(const Record& r) {
             row.push_back(r.inputs.text(m.meanError.field));
         measured.rows.push_back(row);
     }
-    s.blocks.push_back(table("Merané hodnoty", measured));
+    s.blocks.push_back(table(i18n::translate("protocol", "Merané hodnoty"), measured));
     return s;
 }
 
 Table traceTable(int task, const trace::Record& record) {
-    Table t{{"veličina", "význam", "hodnota", "jednotka"}, {}, {false, false, true, false}};
+    Table t{{i18n::translate("protocol", "veličina"), i18n::translate("protocol", "význam"),
+             i18n::translate("protocol", "hodnota"), i18n::translate("protocol", "jednotka")},
+            {},
+            {false, false, true, false}};
     for (const trace::Value& v : record.values()) {
         const Quantity q = quantity(task, v.id);
         t.rows.push_back({q.symbol, q.description, valueText(v), unitOf(v.kind)});
@@ -197,12 +205,14 @@ Table traceTable(int task, const trace::Record& record) {
 }
 
 Section intermediates(const Record& r) {
-    Section s{"Medzivýsledky", {}};
+    Section s{i18n::translate("protocol", "Medzivýsledky"), {}};
     const tasks::Task& task = taskOf(r);
     if (r.outcome.solution.values().empty())
-        s.blocks.push_back(paragraph("Výpočet sa zastavil pred prvým medzivýsledkom."));
+        s.blocks.push_back(paragraph(
+            i18n::translate("protocol", "Výpočet sa zastavil pred prvým medzivýsledkom.")));
     else
-        s.blocks.push_back(table("V poradí výpočtu", traceTable(r.state.task, r.outcome.solution)));
+        s.blocks.push_back(table(i18n::translate("protocol", "V poradí výpočtu"),
+                                 traceTable(r.state.task, r.outcome.solution)));
     // The table's rows with their computed columns, after a Compute that filled them.
     if (task.hasTable() && r.outcome.ok()) {
         Table rows;
@@ -223,17 +233,17 @@ Section intermediates(const Record& r) {
             }
             rows.rows.push_back(cells);
         }
-        s.blocks.push_back(table("Po bodoch", rows));
+        s.blocks.push_back(table(i18n::translate("protocol", "Po bodoch"), rows));
     }
     return s;
 }
 
 Section result(const Record& r) {
     const bool accuracy = r.state.accuracyOn != 0;
-    Section s{"Výsledok", {}};
-    Table t{{"č. b.", "Y [m]", "X [m]"}, {}, {false, true, true}};
+    Section s{i18n::translate("protocol", "Výsledok"), {}};
+    Table t{{i18n::translate("protocol", "č. b."), "Y [m]", "X [m]"}, {}, {false, true, true}};
     if (accuracy) {
-        t.header.push_back("mXY [m]");
+        t.header.push_back(i18n::translate("protocol", "mXY [m]"));
         t.rightAligned.push_back(true);
     }
     for (const tasks::NewPoint& p : taskOf(r).newPoints) {
@@ -244,11 +254,14 @@ Section result(const Record& r) {
         t.rows.push_back(row);
     }
     if (!taskOf(r).newPoints.empty())
-        s.blocks.push_back(table("Nové body", t));
+        s.blocks.push_back(table(i18n::translate("protocol", "Nové body"), t));
     if (!taskOf(r).values.empty()) {
-        Table values{{"veličina", "význam", "hodnota"}, {}, {false, false, true}};
+        Table values{{i18n::translate("protocol", "veličina"),
+                      i18n::translate("protocol", "význam"), "hodnota"},
+                     {},
+                     {false, false, true}};
         if (accuracy) {
-            values.header.push_back("stredná chyba");
+            values.header.push_back(i18n::translate("protocol", "stredná chyba"));
             values.rightAligned.push_back(true);
         }
         for (const tasks::Value& v : taskOf(r).values) {
@@ -259,16 +272,19 @@ Section result(const Record& r) {
                     v.meanError ? computation::valueErrorText(v.kind, r.state.*v.meanError) : "");
             values.rows.push_back(row);
         }
-        s.blocks.push_back(table("Vypočítané hodnoty", values));
+        s.blocks.push_back(table(i18n::translate("protocol", "Vypočítané hodnoty"), values));
     }
     return s;
 }
 
 Section backCheck(const Record& r) {
-    Section s{"Kontrola výpočtom späť", {}};
-    s.blocks.push_back(paragraph("Merané hodnoty vypočítané znova z výsledku a daných bodov; "
-                                 "rozdiel je zadaná mínus vypočítaná hodnota."));
-    Table t{{"meraná veličina", "zadaná", "vypočítaná", "rozdiel", "jednotka"},
+    Section s{i18n::translate("protocol", "Kontrola výpočtom späť"), {}};
+    s.blocks.push_back(paragraph(
+        i18n::translate("protocol", "Merané hodnoty vypočítané znova z výsledku a daných bodov; "
+                                    "rozdiel je zadaná mínus vypočítaná hodnota.")));
+    Table t{{i18n::translate("protocol", "meraná veličina"), i18n::translate("protocol", "zadaná"),
+             i18n::translate("protocol", "vypočítaná"), i18n::translate("protocol", "rozdiel"),
+             i18n::translate("protocol", "jednotka")},
             {},
             {false, true, true, true, false}};
     for (const diagnostics::BackValue& v : r.back) {
@@ -286,12 +302,16 @@ Section backCheck(const Record& r) {
 /// The mean errors of the computed values that are not points: the model, and each
 /// value's formula and mean error.
 Section valuePropagation(const Record& r) {
-    Section s{"Presnosť", {}};
-    s.blocks.push_back(paragraph(
+    Section s{i18n::translate("protocol", "Presnosť"), {}};
+    s.blocks.push_back(paragraph(i18n::translate(
+        "protocol",
         "Stredné chyby vypočítaných hodnôt sa šíria v prvom ráde zo stredných súradnicových "
         "chýb bodov: mXY bodu je stredná chyba jeho Y aj X, chyby nie sú korelované; "
-        "m² = Σ ((∂f/∂Yi)² + (∂f/∂Xi)²) · mXYi²."));
-    Table t{{"veličina", "vzorec", "stredná chyba"}, {}, {false, false, true}};
+        "m² = Σ ((∂f/∂Yi)² + (∂f/∂Xi)²) · mXYi².")));
+    Table t{{i18n::translate("protocol", "veličina"), "vzorec",
+             i18n::translate("protocol", "stredná chyba")},
+            {},
+            {false, false, true}};
     for (const tasks::Value& v : taskOf(r).values)
         if (v.meanError)
             t.rows.push_back({v.label, v.errorFormula,
@@ -303,7 +323,7 @@ Section valuePropagation(const Record& r) {
 Section propagation(const Record& r) {
     if (taskOf(r).newPoints.empty())
         return valuePropagation(r);
-    Section s{"Presnosť", {}};
+    Section s{i18n::translate("protocol", "Presnosť"), {}};
     // A figure without a first-order mean error: the notice and why, no matrices.
     if (r.outcome.condition.degenerate()) {
         for (const computation::Message& m : r.outcome.messages)
@@ -329,48 +349,62 @@ Section propagation(const Record& r) {
         const std::vector<std::string>& cols;
     };
     const M matrices[] = {
-        {matrixid::kA, "Matica A (derivácie meraných veličín podľa hľadaných súradníc)",
+        {matrixid::kA,
+         i18n::translate("protocol",
+                         "Matica A (derivácie meraných veličín podľa hľadaných súradníc)"),
          labels.rows, labels.sought},
-        {matrixid::kB, "Matica B (derivácie podľa daných súradníc)", labels.rows, labels.givenXY},
-        {matrixid::kQl, "Kovariančná matica meraných veličín Ql", labels.rows, labels.rows},
-        {matrixid::kQc, "Kovariančná matica daných súradníc Qc", labels.givenXY, labels.givenXY},
-        {matrixid::kQ, "Kovariančná matica nových bodov Q = A⁻¹·Ql·A⁻ᵀ + T·Qc·Tᵀ, T = −A⁻¹·B",
+        {matrixid::kB, i18n::translate("protocol", "Matica B (derivácie podľa daných súradníc)"),
+         labels.rows, labels.givenXY},
+        {matrixid::kQl, i18n::translate("protocol", "Kovariančná matica meraných veličín Ql"),
+         labels.rows, labels.rows},
+        {matrixid::kQc, i18n::translate("protocol", "Kovariančná matica daných súradníc Qc"),
+         labels.givenXY, labels.givenXY},
+        {matrixid::kQ,
+         i18n::translate("protocol",
+                         "Kovariančná matica nových bodov Q = A⁻¹·Ql·A⁻ᵀ + T·Qc·Tᵀ, T = −A⁻¹·B"),
          labels.sought, labels.sought},
     };
-    s.blocks.push_back(paragraph("Riadky uhlov sú v radiánoch na meter, ich rozptyly v "
-                                 "radiánoch na druhú; ostatné v metroch."));
+    s.blocks.push_back(paragraph(
+        i18n::translate("protocol", "Riadky uhlov sú v radiánoch na meter, ich rozptyly v "
+                                    "radiánoch na druhú; ostatné v metroch.")));
     for (const M& m : matrices)
         if (const trace::MatrixValue* value = p.findMatrix(m.id))
             s.blocks.push_back(table(m.caption, matrixTable(*value, m.rows, m.cols)));
     Table values = traceTable(r.state.task, p);
-    s.blocks.push_back(table("Prvky presnosti", values));
+    s.blocks.push_back(table(i18n::translate("protocol", "Prvky presnosti"), values));
     return s;
 }
 
 Section diagnosticsSection(const Record& r) {
-    Section s{"Diagnostika útvaru", {}};
+    Section s{i18n::translate("protocol", "Diagnostika útvaru"), {}};
     std::vector<std::string> names;
     for (const tasks::GivenPoint& g : tasks::givenPoints())
         names.push_back(r.inputs.text(g.nameField));
     const diagnostics::SwapHint swap = diagnostics::swappedCoordinates(r.state, names);
     if (r.report.findings.empty() && taskOf(r).measured.empty()) {
-        s.blocks.push_back(paragraph("Úloha počíta len zo súradníc; útvar sa neposudzuje."));
+        s.blocks.push_back(paragraph(
+            i18n::translate("protocol", "Úloha počíta len zo súradníc; útvar sa neposudzuje.")));
         if (swap.point != 0)
             s.blocks.push_back(warning(swap.text));
         return s;
     }
     if (r.report.findings.empty()) {
-        s.blocks.push_back(paragraph("Rajón nemá kritickú polohu; útvar sa neposudzuje."));
+        s.blocks.push_back(paragraph(
+            i18n::translate("protocol", "Rajón nemá kritickú polohu; útvar sa neposudzuje.")));
         if (swap.point != 0)
             s.blocks.push_back(warning(swap.text));
         return s;
     }
-    Table t{{"ukazovateľ", "hodnota", "hranice", "posúdenie"}, {}, {false, true, false, false}};
+    Table t{{i18n::translate("protocol", "ukazovateľ"), i18n::translate("protocol", "hodnota"),
+             i18n::translate("protocol", "hranice"), i18n::translate("protocol", "posúdenie")},
+            {},
+            {false, true, false, false}};
     for (const diagnostics::Finding& f : r.report.findings)
         t.rows.push_back(
             {f.description,
              fixed(f.value, f.unit.empty() ? 3 : 4) + (f.unit.empty() ? "" : " " + f.unit),
-             f.limits, f.weak ? "slabý" : "dobrý"});
+             f.limits,
+             f.weak ? i18n::translate("protocol", "slabý") : i18n::translate("protocol", "dobrý")});
     s.blocks.push_back(table("", t));
     for (const diagnostics::Finding& f : r.report.findings)
         if (f.weak)
@@ -382,17 +416,21 @@ Section diagnosticsSection(const Record& r) {
 
 Section toleranceSection(const Record& r) {
     Section s{"Tolerancia", {}};
-    s.blocks.push_back(paragraph("Stredná súradnicová chyba mXY = √((qXX + qYY)/2) sa porovnáva "
-                                 "s hranicou " +
-                                 fixed(r.tolerance, 4) + " m."));
-    Table t{{"č. b.", "mXY [m]", "hranica [m]", "posúdenie"}, {}, {false, true, true, false}};
+    s.blocks.push_back(paragraph(
+        i18n::translate("protocol", "Stredná súradnicová chyba mXY = √((qXX + qYY)/2) sa porovnáva "
+                                    "s hranicou ") +
+        fixed(r.tolerance, 4) + " m."));
+    Table t{{i18n::translate("protocol", "č. b."), i18n::translate("protocol", "mXY [m]"),
+             i18n::translate("protocol", "hranica [m]"), i18n::translate("protocol", "posúdenie")},
+            {},
+            {false, true, true, false}};
     for (const tasks::NewPoint& p : taskOf(r).newPoints) {
         const double m = r.state.*p.meanError.member;
         t.rows.push_back({r.inputs.text(p.nameField), computation::meanErrorText(m),
                           fixed(r.tolerance, 4),
-                          std::isnan(m)      ? "nedá sa posúdiť"
-                          : m <= r.tolerance ? "vyhovuje"
-                                             : "nevyhovuje"});
+                          std::isnan(m)      ? i18n::translate("protocol", "nedá sa posúdiť")
+                          : m <= r.tolerance ? i18n::translate("protocol", "vyhovuje")
+                                             : i18n::translate("protocol", "nevyhovuje")});
     }
     s.blocks.push_back(table("", t));
     return s;
@@ -413,26 +451,32 @@ std::vector<Section> formSections(const Record& r) {
 }
 
 Section failure(const Record& r) {
-    Section s{"Výpočet sa nepodaril", {}};
-    s.blocks.push_back(paragraph("Posledný výpočet skončil chybou; protokol preto neuvádza "
-                                 "výsledok. Program ohlásil:"));
+    Section s{i18n::translate("protocol", "Výpočet sa nepodaril"), {}};
+    s.blocks.push_back(paragraph(
+        i18n::translate("protocol", "Posledný výpočet skončil chybou; protokol preto neuvádza "
+                                    "výsledok. Program ohlásil:")));
     for (const computation::Message& m : r.outcome.messages)
         s.blocks.push_back(warning(m.text));
     if (!r.outcome.failedField.empty())
-        s.blocks.push_back(paragraph("Chybný text je v poli " + r.outcome.failedField + "."));
+        s.blocks.push_back(paragraph(i18n::translate("protocol", "Chybný text je v poli ") +
+                                     r.outcome.failedField + "."));
     return s;
 }
 
 Section studentSection(const Record& r) {
-    Section s{"Hodnoty študenta", {}};
+    Section s{i18n::translate("protocol", "Hodnoty študenta"), {}};
     const check::Result c = check::evaluate(r.state, r.outcome, r.inputs, r.inputs.studentValues);
-    std::string legend = "Hodnoty, ktoré zapísal študent, porovnané s hodnotami programu. "
-                         "Tolerancie: ";
+    std::string legend = i18n::translate(
+        "protocol", "Hodnoty, ktoré zapísal študent, porovnané s hodnotami programu. "
+                    "Tolerancie: ");
     for (const check::Category k : check::kCategories)
         legend += check::categoryName(k) + " " + check::toleranceText(k) +
                   (k == std::end(check::kCategories)[-1] ? "." : "; ");
     s.blocks.push_back(paragraph(legend));
-    Table t{{"krok", "veličina", "študent", "program", "rozdiel", "jednotka", "posúdenie"},
+    Table t{{"krok", i18n::translate("protocol", "veličina"),
+             i18n::translate("protocol", "študent"), i18n::translate("protocol", "program"),
+             i18n::translate("protocol", "rozdiel"), i18n::translate("protocol", "jednotka"),
+             i18n::translate("protocol", "posúdenie")},
             {},
             {true, false, true, true, true, false, false}};
     for (std::size_t i = 0; i < c.rows.size(); ++i) {
@@ -441,7 +485,7 @@ Section studentSection(const Record& r) {
             row.status != check::Status::Empty && row.status != check::Status::Unreadable;
         std::string verdict = check::statusText(row.status);
         if (row.firstFault)
-            verdict += " – tu sa výpočet pokazil";
+            verdict += i18n::translate("protocol", " – tu sa výpočet pokazil");
         t.rows.push_back(
             {std::to_string(i + 1), row.symbol, row.typed, check::valueText(row, row.expected),
              judged && std::isfinite(row.difference) ? check::valueText(row, row.difference) : "",
@@ -449,7 +493,7 @@ Section studentSection(const Record& r) {
     }
     s.blocks.push_back(table("", t));
     if (c.firstFault >= 0)
-        s.blocks.push_back(warning("Výpočet sa pokazil v kroku " +
+        s.blocks.push_back(warning(i18n::translate("protocol", "Výpočet sa pokazil v kroku ") +
                                    std::to_string(c.firstFault + 1) + ": " +
                                    c.rows[static_cast<std::size_t>(c.firstFault)].symbol + "."));
     return s;
@@ -544,7 +588,7 @@ namespace {
 std::optional<Quantity> elementText(const std::string& id) {
     for (const Text& t : kTexts)
         if (id == steps::key(t.id))
-            return Quantity{t.symbol, t.description};
+            return Quantity{t.symbol, i18n::translate("protocol", t.description)};
     for (const steps::Solution* s : {&meanErrorSteps(), &ellipseSteps()})
         if (const steps::Step* step = steps::find(*s, id))
             return Quantity{step->symbol, step->description};
@@ -597,7 +641,8 @@ Quantity quantity(int task, const std::string& id) {
             if (v.meanError && id == std::string("m") + v.key) {
                 const steps::Step* step = steps::find(tasks::task(task).solution(), v.key);
                 return {std::string("m") + (step ? step->symbol : v.key),
-                        std::string("stredná chyba: ") + v.errorFormula};
+                        std::string(i18n::translate("protocol", "stredná chyba: ")) +
+                            v.errorFormula};
             }
     if (const std::optional<Quantity> t = elementText(id))
         return *t;
@@ -605,7 +650,8 @@ Quantity quantity(int task, const std::string& id) {
     if (id.size() > 1 && (id.back() == '4' || id.back() == '5'))
         if (const std::optional<Quantity> t = elementText(id.substr(0, id.size() - 1))) {
             const std::string point = id.substr(id.size() - 1);
-            return {t->symbol + " (" + point + ")", t->description + ", bod " + point};
+            return {t->symbol + " (" + point + ")",
+                    t->description + i18n::translate("protocol", ", bod ") + point};
         }
     return {id, ""};
 }
@@ -625,7 +671,7 @@ Record makeRecord(const exercise::Exercise& inputs, const TaskState& state,
 
 Document build(const Record& r) {
     Document d;
-    d.title = std::string("Protokol výpočtu – ") + taskOf(r).name;
+    d.title = std::string(i18n::translate("protocol", "Protokol výpočtu – ")) + taskOf(r).name;
     d.sections.push_back(header(r));
     if (!*taskOf(r).form) // a form lists its given values itself
         d.sections.push_back(givenValues(r));
@@ -648,7 +694,7 @@ Document build(const Record& r) {
     }
     d.sections.push_back(diagnosticsSection(r));
     if (!r.mapLines.empty()) {
-        Section map{"Mapa presnosti", {}};
+        Section map{i18n::translate("protocol", "Mapa presnosti"), {}};
         for (const std::string& line : r.mapLines)
             map.blocks.push_back(paragraph(line));
         d.sections.push_back(map);
@@ -662,19 +708,21 @@ Document build(const Record& r) {
 
 Document unreadable(const Record& r, int number, const std::string& problem) {
     Document d;
-    d.title = "Protokol výpočtu – cvičenie č. " + std::to_string(number);
-    Section s{"Údaje o výpočte", {}};
+    d.title =
+        i18n::translate("protocol", "Protokol výpočtu – cvičenie č. ") + std::to_string(number);
+    Section s{i18n::translate("protocol", "Údaje o výpočte"), {}};
     Table t{{"", ""}, {}, {false, false}};
     t.rows.push_back({"Program", r.program});
-    t.rows.push_back({"Dátum a čas", r.dateTime});
+    t.rows.push_back({i18n::translate("protocol", "Dátum a čas"), r.dateTime});
     if (!r.fileName.empty())
-        t.rows.push_back({"Súbor", r.fileName});
-    t.rows.push_back({"Cvičenie", std::to_string(number)});
+        t.rows.push_back({i18n::translate("protocol", "Súbor"), r.fileName});
+    t.rows.push_back({i18n::translate("protocol", "Cvičenie"), std::to_string(number)});
     s.blocks.push_back(table("", t));
     d.sections.push_back(s);
-    Section f{"Cvičenie sa nedá prečítať", {}};
-    f.blocks.push_back(paragraph("Cvičenie sa zo súboru nedá prečítať, preto sa nepočítalo a "
-                                 "protokol neuvádza hodnoty ani výsledok. Program ohlásil:"));
+    Section f{i18n::translate("protocol", "Cvičenie sa nedá prečítať"), {}};
+    f.blocks.push_back(paragraph(
+        i18n::translate("protocol", "Cvičenie sa zo súboru nedá prečítať, preto sa nepočítalo a "
+                                    "protokol neuvádza hodnoty ani výsledok. Program ohlásil:")));
     f.blocks.push_back(warning(problem));
     d.sections.push_back(f);
     return d;
@@ -734,16 +782,20 @@ std::vector<TablePart> tableParts(const Block& b) {
     std::vector<TablePart> parts;
     const std::vector<Table> tables = columnParts(b.table);
     for (std::size_t k = 0; k < tables.size(); ++k)
-        parts.push_back(
-            {k == 0 || b.text.empty() ? b.text : b.text + " – pokračovanie", tables[k]});
+        parts.push_back({k == 0 || b.text.empty()
+                             ? b.text
+                             : b.text + i18n::translate("protocol", " – pokračovanie"),
+                         tables[k]});
     return parts;
 }
 
 std::string toHtml(const Document& d) {
-    std::string out = "<!DOCTYPE html>\n<html lang=\"sk\">\n<head>\n<meta charset=\"utf-8\">\n"
-                      "<title>" +
-                      escaped(d.title) + "</title>\n<style>\n" + styleSheet() +
-                      "</style>\n</head>\n<body>\n<h1>" + escaped(d.title) + "</h1>\n";
+    std::string out =
+        i18n::translate("protocol",
+                        "<!DOCTYPE html>\n<html lang=\"sk\">\n<head>\n<meta charset=\"utf-8\">\n"
+                        "<title>") +
+        escaped(d.title) + "</title>\n<style>\n" + styleSheet() +
+        "</style>\n</head>\n<body>\n<h1>" + escaped(d.title) + "</h1>\n";
     for (const Section& s : d.sections) {
         out += "<h2>" + escaped(s.title) + "</h2>\n";
         for (const Block& b : s.blocks) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teaching/roster.h"
+#include "core/translate.h"
 
 #include <set>
 #include <utility>
@@ -78,15 +79,16 @@ std::vector<std::string> cellsOf(std::string_view line, int number) {
             wasQuoted = false;
         } else if (wasQuoted) {
             if (c != ' ')
-                throw RosterError(number, "Riadok " + std::to_string(number) +
-                                              ": za úvodzovkami bunky je ešte text.");
+                throw RosterError(
+                    number, i18n::translate("roster", "Riadok ") + std::to_string(number) +
+                                i18n::translate("roster", ": za úvodzovkami bunky je ešte text."));
         } else {
             cell += c;
         }
     }
     if (quoted)
-        throw RosterError(number,
-                          "Riadok " + std::to_string(number) + ": úvodzovky sa neuzatvárajú.");
+        throw RosterError(number, i18n::translate("roster", "Riadok ") + std::to_string(number) +
+                                      i18n::translate("roster", ": úvodzovky sa neuzatvárajú."));
     cells.push_back(wasQuoted ? cell : trimmed(cell));
     return cells;
 }
@@ -114,9 +116,12 @@ std::vector<Student> parse(std::string_view text) {
         ++number;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        const std::string where = "Riadok " + std::to_string(number) + ": ";
+        const std::string where =
+            i18n::translate("roster", "Riadok ") + std::to_string(number) + ": ";
         if (!cleanUtf8(line))
-            throw RosterError(number, where + "text nie je v UTF-8 alebo má riadiaci znak.");
+            throw RosterError(
+                number,
+                where + i18n::translate("roster", "text nie je v UTF-8 alebo má riadiaci znak."));
         const std::string bare = trimmed(line);
         if (bare.empty() || bare[0] == '#') {
             if (text.empty())
@@ -132,28 +137,35 @@ std::vector<Student> parse(std::string_view text) {
             continue;
         }
         if (cells.size() > 2)
-            throw RosterError(number, where + "má byť meno a najviac jedno id (meno;id).");
+            throw RosterError(
+                number,
+                where + i18n::translate("roster", "má byť meno a najviac jedno id (meno;id)."));
         Student s{cells[0], cells.size() > 1 ? cells[1] : std::string()};
         if (trimmed(s.name).empty())
-            throw RosterError(number, where + "chýba meno.");
+            throw RosterError(number, where + i18n::translate("roster", "chýba meno."));
         if (s.name.size() > kMaxNameLength)
-            throw RosterError(number, where + "meno je dlhšie ako " +
-                                          std::to_string(kMaxNameLength) + " bajtov.");
+            throw RosterError(number, where + i18n::translate("roster", "meno je dlhšie ako ") +
+                                          std::to_string(kMaxNameLength) +
+                                          i18n::translate("roster", " bajtov."));
         if (s.id.size() > kMaxIdLength)
-            throw RosterError(number, where + "id je dlhšie ako " + std::to_string(kMaxIdLength) +
-                                          " bajtov.");
+            throw RosterError(number, where + i18n::translate("roster", "id je dlhšie ako ") +
+                                          std::to_string(kMaxIdLength) +
+                                          i18n::translate("roster", " bajtov."));
         if (!seen.insert({s.name, s.id}).second)
-            throw RosterError(number, where + "„" + displayName(s) +
-                                          "“ už v zozname je; rovnaké mená rozlíšte id.");
+            throw RosterError(
+                number,
+                where + "„" + displayName(s) +
+                    i18n::translate("roster", "“ už v zozname je; rovnaké mená rozlíšte id."));
         if (static_cast<int>(students.size()) == kMaxStudents)
-            throw RosterError(number,
-                              "Zoznam má viac ako " + std::to_string(kMaxStudents) + " študentov.");
+            throw RosterError(number, i18n::translate("roster", "Zoznam má viac ako ") +
+                                          std::to_string(kMaxStudents) +
+                                          i18n::translate("roster", " študentov."));
         students.push_back(std::move(s));
         if (text.empty())
             break;
     }
     if (students.empty())
-        throw RosterError(0, "Zoznam neobsahuje žiadneho študenta.");
+        throw RosterError(0, i18n::translate("roster", "Zoznam neobsahuje žiadneho študenta."));
     return students;
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "teaching/traverseclass.h"
+#include "core/translate.h"
 
 #include <cmath>
 
@@ -36,9 +37,11 @@ double angleAt(const traverse::Point& S, const traverse::Point& A, const travers
 Drawn draw(rng::Generator& random, const Settings& s) {
     using traverse::Kind;
     if (s.sides < 2 || s.sides > 30)
-        throw classwork::SettingsError("Ťah má mať 2 až 30 strán.");
+        throw classwork::SettingsError(
+            i18n::translate("traverseclass", "Ťah má mať 2 až 30 strán."));
     if (!(s.lengths.min > 0) || s.lengths.max < s.lengths.min)
-        throw classwork::SettingsError("Rozsah dĺžok strán ťahu nie je platný.");
+        throw classwork::SettingsError(
+            i18n::translate("traverseclass", "Rozsah dĺžok strán ťahu nie je platný."));
     const int n = s.sides;
     const bool closed = s.kind == Kind::Closed;
     const bool atStart = s.kind != Kind::Connected || s.orientedAtStart;
@@ -134,8 +137,9 @@ Drawn draw(rng::Generator& random, const Settings& s) {
         }
         return {in, truth, draws};
     }
-    throw classwork::SettingsError("Nepodarilo sa vylosovať ťah, ktorý by sa zmestil do rozsahu "
-                                   "súradníc a splnil medzné odchýlky.");
+    throw classwork::SettingsError(i18n::translate(
+        "traverseclass", "Nepodarilo sa vylosovať ťah, ktorý by sa zmestil do rozsahu "
+                         "súradníc a splnil medzné odchýlky."));
 }
 
 } // namespace traverseclass

@@ -140,14 +140,16 @@ void throwFor(Decoded result, const char* message, int width, int height, const 
     case Decoded::Damaged:
         throw fpu::PlatformError(message);
     case Decoded::TooLarge:
-        throw DetailedError(cannotOpen,
-                            QStringLiteral("Obrázok má %1 \u00D7 %2 bodov; program číta "
-                                           "obrázky najviac do %3 \u00D7 %3 bodov.")
-                                .arg(width)
-                                .arg(height)
-                                .arg(kMaxPictureSide));
+        throw DetailedError(
+            cannotOpen,
+            QCoreApplication::translate("platform", "Obrázok má %1 \u00D7 %2 bodov; program číta "
+                                                    "obrázky najviac do %3 \u00D7 %3 bodov.")
+                .arg(width)
+                .arg(height)
+                .arg(kMaxPictureSide));
     case Decoded::NoMemory:
-        throw DetailedError(cannotOpen, QStringLiteral("Na obrázok nie je dosť pamäte."));
+        throw DetailedError(
+            cannotOpen, QCoreApplication::translate("platform", "Na obrázok nie je dosť pamäte."));
     }
 }
 

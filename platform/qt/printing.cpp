@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/printing.h"
 
+#include <QCoreApplication>
+
 #include "platform/modules.h"
 #include "platform/qt/messages.h"
 
@@ -33,15 +35,17 @@ bool confirmJob(const QPagedPaintDevice& device) {
     const QString refusal = part().jobRefusal(device);
     if (refusal.isEmpty())
         return true;
-    platform::showError(QStringLiteral("Tlač sa nepodarilo spustiť"), refusal);
+    platform::showError(QCoreApplication::translate("platform", "Tlač sa nepodarilo spustiť"),
+                        refusal);
     return false;
 }
 
 void showUnavailable(const Unavailable& e, QWidget* parent) {
-    platform::showErrorBox(QStringLiteral("Tlač sa nepodarilo spustiť."),
-                           QStringLiteral("Chýba súčasť programu, ktorá tlačí: %1.")
-                               .arg(QString::fromLocal8Bit(e.what())),
-                           parent);
+    platform::showErrorBox(
+        QCoreApplication::translate("platform", "Tlač sa nepodarilo spustiť."),
+        QCoreApplication::translate("platform", "Chýba súčasť programu, ktorá tlačí: %1.")
+            .arg(QString::fromLocal8Bit(e.what())),
+        parent);
 }
 
 } // namespace printing

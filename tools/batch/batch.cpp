@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/batch/batch.h"
+#include "core/translate.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -410,33 +411,37 @@ QString scaleList() {
     for (const int scale : sheet::scaleSeries())
         all << QString::number(scale);
     const QString last = all.takeLast();
-    return all.join(QStringLiteral(", ")) + QStringLiteral(" alebo ") + last;
+    return all.join(QStringLiteral(", ")) + QCoreApplication::translate("batch", " alebo ") + last;
 }
 
 QString mainHelp(const cli::Parser& parser) {
     return parser.help(
-        {QStringLiteral("suradnice-batch [voľby] SÚBOR…"),
-         QStringLiteral("suradnice-batch generate --out PRIEČINOK --task ÚLOHA=POČET… [voľby]"),
-         QStringLiteral("suradnice-batch check KĽÚČ SÚBOR… [voľby]")},
-        QStringLiteral(
-            "Vypočíta každé cvičenie súborov cvičení programu Súradnice (.sur) príkazom "
-            "Rataj okna programu, s presnosťou tam, kde ju má cvičenie zapnutú, a zapíše "
-            "jeden riadok na cvičenie. Cvičenie, ktoré sa vypočítať nedá, zapíše na "
-            "štandardný chybový výstup „ERROR: SÚBOR#N: “, hlásenia okna a ich "
-            "vysvetlenia; beh pokračuje ďalším cvičením."),
-        {QStringLiteral("Podpríkazy:\n"
-                        "  generate   cvičenia pre triedu zo semena: súbory študentov, kľúč\n"
-                        "             a listy PDF (suradnice-batch generate --help)\n"
-                        "  check      porovná hodnoty študentov s kľúčom (suradnice-batch "
-                        "check --help)"),
-         QStringLiteral("Desatinný oddeľovač: všetky čísla výstupu (text a CSV), protokolov a "
-                        "plánov majú oddeľovač voľby -s, predvolene bodku; JSON Lines a súbory "
-                        "cvičení majú vždy bodku."),
-         QStringLiteral("Súbory --protocol a --plan sú SÚBOR-N.prípona (SÚBOR bez prípony, "
-                        "stdin pre -, N od 1). Keby dva vstupy dali to isté meno (rovnaký "
-                        "názov v dvoch priečinkoch, stdin.sur a -, protokol a plán PDF v jednom "
-                        "priečinku), beh nič nezapíše a skončí kódom 2; vstupný súbor sa nikdy "
-                        "neprepíše."),
+        {QCoreApplication::translate("batch", "suradnice-batch [voľby] SÚBOR…"),
+         QCoreApplication::translate(
+             "batch", "suradnice-batch generate --out PRIEČINOK --task ÚLOHA=POČET… [voľby]"),
+         QCoreApplication::translate("batch", "suradnice-batch check KĽÚČ SÚBOR… [voľby]")},
+        QString::fromUtf8(i18n::translate(
+            "batch", "Vypočíta každé cvičenie súborov cvičení programu Súradnice (.sur) príkazom "
+                     "Rataj okna programu, s presnosťou tam, kde ju má cvičenie zapnutú, a zapíše "
+                     "jeden riadok na cvičenie. Cvičenie, ktoré sa vypočítať nedá, zapíše na "
+                     "štandardný chybový výstup „ERROR: SÚBOR#N: “, hlásenia okna a ich "
+                     "vysvetlenia; beh pokračuje ďalším cvičením.")),
+        {QCoreApplication::translate(
+             "batch", "Podpríkazy:\n"
+                      "  generate   cvičenia pre triedu zo semena: súbory študentov, kľúč\n"
+                      "             a listy PDF (suradnice-batch generate --help)\n"
+                      "  check      porovná hodnoty študentov s kľúčom (suradnice-batch "
+                      "check --help)"),
+         QCoreApplication::translate(
+             "batch", "Desatinný oddeľovač: všetky čísla výstupu (text a CSV), protokolov a "
+                      "plánov majú oddeľovač voľby -s, predvolene bodku; JSON Lines a súbory "
+                      "cvičení majú vždy bodku."),
+         QCoreApplication::translate(
+             "batch", "Súbory --protocol a --plan sú SÚBOR-N.prípona (SÚBOR bez prípony, "
+                      "stdin pre -, N od 1). Keby dva vstupy dali to isté meno (rovnaký "
+                      "názov v dvoch priečinkoch, stdin.sur a -, protokol a plán PDF v jednom "
+                      "priečinku), beh nič nezapíše a skončí kódom 2; vstupný súbor sa nikdy "
+                      "neprepíše."),
          cli::errorLinesHelp(), cli::exitStatusHelp()});
 }
 
@@ -446,74 +451,88 @@ RunCommand parseRun(const QStringList& arguments) {
     cli::Parser parser(QStringLiteral("suradnice-batch"));
     const QCommandLineOption format = parser.add(
         {{QStringLiteral("f"), QStringLiteral("format")},
-         QStringLiteral("formát"),
-         QStringLiteral("Formát výstupu: text (predvolený; polia oddelené tabulátorom, číslice "
-                        "okna), csv alebo jsonl (JSON Lines), oba v plnej presnosti."),
+         QCoreApplication::translate("batch", "formát"),
+         QCoreApplication::translate(
+             "batch", "Formát výstupu: text (predvolený; polia oddelené tabulátorom, číslice "
+                      "okna), csv alebo jsonl (JSON Lines), oba v plnej presnosti."),
          QStringLiteral("text")});
-    const QCommandLineOption separator = parser.add(cli::separatorOption(
-        QStringLiteral("Desatinný oddeľovač výstupu, protokolov a plánov: . (predvolený) alebo ,; "
-                       "CSV potom oddeľuje polia znakom ;.")));
-    const QCommandLineOption protocol =
-        parser.add({{QStringLiteral("protocol")},
-                    QStringLiteral("priečinok"),
-                    QStringLiteral("Protokol výpočtu každého cvičenia do priečinka."),
-                    {}});
+    const QCommandLineOption separator =
+        parser.add(cli::separatorOption(QCoreApplication::translate(
+            "batch", "Desatinný oddeľovač výstupu, protokolov a plánov: . (predvolený) alebo ,; "
+                     "CSV potom oddeľuje polia znakom ;.")));
+    const QCommandLineOption protocol = parser.add(
+        {{QStringLiteral("protocol")},
+         QCoreApplication::translate("batch", "priečinok"),
+         QCoreApplication::translate("batch", "Protokol výpočtu každého cvičenia do priečinka."),
+         {}});
     const QCommandLineOption protocolFormat =
         parser.add({{QStringLiteral("protocol-format")},
-                    QStringLiteral("formát"),
-                    QStringLiteral("Formát protokolov: text (predvolený), html alebo pdf."),
+                    QCoreApplication::translate("batch", "formát"),
+                    QCoreApplication::translate(
+                        "batch", "Formát protokolov: text (predvolený), html alebo pdf."),
                     QStringLiteral("text")});
     const QCommandLineOption protocolDate = parser.add(
         {{QStringLiteral("protocol-date")},
          QStringLiteral("text"),
-         QStringLiteral("Dátum a čas, ktorý protokoly uvádzajú (predvolene teraz), napríklad "
-                        "pre kľúč, ktorého súbory sa od behu k behu nemenia."),
+         QCoreApplication::translate(
+             "batch", "Dátum a čas, ktorý protokoly uvádzajú (predvolene teraz), napríklad "
+                      "pre kľúč, ktorého súbory sa od behu k behu nemenia."),
          {}});
     const QCommandLineOption plan =
         parser.add({{QStringLiteral("plan")},
-                    QStringLiteral("priečinok"),
-                    QStringLiteral("Situačný plán každého vypočítaného cvičenia do priečinka."),
+                    QCoreApplication::translate("batch", "priečinok"),
+                    QCoreApplication::translate(
+                        "batch", "Situačný plán každého vypočítaného cvičenia do priečinka."),
                     {}});
     const QCommandLineOption planFormat = parser.add(
         {{QStringLiteral("plan-format")},
-         QStringLiteral("formát"),
-         QStringLiteral("Súbor plánu: pdf (predvolený; list v skutočnej mierke), svg (ten istý "
-                        "list), png (list ako obrázok) alebo dxf (výkres v skutočných "
-                        "súradniciach)."),
+         QCoreApplication::translate("batch", "formát"),
+         QCoreApplication::translate(
+             "batch", "Súbor plánu: pdf (predvolený; list v skutočnej mierke), svg (ten istý "
+                      "list), png (list ako obrázok) alebo dxf (výkres v skutočných "
+                      "súradniciach)."),
          QStringLiteral("pdf")});
     const QCommandLineOption planPaper =
         parser.add({{QStringLiteral("plan-paper")},
-                    QStringLiteral("papier"),
-                    QStringLiteral("Papier listu: A4 (predvolený) alebo A3."),
+                    QCoreApplication::translate("batch", "papier"),
+                    QCoreApplication::translate("batch", "Papier listu: A4 (predvolený) alebo A3."),
                     QStringLiteral("A4")});
     const QCommandLineOption planLandscape =
-        parser.add({{QStringLiteral("plan-landscape")}, {}, QStringLiteral("List naležato."), {}});
+        parser.add({{QStringLiteral("plan-landscape")},
+                    {},
+                    QCoreApplication::translate("batch", "List naležato."),
+                    {}});
     const QCommandLineOption planScale = parser.add(
         {{QStringLiteral("plan-scale")},
          QStringLiteral("n"),
-         QStringLiteral("Menovateľ mierky, jeden z radu %1 (ako v dialógu exportu plánu); "
-                        "predvolene najväčšia mierka radu, v ktorej sa útvar zmestí na list. "
-                        "Podľa nej majú veľkosť aj texty DXF.")
+         QCoreApplication::translate(
+             "batch", "Menovateľ mierky, jeden z radu %1 (ako v dialógu exportu plánu); "
+                      "predvolene najväčšia mierka radu, v ktorej sa útvar zmestí na list. "
+                      "Podľa nej majú veľkosť aj texty DXF.")
              .arg(scaleList()),
          {}});
     const QCommandLineOption planFactor =
         parser.add({{QStringLiteral("plan-ellipse-factor")},
                     QStringLiteral("f"),
-                    QStringLiteral("Zväčšenie elíps chýb; predvolene okrúhly násobok, s ktorým má "
-                                   "najväčšia na papieri asi 15 mm."),
+                    QCoreApplication::translate(
+                        "batch", "Zväčšenie elíps chýb; predvolene okrúhly násobok, s ktorým má "
+                                 "najväčšia na papieri asi 15 mm."),
                     {}});
     const QCommandLineOption planDpi =
         parser.add({{QStringLiteral("plan-dpi")},
                     QStringLiteral("dpi"),
-                    QStringLiteral("Rozlíšenie plánu png: 150, 300 (predvolené) alebo 600."),
+                    QCoreApplication::translate(
+                        "batch", "Rozlíšenie plánu png: 150, 300 (predvolené) alebo 600."),
                     QStringLiteral("300")});
     const QCommandLineOption planPlainAxes = parser.add(
         {{QStringLiteral("plan-plain-axes")},
          {},
-         QStringLiteral("DXF: x = Y a y = X namiesto x = -Y a y = -X (otočenie okna plánu)."),
+         QCoreApplication::translate(
+             "batch", "DXF: x = Y a y = X namiesto x = -Y a y = -X (otočenie okna plánu)."),
          {}});
-    parser.positional(QStringLiteral("SÚBOR…"),
-                      QStringLiteral("Súbory cvičení; - číta štandardný vstup."));
+    parser.positional(
+        QCoreApplication::translate("batch", "SÚBOR…"),
+        QCoreApplication::translate("batch", "Súbory cvičení; - číta štandardný vstup."));
 
     RunCommand command;
     command.kind = parser.parse(arguments);
@@ -542,7 +561,8 @@ RunCommand parseRun(const QStringList& arguments) {
     else if (f == QLatin1String(kFormats[2]))
         o.format = Format::JsonLines;
     else
-        return usageError(QStringLiteral("Neznámy formát výstupu %1 (text, csv alebo jsonl).")
+        return usageError(QCoreApplication::translate(
+                              "batch", "Neznámy formát výstupu %1 (text, csv alebo jsonl).")
                               .arg(cli::quoted(f)));
     QString error;
     if (!cli::separatorOf(parser.value(separator), o.separator, error))
@@ -556,20 +576,23 @@ RunCommand parseRun(const QStringList& arguments) {
     else if (pf == QLatin1String("pdf"))
         o.protocolFormat = protocolwriter::Format::Pdf;
     else
-        return usageError(QStringLiteral("Neznámy formát protokolu %1 (text, html alebo pdf).")
+        return usageError(QCoreApplication::translate(
+                              "batch", "Neznámy formát protokolu %1 (text, html alebo pdf).")
                               .arg(cli::quoted(pf)));
     o.protocolDate = parser.value(protocolDate);
     o.planDir = parser.value(plan);
     if ((parser.isSet(protocol) && o.protocolDir.isEmpty()) ||
         (parser.isSet(plan) && o.planDir.isEmpty()))
-        return usageError(QStringLiteral("Voľby --protocol a --plan potrebujú priečinok."));
+        return usageError(
+            QCoreApplication::translate("batch", "Voľby --protocol a --plan potrebujú priečinok."));
     planexport::Options& p = o.plan;
     if (!planexport::formatFromName(parser.value(planFormat), p.format))
-        return usageError(QStringLiteral("Neznámy formát plánu %1 (pdf, svg, png alebo dxf).")
+        return usageError(QCoreApplication::translate(
+                              "batch", "Neznámy formát plánu %1 (pdf, svg, png alebo dxf).")
                               .arg(cli::quoted(parser.value(planFormat))));
     const QString paper = parser.value(planPaper).toUpper();
     if (paper != QLatin1String("A4") && paper != QLatin1String("A3"))
-        return usageError(QStringLiteral("Papier je A4 alebo A3 (nie %1).")
+        return usageError(QCoreApplication::translate("batch", "Papier je A4 alebo A3 (nie %1).")
                               .arg(cli::quoted(parser.value(planPaper))));
     p.sheet.paper = paper == QLatin1String("A3") ? sheet::Paper::A3 : sheet::Paper::A4;
     p.sheet.landscape = parser.isSet(planLandscape);
@@ -579,32 +602,34 @@ RunCommand parseRun(const QStringList& arguments) {
         p.sheet.scale = parser.value(planScale).toInt(&ok);
         const std::vector<int>& series = sheet::scaleSeries();
         if (!ok || std::find(series.begin(), series.end(), p.sheet.scale) == series.end())
-            return usageError(QStringLiteral("Mierka je jedna z %1 (nie %2).")
+            return usageError(QCoreApplication::translate("batch", "Mierka je jedna z %1 (nie %2).")
                                   .arg(scaleList(), cli::quoted(parser.value(planScale))));
     }
     if (parser.isSet(planFactor)) {
         bool ok = false;
         p.sheet.ellipseFactor = parser.value(planFactor).toDouble(&ok);
         if (!ok || !(p.sheet.ellipseFactor > 0) || !std::isfinite(p.sheet.ellipseFactor))
-            return usageError(QStringLiteral("Zväčšenie elíps je kladné číslo (nie %1).")
-                                  .arg(cli::quoted(parser.value(planFactor))));
+            return usageError(
+                QCoreApplication::translate("batch", "Zväčšenie elíps je kladné číslo (nie %1).")
+                    .arg(cli::quoted(parser.value(planFactor))));
     }
     bool dpiOk = false;
     p.dpi = parser.value(planDpi).toInt(&dpiOk);
     if (!dpiOk || (p.dpi != 150 && p.dpi != 300 && p.dpi != 600))
-        return usageError(QStringLiteral("Rozlíšenie je 150, 300 alebo 600 (nie %1).")
-                              .arg(cli::quoted(parser.value(planDpi))));
+        return usageError(
+            QCoreApplication::translate("batch", "Rozlíšenie je 150, 300 alebo 600 (nie %1).")
+                .arg(cli::quoted(parser.value(planDpi))));
     p.plainAxes = parser.isSet(planPlainAxes);
     const bool planOptions = parser.isSet(planFormat) || parser.isSet(planPaper) ||
                              parser.isSet(planLandscape) || parser.isSet(planScale) ||
                              parser.isSet(planFactor) || parser.isSet(planDpi) ||
                              parser.isSet(planPlainAxes);
     if (planOptions && !parser.isSet(plan))
-        return usageError(QStringLiteral("Voľby --plan-… potrebujú --plan."));
+        return usageError(QCoreApplication::translate("batch", "Voľby --plan-… potrebujú --plan."));
     o.files = parser.positionalArguments();
     if (o.files.isEmpty())
-        return usageError(
-            QStringLiteral("Nie je zadaný žiadny súbor cvičení (- číta štandardný vstup)."));
+        return usageError(QCoreApplication::translate(
+            "batch", "Nie je zadaný žiadny súbor cvičení (- číta štandardný vstup)."));
     return command;
 }
 
@@ -701,9 +726,10 @@ struct Written {
 };
 
 Written wouldOverwrite(const char* what, const QString& path) {
-    return {Written::Kind::WouldOverwrite, QStringLiteral("%1 %2 by prepísal vstupný súbor.")
-                                               .arg(QString::fromUtf8(what), cli::quoted(path))
-                                               .toStdString()};
+    return {Written::Kind::WouldOverwrite,
+            QCoreApplication::translate("batch", "%1 %2 by prepísal vstupný súbor.")
+                .arg(QString::fromUtf8(what), cli::quoted(path))
+                .toStdString()};
 }
 
 QString protocolPath(const Options& options, const QString& file, int number) {
@@ -716,7 +742,8 @@ QString protocolPath(const Options& options, const QString& file, int number) {
 
 /// The protocol's heading: the program, the date and the exercise file.
 void stamp(protocol::Record& r, const Options& options, const QString& file) {
-    r.program = (QStringLiteral("Súradnice ") + QCoreApplication::applicationVersion())
+    r.program = (QCoreApplication::translate("batch", "Súradnice ") +
+                 QCoreApplication::applicationVersion())
                     .trimmed()
                     .toStdString();
     r.dateTime = options.protocolDate.isEmpty()
@@ -731,7 +758,8 @@ Written saveProtocol(const Options& options, const QString& path,
     try {
         protocolwriter::save(path, document, options.protocolFormat);
     } catch (const files::FileError& error) {
-        return {Written::Kind::Failed, "protokol: " + error.problem().toStdString()};
+        return {Written::Kind::Failed,
+                i18n::translate("batch", "protokol: ") + error.problem().toStdString()};
     }
     return {};
 }
@@ -742,7 +770,7 @@ Written writeProtocol(const Options& options, const QString& file, int number,
                       const std::set<QString>& inputs) {
     const QString path = protocolPath(options, file, number);
     if (isInput(inputs, path))
-        return wouldOverwrite("protokol", path);
+        return wouldOverwrite(i18n::translate("batch", "protokol"), path);
     const exercise::Exercise shown = shownWith(e, options.separator);
     const core::ScopedContext scope(withSeparator(options.separator));
     protocol::Record r = protocol::makeRecord(shown, c.state, c.outcome);
@@ -755,7 +783,7 @@ Written writeUnreadableProtocol(const Options& options, const QString& file, int
                                 const QString& problem, const std::set<QString>& inputs) {
     const QString path = protocolPath(options, file, number);
     if (isInput(inputs, path))
-        return wouldOverwrite("protokol", path);
+        return wouldOverwrite(i18n::translate("batch", "protokol"), path);
     const core::ScopedContext scope(withSeparator(options.separator));
     protocol::Record r;
     stamp(r, options, file);
@@ -790,18 +818,21 @@ Written writePlan(const Options& options, const QString& file, int number,
     const bool stdinFile = file == QLatin1String("-");
     const QString base = outputBase(file);
     planexport::Options o = options.plan;
-    o.sheet.date = QDate::currentDate().toString(QStringLiteral("d. M. yyyy")).toStdString();
+    o.sheet.date = QDate::currentDate()
+                       .toString(QCoreApplication::translate("batch", "d. M. yyyy"))
+                       .toStdString();
     if (!stdinFile)
         o.sheet.file = QFileInfo(file).fileName().toStdString();
     const QString path = QDir(options.planDir)
                              .filePath(QStringLiteral("%1-%2%3").arg(base).arg(number).arg(
                                  planexport::extension(o.format)));
     if (isInput(inputs, path))
-        return wouldOverwrite("plán: súbor", path);
+        return wouldOverwrite(i18n::translate("batch", "plán: súbor"), path);
     try {
         planexport::save(path, plan, o);
     } catch (const files::FileError& error) {
-        return {Written::Kind::Failed, "plán: " + error.problem().toStdString()};
+        return {Written::Kind::Failed,
+                i18n::translate("batch", "plán: ") + error.problem().toStdString()};
     }
     return {};
 }
@@ -815,8 +846,9 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
         for (const QString& file : options.files) {
             const auto [at, added] = bases.emplace(outputBase(file), file);
             if (!added) {
-                err.write(QStringLiteral("ERROR: %1 a %2 by zapísali tie isté súbory %3-N; "
-                                         "premenujte jeden z nich. Nič sa nezapísalo.\n")
+                err.write(QCoreApplication::translate(
+                              "batch", "ERROR: %1 a %2 by zapísali tie isté súbory %3-N; "
+                                       "premenujte jeden z nich. Nič sa nezapísalo.\n")
                               .arg(cli::quoted(at->second), cli::quoted(file), at->first)
                               .toUtf8());
                 return 2;
@@ -828,9 +860,10 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
         if (!options.protocolDir.isEmpty() && !options.planDir.isEmpty() &&
             clean(options.protocolDir) == clean(options.planDir) &&
             protocolExtension(options) == planexport::extension(options.plan.format)) {
-            err.write(QStringLiteral("ERROR: %1: protokoly a plány by mali tie isté mená "
-                                     "(SÚBOR-N%2); zvoľte pre ne rôzne priečinky. Nič sa "
-                                     "nezapísalo.\n")
+            err.write(QCoreApplication::translate(
+                          "batch", "ERROR: %1: protokoly a plány by mali tie isté mená "
+                                   "(SÚBOR-N%2); zvoľte pre ne rôzne priečinky. Nič sa "
+                                   "nezapísalo.\n")
                           .arg(options.protocolDir, protocolExtension(options))
                           .toUtf8());
             return 2;
@@ -842,20 +875,22 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
             inputs.insert(QFileInfo(file).canonicalFilePath());
 
     if (!options.protocolDir.isEmpty() && !QDir().mkpath(options.protocolDir)) {
-        err.write(QStringLiteral("ERROR: %1: priečinok sa nedá vytvoriť.\n")
+        err.write(QCoreApplication::translate("batch", "ERROR: %1: priečinok sa nedá vytvoriť.\n")
                       .arg(options.protocolDir)
                       .toUtf8());
         return 2;
     }
     if (!options.planDir.isEmpty()) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-            err.write("suradnice-batch: --plan: plány potrebujú QGuiApplication (písma).\n");
+            err.write(i18n::translate(
+                "batch", "suradnice-batch: --plan: plány potrebujú QGuiApplication (písma).\n"));
             return 2;
         }
         if (!QDir().mkpath(options.planDir)) {
-            err.write(QStringLiteral("ERROR: %1: Priečinok sa nedá vytvoriť.\n")
-                          .arg(options.planDir)
-                          .toUtf8());
+            err.write(
+                QCoreApplication::translate("batch", "ERROR: %1: Priečinok sa nedá vytvoriť.\n")
+                    .arg(options.planDir)
+                    .toUtf8());
             return 2;
         }
     }
@@ -907,9 +942,11 @@ int run(const Options& options, QIODevice& input, QIODevice& out, QIODevice& err
                 // A hand-in's file gets no values of the program: those come from the
                 // teacher's key alone.
                 if (item.exercise->assignment.handIn) {
-                    writer.error(label, number,
-                                 {"Cvičenie je na odovzdanie: hodnoty programu k nemu dáva iba "
-                                  "kľúč učiteľa (suradnice-batch check KĽÚČ SÚBOR)."});
+                    writer.error(
+                        label, number,
+                        {i18n::translate(
+                            "batch", "Cvičenie je na odovzdanie: hodnoty programu k nemu dáva iba "
+                                     "kľúč učiteľa (suradnice-batch check KĽÚČ SÚBOR).")});
                     failed = true;
                     continue;
                 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/batch/check.h"
+#include "core/translate.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -14,7 +15,7 @@ namespace batch {
 
 namespace {
 
-const QString kCommand = QStringLiteral("suradnice-batch check");
+const QString kCommand = QCoreApplication::translate("check", "suradnice-batch check");
 
 } // namespace
 
@@ -29,42 +30,47 @@ CheckCommand parseCheck(const QStringList& arguments) {
     cli::Parser parser(kCommand);
     const QCommandLineOption summary =
         parser.add({{QStringLiteral("summary")},
-                    QStringLiteral("súbor"),
-                    QStringLiteral("Súhrn za každého študenta do tohto súboru (CSV) namiesto "
-                                   "na koniec výstupu; nesmie to byť žiadny zo vstupov."),
+                    QCoreApplication::translate("check", "súbor"),
+                    QCoreApplication::translate(
+                        "check", "Súhrn za každého študenta do tohto súboru (CSV) namiesto "
+                                 "na koniec výstupu; nesmie to byť žiadny zo vstupov."),
                     {}});
     const QCommandLineOption marksOption =
         parser.add({{QStringLiteral("marks")},
-                    QStringLiteral("súbor"),
-                    QStringLiteral("Známky triedy: tabuľka na jednej strane PDF (SÚBOR.pdf) a "
-                                   "CSV za študentov (SÚBOR-studenti.csv) a za veličiny "
-                                   "(SÚBOR-veliciny.csv)."),
+                    QCoreApplication::translate("check", "súbor"),
+                    QCoreApplication::translate(
+                        "check", "Známky triedy: tabuľka na jednej strane PDF (SÚBOR.pdf) a "
+                                 "CSV za študentov (SÚBOR-studenti.csv) a za veličiny "
+                                 "(SÚBOR-veliciny.csv)."),
                     {}});
     const QCommandLineOption pointsOption = parser.add(
         {{QStringLiteral("points")},
          QStringLiteral("druh=body"),
-         QStringLiteral(
-             "Body za veličinu druhu (uhol, dlzka, suradnica, cislo, presnost, "
-             "uhol_elipsy, novy_bod, vymera), napr. novy_bod=3,uhol=0.5; predvolene 1, za "
-             "súradnicu nového bodu 2. Následok skoršej chyby body neuberie."),
+         QString::fromUtf8(i18n::translate(
+             "check", "Body za veličinu druhu (uhol, dlzka, suradnica, cislo, presnost, "
+                      "uhol_elipsy, novy_bod, vymera), napr. novy_bod=3,uhol=0.5; predvolene 1, za "
+                      "súradnicu nového bodu 2. Následok skoršej chyby body neuberie.")),
          {}});
     const QCommandLineOption courseOption =
         parser.add({{QStringLiteral("course")},
                     QStringLiteral("text"),
-                    QStringLiteral("Predmet v hlavičke tabuľky známok."),
+                    QCoreApplication::translate("check", "Predmet v hlavičke tabuľky známok."),
                     {}});
     const QCommandLineOption dateOption =
         parser.add({{QStringLiteral("date")},
                     QStringLiteral("text"),
-                    QStringLiteral("Dátum v hlavičke tabuľky známok."),
+                    QCoreApplication::translate("check", "Dátum v hlavičke tabuľky známok."),
                     {}});
-    const QCommandLineOption separator = parser.add(cli::separatorOption(
-        QStringLiteral("Desatinný oddeľovač čísel CSV: . (predvolený) alebo ,; polia potom "
-                       "oddeľuje ; namiesto ,.")));
-    parser.positional(QStringLiteral("KĽÚČ"),
-                      QStringLiteral("Kľúč, ktorý zapísal generate (kluc.sur)."));
-    parser.positional(QStringLiteral("SÚBOR…"),
-                      QStringLiteral("Súbory cvičení študentov s ich hodnotami."));
+    const QCommandLineOption separator =
+        parser.add(cli::separatorOption(QCoreApplication::translate(
+            "check", "Desatinný oddeľovač čísel CSV: . (predvolený) alebo ,; polia potom "
+                     "oddeľuje ; namiesto ,.")));
+    parser.positional(
+        QCoreApplication::translate("check", "KĽÚČ"),
+        QCoreApplication::translate("check", "Kľúč, ktorý zapísal generate (kluc.sur)."));
+    parser.positional(
+        QCoreApplication::translate("check", "SÚBOR…"),
+        QCoreApplication::translate("check", "Súbory cvičení študentov s ich hodnotami."));
 
     CheckCommand command;
     command.kind = parser.parse(arguments);
@@ -74,22 +80,25 @@ CheckCommand parseCheck(const QStringList& arguments) {
     }
     if (command.kind == cli::Kind::Help) {
         command.text = parser.help(
-            {QStringLiteral("suradnice-batch check KĽÚČ SÚBOR… [voľby]")},
-            QStringLiteral(
+            {QCoreApplication::translate("check", "suradnice-batch check KĽÚČ SÚBOR… [voľby]")},
+            QString::fromUtf8(i18n::translate(
+                "check",
                 "Porovná hodnoty, ktoré študenti zapísali do svojich súborov cvičení, s "
                 "kľúčom: riadok CSV za každého študenta a veličinu (subor, cvicenie, uloha, "
                 "krok, id, velicina, student, program, rozdiel, jednotka, tolerancia, "
                 "posudenie, prva_chyba), potom po prázdnom riadku súhrn za každého študenta "
                 "(subor, cvicenie, uloha, spravne, chybne, nasledky, nevyplnene, prva_chyba, "
-                "problem, nezname_id)."),
-            {QStringLiteral("Desatinný oddeľovač: všetky čísla CSV majú oddeľovač voľby -s, "
-                            "predvolene bodku, aj hodnoty študenta. Bunka, ktorú by tabuľkový "
-                            "procesor spustil ako vzorec (začína = + - @ a nie je číslom), "
-                            "začína apostrofom."),
-             QStringLiteral("Cvičenie, ktoré sa nedá prečítať, nie je v kľúči alebo má hodnoty "
-                            "s neznámym id, a súhrn, ktorý sa nedá zapísať, dajú kód 1; kľúč "
-                            "alebo súbor študenta, ktorý sa nedá čítať, a súhrn, ktorý by "
-                            "prepísal vstup, kód 2."),
+                "problem, nezname_id).")),
+            {QCoreApplication::translate(
+                 "check", "Desatinný oddeľovač: všetky čísla CSV majú oddeľovač voľby -s, "
+                          "predvolene bodku, aj hodnoty študenta. Bunka, ktorú by tabuľkový "
+                          "procesor spustil ako vzorec (začína = + - @ a nie je číslom), "
+                          "začína apostrofom."),
+             QCoreApplication::translate(
+                 "check", "Cvičenie, ktoré sa nedá prečítať, nie je v kľúči alebo má hodnoty "
+                          "s neznámym id, a súhrn, ktorý sa nedá zapísať, dajú kód 1; kľúč "
+                          "alebo súbor študenta, ktorý sa nedá čítať, a súhrn, ktorý by "
+                          "prepísal vstup, kód 2."),
              cli::errorLinesHelp(), cli::exitStatusHelp()});
         return command;
     }
@@ -105,14 +114,17 @@ CheckCommand parseCheck(const QStringList& arguments) {
         return usageError(error);
     const QStringList paths = parser.positionalArguments();
     if (paths.size() < 2)
-        return usageError(QStringLiteral("Treba kľúč a aspoň jeden súbor študenta."));
+        return usageError(
+            QCoreApplication::translate("check", "Treba kľúč a aspoň jeden súbor študenta."));
     if (parser.isSet(summary) && parser.value(summary).isEmpty())
-        return usageError(QStringLiteral("Voľba --summary potrebuje názov súboru."));
+        return usageError(
+            QCoreApplication::translate("check", "Voľba --summary potrebuje názov súboru."));
     command.key = paths.front();
     command.files = paths.mid(1);
     command.summary = parser.value(summary);
     if (parser.isSet(marksOption) && parser.value(marksOption).isEmpty())
-        return usageError(QStringLiteral("Voľba --marks potrebuje názov súboru."));
+        return usageError(
+            QCoreApplication::translate("check", "Voľba --marks potrebuje názov súboru."));
     command.marks = parser.value(marksOption);
     for (const QString& text : parser.values(pointsOption)) {
         std::string problem;
@@ -120,7 +132,7 @@ CheckCommand parseCheck(const QStringList& arguments) {
             return usageError(QString::fromStdString(problem));
     }
     if (parser.isSet(pointsOption) && command.marks.isEmpty())
-        return usageError(QStringLiteral("Voľba --points patrí k --marks."));
+        return usageError(QCoreApplication::translate("check", "Voľba --points patrí k --marks."));
     command.course = parser.value(courseOption);
     command.date = parser.value(dateOption);
     return command;
@@ -131,8 +143,9 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
     if (!command.summary.isEmpty())
         for (const QString& input : inputs)
             if (sameFile(command.summary, input)) {
-                err << "check: súhrn " << cli::quoted(command.summary)
-                    << " by prepísal vstupný súbor " << cli::quoted(input) << ".\n";
+                err << i18n::translate("check", "check: súhrn ") << cli::quoted(command.summary)
+                    << i18n::translate("check", " by prepísal vstupný súbor ") << cli::quoted(input)
+                    << ".\n";
                 err.flush();
                 return 2;
             }
@@ -142,13 +155,14 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
         for (const QString& other :
              inputs + (command.summary.isEmpty() ? QStringList() : QStringList{command.summary}))
             if (sameFile(file, other)) {
-                err << "check: známky " << cli::quoted(file) << " by prepísali súbor "
-                    << cli::quoted(other) << ".\n";
+                err << i18n::translate("check", "check: známky ") << cli::quoted(file)
+                    << i18n::translate("check", " by prepísali súbor ") << cli::quoted(other)
+                    << ".\n";
                 err.flush();
                 return 2;
             }
     if (!command.marks.isEmpty() && !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        err << "check: známky (PDF) potrebujú QGuiApplication.\n";
+        err << i18n::translate("check", "check: známky (PDF) potrebujú QGuiApplication.\n");
         err.flush();
         return 2;
     }
@@ -161,7 +175,7 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
     try {
         reports = classcheck::checkFiles(command.key, command.files);
     } catch (const files::FileError& e) {
-        err << "check: kľúč: " << e.problem() << '\n';
+        err << i18n::translate("check", "check: kľúč: ") << e.problem() << '\n';
         err.flush();
         return 2;
     }
@@ -177,7 +191,8 @@ int runCheck(const CheckCommand& command, QTextStream& out, QTextStream& err) {
             status = std::max(status, r.unreadable ? 2 : 1);
         }
         if (!r.unknownIds.isEmpty()) {
-            err << "ERROR: " << where << ": hodnoty s id, ktoré úloha nemá, sa neposúdili: "
+            err << "ERROR: " << where
+                << i18n::translate("check", ": hodnoty s id, ktoré úloha nemá, sa neposúdili: ")
                 << r.unknownIds.join(QStringLiteral(", ")) << '\n';
             status = std::max(status, 1);
         }

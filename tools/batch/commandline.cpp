@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/batch/commandline.h"
+#include "core/translate.h"
 
 #include <QCoreApplication>
+
+#include "files/language.h"
 
 namespace batch::cli {
 
@@ -59,11 +62,20 @@ QString namedIn(const QString& message) {
 
 Parser::Parser(QString command)
     : command_(std::move(command)),
-      help_({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Zobrazí túto pomoc.")),
+      help_({QStringLiteral("h"), QStringLiteral("help")},
+            QCoreApplication::translate("batch", "Zobrazí túto pomoc.")),
       version_({QStringLiteral("v"), QStringLiteral("version")},
-               QStringLiteral("Zobrazí verziu.")) {
+               QCoreApplication::translate("batch", "Zobrazí verziu.")),
+      language_({QStringLiteral("language")},
+                QCoreApplication::translate(
+                    "batch",
+                    i18n::translate("commandline",
+                                    "Jazyk pomoci a správ: sk, cs alebo en (inak podľa miestnych "
+                                    "nastavení).")),
+                QCoreApplication::translate("batch", "jazyk")) {
     parser_.addOption(help_);
     parser_.addOption(version_);
+    parser_.addOption(language_);
 }
 
 QCommandLineOption Parser::add(const Option& option) {
@@ -82,13 +94,22 @@ Kind Parser::parse(const QStringList& arguments) {
         const QStringList unknown = parser_.unknownOptionNames();
         const QString qt = parser_.errorText();
         if (!unknown.isEmpty())
-            error_ = QStringLiteral("Neznáma voľba %1.").arg(quoted(dashed(unknown.front())));
+            error_ = QCoreApplication::translate("commandline", "Neznáma voľba %1.")
+                         .arg(quoted(dashed(unknown.front())));
         else if (qt.startsWith(QLatin1String("Missing value")))
-            error_ = QStringLiteral("Voľbe %1 chýba hodnota.").arg(quoted(namedIn(qt)));
+            error_ = QCoreApplication::translate("commandline", "Voľbe %1 chýba hodnota.")
+                         .arg(quoted(namedIn(qt)));
         else if (qt.startsWith(QLatin1String("Unexpected value")))
-            error_ = QStringLiteral("Voľba %1 nemá hodnotu.").arg(quoted(namedIn(qt)));
+            error_ = QCoreApplication::translate("commandline", "Voľba %1 nemá hodnotu.")
+                         .arg(quoted(namedIn(qt)));
         else
             error_ = qt;
+        return Kind::UsageError;
+    }
+    if (parser_.isSet(language_) && !language::codes().contains(parser_.value(language_))) {
+        error_ =
+            QCoreApplication::translate("batch", "Jazyk (--language) je sk, cs alebo en (nie %1).")
+                .arg(quoted(parser_.value(language_)));
         return Kind::UsageError;
     }
     if (parser_.isSet(help_))
@@ -102,10 +123,13 @@ QString Parser::help(const QStringList& usage, const QString& description,
                      const QStringList& closing) const {
     QString out;
     for (int i = 0; i < usage.size(); ++i)
-        out += (i == 0 ? QStringLiteral("Použitie: ") : QStringLiteral("          ")) + usage[i] +
-               QLatin1Char('\n');
-    out += QLatin1Char('\n') + wrapped(description, 0, 0) + QStringLiteral("\n\nVoľby:\n");
+        out += (i == 0 ? QCoreApplication::translate("commandline", "Použitie: ")
+                       : QStringLiteral("          ")) +
+               usage[i] + QLatin1Char('\n');
+    out += QLatin1Char('\n') + wrapped(description, 0, 0) +
+           QCoreApplication::translate("commandline", "\n\nVoľby:\n");
     std::vector<Option> all = options_;
+    all.push_back({language_.names(), language_.valueName(), language_.description(), {}});
     all.push_back({help_.names(), {}, help_.description(), {}});
     all.push_back({version_.names(), {}, version_.description(), {}});
     for (const Option& o : all) {
@@ -131,16 +155,31 @@ QString Parser::help(const QStringList& usage, const QString& description,
     return out;
 }
 
+QString languageOf(const QStringList& arguments) {
+    QString found;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--"))
+            break;
+        if (a == QLatin1String("--language") && i + 1 < arguments.size())
+            found = arguments[++i];
+        else if (a.startsWith(QLatin1String("--language=")))
+            found = a.mid(11);
+    }
+    return language::codes().contains(found) ? found : QString();
+}
+
 Option separatorOption(const QString& description) {
     return {{QStringLiteral("s"), QStringLiteral("separator")},
-            QStringLiteral("znak"),
+            QCoreApplication::translate("batch", "znak"),
             description,
             QStringLiteral(".")};
 }
 
 bool separatorOf(const QString& text, char& separator, QString& error) {
     if (text != QLatin1String(".") && text != QLatin1String(",")) {
-        error = QStringLiteral("Desatinný oddeľovač (--separator) je . alebo , (nie %1).")
+        error = QCoreApplication::translate(
+                    "commandline", "Desatinný oddeľovač (--separator) je . alebo , (nie %1).")
                     .arg(quoted(text));
         return false;
     }
@@ -149,25 +188,28 @@ bool separatorOf(const QString& text, char& separator, QString& error) {
 }
 
 QString exitStatusHelp() {
-    return QStringLiteral(
+    return QString::fromUtf8(i18n::translate(
+        "commandline",
         "Návratový kód (rovnako pre všetky príkazy): 0 – všetko sa vykonalo; 1 – niektoré "
         "cvičenie sa nedalo prečítať, vypočítať alebo skontrolovať, alebo sa nedal zapísať "
         "niektorý výstup, ostatné sa vykonalo; 2 – príkaz sa nedal vykonať, ako bol zadaný: "
         "chyba príkazového riadka, nastavenia, ktoré nedajú cvičenia, vstupný súbor, ktorý "
         "sa nedá čítať, priečinok, ktorý sa nedá vytvoriť, alebo výstup, ktorý by prepísal "
-        "vstup či iný výstup. Keď nastane 1 aj 2, platí 2.");
+        "vstup či iný výstup. Keď nastane 1 aj 2, platí 2."));
 }
 
 QString errorLinesHelp() {
-    return QStringLiteral(
+    return QString::fromUtf8(i18n::translate(
+        "commandline",
         "Riadky chýb: „ERROR: SÚBOR#N: …“ pre cvičenie (N je jeho poradie v súbore, od 1), "
         "„ERROR: SÚBOR: …“ pre celý súbor. Kľúče JSON sa v riadku cvičenia uvádzajú od "
         "cvičenia („merane.uhol“, „dane_body[0].X“; položky zoznamu sa v JSON počítajú "
-        "od 0).");
+        "od 0)."));
 }
 
 QString usageErrorText(const QString& command, const QString& error) {
-    return QStringLiteral("%1: %2\nPozri „%1 --help“.\n").arg(command, error);
+    return QCoreApplication::translate("commandline", "%1: %2\nPozri „%1 --help“.\n")
+        .arg(command, error);
 }
 
 std::optional<int> answer(const QString& command, Kind kind, const QString& text, QTextStream& out,

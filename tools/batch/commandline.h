@@ -2,7 +2,8 @@
 // The command lines of suradnice-batch and of its subcommands `generate` and `check`:
 // one style of options for all three (QCommandLineParser: -f x, --format x,
 // --format=x), and their help and usage errors in Slovak, the language of the program
-// and of its messages.
+// and of its messages, or in the language of --language or of the user's locale
+// (files/language.h).
 //
 // The parsing needs no application object, so that the program knows what it will
 // do (and whether it needs fonts) before it makes one.
@@ -61,9 +62,14 @@ private:
     QCommandLineParser parser_;
     std::vector<Option> options_;
     std::vector<std::pair<QString, QString>> positional_;
-    QCommandLineOption help_, version_;
+    QCommandLineOption help_, version_, language_;
     QString error_;
 };
+
+/// The language that --language names ("sk", "cs", "en") among the arguments after the
+/// program's name, or an empty text when none does; read before the application is
+/// made, so that the help and the messages are in it.
+QString languageOf(const QStringList& arguments);
 
 /// -s, --separator: the decimal separator of the numbers the command writes for people.
 Option separatorOption(const QString& description);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/batch/generate.h"
+#include "core/translate.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ namespace batch {
 
 namespace {
 
-const QString kCommand = QStringLiteral("suradnice-batch generate");
+const QString kCommand = QCoreApplication::translate("generate", "suradnice-batch generate");
 
 bool rangeOf(const QString& text, classwork::Range& r) {
     const QStringList parts = text.split(QLatin1Char(':'));
@@ -46,83 +47,113 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
                            QString::fromUtf8(text),
                            QString::fromUtf8(defaultValue)});
     };
-    const QCommandLineOption out = option("out", "priečinok", "Priečinok pre súbory triedy.");
+    const QCommandLineOption out =
+        option("out", i18n::translate("generate", "priečinok"),
+               i18n::translate("generate", "Priečinok pre súbory triedy."));
     // The tasks by their keys in the catalogue's order, or by their codes.
     std::string keys;
     for (const tasks::Task& t : tasks::all())
         (keys += keys.empty() ? "" : ", ") += t.stateKey;
-    const std::string taskText = "Úloha (" + keys + " alebo 1–" +
-                                 std::to_string(tasks::kTaskCount) +
-                                 ") a počet cvičení; opakuje sa, alebo rajon=3,nazad=2. Najviac "
-                                 "1000 cvičení spolu.";
-    const QCommandLineOption task = option("task", "úloha=počet", taskText.c_str());
-    const QCommandLineOption taskOption =
-        option("option", "voľba=číslo",
-               "Voľba úlohy číslom možnosti od 0 alebo * pre náhodnú v každom cvičení; "
-               "opakuje sa. Ťah: druh=0 pripojený obojstranne orientovaný, 1 orientovaný na "
-               "začiatku, 2 na konci, 3 neorientovaný, 4 uzavretý, 5 voľný; uhly=0 "
-               "ľavostranné, 1 pravostranné.");
-    const QCommandLineOption area =
-        option("area", "local|national",
-               "Rozsah súradníc: miestny (Y, X 1000–9000 m) alebo veľkosti S-JTSK (Y "
-               "400000–600000, X 1100000–1300000 m).");
-    const QCommandLineOption y = option("y", "min:max", "Vlastný rozsah súradníc Y [m].");
-    const QCommandLineOption x = option("x", "min:max", "Vlastný rozsah súradníc X [m].");
-    const QCommandLineOption distances =
-        option("distances", "min:max",
-               "Dĺžky zámer a základníc [m], predvolene 100:2000, od 1 do 1000000.");
-    const QCommandLineOption accuracy = option("accuracy", "", "Počítať aj presnosť.");
-    const QCommandLineOption pointError =
-        option("point-error", "m", "mXY daných bodov [m], predvolene 0.02.");
+    const std::string taskText =
+        i18n::translate("generate", "Úloha (") + keys + i18n::translate("generate", " alebo 1–") +
+        std::to_string(tasks::kTaskCount) +
+        i18n::translate("generate", ") a počet cvičení; opakuje sa, alebo rajon=3,nazad=2. Najviac "
+                                    "1000 cvičení spolu.");
+    const QCommandLineOption task =
+        option("task", i18n::translate("generate", "úloha=počet"), taskText.c_str());
+    const QCommandLineOption taskOption = option(
+        "option", i18n::translate("generate", "voľba=číslo"),
+        i18n::translate("generate",
+                        "Voľba úlohy číslom možnosti od 0 alebo * pre náhodnú v každom cvičení; "
+                        "opakuje sa. Ťah: druh=0 pripojený obojstranne orientovaný, 1 orientovaný "
+                        "na začiatku, 2 na konci, 3 neorientovaný, 4 uzavretý, 5 voľný; uhly=0 "
+                        "ľavostranné, 1 pravostranné."));
+    const QCommandLineOption area = option(
+        "area", "local|national",
+        i18n::translate("generate",
+                        "Rozsah súradníc: miestny (Y, X 1000–9000 m) alebo veľkosti S-JTSK (Y "
+                        "400000–600000, X 1100000–1300000 m)."));
+    const QCommandLineOption y =
+        option("y", "min:max", i18n::translate("generate", "Vlastný rozsah súradníc Y [m]."));
+    const QCommandLineOption x =
+        option("x", "min:max", i18n::translate("generate", "Vlastný rozsah súradníc X [m]."));
+    const QCommandLineOption distances = option(
+        "distances", "min:max",
+        i18n::translate("generate",
+                        "Dĺžky zámer a základníc [m], predvolene 100:2000, od 1 do 1000000."));
+    const QCommandLineOption accuracy =
+        option("accuracy", "", i18n::translate("generate", "Počítať aj presnosť."));
+    const QCommandLineOption pointError = option(
+        "point-error", "m", i18n::translate("generate", "mXY daných bodov [m], predvolene 0.02."));
     const QCommandLineOption angleError =
-        option("angle-error", "m", "Stredná chyba uhla [gon], predvolene 0.001.");
+        option("angle-error", "m",
+               i18n::translate("generate", "Stredná chyba uhla [gon], predvolene 0.001."));
     const QCommandLineOption distanceError =
-        option("distance-error", "m", "Stredná chyba dĺžky [m], predvolene 0.01.");
-    const QCommandLineOption angles =
-        option("angles", "0.1|1", "Uhly zaokrúhlené na 0.1 mgon (predvolene) alebo 1 mgon.");
-    const QCommandLineOption perturb =
-        option("perturb", "",
-               "Pridať náhodné chyby podľa stredných chýb; súbory cvičení potom tieto "
-               "stredné chyby uvádzajú aj bez --accuracy.");
-    const QCommandLineOption maxMxy =
-        option("max-mxy", "m",
-               "Najväčšia mXY nového bodu [m]; predvolene trojnásobok mXY bodu určeného "
-               "jednou najdlhšou zámerou.");
-    const QCommandLineOption seed =
-        option("seed", "n", "Semeno (predvolene 1); to isté semeno dá tie isté cvičenia.");
+        option("distance-error", "m",
+               i18n::translate("generate", "Stredná chyba dĺžky [m], predvolene 0.01."));
+    const QCommandLineOption angles = option(
+        "angles", "0.1|1",
+        i18n::translate("generate", "Uhly zaokrúhlené na 0.1 mgon (predvolene) alebo 1 mgon."));
+    const QCommandLineOption perturb = option(
+        "perturb", "",
+        i18n::translate("generate",
+                        "Pridať náhodné chyby podľa stredných chýb; súbory cvičení potom tieto "
+                        "stredné chyby uvádzajú aj bez --accuracy."));
+    const QCommandLineOption maxMxy = option(
+        "max-mxy", "m",
+        i18n::translate("generate",
+                        "Najväčšia mXY nového bodu [m]; predvolene trojnásobok mXY bodu určeného "
+                        "jednou najdlhšou zámerou."));
+    const QCommandLineOption seed = option(
+        "seed", "n",
+        i18n::translate("generate", "Semeno (predvolene 1); to isté semeno dá tie isté cvičenia."));
     const QCommandLineOption oneFile =
-        option("one-file", "", "Všetky cvičenia v jednom súbore cvicenia.sur.");
-    const QCommandLineOption noPdf = option("no-pdf", "", "Bez PDF zadaní a kľúča.");
+        option("one-file", "",
+               i18n::translate("generate", "Všetky cvičenia v jednom súbore cvicenia.sur."));
+    const QCommandLineOption noPdf =
+        option("no-pdf", "", i18n::translate("generate", "Bez PDF zadaní a kľúča."));
     const QCommandLineOption force =
         option("force", "",
-               "Priečinok so súbormi skoršej triedy (cvicenie-N.sur, cvicenia.sur, kluc.*, "
-               "zadania.pdf): nová trieda ich nahradí a tie, ktoré neprepíše, odstráni. "
-               "Bez tejto voľby sa takýto priečinok odmietne.");
+               i18n::translate(
+                   "generate",
+                   "Priečinok so súbormi skoršej triedy (cvicenie-N.sur, cvicenia.sur, kluc.*, "
+                   "zadania.pdf): nová trieda ich nahradí a tie, ktoré neprepíše, odstráni. "
+                   "Bez tejto voľby sa takýto priečinok odmietne."));
     const QCommandLineOption roster =
-        option("roster", "súbor",
-               "Zoznam študentov (CSV alebo text, jeden na riadok: meno;id, id nepovinné): "
-               "každý dostane jedno cvičenie so svojím menom. --task potom môže menovať úlohy "
-               "bez počtov (rajon,nazad): trieda sa rozdelí medzi ne v ich poradí; s počtami "
-               "musia dať spolu toľko cvičení, koľko je študentov.");
+        option("roster", i18n::translate("generate", "súbor"),
+               i18n::translate(
+                   "generate",
+                   "Zoznam študentov (CSV alebo text, jeden na riadok: meno;id, id nepovinné): "
+                   "každý dostane jedno cvičenie so svojím menom. --task potom môže menovať úlohy "
+                   "bez počtov (rajon,nazad): trieda sa rozdelí medzi ne v ich poradí; s počtami "
+                   "musia dať spolu toľko cvičení, koľko je študentov."));
     const QCommandLineOption handIn =
         option("hand-in", "",
-               "Trieda na odovzdanie: súbory študentov bez výsledkov a bez čohokoľvek, z čoho "
-               "by výsledky vyplynuli okrem daných a meraných hodnôt; hodnoty programu má iba "
-               "kľúč.");
+               i18n::translate(
+                   "generate",
+                   "Trieda na odovzdanie: súbory študentov bez výsledkov a bez čohokoľvek, z čoho "
+                   "by výsledky vyplynuli okrem daných a meraných hodnôt; hodnoty programu má iba "
+                   "kľúč."));
     const QCommandLineOption selfCheck =
         option("self-check", "",
-               "S --hand-in: kontrola bez kľúča smie študentovi povedať, či je jeho hodnota "
-               "správna (hodnotu programu neukáže nikdy).");
-    const QCommandLineOption moodle =
-        option("moodle", "súbor",
-               "Triedu aj ako kvíz Moodle XML do tohto súboru: numerická otázka za každé "
-               "cvičenie a hľadanú veličinu, s toleranciou kontroly.");
-    const QCommandLineOption course =
-        option("course", "text", "Predmet v hlavičke listov zadaní a kategória kvízu Moodle.");
-    const QCommandLineOption date = option("date", "text", "Dátum v hlavičke listov zadaní.");
-    const QCommandLineOption separator = parser.add(cli::separatorOption(
-        QStringLiteral("Desatinný oddeľovač čísel kľúča (kluc.txt) a listov PDF: . "
-                       "(predvolený) alebo ,. Súbory cvičení majú vždy bodku.")));
+               i18n::translate(
+                   "generate",
+                   "S --hand-in: kontrola bez kľúča smie študentovi povedať, či je jeho hodnota "
+                   "správna (hodnotu programu neukáže nikdy)."));
+    const QCommandLineOption moodle = option(
+        "moodle", i18n::translate("generate", "súbor"),
+        i18n::translate("generate",
+                        "Triedu aj ako kvíz Moodle XML do tohto súboru: numerická otázka za každé "
+                        "cvičenie a hľadanú veličinu, s toleranciou kontroly."));
+    const QCommandLineOption course = option(
+        "course", "text",
+        i18n::translate("generate", "Predmet v hlavičke listov zadaní a kategória kvízu Moodle."));
+    const QCommandLineOption date =
+        option("date", "text", i18n::translate("generate", "Dátum v hlavičke listov zadaní."));
+    const QCommandLineOption separator =
+        parser.add(cli::separatorOption(QCoreApplication::translate(
+            "generate", "Desatinný oddeľovač čísel kľúča (kluc.txt) a listov PDF: . "
+                        "(predvolený) alebo ,. Súbory cvičení majú vždy bodku.")));
 
     GenerateCommand command;
     const auto usageError = [&command](const QString& text) {
@@ -135,40 +166,46 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
         return usageError(parser.error());
     if (command.kind == cli::Kind::Help) {
         command.text = parser.help(
-            {QStringLiteral("suradnice-batch generate --out PRIEČINOK --task ÚLOHA=POČET… "
-                            "[voľby]"),
-             QStringLiteral("suradnice-batch generate --out PRIEČINOK --roster ZOZNAM --task "
-                            "ÚLOHA… [voľby]")},
-            QStringLiteral(
+            {QCoreApplication::translate(
+                 "generate", "suradnice-batch generate --out PRIEČINOK --task ÚLOHA=POČET… "
+                             "[voľby]"),
+             QCoreApplication::translate(
+                 "generate", "suradnice-batch generate --out PRIEČINOK --roster ZOZNAM --task "
+                             "ÚLOHA… [voľby]")},
+            QString::fromUtf8(i18n::translate(
+                "generate",
                 "Vytvorí cvičenia pre triedu zo semena: súbor cvičenia pre každého študenta "
                 "(alebo jeden so všetkými), kľúč s výsledkami a protokolmi (kluc.sur, "
                 "kluc.txt) a listy PDF so zadaniami a s kľúčom. Čísla volieb sa píšu s "
-                "desatinnou bodkou."),
-            {QStringLiteral("Každý počet, rozsah a stredná chyba sa preverí skôr, než sa "
-                            "čokoľvek vytvorí; hodnota mimo svojich hraníc skončí kódom 2."),
-             QStringLiteral("Nastavenia mimo hraníc, rozsahy, v ktorých sa nenájde dobrý "
-                            "útvar, priečinok, ktorý sa nedá vytvoriť, a priečinok so "
-                            "skoršou triedou bez --force skončia kódom 2 a nič nezapíšu; "
-                            "súbor triedy, ktorý sa nedá zapísať, kódom 1."),
+                "desatinnou bodkou.")),
+            {QCoreApplication::translate(
+                 "generate", "Každý počet, rozsah a stredná chyba sa preverí skôr, než sa "
+                             "čokoľvek vytvorí; hodnota mimo svojich hraníc skončí kódom 2."),
+             QCoreApplication::translate(
+                 "generate", "Nastavenia mimo hraníc, rozsahy, v ktorých sa nenájde dobrý "
+                             "útvar, priečinok, ktorý sa nedá vytvoriť, a priečinok so "
+                             "skoršou triedou bez --force skončia kódom 2 a nič nezapíšu; "
+                             "súbor triedy, ktorý sa nedá zapísať, kódom 1."),
              cli::exitStatusHelp()});
         return command;
     }
     if (command.kind == cli::Kind::Version)
         return command;
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("Nečakaný argument %1.")
+        return usageError(QCoreApplication::translate("generate", "Nečakaný argument %1.")
                               .arg(cli::quoted(parser.positionalArguments().front())));
 
     classwork::Settings& s = command.settings;
     classsheets::Output& output = command.output;
     const auto bad = [&](const QCommandLineOption& o) {
-        return usageError(QStringLiteral("Zlá hodnota voľby --%1: %2.")
+        return usageError(QCoreApplication::translate("generate", "Zlá hodnota voľby --%1: %2.")
                               .arg(o.names().front(), cli::quoted(parser.value(o))));
     };
     output.directory = parser.value(out);
     command.roster = parser.value(roster);
     if (parser.isSet(roster) && command.roster.isEmpty())
-        return usageError(QStringLiteral("Voľba --roster potrebuje názov súboru."));
+        return usageError(
+            QCoreApplication::translate("generate", "Voľba --roster potrebuje názov súboru."));
     for (const QString& value : parser.values(task))
         for (const QString& item : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             const QStringList kv = item.split(QLatin1Char('='));
@@ -181,12 +218,14 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
             const int count = kv.size() == 2 ? kv[1].toInt(&number) : 0;
             const int code = kv.size() == 2 ? taskOfName(kv[0]) : 0;
             if (code == 0 || !number)
-                return usageError(QStringLiteral("%1 nie je ÚLOHA=POČET.").arg(cli::quoted(item)));
+                return usageError(QCoreApplication::translate("generate", "%1 nie je ÚLOHA=POČET.")
+                                      .arg(cli::quoted(item)));
             s.counts.emplace_back(code, count);
         }
     if (!command.rosterTasks.empty() && !s.counts.empty())
-        return usageError(QStringLiteral(
-            "S --roster majú úlohy buď všetky počty, alebo žiadne (trieda sa rozdelí medzi ne)."));
+        return usageError(QString::fromUtf8(i18n::translate(
+            "generate",
+            "S --roster majú úlohy buď všetky počty, alebo žiadne (trieda sa rozdelí medzi ne).")));
     if (parser.isSet(area)) {
         const QString a = parser.value(area);
         if (a == QLatin1String("national")) {
@@ -245,19 +284,21 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
     output.handIn = parser.isSet(handIn);
     output.selfCheck = parser.isSet(selfCheck);
     if (output.selfCheck && !output.handIn)
-        return usageError(QStringLiteral("Voľba --self-check patrí k --hand-in."));
+        return usageError(
+            QCoreApplication::translate("generate", "Voľba --self-check patrí k --hand-in."));
     output.moodle = parser.value(moodle);
     if (parser.isSet(moodle) && output.moodle.isEmpty())
-        return usageError(QStringLiteral("Voľba --moodle potrebuje názov súboru."));
+        return usageError(
+            QCoreApplication::translate("generate", "Voľba --moodle potrebuje názov súboru."));
     output.course = parser.value(course);
     output.date = parser.value(date);
     QString error;
     if (!cli::separatorOf(parser.value(separator), command.separator, error))
         return usageError(error);
     if (output.directory.isEmpty())
-        return usageError(QStringLiteral("Chýba --out PRIEČINOK."));
+        return usageError(QCoreApplication::translate("generate", "Chýba --out PRIEČINOK."));
     if (s.counts.empty() && command.rosterTasks.empty())
-        return usageError(QStringLiteral("Chýba --task ÚLOHA=POČET."));
+        return usageError(QCoreApplication::translate("generate", "Chýba --task ÚLOHA=POČET."));
     return command;
 }
 
@@ -265,7 +306,7 @@ int runGenerate(const GenerateCommand& command, QTextStream& out, QTextStream& e
     classwork::Settings s = command.settings;
     const classsheets::Output& output = command.output;
     const auto refuse = [&err](const QString& why) {
-        err << "generate: " << why << '\n';
+        err << i18n::translate("generate", "generate: ") << why << '\n';
         err.flush();
         return 2;
     };
@@ -297,19 +338,22 @@ int runGenerate(const GenerateCommand& command, QTextStream& out, QTextStream& e
             others << dir.filePath(QLatin1String(name));
         for (const QString& other : others)
             if (!other.isEmpty() && sameFile(output.moodle, other))
-                return refuse(QStringLiteral("Kvíz %1 by prepísal súbor %2.")
-                                  .arg(cli::quoted(output.moodle), cli::quoted(other)));
+                return refuse(
+                    QCoreApplication::translate("generate", "Kvíz %1 by prepísal súbor %2.")
+                        .arg(cli::quoted(output.moodle), cli::quoted(other)));
     }
     // Everything that can be known before any work is checked first.
     if (const std::string problem = classwork::problem(s); !problem.empty())
         return refuse(QString::fromStdString(problem));
     if (output.pdf && !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return refuse(QStringLiteral("PDF potrebujú QGuiApplication (alebo použite --no-pdf)."));
+        return refuse(QCoreApplication::translate(
+            "generate", "PDF potrebujú QGuiApplication (alebo použite --no-pdf)."));
     if (const QStringList earlier = classsheets::earlierClass(output.directory);
         !earlier.isEmpty() && !output.replace)
-        return refuse(QStringLiteral("Priečinok %1 obsahuje súbory skoršej triedy (%2). Nová "
-                                     "trieda ich nahradí s voľbou --force; inak zvoľte iný "
-                                     "priečinok.")
+        return refuse(QCoreApplication::translate(
+                          "generate", "Priečinok %1 obsahuje súbory skoršej triedy (%2). Nová "
+                                      "trieda ich nahradí s voľbou --force; inak zvoľte iný "
+                                      "priečinok.")
                           .arg(cli::quoted(output.directory), earlier.join(QStringLiteral(", "))));
 
     // The texts in memory and the sheets with the command's separator; the files get a
@@ -325,16 +369,17 @@ int runGenerate(const GenerateCommand& command, QTextStream& out, QTextStream& e
         return refuse(QString::fromUtf8(e.what()));
     }
     if (!QDir().mkpath(output.directory))
-        return refuse(
-            QStringLiteral("Priečinok %1 sa nedá vytvoriť.").arg(cli::quoted(output.directory)));
+        return refuse(QCoreApplication::translate("generate", "Priečinok %1 sa nedá vytvoriť.")
+                          .arg(cli::quoted(output.directory)));
     try {
         const QStringList written = classsheets::writeClass(exercises, s, output);
         for (const QString& name : written)
             out << (name == output.moodle ? name : QDir(output.directory).filePath(name)) << '\n';
-        out << "Vytvorených " << exercises.size() << " cvičení (semeno " << s.seed << ")"
-            << (output.handIn ? ", na odovzdanie" : "") << ".\n";
+        out << i18n::translate("generate", "Vytvorených ") << exercises.size()
+            << i18n::translate("generate", " cvičení (semeno ") << s.seed << ")"
+            << (output.handIn ? i18n::translate("generate", ", na odovzdanie") : "") << ".\n";
     } catch (const files::FileError& e) {
-        err << "generate: " << e.problem() << '\n';
+        err << i18n::translate("generate", "generate: ") << e.problem() << '\n';
         err.flush();
         return 1;
     }

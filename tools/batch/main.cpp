@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+#include "core/translate.h"
+#include "files/language.h"
 #include "platform/stdstreams.h"
 #include "tools/batch/batch.h"
 #include "tools/batch/check.h"
@@ -76,16 +78,12 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const Request request = read(arguments);
-    {
-        QTextStream out(stdout), err(stderr);
-        if (const std::optional<int> status =
-                batch::cli::answer(request.command, request.kind, request.text, out, err))
-            return *status;
-    }
-
+    // What the command line asks for decides the kind of application; then the texts
+    // of --language (or of the user's locale) are installed and the command line is read
+    // again, so that its help and usage errors are in that language.
+    Request request = read(arguments);
     std::unique_ptr<QCoreApplication> app;
-    if (request.fonts) {
+    if (request.fonts && request.kind == batch::cli::Kind::Run) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
         qtHandler = qInstallMessageHandler(quietStart);
@@ -94,6 +92,18 @@ int main(int argc, char* argv[]) {
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    const QString code = language::resolve(batch::cli::languageOf(arguments.mid(1)));
+    if (code != QLatin1String("sk")) {
+        language::install(code);
+        request = read(arguments);
+    }
+    {
+        QTextStream out(stdout), err(stderr);
+        if (const std::optional<int> status =
+                batch::cli::answer(request.command, request.kind, request.text, out, err))
+            return *status;
+    }
+
     if (request.which != Request::Which::Main) {
         QTextStream out(stdout), err(stderr);
         const int status = request.which == Request::Which::Generate
@@ -109,7 +119,13 @@ int main(int argc, char* argv[]) {
     QFile in, out, err;
     if (!in.open(0, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly) ||
         !err.open(stderr, QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        std::fputs("suradnice-batch: štandardné prúdy sa nedajú otvoriť.\n", stderr);
+        std::fputs(
+            QCoreApplication::translate(
+                "batch",
+                i18n::translate("main", "suradnice-batch: štandardné prúdy sa nedajú otvoriť.\n"))
+                .toLocal8Bit()
+                .constData(),
+            stderr);
         return 2;
     }
     const int status = batch::run(request.main.options, in, out, err);
