@@ -684,12 +684,10 @@ bool THlavne::mayCompute() {
     platform::MessageRequest note;
     note.parent = this;
     note.title = platform::applicationTitle();
-    note.text = QStringLiteral("Cvičenie je na odovzdanie: program ho nevypočíta a jeho "
-                               "výsledky neukáže.");
-    note.informativeText = QStringLiteral("Svoje hodnoty zapíšte v okne Výstup → Skontrolovať "
-                                          "výpočet a súbor uložte; správnosť posúdi učiteľ "
-                                          "s kľúčom. Súbor → Nový začne cvičenie, ktoré "
-                                          "program vypočíta.");
+    note.text = tr("Cvičenie je na odovzdanie: program ho nevypočíta a jeho výsledky neukáže.");
+    note.informativeText = tr("Svoje hodnoty zapíšte v okne Výstup → Skontrolovať výpočet a "
+                              "súbor uložte; správnosť posúdi učiteľ s kľúčom. Súbor → Nový "
+                              "začne cvičenie, ktoré program vypočíta.");
     note.icon = QMessageBox::Information;
     platform::showMessage(note);
     return false;

@@ -501,18 +501,20 @@ std::string Plan::listing() const {
         // With accuracy, the new points' ellipses; the misclosure vector and its factor.
         std::string ellipses;
         if (!table_.ellipses.empty()) {
-            ellipses = std::string(" Prvky strednej elipsy chýb:") + kLineBreak +
-                       "č.b. { A[mm]  B[mm]  ROT[grad] }" + kLineBreak;
+            ellipses = std::string(i18n::translate("plan", " Prvky strednej elipsy chýb:")) +
+                       kLineBreak + i18n::translate("plan", "č.b. { A[mm]  B[mm]  ROT[grad] }") +
+                       kLineBreak;
             for (const GroundEllipse& e : table_.ellipses)
                 ellipses += table_.points[std::size_t(e.slot)].name + " { " +
                             formatFixed(1, 1000 * e.a) + "  " + formatFixed(1, 1000 * e.b) + "  " +
                             formatFixed(1, e.rot) + " }" + kLineBreak;
         }
         for (const GroundVector& v : table_.vectors)
-            ellipses += std::string(" Odchýlka uzáveru v bode ") +
+            ellipses += std::string(i18n::translate("plan", " Odchýlka uzáveru v bode ")) +
                         table_.points[std::size_t(v.slot)].name + ":" + kLineBreak + "OY " +
-                        formatFixed(3, v.dY) + "  OX " + formatFixed(3, v.dX) + " m, zväčšená " +
-                        formatFixed(0, vectorFactor_) + "×" + kLineBreak;
+                        formatFixed(3, v.dY) + "  OX " + formatFixed(3, v.dX) +
+                        i18n::translate("plan", " m, zväčšená ") + formatFixed(0, vectorFactor_) +
+                        "×" + kLineBreak;
         return coordinates + values + kLineBreak + ellipses;
     }
     for (int k = 0; k < s_.pointCount; ++k) {

@@ -398,7 +398,8 @@ Sheet layout(const plan::Ground& g, const Options& o) {
         y += kLegendRow;
         arrow(s, Point{xl + kLegendSample, y - 1}, kLegendSample, 0);
         text(s, xl + kLegendSample + 3, y,
-             "odchýlka uzáveru, zväčšená " + factorText(s.vectorFactor) + "×");
+             i18n::translate("sheet", "odchýlka uzáveru, zväčšená ") + factorText(s.vectorFactor) +
+                 "×");
     }
 
     // The scale bar under the legend: the longest round length that fits, in four

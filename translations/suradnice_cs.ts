@@ -719,6 +719,14 @@ Nový výsledek: %3 (%4).</translation>
         <source>&amp;Zoznam súradníc</source>
         <translation>&amp;Seznam souřadnic</translation>
     </message>
+    <message>
+        <source>Cvičenie je na odovzdanie: program ho nevypočíta a jeho výsledky neukáže.</source>
+        <translation>Cvičení je k odevzdání: program ho nevypočítá a jeho výsledky neukáže.</translation>
+    </message>
+    <message>
+        <source>Svoje hodnoty zapíšte v okne Výstup → Skontrolovať výpočet a súbor uložte; správnosť posúdi učiteľ s kľúčom. Súbor → Nový začne cvičenie, ktoré program vypočíta.</source>
+        <translation>Své hodnoty zapište v okně Výstup → Zkontrolovat výpočet a soubor uložte; správnost posoudí učitel s klíčem. Soubor → Nový začne cvičení, které program vypočítá.</translation>
+    </message>
 </context>
 <context>
     <name>TImportBodov</name>
@@ -2201,6 +2209,26 @@ V souboru: %2.</translation>
         <source> študentov, úlohy však </source>
         <translation> studentů, úlohy však </translation>
     </message>
+    <message>
+        <source>Voľba „</source>
+        <translation>Volba „</translation>
+    </message>
+    <message>
+        <source>“ má </source>
+        <translation>“ má </translation>
+    </message>
+    <message>
+        <source> možností, číslované od 0.</source>
+        <translation> možností, číslovaných od 0.</translation>
+    </message>
+    <message>
+        <source>Žiadna úloha nemá voľbu „</source>
+        <translation>Žádná úloha nemá volbu „</translation>
+    </message>
+    <message>
+        <source>“.</source>
+        <translation>“.</translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>
@@ -3659,6 +3687,18 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9).</transla
         <source>Vytvorí cvičenia pre triedu zo semena: súbor cvičenia pre každého študenta (alebo jeden so všetkými), kľúč s výsledkami a protokolmi (kluc.sur, kluc.txt) a listy PDF so zadaniami a s kľúčom. Čísla volieb sa píšu s desatinnou bodkou.</source>
         <translation>Vytvoří cvičení pro třídu ze semínka: soubor cvičení pro každého studenta (nebo jeden se všemi), klíč s výsledky a protokoly (kluc.sur, kluc.txt) a listy PDF se zadáními a s klíčem. Čísla voleb se píší s desetinnou tečkou.</translation>
     </message>
+    <message>
+        <source>voľba=číslo</source>
+        <translation>volba=číslo</translation>
+    </message>
+    <message>
+        <source>Voľba úlohy číslom možnosti od 0 alebo * pre náhodnú v každom cvičení; opakuje sa. Ťah: druh=0 pripojený obojstranne orientovaný, 1 orientovaný na začiatku, 2 na konci, 3 neorientovaný, 4 uzavretý, 5 voľný; uhly=0 ľavostranné, 1 pravostranné.</source>
+        <translation>Volba úlohy číslem možnosti od 0 nebo * pro náhodnou v každém cvičení; opakuje se. Pořad: druh=0 připojený oboustranně orientovaný, 1 orientovaný na začátku, 2 na konci, 3 neorientovaný, 4 uzavřený, 5 volný; uhly=0 levostranné, 1 pravostranné.</translation>
+    </message>
+    <message>
+        <source>Voľba --option má tvar voľba=číslo, nie %1.</source>
+        <translation>Volba --option má tvar volba=číslo, ne %1.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -3847,6 +3887,14 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9).</transla
     <message>
         <source>č.b.  [ Y   X ]</source>
         <translation>č.b.  [ Y   X ]</translation>
+    </message>
+    <message>
+        <source> Odchýlka uzáveru v bode </source>
+        <translation> Odchylka uzávěru v bodě </translation>
+    </message>
+    <message>
+        <source> m, zväčšená </source>
+        <translation> m, zvětšená </translation>
     </message>
 </context>
 <context>
@@ -4507,6 +4555,10 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9).</transla
     <message>
         <source>Legenda</source>
         <translation>Legenda</translation>
+    </message>
+    <message>
+        <source>odchýlka uzáveru, zväčšená </source>
+        <translation>odchylka uzávěru, zvětšená </translation>
     </message>
 </context>
 <context>
@@ -5228,6 +5280,14 @@ Počítá se, když je zapnuto Nastavení → Počítej přesnost (F9).</transla
     <message>
         <source>Body ťahu</source>
         <translation>Body pořadu</translation>
+    </message>
+    <message>
+        <source>mXY vyr. [m]</source>
+        <translation>mXY vyr. [m]</translation>
+    </message>
+    <message>
+        <source>Stredná súradnicová chyba nového bodu z vyrovnania metódou najmenších štvorcov, v metroch</source>
+        <translation>Střední souřadnicová chyba nového bodu z vyrovnání metodou nejmenších čtverců, v metrech</translation>
     </message>
 </context>
 <context>

@@ -719,6 +719,14 @@ New result: %3 (%4).</translation>
         <source>&amp;Zoznam súradníc</source>
         <translation>Coordinate &amp;list</translation>
     </message>
+    <message>
+        <source>Cvičenie je na odovzdanie: program ho nevypočíta a jeho výsledky neukáže.</source>
+        <translation>The exercise is to be handed in: the program does not compute it and does not show its results.</translation>
+    </message>
+    <message>
+        <source>Svoje hodnoty zapíšte v okne Výstup → Skontrolovať výpočet a súbor uložte; správnosť posúdi učiteľ s kľúčom. Súbor → Nový začne cvičenie, ktoré program vypočíta.</source>
+        <translation>Type your values in Output → Check a computation and save the file; the teacher judges with the key whether they are right. File → New starts an exercise that the program computes.</translation>
+    </message>
 </context>
 <context>
     <name>TImportBodov</name>
@@ -2201,6 +2209,26 @@ In the file: %2.</translation>
         <source> študentov, úlohy však </source>
         <translation> students, but the tasks </translation>
     </message>
+    <message>
+        <source>Voľba „</source>
+        <translation>The option “</translation>
+    </message>
+    <message>
+        <source>“ má </source>
+        <translation>” has </translation>
+    </message>
+    <message>
+        <source> možností, číslované od 0.</source>
+        <translation> choices, numbered from 0.</translation>
+    </message>
+    <message>
+        <source>Žiadna úloha nemá voľbu „</source>
+        <translation>No task has the option “</translation>
+    </message>
+    <message>
+        <source>“.</source>
+        <translation>”.</translation>
+    </message>
 </context>
 <context>
     <name>commandline</name>
@@ -3659,6 +3687,18 @@ It is computed when Settings → Compute accuracy (F9) is on.</translation>
         <source>Vytvorí cvičenia pre triedu zo semena: súbor cvičenia pre každého študenta (alebo jeden so všetkými), kľúč s výsledkami a protokolmi (kluc.sur, kluc.txt) a listy PDF so zadaniami a s kľúčom. Čísla volieb sa píšu s desatinnou bodkou.</source>
         <translation>Makes a class&apos;s exercises from a seed: an exercise file for each student (or one with all of them), a key with the results and protocols (kluc.sur, kluc.txt) and PDF sheets with the assignments and the key. The options&apos; numbers are written with a decimal point.</translation>
     </message>
+    <message>
+        <source>voľba=číslo</source>
+        <translation>option=number</translation>
+    </message>
+    <message>
+        <source>Voľba úlohy číslom možnosti od 0 alebo * pre náhodnú v každom cvičení; opakuje sa. Ťah: druh=0 pripojený obojstranne orientovaný, 1 orientovaný na začiatku, 2 na konci, 3 neorientovaný, 4 uzavretý, 5 voľný; uhly=0 ľavostranné, 1 pravostranné.</source>
+        <translation>A task option by the number of its choice from 0, or * for a random one in each exercise; repeated. Traverse: druh=0 connected and oriented at both ends, 1 oriented at the start, 2 at the end, 3 not oriented, 4 closed, 5 open; uhly=0 left angles, 1 right angles.</translation>
+    </message>
+    <message>
+        <source>Voľba --option má tvar voľba=číslo, nie %1.</source>
+        <translation>The option --option has the form option=number, not %1.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -3847,6 +3887,14 @@ It is computed when Settings → Compute accuracy (F9) is on.</translation>
     <message>
         <source>č.b.  [ Y   X ]</source>
         <translation>pt.  [ Y   X ]</translation>
+    </message>
+    <message>
+        <source> Odchýlka uzáveru v bode </source>
+        <translation> Misclosure at point </translation>
+    </message>
+    <message>
+        <source> m, zväčšená </source>
+        <translation> m, magnified </translation>
     </message>
 </context>
 <context>
@@ -4507,6 +4555,10 @@ It is computed when Settings → Compute accuracy (F9) is on.</translation>
     <message>
         <source>Legenda</source>
         <translation>Legend</translation>
+    </message>
+    <message>
+        <source>odchýlka uzáveru, zväčšená </source>
+        <translation>misclosure, magnified </translation>
     </message>
 </context>
 <context>
@@ -5228,6 +5280,14 @@ It is computed when Settings → Compute accuracy (F9) is on.</translation>
     <message>
         <source>Body ťahu</source>
         <translation>Points of the traverse</translation>
+    </message>
+    <message>
+        <source>mXY vyr. [m]</source>
+        <translation>mXY adj. [m]</translation>
+    </message>
+    <message>
+        <source>Stredná súradnicová chyba nového bodu z vyrovnania metódou najmenších štvorcov, v metroch</source>
+        <translation>Mean coordinate error of the new point from the least-squares adjustment, in metres</translation>
     </message>
 </context>
 <context>

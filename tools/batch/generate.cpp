@@ -262,7 +262,8 @@ GenerateCommand parseGenerate(const QStringList& arguments) {
         bool ok = false;
         const int index = choice == QLatin1String("*") ? classwork::kAnyChoice : choice.toInt(&ok);
         if (key.isEmpty() || (!ok && index != classwork::kAnyChoice))
-            return usageError(QStringLiteral("Voľba --option má tvar voľba=číslo, nie %1.")
+            return usageError(QCoreApplication::translate(
+                                  "generate", "Voľba --option má tvar voľba=číslo, nie %1.")
                                   .arg(cli::quoted(value)));
         s.options.emplace_back(key.toStdString(), index);
     }
