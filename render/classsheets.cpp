@@ -5,7 +5,6 @@
 #include "render/pdfdocument.h"
 #include "render/planpainter.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
@@ -13,21 +12,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
-#include <QPicture>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentFragment>
-#include <QTextFrame>
 #include <QThread>
 #include <atomic>
 #include <cmath>
-#include <condition_variable>
 #include <exception>
 #include <map>
-#include <mutex>
 
 #include "core/fpu.h"
 #include "core/htmltext.h"
@@ -37,7 +28,7 @@
 #include "files/moodlexml.h"
 #include "files/stagedfiles.h"
 #include "planmodel/plan.h"
-#include "render/protocolwriter.h"
+#include "render/protocolpages.h"
 #include "tasks/compute.h"
 #include "tasks/tasks.h"
 #include "teaching/protocol.h"
@@ -590,14 +581,14 @@ bool hasRoster(const std::vector<classwork::Generated>& exercises) {
 
 } // namespace
 
-std::pair<std::string, protocol::Document> keyEntry(const classwork::Generated& g, int count) {
-    const protocol::Record r = recordOf(g, count);
-    return {i18n::translate("classsheets",
-                            "<h1 style=\"page-break-before: always;\">Kľúč – cvičenie č. ") +
-                std::to_string(g.number) + escaped(nameSuffix(g)) +
-                i18n::translate("classsheets", "</h1><p>Skutočné nové body útvaru:</p><pre>") +
-                escaped(truthText(g)) + "</pre>",
-            protocol::build(r)};
+std::pair<protocolpages::Lead, protocol::Document> keyEntry(const classwork::Generated& g,
+                                                            int count) {
+    protocolpages::Lead lead;
+    lead.heading = i18n::translate("classsheets", "Kľúč – cvičenie č. ") +
+                   std::to_string(g.number) + nameSuffix(g);
+    lead.paragraph = truthHeading(g) + ":";
+    lead.preformatted = truthText(g);
+    return {std::move(lead), protocol::build(recordOf(g, count))};
 }
 
 Key key(const std::vector<classwork::Generated>& exercises, int count) {
@@ -653,123 +644,36 @@ Key key(const std::vector<classwork::Generated>& exercises, int count) {
 
 namespace {
 
-/// A page's HTML as a document with the protocol's style.
-std::unique_ptr<QTextDocument> keyPart(const std::string& html) {
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setDefaultStyleSheet(QString::fromStdString(
-        protocol::styleSheet() + "table.kluc td, table.kluc th { font-size: 8pt; }\n"));
-    doc->setHtml(QString::fromStdString("<html><head><meta charset=\"utf-8\"></head><body>" + html +
-                                        "</body></html>"));
-    return doc;
-}
-
-/// Appends a document at the end: its first block begins a block of its own, with its
-/// format (a heading's size, a page break before it).
-void append(QTextCursor& end, const QTextDocument& part) {
-    const QTextBlock first = part.firstBlock();
-    end.insertBlock(first.blockFormat(), first.charFormat());
-    end.insertFragment(QTextDocumentFragment(&part));
-}
-
-} // namespace
-
-std::unique_ptr<QTextDocument> keyDocument(const Key& key) {
-    std::unique_ptr<QTextDocument> doc = keyPart(key.overview);
-    QTextCursor end(doc.get());
-    end.movePosition(QTextCursor::End);
-    for (const auto& [heading, protocol] : key.exercises) {
-        append(end, *keyPart(heading));
-        append(end, *protocolwriter::textDocument(protocol));
-    }
-    return doc;
-}
-
-namespace {
-
-/// The pages of the key's writer, as its documents are laid out on them.
-struct Geometry {
-    QRectF body;                   ///< the page's area inside the writer's margins, dots
-    int marginX = 0, marginY = 0;  ///< print()'s 2 cm, in dots of the screen's resolution
-    double scaleX = 1, scaleY = 1; ///< from those dots to the writer's
-    int dpiX = 300, dpiY = 300;
-};
-
-/// A recorded page that measures as a page of the writer: a document laid out on it has
-/// the lines it would have on the writer, and its painting plays back on the writer
-/// unchanged. Pages are recorded on the workers, played on the writer's thread.
-class PagePicture : public QPicture {
-public:
-    explicit PagePicture(const Geometry& g) : g_(g) {}
-
-protected:
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-        case PdmWidth:
-            return static_cast<int>(g_.body.width());
-        case PdmHeight:
-            return static_cast<int>(g_.body.height());
-        case PdmDpiX:
-        case PdmPhysicalDpiX:
-            return g_.dpiX;
-        case PdmDpiY:
-        case PdmPhysicalDpiY:
-            return g_.dpiY;
-        case PdmWidthMM:
-            return qRound(g_.body.width() * 25.4 / g_.dpiX);
-        case PdmHeightMM:
-            return qRound(g_.body.height() * 25.4 / g_.dpiY);
-        default:
-            return QPicture::metric(m);
-        }
-    }
-
-private:
-    Geometry g_;
-};
-
-/// An exercise's pages recorded, and the font of their numbers.
-struct RecordedPages {
-    std::vector<std::unique_ptr<PagePicture>> pages;
-    QFont font;
-};
-
-/// The key's pages drawn one after another on one writer and numbered through, each
-/// exercise's document laid out as QTextDocument::print lays out a document without a
-/// page size of its own: on the writer's pages with margins of 2 cm (of the screen's
-/// resolution, scaled to the writer's) and the page's number at its foot.
-class KeyPages {
+/// The key's pages on one writer, numbered through: the table of every exercise's
+/// results, then each exercise's protocol on pages of its own, laid out by the program
+/// (render/protocolpages.h), the pages' numbers at their feet.
+class KeyPages : public protocolpages::Surface {
 public:
     explicit KeyPages(QPdfWriter& pdf) : pdf_(pdf), painter_(&pdf) {
+        // The table's margins: 2 cm, of the screen's resolution scaled to the writer's,
+        // as Qt's printed text documents take them.
         const QScreen* screen = QGuiApplication::primaryScreen();
         const double sourceX = std::round(screen ? screen->logicalDotsPerInchX() : 100);
         const double sourceY = std::round(screen ? screen->logicalDotsPerInchY() : 100);
-        g_.marginX = static_cast<int>((2 / 2.54) * sourceX);
-        g_.marginY = static_cast<int>((2 / 2.54) * sourceY);
-        g_.dpiX = pdf.logicalDpiX();
-        g_.dpiY = pdf.logicalDpiY();
-        g_.scaleX = g_.dpiX / sourceX;
-        g_.scaleY = g_.dpiY / sourceY;
-        g_.body = QRectF(0, 0, pdf.width(), pdf.height());
-        marginX_ = g_.marginX;
-        marginY_ = g_.marginY;
-        scaleX_ = g_.scaleX;
-        scaleY_ = g_.scaleY;
-        body_ = g_.body;
+        marginX_ = static_cast<int>((2 / 2.54) * sourceX);
+        marginY_ = static_cast<int>((2 / 2.54) * sourceY);
+        scaleX_ = pdf.logicalDpiX() / sourceX;
+        scaleY_ = pdf.logicalDpiY() / sourceY;
+        body_ = QRectF(0, 0, pdf.width(), pdf.height());
     }
-    const Geometry& geometry() const { return g_; }
 
-    /// Pages recorded on a worker, played back one a page.
-    void recorded(const RecordedPages& recorded) {
-        for (const std::unique_ptr<PagePicture>& page : recorded.pages) {
-            newPage();
-            // A picture plays back scaled from the screen's resolution to the device's;
-            // its pages are in the device's dots already.
-            painter_.save();
-            painter_.scale(1 / g_.scaleX, 1 / g_.scaleY);
-            painter_.drawPicture(0, 0, *page);
-            painter_.restore();
-            numberPage(recorded.font);
-        }
+    QPaintDevice& device() override { return pdf_; }
+    QPainter& painter() override { return painter_; }
+    void newPage() override {
+        finishPage();
+        beginPage();
+    }
+
+    /// An exercise's part: after its lead, its protocol, beginning a page.
+    void entry(const protocolpages::Lead& lead, const protocol::Document& protocol) {
+        beginPage();
+        protocolpages::print(*this, protocol, lead, false);
+        finishPage();
     }
 
     /// The table of every exercise's results, its header again on each page.
@@ -884,7 +788,7 @@ public:
     }
 
 private:
-    void newPage() {
+    void beginPage() {
         if (pages_ > 0)
             pdf_.newPage();
         ++pages_;
@@ -905,147 +809,13 @@ private:
 
     QPdfWriter& pdf_;
     QPainter painter_;
-    Geometry g_;
     QRectF body_;
     int marginX_ = 0, marginY_ = 0;
     double scaleX_ = 1, scaleY_ = 1;
     int pages_ = 0;
 };
 
-/// An exercise's part of the key as a document of its own, which begins its first page.
-std::unique_ptr<QTextDocument> keyEntryDocument(const classwork::Generated& g, int count) {
-    // The heading put at the start of the protocol's own page, which is read once: a
-    // document made of two copied into one costs as much again.
-    const auto [heading, protocol] = keyEntry(g, count);
-    std::string html = protocol::toHtml(protocol);
-    const std::size_t body = html.find("<body>");
-    const std::string breakBefore = " style=\"page-break-before: always;\"";
-    std::string first = heading;
-    if (const std::size_t at = first.find(breakBefore); at != std::string::npos)
-        first.erase(at, breakBefore.size());
-    if (body != std::string::npos)
-        html.insert(body + 6, "\n" + first);
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setHtml(QString::fromStdString(html));
-    return doc;
-}
-
-/// A document laid out on pages of the geometry and recorded page by page, as
-/// KeyPages::document draws it.
-RecordedPages record(QTextDocument& doc, const Geometry& g) {
-    RecordedPages out;
-    PagePicture measure(g);
-    doc.documentLayout()->setPaintDevice(&measure);
-    QTextFrameFormat frame = doc.rootFrame()->frameFormat();
-    frame.setLeftMargin(g.marginX);
-    frame.setRightMargin(g.marginX);
-    frame.setTopMargin(g.marginY);
-    frame.setBottomMargin(g.marginY);
-    doc.rootFrame()->setFrameFormat(frame);
-    doc.setPageSize(g.body.size());
-    const int count = doc.pageCount();
-    for (int i = 0; i < count; ++i) {
-        auto page = std::make_unique<PagePicture>(g);
-        {
-            QPainter painter(page.get());
-            painter.translate(g.body.left(), g.body.top() - i * g.body.height());
-            const QRectF view(0, i * g.body.height(), g.body.width(), g.body.height());
-            QAbstractTextDocumentLayout::PaintContext context;
-            painter.setClipRect(view);
-            context.clip = view;
-            context.palette.setColor(QPalette::Text, Qt::black);
-            doc.documentLayout()->draw(&painter, context);
-        }
-        out.pages.push_back(std::move(page));
-    }
-    doc.documentLayout()->setPaintDevice(nullptr);
-    out.font = doc.defaultFont();
-    return out;
-}
-
-/// The exercises' documents made ahead on worker threads, at most `window` waiting, and
-/// taken in their order on the thread that made the queue.
-class EntryQueue {
-public:
-    EntryQueue(const std::vector<classwork::Generated>& exercises, int count, const Geometry& g)
-        : exercises_(exercises), count_(count), geometry_(g), context_(parallel::workerContext()),
-          made_(exercises.size()) {
-        const int n = std::min<int>(parallel::threads(), static_cast<int>(exercises.size()));
-        window_ = static_cast<std::size_t>(2 * std::max(n, 1));
-        for (int t = 0; t < n; ++t)
-            workers_.emplace_back(QThread::create([this] { work(); }))->start();
-    }
-    ~EntryQueue() {
-        {
-            const std::lock_guard<std::mutex> lock(mutex_);
-            stop_ = true;
-        }
-        changed_.notify_all();
-        for (const std::unique_ptr<QThread>& t : workers_)
-            t->wait();
-    }
-    /// The pages of exercise i (in order); an error of their making is thrown here.
-    RecordedPages take(std::size_t i) {
-        std::unique_lock<std::mutex> lock(mutex_);
-        changed_.wait(lock, [&] { return made_[i].done; });
-        Made m = std::move(made_[i]);
-        taken_ = i + 1;
-        lock.unlock();
-        changed_.notify_all();
-        if (m.failure)
-            std::rethrow_exception(m.failure);
-        return std::move(m.pages);
-    }
-
-private:
-    struct Made {
-        bool done = false;
-        RecordedPages pages;
-        std::exception_ptr failure;
-    };
-    void work() {
-        const core::ScopedContext scope(context_);
-        for (;;) {
-            std::size_t i = 0;
-            {
-                std::unique_lock<std::mutex> lock(mutex_);
-                changed_.wait(lock, [&] {
-                    return stop_ || next_ >= made_.size() || next_ < taken_ + window_;
-                });
-                if (stop_ || next_ >= made_.size())
-                    return;
-                i = next_++;
-            }
-            Made m;
-            try {
-                m.pages = record(*keyEntryDocument(exercises_[i], count_), geometry_);
-            } catch (...) {
-                m.failure = std::current_exception();
-            }
-            m.done = true;
-            {
-                const std::lock_guard<std::mutex> lock(mutex_);
-                made_[i] = std::move(m);
-            }
-            changed_.notify_all();
-        }
-    }
-
-    const std::vector<classwork::Generated>& exercises_;
-    int count_;
-    Geometry geometry_;
-    core::Context context_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    std::vector<Made> made_;
-    std::size_t next_ = 0, taken_ = 0, window_ = 2;
-    bool stop_ = false;
-    /// QThreads, not std::threads: a text document's layout starts timers, which need
-    /// Qt's threads.
-    std::vector<std::unique_ptr<QThread>> workers_;
-};
-
-/// The key's pages into a device: the table, then every exercise's document.
+/// The key's pages into a device: the table, then every exercise's protocol.
 void writeKey(QIODevice& device, const std::vector<classwork::Generated>& exercises, int count,
               const std::function<void(int)>& drawn) {
     pdfdocument::write(
@@ -1064,9 +834,9 @@ void writeKey(QIODevice& device, const std::vector<classwork::Generated>& exerci
                     return true;
                 },
                 hasRoster(exercises));
-            EntryQueue queue(exercises, count, pages.geometry());
             for (std::size_t i = 0; i < exercises.size(); ++i) {
-                pages.recorded(queue.take(i));
+                const auto [lead, protocol] = keyEntry(exercises[i], count);
+                pages.entry(lead, protocol);
                 if (drawn)
                     drawn(static_cast<int>(i + 1));
             }

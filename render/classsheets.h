@@ -21,10 +21,9 @@
 
 #include "core/progress.h"
 #include "files/fileerror.h"
+#include "render/protocolpages.h"
 #include "teaching/classwork.h"
 #include "teaching/protocol.h"
-
-class QTextDocument;
 
 namespace classsheets {
 
@@ -89,18 +88,15 @@ std::string keyText(const std::vector<classwork::Generated>& exercises, int coun
 QByteArray assignmentPdf(const std::vector<classwork::Generated>& exercises,
                          const classwork::Settings& settings, const Output& output = {});
 /// The key's pages: a table of every exercise's results (HTML), then per exercise, on
-/// pages of its own, a heading with its true points (HTML) and its protocol.
+/// pages of its own, a heading with its true points and its protocol.
 struct Key {
     std::string overview;
-    std::vector<std::pair<std::string, protocol::Document>> exercises;
+    std::vector<std::pair<protocolpages::Lead, protocol::Document>> exercises;
 };
 Key key(const std::vector<classwork::Generated>& exercises, int count);
 /// One exercise's part of the key: its heading with its true points, and its protocol.
-std::pair<std::string, protocol::Document> keyEntry(const classwork::Generated& exercise,
-                                                    int count);
-/// Those pages as one document: the protocols as their own documents lay them out, with
-/// the protocol's style on the table.
-std::unique_ptr<QTextDocument> keyDocument(const Key& key);
+std::pair<protocolpages::Lead, protocol::Document> keyEntry(const classwork::Generated& exercise,
+                                                            int count);
 /// The key's pages laid out on A4.
 QByteArray keyPdf(const std::vector<classwork::Generated>& exercises, int count);
 

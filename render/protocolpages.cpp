@@ -76,17 +76,30 @@ private:
 };
 
 /// A text in lines that fit a width, broken where pieces meet; a piece wider than the
-/// width is a line of its own.
+/// width is a line of its own. A line is as wide as its pieces side by side: each piece
+/// is measured once, without its trailing spaces, and those spaces by the width of one.
 QStringList wrapped(const QString& text, Advances& advance, double width) {
     QStringList lines;
     QString line;
+    double lineWidth = 0; ///< the line's pieces, its trailing spaces included
+    const double space = advance(QStringLiteral(" "));
     for (const QString& piece : pieces(text)) {
-        const QString longer = line + piece;
-        if (!line.isEmpty() && advance(longer.trimmed()) > width) {
+        qsizetype bare = piece.size();
+        while (bare > 0 && piece[bare - 1] == QLatin1Char(' '))
+            --bare;
+        const double pieceWidth = bare > 0 ? advance(piece.left(bare)) : 0;
+        const double spaces = static_cast<double>(piece.size() - bare) * space;
+        if (line.trimmed().isEmpty()) {
+            // A line begins with its first piece that is not spaces.
+            line += piece;
+            lineWidth = bare > 0 ? pieceWidth + spaces : 0;
+        } else if (lineWidth + pieceWidth > width) {
             lines << line.trimmed();
             line = piece;
+            lineWidth = pieceWidth + spaces;
         } else {
-            line = longer;
+            line += piece;
+            lineWidth += pieceWidth + spaces;
         }
     }
     lines << line.trimmed();
@@ -95,12 +108,13 @@ QStringList wrapped(const QString& text, Advances& advance, double width) {
 
 class Pages {
 public:
-    Pages(QPagedPaintDevice& device, QPainter& painter) : device_(device), painter_(painter) {
+    Pages(Surface& surface, bool numbered)
+        : surface_(surface), device_(surface.device()), numbered_(numbered) {
         // Device pixels, in which Qt's text document lays out its printed pages too.
-        pt_ = device.logicalDpiY() / 72.0;
-        frame_ = std::floor(2 / 2.54 * device.logicalDpiY());
-        width_ = device.width();
-        height_ = device.height();
+        pt_ = device_.logicalDpiY() / 72.0;
+        frame_ = std::floor(2 / 2.54 * device_.logicalDpiY());
+        width_ = device_.width();
+        height_ = device_.height();
         base_.setFamily(QStringLiteral("sans-serif"));
         base_.setPointSizeF(10);
         base_.setHintingPreference(QFont::PreferNoHinting);
@@ -122,19 +136,26 @@ public:
         y_ = top_;
     }
 
-    void finish() { pageNumber(); }
+    void finish() {
+        if (numbered_)
+            pageNumber();
+    }
 
-    void text(Kind kind, const QString& text, const QFont& font, const QColor& colour) {
+    /// A block of text, wrapped within the body's width, or with `preformatted` in the
+    /// lines it has, each unbroken.
+    void text(Kind kind, const QString& text, const QFont& font, const QColor& colour,
+              bool preformatted = false) {
         Advances advances(font, &device_);
         const QFontMetricsF& metrics = advances.metrics();
-        const QStringList lines = wrapped(text, advances, width_ - 2 * frame_);
+        const QStringList lines = preformatted ? text.split(QLatin1Char('\n'))
+                                               : wrapped(text, advances, width_ - 2 * frame_);
         const double height = static_cast<double>(lines.size()) * line(metrics);
         place(kind, height);
-        painter_.setFont(font);
-        painter_.setPen(colour);
+        painter().setFont(font);
+        painter().setPen(colour);
         double y = y_ + metrics.ascent();
         for (const QString& l : lines) {
-            painter_.drawText(QPointF(left_, y), l);
+            painter().drawText(QPointF(left_, y), l);
             y += line(metrics);
         }
         advance(kind, height);
@@ -226,25 +247,25 @@ public:
             first = false;
             const QRectF box(tableLeft, y_, tableRight - tableLeft, height);
             if (header)
-                painter_.fillRect(box, QColor(0xee, 0xee, 0xee));
-            painter_.setPen(QPen(QColor(0x99, 0x99, 0x99), kBorder / 1.08 * pt_));
-            painter_.drawRect(box);
+                painter().fillRect(box, QColor(0xee, 0xee, 0xee));
+            painter().setPen(QPen(QColor(0x99, 0x99, 0x99), kBorder / 1.08 * pt_));
+            painter().drawRect(box);
             for (std::size_t j = 1; j < n; ++j) {
                 const double at = lefts[j] - (kPadX + kBorder / 2) * pt_;
-                painter_.drawLine(QPointF(at, y_), QPointF(at, y_ + height));
+                painter().drawLine(QPointF(at, y_), QPointF(at, y_ + height));
             }
-            painter_.setPen(Qt::black);
+            painter().setPen(Qt::black);
             for (std::size_t j = 0; j < n; ++j) {
                 const QFont& font = header ? bold_ : numeric(j) ? mono_ : base_;
                 Advances& m = header ? bold : numeric(j) ? mono : plain;
-                painter_.setFont(font);
+                painter().setFont(font);
                 double y = y_ + (kBorder / 2 + kPadY) * pt_ + m.metrics().ascent();
                 for (const QString& line : lines[j]) {
                     const double w = m(line);
                     const double at = header       ? lefts[j] + (widths[j] - w) / 2
                                       : numeric(j) ? lefts[j] + widths[j] - w
                                                    : lefts[j];
-                    painter_.drawText(QPointF(at, y), line);
+                    painter().drawText(QPointF(at, y), line);
                     y += this->line(plain.metrics());
                 }
             }
@@ -262,6 +283,7 @@ public:
     }
 
     const QFont& base() const { return base_; }
+    const QFont& mono() const { return mono_; }
     const QFont& bold() const { return bold_; }
     const QFont& title() const { return title_; }
     const QFont& heading() const { return heading_; }
@@ -283,8 +305,9 @@ private:
         last_ = kind;
     }
     void newPage() {
-        pageNumber();
-        device_.newPage();
+        if (numbered_)
+            pageNumber();
+        surface_.newPage();
         ++page_;
     }
     /// The page's number at its foot, right-aligned with the body, in the application's
@@ -293,15 +316,18 @@ private:
         const QFont font = QGuiApplication::font();
         const QFontMetricsF metrics(font, &device_);
         const QString number = QString::number(page_);
-        painter_.setFont(font);
-        painter_.setPen(Qt::black);
-        painter_.drawText(QPointF(width_ - frame_ - metrics.horizontalAdvance(number),
-                                  height_ - frame_ + metrics.ascent() + 5 * pt_),
-                          number);
+        painter().setFont(font);
+        painter().setPen(Qt::black);
+        painter().drawText(QPointF(width_ - frame_ - metrics.horizontalAdvance(number),
+                                   height_ - frame_ + metrics.ascent() + 5 * pt_),
+                           number);
     }
 
-    QPagedPaintDevice& device_;
-    QPainter& painter_;
+    QPainter& painter() { return surface_.painter(); }
+
+    Surface& surface_;
+    QPaintDevice& device_;
+    bool numbered_ = true;
     double width_ = 0, height_ = 0, left_ = 0, top_ = 0, bottom_ = 0, y_ = 0;
     double pt_ = 1;    ///< device pixels to the point
     double frame_ = 0; ///< the body's margin inside the printable area
@@ -314,9 +340,19 @@ private:
 
 } // namespace
 
-void print(QPagedPaintDevice& device, const protocol::Document& document) {
-    QPainter painter(&device);
-    Pages pages(device, painter);
+void print(Surface& surface, const protocol::Document& document, const Lead& lead, bool numbered) {
+    Pages pages(surface, numbered);
+    if (!lead.heading.empty())
+        pages.text(Kind::Title, QString::fromStdString(lead.heading), pages.title(), Qt::black);
+    if (!lead.paragraph.empty())
+        pages.text(Kind::Paragraph, QString::fromStdString(lead.paragraph), pages.base(),
+                   Qt::black);
+    if (!lead.preformatted.empty()) {
+        QString lines = QString::fromStdString(lead.preformatted);
+        while (lines.endsWith(QLatin1Char('\n')))
+            lines.chop(1);
+        pages.text(Kind::Paragraph, lines, pages.mono(), Qt::black, true);
+    }
     pages.text(Kind::Title, QString::fromStdString(document.title), pages.title(), Qt::black);
     for (const protocol::Section& s : document.sections) {
         pages.text(Kind::Heading, QString::fromStdString(s.title), pages.heading(), Qt::black);
@@ -342,6 +378,22 @@ void print(QPagedPaintDevice& device, const protocol::Document& document) {
         }
     }
     pages.finish();
+}
+
+void print(QPagedPaintDevice& device, const protocol::Document& document) {
+    /// The device's own pages.
+    class DeviceSurface : public Surface {
+    public:
+        explicit DeviceSurface(QPagedPaintDevice& device) : device_(device), painter_(&device) {}
+        QPaintDevice& device() override { return device_; }
+        QPainter& painter() override { return painter_; }
+        void newPage() override { device_.newPage(); }
+
+    private:
+        QPagedPaintDevice& device_;
+        QPainter painter_;
+    } surface(device);
+    print(surface, document);
 }
 
 } // namespace protocolpages

@@ -10,9 +10,39 @@
 
 #include "teaching/protocol.h"
 
+#include <string>
+
 class QPagedPaintDevice;
+class QPaintDevice;
+class QPainter;
 
 namespace protocolpages {
+
+/// Where the pages go: the device whose resolution and page size lay them out, the
+/// painter of the page being drawn, and the next page.
+class Surface {
+public:
+    virtual ~Surface() = default;
+    virtual QPaintDevice& device() = 0;
+    /// The painter of the current page; another one after newPage() may be.
+    virtual QPainter& painter() = 0;
+    /// Ends the current page and begins the next.
+    virtual void newPage() = 0;
+};
+
+/// What goes before the protocol's title on its first page (in a class's key): a
+/// heading as large as the title, a paragraph and lines in the fixed-width face, each
+/// unbroken. An empty part is left out.
+struct Lead {
+    std::string heading;
+    std::string paragraph;
+    std::string preformatted;
+};
+
+/// The protocol on the surface's pages, the first one begun already, after its lead;
+/// with `numbered`, each page's number (from 1) at its foot.
+void print(Surface& surface, const protocol::Document& document, const Lead& lead = {},
+           bool numbered = true);
 
 /// The protocol on the device's pages, the first one begun already; the page's number at
 /// the foot of each.

@@ -1999,14 +1999,6 @@ V souboru: %2.</translation>
         <translation>Zadání cvičení</translation>
     </message>
     <message>
-        <source>&lt;h1 style=&quot;page-break-before: always;&quot;&gt;Kľúč – cvičenie č. </source>
-        <translation>&lt;h1 style=&quot;page-break-before: always;&quot;&gt;Klíč – cvičení č. </translation>
-    </message>
-    <message>
-        <source>&lt;/h1&gt;&lt;p&gt;Skutočné nové body útvaru:&lt;/p&gt;&lt;pre&gt;</source>
-        <translation>&lt;/h1&gt;&lt;p&gt;Skutečné nové body obrazce:&lt;/p&gt;&lt;pre&gt;</translation>
-    </message>
-    <message>
         <source>Kľúč cvičení</source>
         <translation>Klíč cvičení</translation>
     </message>
@@ -2109,6 +2101,10 @@ V souboru: %2.</translation>
     <message>
         <source>č.</source>
         <translation>č.</translation>
+    </message>
+    <message>
+        <source>Kľúč – cvičenie č. </source>
+        <translation>Klíč – cvičení č. </translation>
     </message>
 </context>
 <context>

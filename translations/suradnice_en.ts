@@ -1999,14 +1999,6 @@ In the file: %2.</translation>
         <translation>Exercise assignments</translation>
     </message>
     <message>
-        <source>&lt;h1 style=&quot;page-break-before: always;&quot;&gt;Kľúč – cvičenie č. </source>
-        <translation>&lt;h1 style=&quot;page-break-before: always;&quot;&gt;Key – exercise no. </translation>
-    </message>
-    <message>
-        <source>&lt;/h1&gt;&lt;p&gt;Skutočné nové body útvaru:&lt;/p&gt;&lt;pre&gt;</source>
-        <translation>&lt;/h1&gt;&lt;p&gt;The figure&apos;s true new points:&lt;/p&gt;&lt;pre&gt;</translation>
-    </message>
-    <message>
         <source>Kľúč cvičení</source>
         <translation>Key of the exercises</translation>
     </message>
@@ -2109,6 +2101,10 @@ In the file: %2.</translation>
     <message>
         <source>č.</source>
         <translation>no.</translation>
+    </message>
+    <message>
+        <source>Kľúč – cvičenie č. </source>
+        <translation>Key – exercise no. </translation>
     </message>
 </context>
 <context>

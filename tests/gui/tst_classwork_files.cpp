@@ -15,8 +15,6 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextDocument>
 #include <clocale>
 #include <memory>
 
@@ -69,8 +67,9 @@ QStringList numberCells(const std::string& html) {
     return cells;
 }
 
-/// The words of a PDF's text as pdftotext reads it; empty when it cannot.
-QStringList pdfWords(const QByteArray& pdf) {
+/// A PDF's text as pdftotext reads it, its pages ended by form feeds; empty when it
+/// cannot.
+QString pdfText(const QByteArray& pdf) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("sheet.pdf");
@@ -81,8 +80,12 @@ QStringList pdfWords(const QByteArray& pdf) {
     QProcess p;
     p.start(pdftotext, {path, "-"});
     p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput())
-        .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+/// The words of a PDF's text.
+QStringList pdfWords(const QByteArray& pdf) {
+    return pdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
 }
 
 QList<QStringList> csvLines(const QString& text) {
@@ -355,8 +358,8 @@ private slots:
         if (key) {
             const classsheets::Key k = classsheets::key(exercises, count);
             std::string html = k.overview;
-            for (const auto& [heading, protocol] : k.exercises)
-                html += heading + protocol::toHtml(protocol);
+            for (const auto& entry : k.exercises)
+                html += protocol::toHtml(entry.second);
             sheets.emplace_back(html, classsheets::keyPdf(exercises, count));
         } else {
             for (const classwork::Generated& g : exercises) {
@@ -382,10 +385,12 @@ private slots:
         }
     }
 
-    // The key holds each exercise's protocol whole: after the exercise's heading, which
-    // begins a page, and its true points come the blocks of the protocol's own document,
-    // in order and with their headings, the title not run into the line before it.
+    // The key holds each exercise's protocol whole: the exercise's heading begins a page,
+    // its true points follow, then the protocol's title, its sections' titles and its
+    // paragraphs in order, all before the next exercise's heading.
     void keyHoldsEachProtocolWhole() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
         classwork::Settings s;
         s.counts = {{1, 1}, {5, 1}, {6, 1}};
         s.accuracy = true;
@@ -393,34 +398,40 @@ private slots:
         const std::vector<classwork::Generated> exercises = classwork::generate(s);
         const classsheets::Key k = classsheets::key(exercises, 3);
         QCOMPARE(k.exercises.size(), exercises.size());
-        const std::unique_ptr<QTextDocument> doc = classsheets::keyDocument(k);
-        std::vector<QTextBlock> blocks;
-        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
-            blocks.push_back(b);
-        int pageBreaks = 0;
-        for (const QTextBlock& b : blocks)
-            if (b.blockFormat().pageBreakPolicy().testFlag(QTextFormat::PageBreak_AlwaysBefore))
-                ++pageBreaks;
-        QCOMPARE(pageBreaks, 3);
-        std::size_t at = 0;
+        const QStringList pages = pdfText(classsheets::keyPdf(exercises, 3)).split('\f');
+        const QRegularExpression space(QStringLiteral("\\s+"));
+        const auto begins = [&](int page, const QString& heading) {
+            return pages[page].trimmed().startsWith(heading);
+        };
+        int page = 0;
         for (std::size_t i = 0; i < exercises.size(); ++i) {
             const QString heading = QStringLiteral("Kľúč – cvičenie č. %1").arg(i + 1);
-            while (at < blocks.size() && blocks[at].text() != heading)
-                ++at;
-            QVERIFY2(at < blocks.size(), qPrintable(heading));
-            QVERIFY(blocks[at].blockFormat().pageBreakPolicy().testFlag(
-                QTextFormat::PageBreak_AlwaysBefore));
-            const std::unique_ptr<QTextDocument> own =
-                protocolwriter::textDocument(k.exercises[i].second);
-            const QString title = own->firstBlock().text();
-            while (at < blocks.size() && blocks[at].text() != title)
-                ++at;
-            QVERIFY2(at < blocks.size(), qPrintable(title));
-            QVERIFY(blocks[at - 1].text().contains(QStringLiteral("bod ")));
-            for (QTextBlock b = own->begin(); b.isValid(); b = b.next(), ++at) {
-                QVERIFY2(at < blocks.size(), qPrintable(b.text()));
-                QCOMPARE(blocks[at].text(), b.text());
-                QCOMPARE(blocks[at].blockFormat().headingLevel(), b.blockFormat().headingLevel());
+            while (page < pages.size() && !begins(page, heading))
+                ++page;
+            QVERIFY2(page < pages.size(), qPrintable(heading));
+            // The exercise's pages, up to the next exercise's heading, without spaces:
+            // lines break where the page's width ends them.
+            QString text = pages[page];
+            for (int p = page + 1; p < pages.size() && !begins(p, "Kľúč – cvičenie č."); ++p)
+                text += pages[p];
+            text.remove(space);
+            const auto& [lead, protocol] = k.exercises[i];
+            std::vector<std::string> expected{lead.paragraph};
+            for (const QString& line : QString::fromStdString(lead.preformatted).split('\n'))
+                expected.push_back(line.toStdString());
+            expected.push_back(protocol.title);
+            for (const protocol::Section& section : protocol.sections) {
+                expected.push_back(section.title);
+                for (const protocol::Block& b : section.blocks)
+                    if (b.kind != protocol::Block::Kind::Table)
+                        expected.push_back(b.text);
+            }
+            qsizetype at = 0;
+            for (const std::string& piece : expected) {
+                const QString wanted = QString::fromStdString(piece).remove(space);
+                const qsizetype found = text.indexOf(wanted, at);
+                QVERIFY2(found >= 0, piece.c_str());
+                at = found + wanted.size();
             }
         }
     }
