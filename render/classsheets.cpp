@@ -559,6 +559,32 @@ std::vector<QStringList> overviewRows(const classwork::Generated& g, const proto
     return rows;
 }
 
+/// One exercise's rows of the key's table of values: per computed value that is not a
+/// point the number, the student, the task, the quantity, its value and mean error.
+std::vector<QStringList> valueRows(const classwork::Generated& g, const protocol::Record& r) {
+    std::vector<QStringList> rows;
+    const tasks::Task& t = tasks::task(g.exercise.task);
+    for (const tasks::Value& v : t.values) {
+        const bool ok = r.outcome.ok();
+        rows.push_back({QString::number(g.number), q(roster::displayName(g.student)), q(t.stateKey),
+                        q(v.label), q(ok ? computation::valueText(v.kind, r.state.*v.member) : "—"),
+                        q(ok && g.exercise.accuracy && v.meanError
+                              ? computation::valueErrorText(v.kind, r.state.*v.meanError)
+                              : "")});
+    }
+    return rows;
+}
+
+const QStringList& valuesHeader() {
+    static const QStringList header{QCoreApplication::translate("classsheets", "č."),
+                                    QCoreApplication::translate("classsheets", "študent"),
+                                    QCoreApplication::translate("classsheets", "úloha"),
+                                    QCoreApplication::translate("classsheets", "veličina"),
+                                    QCoreApplication::translate("classsheets", "hodnota"),
+                                    QCoreApplication::translate("classsheets", "stredná chyba")};
+    return header;
+}
+
 const QStringList& overviewHeader() {
     static const QStringList header{QCoreApplication::translate("classsheets", "č."),
                                     QCoreApplication::translate("classsheets", "študent"),
@@ -676,9 +702,21 @@ public:
         finishPage();
     }
 
-    /// The table of every exercise's results, its header again on each page.
-    void table(const QString& title, const QStringList& header,
+    /// What a column of a table holds: an exercise's number, the student's name (as
+    /// wide as the page leaves, shortened to fit), a word, or a number with its unit;
+    /// with a text as wide as its widest.
+    struct Column {
+        enum class Kind { Number, Name, Word, Value } kind;
+        QString widest;
+    };
+
+    /// A table of every exercise's results, its header again on each page; without
+    /// `named`, no column of names.
+    void table(const QString& title, const QStringList& header, const std::vector<Column>& kinds,
                const std::function<bool(std::vector<QStringList>&)>& nextRows, bool named) {
+        using Kind = Column::Kind;
+        const auto kindOf = [&](int c) { return kinds[static_cast<std::size_t>(c)].kind; };
+        const auto isName = [&](int c) { return kindOf(c) == Kind::Name; };
         const double mm = pdf_.logicalDpiY() / 25.4;
         const QRectF inner = body_.adjusted(marginX_ * scaleX_, marginY_ * scaleY_,
                                             -marginX_ * scaleX_, -marginY_ * scaleY_);
@@ -686,7 +724,7 @@ public:
         // table wider than the page in a smaller font.
         std::vector<int> columns;
         for (int c = 0; c < header.size(); ++c)
-            if (named || c != 1)
+            if (named || !isName(c))
                 columns.push_back(c);
         const auto fontOf = [](double points, bool isBold) {
             QFont f(QStringLiteral("DejaVu Sans"));
@@ -700,13 +738,10 @@ public:
                 bolder(fontOf(points, true), &pdf_);
             std::vector<double> w;
             for (const int c : columns) {
-                double width = bolder.horizontalAdvance(header[c]);
-                if (c >= 4)
-                    width = std::fmax(width,
-                                      metrics.horizontalAdvance(QStringLiteral("-1234567.8901")));
-                else if (c != 1)
-                    width = std::fmax(width, metrics.horizontalAdvance(QStringLiteral("hansen")));
-                w.push_back(c == 1 ? nameWidth : width + 2 * pad);
+                const double width =
+                    std::fmax(bolder.horizontalAdvance(header[c]),
+                              metrics.horizontalAdvance(kinds[static_cast<std::size_t>(c)].widest));
+                w.push_back(isName(c) ? nameWidth : width + 2 * pad);
             }
             return w;
         };
@@ -723,8 +758,10 @@ public:
         if (named) {
             double used = 0;
             for (std::size_t i = 0; i < widths.size(); ++i)
-                used += columns[i] == 1 ? 0 : widths[i];
-            widths[1] = std::fmax(inner.width() - used, 15 * mm);
+                used += isName(columns[i]) ? 0 : widths[i];
+            for (std::size_t i = 0; i < widths.size(); ++i)
+                if (isName(columns[i]))
+                    widths[i] = std::fmax(inner.width() - used, 15 * mm);
         }
         const QFont font = fontOf(points, false), bold = fontOf(points, true),
                     heading = fontOf(16, true);
@@ -745,7 +782,7 @@ public:
             y += rowHeight;
         };
         const auto page = [&](bool first) {
-            newPage();
+            beginPage();
             y = inner.top();
             if (first) {
                 painter_.setFont(heading);
@@ -772,10 +809,11 @@ public:
                     painter_.setPen(QPen(Qt::black, 0.2 * mm));
                     painter_.drawRect(cell);
                     const QString text =
-                        c == 1 ? metrics.elidedText(row[c], Qt::ElideRight, widths[i] - 2 * pad)
-                               : row[c];
+                        isName(c) ? metrics.elidedText(row[c], Qt::ElideRight, widths[i] - 2 * pad)
+                                  : row[c];
+                    const bool right = kindOf(c) == Kind::Number || kindOf(c) == Kind::Value;
                     const Qt::Alignment align =
-                        (c == 0 || c >= 4 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+                        (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
                     painter_.drawText(cell.adjusted(pad, 0, -pad, 0), static_cast<int>(align),
                                       text);
                     x += widths[i];
@@ -823,17 +861,67 @@ void writeKey(QIODevice& device, const std::vector<classwork::Generated>& exerci
         pdfdocument::kTextResolution, [&](QPdfWriter& pdf) {
             KeyPages pages(pdf);
             std::size_t next = 0;
-            pages.table(
-                QCoreApplication::translate("classsheets", "Kľúč – výsledky cvičení"),
-                overviewHeader(),
-                [&](std::vector<QStringList>& rows) {
-                    if (next >= exercises.size())
-                        return false;
-                    const classwork::Generated& g = exercises[next++];
-                    rows = overviewRows(g, recordOf(g, count));
-                    return true;
-                },
-                hasRoster(exercises));
+            using Kind = KeyPages::Column::Kind;
+            const bool named = hasRoster(exercises);
+            const auto has = [&](auto member) {
+                return std::any_of(exercises.begin(), exercises.end(), [&](const auto& g) {
+                    return !(tasks::task(g.exercise.task).*member).empty();
+                });
+            };
+            // The new points, then the computed values that are not points, each where
+            // a task of the class gives them.
+            if (has(&tasks::Task::newPoints)) {
+                const QString word = QStringLiteral("hansen"),
+                              number = QStringLiteral("-1234567.8901");
+                pages.table(
+                    QCoreApplication::translate("classsheets", "Kľúč – výsledky cvičení"),
+                    overviewHeader(),
+                    {{Kind::Number, QString()},
+                     {Kind::Name, QString()},
+                     {Kind::Word, word},
+                     {Kind::Word, word},
+                     {Kind::Value, number},
+                     {Kind::Value, number},
+                     {Kind::Value, number},
+                     {Kind::Value, number},
+                     {Kind::Value, number}},
+                    [&](std::vector<QStringList>& rows) {
+                        if (next >= exercises.size())
+                            return false;
+                        const classwork::Generated& g = exercises[next++];
+                        rows = overviewRows(g, recordOf(g, count));
+                        return true;
+                    },
+                    named);
+            }
+            if (has(&tasks::Task::values)) {
+                QString task, label;
+                for (const tasks::Task& t : tasks::all()) {
+                    if (QString::fromUtf8(t.stateKey).size() > task.size())
+                        task = QString::fromUtf8(t.stateKey);
+                    for (const tasks::Value& v : t.values)
+                        if (QString::fromUtf8(v.label).size() > label.size())
+                            label = QString::fromUtf8(v.label);
+                }
+                next = 0;
+                pages.table(
+                    QCoreApplication::translate("classsheets", "Kľúč – vypočítané hodnoty"),
+                    valuesHeader(),
+                    {{Kind::Number, QString()},
+                     {Kind::Name, QString()},
+                     {Kind::Word, task},
+                     {Kind::Word, label},
+                     {Kind::Value, QStringLiteral("399.999999 gon")},
+                     {Kind::Value, QStringLiteral("399.999999 gon")}},
+                    [&](std::vector<QStringList>& rows) {
+                        if (next >= exercises.size())
+                            return false;
+                        const classwork::Generated& g = exercises[next++];
+                        rows = valueRows(g, recordOf(g, count));
+                        return true;
+                    },
+                    named);
+            }
             for (std::size_t i = 0; i < exercises.size(); ++i) {
                 const auto [lead, protocol] = keyEntry(exercises[i], count);
                 pages.entry(lead, protocol);

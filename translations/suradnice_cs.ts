@@ -2106,6 +2106,18 @@ V souboru: %2.</translation>
         <source>Kľúč – cvičenie č. </source>
         <translation>Klíč – cvičení č. </translation>
     </message>
+    <message>
+        <source>veličina</source>
+        <translation>veličina</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>hodnota</translation>
+    </message>
+    <message>
+        <source>Kľúč – vypočítané hodnoty</source>
+        <translation>Klíč – vypočtené hodnoty</translation>
+    </message>
 </context>
 <context>
     <name>classwork</name>

@@ -2106,6 +2106,18 @@ In the file: %2.</translation>
         <source>Kľúč – cvičenie č. </source>
         <translation>Key – exercise no. </translation>
     </message>
+    <message>
+        <source>veličina</source>
+        <translation>quantity</translation>
+    </message>
+    <message>
+        <source>hodnota</source>
+        <translation>value</translation>
+    </message>
+    <message>
+        <source>Kľúč – vypočítané hodnoty</source>
+        <translation>Key – computed values</translation>
+    </message>
 </context>
 <context>
     <name>classwork</name>

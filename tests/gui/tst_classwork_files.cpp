@@ -26,6 +26,9 @@
 #include "gui/mainwindow_driver.h"
 #include "render/classsheets.h"
 #include "render/protocolwriter.h"
+#include "tasks/compute.h"
+#include "tasks/exercise.h"
+#include "tasks/tasks.h"
 #include "tools/batch/check.h"
 #include "tools/batch/generate.h"
 
@@ -67,9 +70,9 @@ QStringList numberCells(const std::string& html) {
     return cells;
 }
 
-/// A PDF's text as pdftotext reads it, its pages ended by form feeds; empty when it
-/// cannot.
-QString pdfText(const QByteArray& pdf) {
+/// A PDF's text as pdftotext reads it (with `options`), its pages ended by form feeds;
+/// empty when it cannot.
+QString pdfText(const QByteArray& pdf, const QStringList& options = {}) {
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("sheet.pdf");
@@ -78,9 +81,29 @@ QString pdfText(const QByteArray& pdf) {
         return {};
     file.close();
     QProcess p;
-    p.start(pdftotext, {path, "-"});
+    p.start(pdftotext, options + QStringList{path, "-"});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+/// Per page of a PDF of A4 pages, the words below its body (the page's foot: 15 mm of
+/// margin and 2 cm below the body), as pdftotext places them.
+std::vector<QStringList> footWords(const QByteArray& pdf) {
+    static const QRegularExpression page(
+        QStringLiteral("<page width=\"[0-9.]+\" height=\"([0-9.]+)\">")),
+        word(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    std::vector<QStringList> feet;
+    double bottom = 0;
+    for (const QString& line : pdfText(pdf, {"-bbox"}).split('\n')) {
+        if (const QRegularExpressionMatch m = page.match(line); m.hasMatch()) {
+            bottom = m.captured(1).toDouble() - (15 + 20) / 25.4 * 72;
+            feet.emplace_back();
+        } else if (const QRegularExpressionMatch w = word.match(line);
+                   w.hasMatch() && !feet.empty() && w.captured(1).toDouble() > bottom + 1) {
+            feet.back() << w.captured(2);
+        }
+    }
+    return feet;
 }
 
 /// The words of a PDF's text.
@@ -383,6 +406,59 @@ private slots:
             for (const QString& number : cells)
                 QVERIFY2(words.count(number) >= cells.count(number), qPrintable(number));
         }
+    }
+
+    // Each page of the key carries its number at its foot, once: the table of results
+    // over two pages, and the protocols after it.
+    void keyPagesNumberedOnce() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        classwork::Settings s;
+        s.counts = {{1, 60}};
+        s.seed = 3;
+        const std::vector<classwork::Generated> exercises = classwork::generate(s);
+        const std::vector<QStringList> feet =
+            footWords(classsheets::keyPdf(exercises, static_cast<int>(exercises.size())));
+        QVERIFY(feet.size() > exercises.size() + 1);
+        for (std::size_t i = 0; i < feet.size(); ++i)
+            QCOMPARE(feet[i], QStringList{QString::number(i + 1)});
+    }
+
+    // The key's tables before the protocols list every exercise's results: the new points
+    // of a polar point and the values of an inverse task and of an area, each with its
+    // exercise's number.
+    void keyTablesListEveryResult() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        classwork::Settings s;
+        for (const char* key : {"rajon", "smernik", "vymera"})
+            for (const tasks::Task& t : tasks::all())
+                if (QLatin1String(t.stateKey) == QLatin1String(key))
+                    s.counts.emplace_back(t.code, 1);
+        s.accuracy = true;
+        s.seed = 8;
+        const std::vector<classwork::Generated> exercises = classwork::generate(s);
+        QCOMPARE(exercises.size(), std::size_t{3});
+        const QString text = pdfText(classsheets::keyPdf(exercises, 3));
+        const QStringList tables =
+            text.left(text.indexOf(QStringLiteral("Kľúč – cvičenie č. 1")))
+                .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        int values = 0;
+        for (const classwork::Generated& g : exercises) {
+            const exercise::Computed c = exercise::compute(g.exercise);
+            QVERIFY(c.outcome.ok());
+            const tasks::Task& t = tasks::task(g.exercise.task);
+            for (const tasks::NewPoint& p : t.newPoints)
+                QVERIFY(tables.contains(
+                    QString::fromStdString(numtext::FormatFloat("0.0000", c.state.*p.y.member))));
+            for (const tasks::Value& v : t.values) {
+                const QString value =
+                    QString::fromStdString(computation::valueText(v.kind, c.state.*v.member));
+                QVERIFY2(tables.contains(value.split(' ').front()), qPrintable(value));
+                ++values;
+            }
+        }
+        QVERIFY(values >= 3);
     }
 
     // The key holds each exercise's protocol whole: the exercise's heading begins a page,
