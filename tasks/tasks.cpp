@@ -2,6 +2,8 @@
 #include "tasks/tasks.h"
 
 #include <atomic>
+#include <charconv>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <mutex>
@@ -582,7 +584,16 @@ const std::vector<Task>& all() {
 }
 
 std::string cellField(const Table& table, int row, const Column& column) {
-    return std::string(table.objectName) + ':' + std::to_string(row) + ':' + column.key;
+    char number[16];
+    char* const end = std::to_chars(number, number + sizeof number, row).ptr;
+    const std::size_t name = std::strlen(table.objectName), key = std::strlen(column.key);
+    std::string field;
+    field.reserve(name + static_cast<std::size_t>(end - number) + key + 2);
+    field.append(table.objectName, name)
+        .append(1, ':')
+        .append(number, static_cast<std::size_t>(end - number))
+        .append(1, ':');
+    return field.append(column.key, key);
 }
 
 Cell cellOf(const Table& table, const std::string& field) {
