@@ -585,15 +585,14 @@ const std::vector<Task>& all() {
 
 std::string cellField(const Table& table, int row, const Column& column) {
     char number[16];
-    char* const end = std::to_chars(number, number + sizeof number, row).ptr;
+    const auto digits =
+        static_cast<std::size_t>(std::to_chars(number, number + sizeof number, row).ptr - number);
     const std::size_t name = std::strlen(table.objectName), key = std::strlen(column.key);
-    std::string field;
-    field.reserve(name + static_cast<std::size_t>(end - number) + key + 2);
-    field.append(table.objectName, name)
-        .append(1, ':')
-        .append(number, static_cast<std::size_t>(end - number))
-        .append(1, ':');
-    return field.append(column.key, key);
+    std::string field(name + digits + key + 2, ':');
+    std::memcpy(field.data(), table.objectName, name);
+    std::memcpy(field.data() + name + 1, number, digits);
+    std::memcpy(field.data() + name + digits + 2, column.key, key);
+    return field;
 }
 
 Cell cellOf(const Table& table, const std::string& field) {
