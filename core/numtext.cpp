@@ -6,6 +6,7 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "core/context.h"
@@ -127,6 +128,71 @@ double StrToFloat(const std::string& text) {
     return value;
 }
 
+namespace {
+
+/// FormatFloat of a finite value whose 18 significant digits `sci` (to_chars' scientific
+/// form, d.ddddddddddddddddde±x) have a power of ten from −30 to 16, to at most 30
+/// decimals: the same text, made in one buffer. The integer part then has at most 18
+/// digits, so that no exponent form is written.
+std::string formatShort(const char* sci, int exp10, int decimals, bool negative, bool zero) {
+    // The digits of the integer part and the fraction, `point` of them before the point.
+    char all[1 + 30 + 18 + 30 + 1];
+    int size = 0, point = 1;
+    if (zero) {
+        all[size++] = '0';
+    } else if (exp10 < 0) {
+        all[size++] = '0';
+        for (int k = 0; k < -exp10 - 1; ++k)
+            all[size++] = '0';
+    } else {
+        point = exp10 + 1;
+    }
+    if (!zero) {
+        all[size++] = sci[0];
+        std::memcpy(all + size, sci + 2, 17);
+        size += 17;
+    }
+    // Rounded to `decimals` places, halves away from zero.
+    const bool roundUp = size - point > decimals && all[point + decimals] >= '5';
+    while (size < point + decimals)
+        all[size++] = '0';
+    size = point + decimals;
+    char* digits = all + 1; // room for a carried 1 in front
+    std::memmove(digits, all, static_cast<std::size_t>(size));
+    if (roundUp) {
+        int k = size - 1;
+        while (k >= 0 && digits[k] == '9')
+            digits[k--] = '0';
+        if (k < 0) {
+            --digits;
+            digits[0] = '1';
+            ++size;
+            ++point;
+        } else {
+            ++digits[k];
+        }
+    }
+    int lead = 0;
+    while (lead + 1 < point && digits[lead] == '0')
+        ++lead;
+    bool isZero = point - lead == 1 && digits[lead] == '0';
+    for (int k = point; isZero && k < size; ++k)
+        isZero = digits[k] == '0';
+
+    std::string out;
+    out.reserve(static_cast<std::size_t>(size - lead + 2));
+    if (negative && !isZero)
+        out += '-';
+    out.append(digits + lead, static_cast<std::size_t>(point - lead));
+    if (decimals > 0) {
+        out += decimalSeparator();
+        out.append(digits + point, static_cast<std::size_t>(decimals));
+    }
+    return out;
+}
+
+} // namespace
+
 std::string FormatFloat(const std::string& pattern, double value) {
     int decimals = 0;
     const std::size_t point = pattern.find('.');
@@ -146,6 +212,15 @@ std::string FormatFloat(const std::string& pattern, double value) {
     char buffer[64];
     auto res =
         std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 17);
+    if (decimals <= 30 && buffer[19] == 'e') {
+        int exp10 = 0;
+        const char* e = buffer + 21;
+        std::from_chars(e, res.ptr, exp10);
+        if (buffer[20] == '-')
+            exp10 = -exp10;
+        if (magnitude == 0.0 || (exp10 >= -30 && exp10 <= 16))
+            return formatShort(buffer, exp10, decimals, negative, magnitude == 0.0);
+    }
     std::string sci(buffer, res.ptr);
     const std::size_t ePos = sci.find('e');
     std::string digitsOnly = sci.substr(0, 1) + sci.substr(2, ePos - 2); // 18 digits

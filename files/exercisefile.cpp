@@ -15,6 +15,8 @@
 #include <QVector>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
 
 #include "core/context.h"
 #include "core/numtext.h"
@@ -43,8 +45,30 @@ bool isNumber(const std::string& text) {
     }
 }
 
+/// Whether the text is plainly a number with a point, as almost every number text of a
+/// file is: [-] digits [. digits], with fewer than 300 digits before the point (so that
+/// it is no overflow). A text of another form may still be a number.
+bool isPlainPointNumber(const std::string& text) {
+    std::size_t i = text.size() > 0 && text[0] == '-' ? 1 : 0;
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    if (i == start || i - start >= 300)
+        return false;
+    if (i == text.size())
+        return true;
+    if (text[i] != '.')
+        return false;
+    const std::size_t fraction = ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    return i > fraction && i == text.size();
+}
+
 /// Whether the text is a number written with a point.
 bool isPointNumber(const std::string& text) {
+    if (isPlainPointNumber(text))
+        return true;
     if (numtext::decimalSeparator() == '.')
         return isNumber(text);
     core::Context point = core::currentContext();
@@ -72,15 +96,18 @@ QJsonValue numberValue(const std::string& typed) {
 class Path {
 public:
     Path() = default; ///< the document itself
-    Path operator/(const QString& key) const { return Path(this, key, -1); }
-    Path operator[](int index) const { return Path(this, QString(), index); }
+    Path operator/(const QString& key) const { return Path(this, key, nullptr, -1); }
+    /// A key of the catalogue, a text that outlives the path.
+    Path operator/(const char* key) const { return Path(this, QString(), key, -1); }
+    Path operator[](int index) const { return Path(this, QString(), nullptr, index); }
     QString text() const {
         const QString where = parent_ ? parent_->text() : QString();
         if (index_ >= 0)
             return where + QStringLiteral("[%1]").arg(index_);
-        if (key_.isNull())
+        const QString key = name_ ? QString::fromUtf8(name_) : key_;
+        if (key.isNull())
             return where;
-        return where.isEmpty() ? key_ : where + QLatin1Char('.') + key_;
+        return where.isEmpty() ? key : where + QLatin1Char('.') + key;
     }
     [[noreturn]] void fail(const QString& what) const {
         const QString where = text();
@@ -90,12 +117,34 @@ public:
     }
 
 private:
-    Path(const Path* parent, QString key, int index)
-        : parent_(parent), key_(std::move(key)), index_(index) {}
+    Path(const Path* parent, QString key, const char* name, int index)
+        : parent_(parent), key_(std::move(key)), name_(name), index_(index) {}
     const Path* parent_ = nullptr;
     QString key_;
+    const char* name_ = nullptr; ///< in place of key_
     int index_ = -1;
 };
+
+/// A member of an object by a key of the catalogue, found without a copy of the key
+/// where it is ASCII (as every key of the format is).
+QJsonValue member(const QJsonObject& o, const char* key) {
+    for (const char* c = key; *c; ++c)
+        if (static_cast<unsigned char>(*c) >= 0x80)
+            return o.value(QString::fromUtf8(key));
+    return o.value(QLatin1StringView(key));
+}
+
+/// A text as UTF-8, an ASCII text without going through a QByteArray.
+std::string utf8Of(const QString& text) {
+    std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c >= 0x80)
+            return text.toStdString();
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>(c);
+    }
+    return bytes;
+}
 
 QJsonObject objectAt(const QJsonValue& v, const Path& path) {
     if (!v.isObject())
@@ -111,6 +160,13 @@ QJsonArray arrayAt(const QJsonValue& v, const Path& path) {
 
 QJsonValue required(const QJsonObject& o, const QString& key, const Path& path) {
     QJsonValue v = o.value(key); // undefined only where the key is missing
+    if (v.isUndefined())
+        (path / key).fail(QCoreApplication::translate("exercisefile", "chýba."));
+    return v;
+}
+
+/// A member of the catalogue's key that must be there: `v`, found in the object at `path`.
+const QJsonValue& required(const QJsonValue& v, const char* key, const Path& path) {
     if (v.isUndefined())
         (path / key).fail(QCoreApplication::translate("exercisefile", "chýba."));
     return v;
@@ -136,7 +192,7 @@ std::string numberText(const QJsonValue& v, const Path& path) {
     QString text;
     if (v.isString()) {
         text = checkedLength(v.toString(), path);
-        std::string bytes = text.toStdString(); // converted once: judged, then given
+        std::string bytes = utf8Of(text); // converted once: judged, then given
         if (!isPointNumber(bytes))
             path.fail(QCoreApplication::translate(
                           "exercisefile", "„%1“ nie je číslo s desatinnou bodkou (napríklad "
@@ -145,7 +201,8 @@ std::string numberText(const QJsonValue& v, const Path& path) {
         // A separator of one byte in UTF-8 takes the place of each point, byte for byte.
         if (const char separator = numtext::decimalSeparator();
             static_cast<unsigned char>(separator) < 0x80) {
-            std::replace(bytes.begin(), bytes.end(), '.', separator);
+            if (separator != '.')
+                std::replace(bytes.begin(), bytes.end(), '.', separator);
             return bytes;
         }
         text.replace(QLatin1Char('.'), userSeparator());
@@ -159,7 +216,7 @@ std::string numberText(const QJsonValue& v, const Path& path) {
         path.fail(QCoreApplication::translate(
             "exercisefile", "má byť číslo ako text (\"1250.37\") alebo {\"text\": \"…\"}."));
     }
-    return text.toStdString();
+    return utf8Of(text);
 }
 
 bool flag(const QJsonObject& o, const QString& key, const Path& path) {
@@ -187,44 +244,83 @@ const tasks::Task& taskOfKey(const QString& key, const Path& path) {
 /// number's optional, so is a mean error; a computed column's is not read).
 void readRows(exercise::Exercise& e, const tasks::Table& table, const QJsonObject& o,
               const Path& path) {
-    const Path rowsPath = path / u(table.key);
-    const QJsonArray rows = arrayAt(required(o, u(table.key), path), rowsPath);
+    const Path rowsPath = path / table.key;
+    const QJsonArray rows = arrayAt(required(member(o, table.key), table.key, path), rowsPath);
     if (rows.size() > kMaxRows)
         rowsPath.fail(
             QCoreApplication::translate("exercisefile", "má %1 riadkov; tabuľka prijme najviac %2.")
                 .arg(rows.size())
                 .arg(kMaxRows));
-    // No start row stays behind the file's rows.
-    for (const std::string& field : exercise::cellFields(e))
-        e.texts.erase(field);
-    e.texts[tasks::rowCountField(table)] = std::to_string(rows.size());
+    // The columns that are read, and each row's texts of them in the rows' order.
+    std::vector<const tasks::Column*> columns;
+    for (const tasks::Column& c : table.columns)
+        if (c.kind != tasks::ColumnKind::Computed)
+            columns.push_back(&c);
+    std::vector<std::string> cells;
+    cells.reserve(static_cast<std::size_t>(rows.size()) * columns.size());
     for (int i = 0; i < rows.size(); ++i) {
         const Path rowPath = rowsPath[i];
         const QJsonObject row = objectAt(rows.at(i), rowPath);
-        for (const tasks::Column& c : table.columns) {
-            const std::string field = tasks::cellField(table, i + 1, c);
-            const QString key = u(c.key);
-            switch (c.kind) {
+        for (const tasks::Column* c : columns) {
+            const QJsonValue v = member(row, c->key);
+            std::string& text = cells.emplace_back();
+            switch (c->kind) {
             case tasks::ColumnKind::Name:
-                e.texts[field] = row.contains(key)
-                                     ? plainText(row.value(key), rowPath / key).toStdString()
-                                     : std::to_string(i + 1);
+                text = v.isUndefined() ? std::to_string(i + 1)
+                                       : utf8Of(plainText(v, rowPath / c->key));
                 break;
             case tasks::ColumnKind::Number:
-                e.texts[field] = c.optional && !row.contains(key)
-                                     ? std::string()
-                                     : numberText(required(row, key, rowPath), rowPath / key);
+                if (!c->optional || !v.isUndefined())
+                    text = numberText(required(v, c->key, rowPath), rowPath / c->key);
                 break;
             case tasks::ColumnKind::MeanError:
-                e.texts[field] = row.contains(key) ? numberText(row.value(key), rowPath / key)
-                                 : c.optional      ? std::string()
-                                                   : "0";
+                if (!v.isUndefined())
+                    text = numberText(v, rowPath / c->key);
+                else if (!c->optional)
+                    text = "0";
                 break;
             case tasks::ColumnKind::Computed:
                 break;
             }
         }
     }
+    // The file's rows in place of the start rows (an exercise keeps no cells of them).
+    e.texts.insert_or_assign(tasks::rowCountField(table), std::to_string(rows.size()));
+    // Into the texts in their order there, each next to the one before: the rows by their
+    // field's text ("t:10:…" before "t:1:…"), the columns of a row by key.
+    std::vector<std::pair<std::string, int>> order; // a row's "N:", the row from 0
+    order.reserve(static_cast<std::size_t>(rows.size()));
+    for (int i = 0; i < rows.size(); ++i)
+        order.emplace_back(std::to_string(i + 1) + ':', i);
+    std::sort(order.begin(), order.end());
+    std::vector<std::size_t> byKey(columns.size());
+    for (std::size_t k = 0; k < byKey.size(); ++k)
+        byKey[k] = k;
+    std::sort(byKey.begin(), byKey.end(), [&](std::size_t a, std::size_t b) {
+        return std::strcmp(columns[a]->key, columns[b]->key) < 0;
+    });
+    auto hint = e.texts.end();
+    for (const auto& [name, i] : order)
+        for (const std::size_t k : byKey) {
+            const std::size_t at = static_cast<std::size_t>(i) * columns.size() + k;
+            hint = std::next(e.texts.insert_or_assign(
+                hint, tasks::cellField(table, i + 1, *columns[k]), std::move(cells[at])));
+        }
+}
+
+/// The texts of a new exercise of the task: the start texts of the fields it keeps.
+const std::map<std::string, std::string>& startTextsOf(int code) {
+    static const std::vector<std::map<std::string, std::string>> starts = [] {
+        std::vector<std::map<std::string, std::string>> all;
+        for (const tasks::Task& t : tasks::all()) {
+            std::map<std::string, std::string> texts;
+            for (const std::string& field : exercise::taskFields(t.code))
+                texts[field] = exercise::startTexts().at(field);
+            all.push_back(std::move(texts));
+        }
+        return all;
+    }();
+    return starts.at(static_cast<std::size_t>(code - 1));
 }
 
 exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
@@ -234,8 +330,10 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
         path / QStringLiteral("uloha"));
     e.task = task.code;
     // A field the file leaves out shows its start text, as in a new exercise.
-    for (const std::string& field : exercise::taskFields(task.code))
-        e.texts[field] = exercise::startTexts().at(field);
+    e.texts = startTextsOf(task.code);
+    const auto set = [&e](const char* field, std::string text) {
+        e.texts.insert_or_assign(field, std::move(text));
+    };
     e.accuracy = flag(o, QStringLiteral("presnost"), path);
     if (const QJsonValue shown = o.value(QStringLiteral("zobrazenie")); !shown.isUndefined()) {
         const Path view = path / QStringLiteral("zobrazenie");
@@ -246,10 +344,10 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
 
     const Path givenPath = path / QStringLiteral("dane_body");
     // A task without given points may leave them out.
-    const QJsonArray given =
-        task.givenPointCount == 0 && !o.contains(QStringLiteral("dane_body"))
-            ? QJsonArray()
-            : arrayAt(required(o, QStringLiteral("dane_body"), path), givenPath);
+    const QJsonValue givenValue = o.value(QStringLiteral("dane_body"));
+    const QJsonArray given = task.givenPointCount == 0 && givenValue.isUndefined()
+                                 ? QJsonArray()
+                                 : arrayAt(required(givenValue, "dane_body", path), givenPath);
     if (given.size() != task.givenPointCount)
         givenPath.fail(
             QCoreApplication::translate("exercisefile", "má mať pre túto úlohu %1 body, nie %2.")
@@ -259,36 +357,37 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
         const Path pointPath = givenPath[i];
         const QJsonObject p = objectAt(given.at(i), pointPath);
         const tasks::GivenPoint& fields = tasks::givenPoints()[static_cast<std::size_t>(i)];
-        if (const QJsonValue name = p.value(QStringLiteral("cislo")); !name.isUndefined())
-            e.texts[fields.nameField] =
-                plainText(name, pointPath / QStringLiteral("cislo")).toStdString();
-        e.texts[fields.y.field] = numberText(required(p, QStringLiteral("Y"), pointPath),
-                                             pointPath / QStringLiteral("Y"));
-        e.texts[fields.x.field] = numberText(required(p, QStringLiteral("X"), pointPath),
-                                             pointPath / QStringLiteral("X"));
-        if (const QJsonValue m = p.value(QStringLiteral("mXY")); !m.isUndefined())
-            e.texts[fields.meanError.field] = numberText(m, pointPath / QStringLiteral("mXY"));
+        if (const QJsonValue name = p.value(QLatin1StringView("cislo")); !name.isUndefined())
+            set(fields.nameField, utf8Of(plainText(name, pointPath / "cislo")));
+        set(fields.y.field,
+            numberText(required(p.value(QLatin1StringView("Y")), "Y", pointPath), pointPath / "Y"));
+        set(fields.x.field,
+            numberText(required(p.value(QLatin1StringView("X")), "X", pointPath), pointPath / "X"));
+        if (const QJsonValue m = p.value(QLatin1StringView("mXY")); !m.isUndefined())
+            set(fields.meanError.field, numberText(m, pointPath / "mXY"));
     }
 
     const Path measuredPath = path / QStringLiteral("merane");
     // A task without measured values may leave them out.
+    const QJsonValue measuredValue = o.value(QStringLiteral("merane"));
     const QJsonObject measured =
-        task.measured.empty() && !o.contains(QStringLiteral("merane"))
+        task.measured.empty() && measuredValue.isUndefined()
             ? QJsonObject()
-            : objectAt(required(o, QStringLiteral("merane"), path), measuredPath);
+            : objectAt(required(measuredValue, "merane", path), measuredPath);
     for (const tasks::Measured& m : task.measured) {
-        const QString key = u(m.key);
-        const Path valuePath = measuredPath / key;
-        const QJsonObject value = objectAt(required(measured, key, measuredPath), valuePath);
-        e.texts[m.value.field] = numberText(required(value, QStringLiteral("hodnota"), valuePath),
-                                            valuePath / QStringLiteral("hodnota"));
-        if (const QJsonValue error = value.value(QStringLiteral("m")); !error.isUndefined())
-            e.texts[m.meanError.field] = numberText(error, valuePath / QStringLiteral("m"));
+        const Path valuePath = measuredPath / m.key;
+        const QJsonObject value =
+            objectAt(required(member(measured, m.key), m.key, measuredPath), valuePath);
+        set(m.value.field,
+            numberText(required(value.value(QLatin1StringView("hodnota")), "hodnota", valuePath),
+                       valuePath / "hodnota"));
+        if (const QJsonValue error = value.value(QLatin1StringView("m")); !error.isUndefined())
+            set(m.meanError.field, numberText(error, valuePath / "m"));
     }
 
     for (const tasks::Option& option : task.options)
-        if (o.contains(u(option.key)))
-            e.texts[option.field] = numberText(o.value(u(option.key)), path / u(option.key));
+        if (const QJsonValue v = member(o, option.key); !v.isUndefined())
+            set(option.field, numberText(v, path / option.key));
     if (task.hasTable())
         readRows(e, task.table, o, path);
 
@@ -302,9 +401,9 @@ exercise::Exercise readExercise(const QJsonObject& o, const Path& path) {
                              .arg(count));
         for (int i = 0; i < points.size(); ++i) {
             const QJsonObject p = objectAt(points.at(i), newPath[i]);
-            if (const QJsonValue name = p.value(QStringLiteral("cislo")); !name.isUndefined())
-                e.texts[task.newPoints[static_cast<std::size_t>(i)].nameField] =
-                    plainText(name, newPath[i] / QStringLiteral("cislo")).toStdString();
+            if (const QJsonValue name = p.value(QLatin1StringView("cislo")); !name.isUndefined())
+                set(task.newPoints[static_cast<std::size_t>(i)].nameField,
+                    utf8Of(plainText(name, newPath[i] / "cislo")));
         }
     }
     // Whose exercise of a class it is, and how it is checked.

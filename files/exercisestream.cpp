@@ -9,6 +9,7 @@
 #include <QJsonParseError>
 #include <QSet>
 #include <QTemporaryFile>
+#include <array>
 #include <vector>
 
 namespace exercisefile {
@@ -187,11 +188,34 @@ private:
 
     // ---- Values: only strings and brackets are followed ---------------------------------
 
+    /// Passes over the bytes of a string up to its next quote, backslash or line break
+    /// in the buffer, as advance() would one by one.
+    void skipPlainText() {
+        const char* const data = buffer_.constData();
+        const qsizetype size = buffer_.size();
+        // Per byte: 0 where the string's plain bytes stop, 2 for a UTF-8 continuation
+        // byte, 1 for any other.
+        static constexpr auto kind = [] {
+            std::array<unsigned char, 256> k{};
+            for (int b = 0; b < 256; ++b)
+                k[static_cast<std::size_t>(b)] = (b & 0xC0) == 0x80 ? 2 : 1;
+            k['"'] = k['\\'] = k['\n'] = 0;
+            return k;
+        }();
+        qsizetype i = pos_;
+        int continuations = 0;
+        const qsizetype from = i;
+        for (unsigned char k; i < size && (k = kind[static_cast<unsigned char>(data[i])]) != 0; ++i)
+            continuations += k >> 1;
+        at_.column += static_cast<int>(i - from) - continuations;
+        pos_ = i;
+    }
     /// Whether the string has an escape.
     bool string() {
         advance(); // the opening quote
         bool escaped = false;
         for (;;) {
+            skipPlainText();
             const int c = peek();
             if (c < 0)
                 throw ScanFault{QCoreApplication::translate("exercisestream",

@@ -2,6 +2,8 @@
 #include "tasks/tasks.h"
 
 #include <atomic>
+#include <charconv>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <mutex>
@@ -582,7 +584,15 @@ const std::vector<Task>& all() {
 }
 
 std::string cellField(const Table& table, int row, const Column& column) {
-    return std::string(table.objectName) + ':' + std::to_string(row) + ':' + column.key;
+    char number[16];
+    const auto digits =
+        static_cast<std::size_t>(std::to_chars(number, number + sizeof number, row).ptr - number);
+    const std::size_t name = std::strlen(table.objectName), key = std::strlen(column.key);
+    std::string field(name + digits + key + 2, ':');
+    std::memcpy(field.data(), table.objectName, name);
+    std::memcpy(field.data() + name + 1, number, digits);
+    std::memcpy(field.data() + name + digits + 2, column.key, key);
+    return field;
 }
 
 Cell cellOf(const Table& table, const std::string& field) {

@@ -204,6 +204,15 @@ void TestNumText::formats_data() {
         << "0." << 1.23456789012345678e25 << "1.23456789012346E25";
     QTest::newRow("rounds up into exponent form") << "0." << 999999999999999999.6 << "1E18";
     QTest::newRow("tiny") << "0.0000" << 1e-300 << "0.0000";
+    // Where a value stops being written by the short way: a power of ten of 16 and 17,
+    // of -30 at 30 decimals, and 31 decimals.
+    QTest::newRow("carry into a new digit") << "0." << -9.5 << "-10";
+    QTest::newRow("seventeen digits") << "0.0" << 12345678901234567.0 << "12345678901234568.0";
+    QTest::newRow("eighteen digits") << "0.0" << 1e17 << "100000000000000000.0";
+    QTest::newRow("thirty decimals") << "0." + QString(30, QLatin1Char('0')) << 1e-30
+                                     << "0." + QString(29, QLatin1Char('0')) + "1";
+    QTest::newRow("thirty-one decimals")
+        << "0." + QString(31, QLatin1Char('0')) << 0.5 << "0.5" + QString(30, QLatin1Char('0'));
     QTest::newRow("nan") << "0.00" << std::nan("") << "NAN";
     QTest::newRow("inf") << "0.00" << -std::numeric_limits<double>::infinity() << "-INF";
 }

@@ -67,6 +67,8 @@ private slots:
     void roundTrip();
     void savedUnderCommaOpensUnderPoint();
     void numbersMayBeJsonNumbersAndUnknownKeysAreIgnored();
+    void numberTextsOfEveryForm_data();
+    void numberTextsOfEveryForm();
     void severalExercisesAndResults();
     void writtenBackKeepsWhatTheProgramDoesNotShow_data();
     void writtenBackKeepsWhatTheProgramDoesNotShow();
@@ -163,6 +165,57 @@ void TestExerciseFile::numbersMayBeJsonNumbersAndUnknownKeysAreIgnored() {
     // Left out, a field takes its start text, so that the exercise is written back whole.
     QCOMPARE(e[0].texts.count("Edit00"), std::size_t(1));
     QVERIFY(exercise::sameInputs(exercisefile::fromJson(exercisefile::toJson(e)).front(), e[0]));
+}
+
+void TestExerciseFile::numberTextsOfEveryForm_data() {
+    // A coordinate's text in the file, and whether it is a number written with a point
+    // by the grammar of core/numtext.h: spaces, [+|-], digits [. digits], [(E|e) [+|-]
+    // digits], spaces, within the range of a double.
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("number");
+    QTest::newRow("digits") << QByteArray("1250") << true;
+    QTest::newRow("negative with decimals") << QByteArray("-0.125") << true;
+    QTest::newRow("leading zeros") << QByteArray("007") << true;
+    QTest::newRow("point last") << QByteArray("5.") << true;
+    QTest::newRow("point first") << QByteArray("-.5") << true;
+    QTest::newRow("plus sign") << QByteArray("+1") << true;
+    QTest::newRow("spaces around") << QByteArray(" 12.5 ") << true;
+    QTest::newRow("exponent") << QByteArray("1e3") << true;
+    QTest::newRow("a thousand decimals") << "0." + QByteArray(1000, '3') << true;
+    QTest::newRow("299 digits") << QByteArray(299, '9') << true;
+    QTest::newRow("300 digits") << QByteArray(300, '9') << true;
+    QTest::newRow("1e308 in digits") << "1" + QByteArray(308, '0') << true;
+    QTest::newRow("2e308 in digits") << "2" + QByteArray(308, '0') << false;
+    QTest::newRow("beyond a double") << QByteArray("1e400") << false;
+    QTest::newRow("a comma") << QByteArray("12,5") << false;
+    QTest::newRow("two points") << QByteArray("1.2.3") << false;
+    QTest::newRow("a sign alone") << QByteArray("-") << false;
+    QTest::newRow("two signs") << QByteArray("--1") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+    QTest::newRow("a unit after it") << QByteArray("12.5m") << false;
+    QTest::newRow("a digit beyond ASCII") << QByteArray("1\u0661") << false;
+}
+
+void TestExerciseFile::numberTextsOfEveryForm() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, number);
+    const QByteArray file = polarFile(R"("dane_body": [{"Y": ")" + text + R"(", "X": "2000"},
+                                                       {"Y": "1250", "X": "2300"}],
+        "merane": {"dlzka": {"hodnota": "123.45"}, "uhol": {"hodnota": "85.4321"}})");
+    // Under a comma, so that the number read is seen to have taken the user's separator.
+    core::Context comma;
+    comma.decimalSeparator = ',';
+    const core::ScopedContext scope(comma);
+    const QString problem = problemOf(file);
+    if (!number) {
+        QVERIFY2(problem.contains(QStringLiteral("nie je číslo s desatinnou bodkou")),
+                 qPrintable(problem));
+        return;
+    }
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    QByteArray shown = text;
+    shown.replace('.', ',');
+    QCOMPARE(QByteArray::fromStdString(exercisefile::fromJson(file)[0].text("Edit01")), shown);
 }
 
 void TestExerciseFile::severalExercisesAndResults() {

@@ -271,14 +271,6 @@ private:
         return n;
     }
 
-    /// A free text in one tab-separated field.
-    static std::string oneField(std::string s) {
-        for (char& ch : s)
-            if (ch == '\t' || ch == '\n' || ch == '\r')
-                ch = ' ';
-        return s;
-    }
-
     void text(const QByteArray& file, int index, const exercise::Exercise& e, const Computed& c,
               const std::vector<exercise::PointResult>& points,
               const std::vector<std::string>& warnings) {
@@ -286,30 +278,50 @@ private:
         line_ += file;
         line_ += '#';
         line_ += QByteArray::number(index);
-        std::string row;
-        (row += '\t') += task.stateKey;
+        (line_ += '\t') += task.stateKey;
         for (std::size_t i = 0; i < points.size(); ++i) {
             const tasks::NewPoint& p = task.newPoints[i];
-            (row += '\t') += oneField(points[i].name);
-            (row += '\t') += decimal(c.shownText(p.y.field));
-            (row += '\t') += decimal(c.shownText(p.x.field));
+            line_ += '\t';
+            appendField(points[i].name);
+            appendNumber(c.shownText(p.y.field));
+            appendNumber(c.shownText(p.x.field));
             if (points[i].hasAccuracy) {
-                (row += '\t') += decimal(c.shownText(p.meanError.field));
-                (row += '\t') += decimal(computation::meanErrorText(points[i].ellA));
-                (row += '\t') += decimal(computation::meanErrorText(points[i].ellB));
-                (row += '\t') += decimal(computation::meanErrorText(points[i].ellRot));
+                appendNumber(c.shownText(p.meanError.field));
+                appendNumber(computation::meanErrorText(points[i].ellA));
+                appendNumber(computation::meanErrorText(points[i].ellB));
+                appendNumber(computation::meanErrorText(points[i].ellRot));
             }
         }
         for (const tasks::Value& v : task.values) {
-            (row += '\t') += v.key;
-            (row += '\t') += decimal(c.shownText(v.field));
+            (line_ += '\t') += v.key;
+            appendNumber(c.shownText(v.field));
             if (e.accuracy && v.meanError)
-                (row += '\t') += decimal(c.shownText(v.errorField));
+                appendNumber(c.shownText(v.errorField));
         }
-        for (const std::string& w : warnings)
-            (row += "\twarning: ") += oneField(w);
-        row += '\n';
-        line_ += QByteArray::fromStdString(row);
+        for (const std::string& w : warnings) {
+            line_ += "\twarning: ";
+            appendField(w);
+        }
+        line_ += '\n';
+    }
+
+    /// A tab, then a number's text with the output's decimal separator.
+    void appendNumber(const std::string& number) {
+        const qsizetype at = line_.size() + 1;
+        (line_ += '\t').append(number.data(), static_cast<qsizetype>(number.size()));
+        if (separator_ != '.')
+            for (qsizetype i = at; i < line_.size(); ++i)
+                if (line_[i] == '.')
+                    line_[i] = separator_;
+    }
+
+    /// A free text in one tab-separated field.
+    void appendField(const std::string& text) {
+        const qsizetype at = line_.size();
+        line_.append(text.data(), static_cast<qsizetype>(text.size()));
+        for (qsizetype i = at; i < line_.size(); ++i)
+            if (line_[i] == '\t' || line_[i] == '\n' || line_[i] == '\r')
+                line_[i] = ' ';
     }
 
     void cell(std::string& row, const std::string& value) const {
