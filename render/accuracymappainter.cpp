@@ -15,10 +15,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "core/pool.h"
 #include "geodesy/angles.h"
 
 namespace accuracymappainter {
@@ -55,60 +55,139 @@ constexpr double kFillReach = 2;
 double lineReach(double unit) { return unit + 2; }
 
 bool reaches(const QRectF& bounds, const QRectF& within, double margin) {
-    return within.isNull() || bounds.adjusted(-margin, -margin, margin, margin).intersects(within);
+    return bounds.adjusted(-margin, -margin, margin, margin).intersects(within);
 }
 
-/// What of it lands on pixels of `within` (everything when it is null): the pieces of a
-/// band that reach it (a piece adds nothing to the winding of a point outside its
-/// bounds) and the isolines that do, whole (a line's pixels depend on where it begins).
-Prepared prepare(const accuracymap::Contours& contours, const accuracymap::PlanTransform& t,
-                 double unit, const QRectF& within) {
-    Prepared prepared;
+QPolygonF pixels(const accuracymap::PlanTransform& t, const accuracymap::Polyline& line) {
     QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(line.size()));
+    for (const accuracymap::Point& p : line)
+        polygon.append(pixel(t, p));
+    return polygon;
+}
+
+/// Everything: the bands as filled paths and the isolines as polylines in pixels.
+Prepared prepare(const accuracymap::Contours& contours, const accuracymap::PlanTransform& t) {
+    Prepared prepared;
     for (const accuracymap::Band& band : contours.bands) {
         if (band.polygons.empty())
             continue;
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);
-        bool any = false;
         for (const accuracymap::Polyline& piece : band.polygons) {
-            if (!within.isNull() && !piece.empty()) {
-                // Rows follow X alone: a piece wholly above or below is passed over.
-                double low = piece.front().X, high = low;
-                for (const accuracymap::Point& p : piece) {
-                    low = std::min(low, p.X);
-                    high = std::max(high, p.X);
-                }
-                const double top = std::min(t.row(low), t.row(high));
-                const double bottom = std::max(t.row(low), t.row(high));
-                if (bottom + kFillReach < within.top() || top - kFillReach > within.bottom())
-                    continue;
-            }
-            polygon.clear();
-            polygon.reserve(static_cast<qsizetype>(piece.size()));
-            for (const accuracymap::Point& p : piece)
-                polygon.append(pixel(t, p));
-            if (!reaches(polygon.boundingRect(), within, kFillReach))
-                continue;
-            path.addPolygon(polygon);
+            path.addPolygon(pixels(t, piece));
             path.closeSubpath();
-            any = true;
         }
-        // The band's path as drawBands always filled it, also when no piece is left.
-        if (any || within.isNull())
-            prepared.fills.emplace_back(std::move(path), bandBrush(band));
+        prepared.fills.emplace_back(std::move(path), bandBrush(band));
     }
     for (const accuracymap::Isoline& isoline : contours.isolines)
-        for (const accuracymap::Polyline& l : isoline.lines) {
-            QPolygonF line;
-            line.reserve(static_cast<qsizetype>(l.size()));
-            for (const accuracymap::Point& p : l)
-                line.append(pixel(t, p));
-            if (reaches(line.boundingRect(), within, lineReach(unit)))
-                prepared.lines.push_back(std::move(line));
-        }
+        for (const accuracymap::Polyline& l : isoline.lines)
+            prepared.lines.push_back(pixels(t, l));
     return prepared;
 }
+
+/// The bands' pieces and the isolines in pixels, formed once for all the strips, with
+/// their bounds; a strip takes what lands on its rows.
+class PixelBands {
+public:
+    PixelBands(const accuracymap::Contours& contours, const accuracymap::PlanTransform& t,
+               unsigned threads) {
+        // Every band's points one after another, each piece from its first.
+        constexpr std::size_t kChunk = 4096; // pieces formed at once
+        struct Chunk {
+            std::size_t band, from, to;
+        };
+        std::vector<Chunk> chunks;
+        bands_.resize(contours.bands.size());
+        for (std::size_t b = 0; b < contours.bands.size(); ++b) {
+            const std::vector<accuracymap::Polyline>& pieces = contours.bands[b].polygons;
+            Band& band = bands_[b];
+            band.brush = bandBrush(contours.bands[b]);
+            band.first.resize(pieces.size() + 1);
+            std::size_t points = 0;
+            for (std::size_t k = 0; k < pieces.size(); ++k) {
+                band.first[k] = points;
+                points += pieces[k].size();
+            }
+            band.first[pieces.size()] = points;
+            band.points.resize(points);
+            band.bounds.resize(pieces.size());
+            for (std::size_t k = 0; k < pieces.size(); k += kChunk)
+                chunks.push_back({b, k, std::min(k + kChunk, pieces.size())});
+        }
+        const std::size_t lines = chunks.size();
+        for (const accuracymap::Isoline& isoline : contours.isolines)
+            for (const accuracymap::Polyline& l : isoline.lines)
+                lines_.push_back({&l, {}, {}});
+        pool::run(static_cast<int>(chunks.size() + lines_.size()), threads, [&](int job) {
+            const auto j = static_cast<std::size_t>(job);
+            if (j >= lines) {
+                Line& line = lines_[j - lines];
+                line.polygon = pixels(t, *line.source);
+                line.bounds = line.polygon.boundingRect();
+                return;
+            }
+            const Chunk& c = chunks[j];
+            const std::vector<accuracymap::Polyline>& pieces = contours.bands[c.band].polygons;
+            Band& band = bands_[c.band];
+            QPolygonF polygon;
+            for (std::size_t k = c.from; k < c.to; ++k) {
+                QPointF* out = band.points.data() + band.first[k];
+                for (const accuracymap::Point& p : pieces[k])
+                    *out++ = pixel(t, p);
+                band.bounds[k] = piece(band, k, polygon).boundingRect();
+            }
+        });
+    }
+
+    /// What lands on pixels of `within`: the pieces of a band that reach it (a piece adds
+    /// nothing to the winding of a point outside its bounds) and the isolines that do,
+    /// whole (a line's pixels depend on where it begins).
+    Prepared within(const QRectF& within, double unit) const {
+        Prepared prepared;
+        QPolygonF polygon;
+        for (const Band& band : bands_) {
+            QPainterPath path;
+            path.setFillRule(Qt::WindingFill);
+            bool any = false;
+            for (std::size_t k = 0; k < band.bounds.size(); ++k) {
+                if (!reaches(band.bounds[k], within, kFillReach))
+                    continue;
+                path.addPolygon(piece(band, k, polygon));
+                path.closeSubpath();
+                any = true;
+            }
+            if (any)
+                prepared.fills.emplace_back(std::move(path), band.brush);
+        }
+        for (const Line& line : lines_)
+            if (reaches(line.bounds, within, lineReach(unit)))
+                prepared.lines.push_back(line.polygon);
+        return prepared;
+    }
+
+private:
+    struct Band {
+        QBrush brush;
+        std::vector<QPointF> points;
+        std::vector<std::size_t> first; ///< of each piece, and the end
+        std::vector<QRectF> bounds;
+    };
+    struct Line {
+        const accuracymap::Polyline* source;
+        QPolygonF polygon;
+        QRectF bounds;
+    };
+    /// The piece's points into `polygon`, which keeps its memory from piece to piece.
+    static const QPolygonF& piece(const Band& band, std::size_t k, QPolygonF& polygon) {
+        const QPointF* from = band.points.data() + band.first[k];
+        polygon.resize(static_cast<qsizetype>(band.first[k + 1] - band.first[k]));
+        std::copy(from, from + polygon.size(), polygon.data());
+        return polygon;
+    }
+    std::vector<Band> bands_;
+    std::vector<Line> lines_;
+};
 
 /// Draws what was prepared.
 void paint(QPainter& painter, const Prepared& prepared, double unit) {
@@ -132,7 +211,7 @@ void paint(QPainter& painter, const Prepared& prepared, double unit) {
 
 void drawBands(QPainter& painter, const accuracymap::Contours& contours,
                const accuracymap::PlanTransform& t, double unit) {
-    paint(painter, prepare(contours, t, unit, QRectF()), unit);
+    paint(painter, prepare(contours, t), unit);
 }
 
 void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Contours& contours,
@@ -142,7 +221,7 @@ void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Cont
         return;
     const int rows = image.height();
     if (threads == 0)
-        threads = std::max(1u, std::thread::hardware_concurrency());
+        threads = pool::hardwareThreads();
     // Strips of at least 32 rows, at most one per thread.
     const int strips = std::clamp(rows / 32, 1, static_cast<int>(threads));
     uchar* bits = image.bits(); // detached here, before the strips share its memory
@@ -153,8 +232,9 @@ void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Cont
         row = QImage(image.width(), 1, image.format());
         row.fill(*background);
     }
+    const PixelBands pixelBands(contours, t, threads);
     const auto lineBytes = static_cast<std::size_t>(image.bytesPerLine());
-    const auto strip = [&](int k) {
+    pool::run(strips, threads, [&](int k) {
         const int from = rows * k / strips, to = rows * (k + 1) / strips;
         if (background)
             for (int y = from; y < to; ++y)
@@ -170,15 +250,8 @@ void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Cont
         painter.setClipRect(rowsOf);
         painter.setClipRect(clip, Qt::IntersectClip);
         // Paths of its own: a path keeps caches that one painter at a time may fill.
-        paint(painter, prepare(contours, t, unit, rowsOf), unit);
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(static_cast<std::size_t>(strips - 1));
-    for (int k = 1; k < strips; ++k)
-        workers.emplace_back(strip, k);
-    strip(0);
-    for (std::thread& w : workers)
-        w.join();
+        paint(painter, pixelBands.within(rowsOf, unit), unit);
+    });
 }
 
 void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,
