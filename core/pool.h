@@ -4,9 +4,11 @@
 //
 // The calling thread works too, and a call returns when every piece is done. Each
 // thread takes the next piece when it has finished one, so that slow pieces are shared
-// out. A worker starts with the default context (core/context.h); a piece that needs
-// another sets it up itself. Unlike parallel::forEach this tells no progress and takes
-// as many threads as it is given.
+// out. The helper threads, one fewer than the hardware threads, are started at the first
+// call and then wait for the next one for the program's life; a call made while another
+// has them starts threads of its own. A helper runs in the default context
+// (core/context.h); a piece that needs another sets it up itself. Unlike
+// parallel::forEach this tells no progress and takes as many threads as it is given.
 //
 // Nothing here knows about Qt.
 #pragma once

@@ -87,17 +87,15 @@ Prepared prepare(const accuracymap::Contours& contours, const accuracymap::PlanT
 }
 
 /// The bands' pieces and the isolines in pixels, formed once for all the strips, with
-/// their bounds; a strip takes what lands on its rows.
+/// what of them lands on each strip's rows: the pieces of a band that reach it (a piece
+/// adds nothing to the winding of a point outside its bounds) and the isolines that do,
+/// whole (a line's pixels depend on where it begins).
 class PixelBands {
 public:
     PixelBands(const accuracymap::Contours& contours, const accuracymap::PlanTransform& t,
-               unsigned threads) {
+               const std::vector<QRectF>& strips, double unit, unsigned threads)
+        : strips_(strips) {
         // Every band's points one after another, each piece from its first.
-        constexpr std::size_t kChunk = 4096; // pieces formed at once
-        struct Chunk {
-            std::size_t band, from, to;
-        };
-        std::vector<Chunk> chunks;
         bands_.resize(contours.bands.size());
         for (std::size_t b = 0; b < contours.bands.size(); ++b) {
             const std::vector<accuracymap::Polyline>& pieces = contours.bands[b].polygons;
@@ -111,72 +109,89 @@ public:
             }
             band.first[pieces.size()] = points;
             band.points.resize(points);
-            band.bounds.resize(pieces.size());
             for (std::size_t k = 0; k < pieces.size(); k += kChunk)
-                chunks.push_back({b, k, std::min(k + kChunk, pieces.size())});
+                chunks_.push_back({b, k, std::min(k + kChunk, pieces.size()), {}});
         }
-        const std::size_t lines = chunks.size();
+        const std::size_t chunkCount = chunks_.size();
         for (const accuracymap::Isoline& isoline : contours.isolines)
             for (const accuracymap::Polyline& l : isoline.lines)
                 lines_.push_back({&l, {}, {}});
-        pool::run(static_cast<int>(chunks.size() + lines_.size()), threads, [&](int job) {
+        std::vector<double> tops;
+        for (const QRectF& r : strips_)
+            tops.push_back(r.top());
+        pool::run(static_cast<int>(chunkCount + lines_.size()), threads, [&](int job) {
             const auto j = static_cast<std::size_t>(job);
-            if (j >= lines) {
-                Line& line = lines_[j - lines];
+            if (j >= chunkCount) {
+                Line& line = lines_[j - chunkCount];
                 line.polygon = pixels(t, *line.source);
-                line.bounds = line.polygon.boundingRect();
+                const QRectF bounds = line.polygon.boundingRect();
+                for (std::size_t k = 0; k < strips_.size(); ++k)
+                    line.strips.push_back(reaches(bounds, strips_[k], lineReach(unit)));
                 return;
             }
-            const Chunk& c = chunks[j];
+            Chunk& c = chunks_[j];
             const std::vector<accuracymap::Polyline>& pieces = contours.bands[c.band].polygons;
             Band& band = bands_[c.band];
+            c.strips.resize(strips_.size());
             QPolygonF polygon;
             for (std::size_t k = c.from; k < c.to; ++k) {
                 QPointF* out = band.points.data() + band.first[k];
                 for (const accuracymap::Point& p : pieces[k])
                     *out++ = pixel(t, p);
-                band.bounds[k] = piece(band, k, polygon).boundingRect();
+                const QRectF bounds = piece(band, k, polygon).boundingRect();
+                // The strips whose rows come near the piece's.
+                const auto first =
+                    std::upper_bound(tops.begin(), tops.end(), bounds.top() - kFillReach - 1);
+                for (auto s = first == tops.begin() ? first : first - 1;
+                     s != tops.end() && *s <= bounds.bottom() + kFillReach + 1; ++s) {
+                    const auto strip = static_cast<std::size_t>(s - tops.begin());
+                    if (reaches(bounds, strips_[strip], kFillReach))
+                        c.strips[strip].push_back(k);
+                }
             }
         });
     }
 
-    /// What lands on pixels of `within`: the pieces of a band that reach it (a piece adds
-    /// nothing to the winding of a point outside its bounds) and the isolines that do,
-    /// whole (a line's pixels depend on where it begins).
-    Prepared within(const QRectF& within, double unit) const {
+    /// What lands on strip k's rows.
+    Prepared within(std::size_t strip) const {
         Prepared prepared;
         QPolygonF polygon;
+        std::size_t c = 0;
         for (const Band& band : bands_) {
             QPainterPath path;
             path.setFillRule(Qt::WindingFill);
             bool any = false;
-            for (std::size_t k = 0; k < band.bounds.size(); ++k) {
-                if (!reaches(band.bounds[k], within, kFillReach))
-                    continue;
-                path.addPolygon(piece(band, k, polygon));
-                path.closeSubpath();
-                any = true;
-            }
+            for (; c < chunks_.size() && &bands_[chunks_[c].band] == &band; ++c)
+                for (const std::size_t k : chunks_[c].strips[strip]) {
+                    path.addPolygon(piece(band, k, polygon));
+                    path.closeSubpath();
+                    any = true;
+                }
             if (any)
                 prepared.fills.emplace_back(std::move(path), band.brush);
         }
         for (const Line& line : lines_)
-            if (reaches(line.bounds, within, lineReach(unit)))
+            if (line.strips[strip])
                 prepared.lines.push_back(line.polygon);
         return prepared;
     }
 
 private:
+    static constexpr std::size_t kChunk = 4096; // pieces formed at once
     struct Band {
         QBrush brush;
         std::vector<QPointF> points;
         std::vector<std::size_t> first; ///< of each piece, and the end
-        std::vector<QRectF> bounds;
+    };
+    /// Pieces [from, to) of a band, and those of them that reach each strip.
+    struct Chunk {
+        std::size_t band, from, to;
+        std::vector<std::vector<std::size_t>> strips;
     };
     struct Line {
         const accuracymap::Polyline* source;
         QPolygonF polygon;
-        QRectF bounds;
+        std::vector<bool> strips; ///< whether it reaches each strip
     };
     /// The piece's points into `polygon`, which keeps its memory from piece to piece.
     static const QPolygonF& piece(const Band& band, std::size_t k, QPolygonF& polygon) {
@@ -185,7 +200,9 @@ private:
         std::copy(from, from + polygon.size(), polygon.data());
         return polygon;
     }
+    std::vector<QRectF> strips_;
     std::vector<Band> bands_;
+    std::vector<Chunk> chunks_; ///< in band order
     std::vector<Line> lines_;
 };
 
@@ -232,7 +249,12 @@ void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Cont
         row = QImage(image.width(), 1, image.format());
         row.fill(*background);
     }
-    const PixelBands pixelBands(contours, t, threads);
+    std::vector<QRectF> stripRows;
+    for (int k = 0; k < strips; ++k) {
+        const int from = rows * k / strips, to = rows * (k + 1) / strips;
+        stripRows.emplace_back(0, from / ratio, image.width() / ratio, (to - from) / ratio);
+    }
+    const PixelBands pixelBands(contours, t, stripRows, unit, threads);
     const auto lineBytes = static_cast<std::size_t>(image.bytesPerLine());
     pool::run(strips, threads, [&](int k) {
         const int from = rows * k / strips, to = rows * (k + 1) / strips;
@@ -246,11 +268,10 @@ void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Cont
         QImage view(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
         view.setDevicePixelRatio(ratio);
         QPainter painter(&view);
-        const QRectF rowsOf(0, from / ratio, image.width() / ratio, (to - from) / ratio);
-        painter.setClipRect(rowsOf);
+        painter.setClipRect(stripRows[static_cast<std::size_t>(k)]);
         painter.setClipRect(clip, Qt::IntersectClip);
         // Paths of its own: a path keeps caches that one painter at a time may fill.
-        paint(painter, pixelBands.within(rowsOf, unit), unit);
+        paint(painter, pixelBands.within(static_cast<std::size_t>(k)), unit);
     });
 }
 
