@@ -382,16 +382,35 @@ Contours contour(const Map& map, std::vector<double> levels, unsigned threads) {
     pool::run(parts, threads, [&](int k) {
         contourRows(map, levels, band, rowOf(k), rowOf(k + 1), rows[static_cast<std::size_t>(k)]);
     });
-    for (std::size_t k = 0; k < bandCount; ++k)
-        concatenate(rows, &RowsPart::polygons, k, result.bands[k].polygons);
-    // Nothing lies below the first level's band, so its isoline is never crossed.
-    result.isolines.resize(levels.size() - 1);
-    pool::run(static_cast<int>(levels.size()) - 1, threads, [&](int k) {
-        std::vector<Segment> segments;
-        concatenate(rows, &RowsPart::segments, static_cast<std::size_t>(k) + 1, segments);
-        Isoline& line = result.isolines[static_cast<std::size_t>(k)];
-        line.level = levels[static_cast<std::size_t>(k) + 1];
-        line.lines = join(segments);
+    // The isolines joined and the parts' pieces moved into their bands, at once, the
+    // joins first as they take longest. Nothing lies below the first level's band, so
+    // its isoline is never crossed.
+    const int lineCount = static_cast<int>(levels.size()) - 1;
+    result.isolines.resize(static_cast<std::size_t>(lineCount));
+    std::vector<std::vector<std::size_t>> start(bandCount); // of each part's pieces
+    for (std::size_t k = 0; k < bandCount; ++k) {
+        std::size_t size = 0;
+        for (const RowsPart& part : rows) {
+            start[k].push_back(size);
+            size += part.polygons[k].size();
+        }
+        result.bands[k].polygons.resize(size);
+    }
+    pool::run(lineCount + static_cast<int>(bandCount) * parts, threads, [&](int job) {
+        if (job < lineCount) {
+            const auto k = static_cast<std::size_t>(job);
+            std::vector<Segment> segments;
+            concatenate(rows, &RowsPart::segments, k + 1, segments);
+            Isoline& line = result.isolines[k];
+            line.level = levels[k + 1];
+            line.lines = join(segments);
+            return;
+        }
+        const auto k = static_cast<std::size_t>((job - lineCount) / parts);
+        const auto part = static_cast<std::size_t>((job - lineCount) % parts);
+        std::vector<Polyline>& from = rows[part].polygons[k];
+        std::move(from.begin(), from.end(),
+                  result.bands[k].polygons.begin() + static_cast<std::ptrdiff_t>(start[k][part]));
     });
     return result;
 }

@@ -125,20 +125,32 @@ Map compute(const TaskState& s, const Grid& grid, unsigned threads) {
     // given point) are shared out; each thread takes the next band when it is done.
     const int band =
         threads <= 1 ? std::max(ny, 1) : std::max(1, ny / static_cast<int>(threads * 8));
-    pool::run((ny + band - 1) / band, threads, [&](int k) {
-        computeRows(point, map.grid, k * band, std::min((k + 1) * band, ny), values);
+    const int bands = (ny + band - 1) / band;
+    // Each band's smallest value, its first node in row order.
+    struct Best {
+        double value = kNaN;
+        int i = 0, j = 0;
+    };
+    std::vector<Best> best(static_cast<std::size_t>(bands));
+    pool::run(bands, threads, [&](int k) {
+        const int first = k * band, last = std::min((k + 1) * band, ny);
+        computeRows(point, map.grid, first, last, values);
+        Best& b = best[static_cast<std::size_t>(k)];
+        for (int j = first; j < last; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const double v = map.at(i, j);
+                if (!std::isnan(v) && (std::isnan(b.value) || v < b.value))
+                    b = {v, i, j};
+            }
     });
-
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-            const double v = map.at(i, j);
-            if (std::isnan(v) || (map.hasBest && !(v < map.bestMXY)))
-                continue;
-            map.hasBest = true;
-            map.bestMXY = v;
-            map.bestY = grid.Y(i);
-            map.bestX = grid.X(j);
-        }
+    for (const Best& b : best) {
+        if (std::isnan(b.value) || (map.hasBest && !(b.value < map.bestMXY)))
+            continue;
+        map.hasBest = true;
+        map.bestMXY = b.value;
+        map.bestY = grid.Y(b.i);
+        map.bestX = grid.X(b.j);
+    }
 
     {
         const core::ScopedDomainHandler quiet(silent);
