@@ -8,7 +8,6 @@
 
 #include "accuracy/accuracy.h"
 #include "core/context.h"
-#include "core/fpu.h"
 #include "core/numtext.h"
 #include "core/pool.h"
 #include "planmodel/accuracybands.h"
