@@ -315,14 +315,19 @@ FigureCondition rays(const Figure& f) {
     return c;
 }
 
-FigureCondition rows(const Conditions& cs) {
+/// The two rows of A of a single new point: (a00, a01) and (a10, a11).
+FigureCondition rows(double a00, double a01, double a10, double a11) {
     FigureCondition c;
-    const Matrix& A = cs.A;
-    if (parallel(A[0][0], A[0][1], A[1][0], A[1][1], c.sine)) {
+    if (parallel(a00, a01, a10, a11, c.sine)) {
         c.kind = Degeneracy::ParallelRows;
         c.point = 4;
     }
     return c;
+}
+
+FigureCondition rows(const Conditions& cs) {
+    const Matrix& A = cs.A;
+    return rows(A[0][0], A[0][1], A[1][0], A[1][1]);
 }
 
 } // namespace
@@ -345,4 +350,278 @@ FigureCondition figureCondition(const TaskState& s, const observation::Network& 
     Conditions c;
     conditionsOf(s, net, c);
     return rows(c);
+}
+
+// ---- Point 4 at many places ---------------------------------------------------------
+
+PointFourAccuracy::PointFourAccuracy(const TaskState& s, const observation::Network& net) {
+    using observation::Kind;
+    for (int p = 1; p <= 5; ++p) {
+        y_[p] = observation::pointY(s, p);
+        x_[p] = observation::pointX(s, p);
+    }
+    n_ = static_cast<int>(2 * net.sought.size());
+    g_ = static_cast<int>(2 * net.given.size());
+    rows_ = static_cast<int>(net.observations.size());
+    if (n_ > kMax || g_ > kMax || rows_ > kMax || rows_ != n_) {
+        fails_ = true; // no figure of the catalogue
+        return;
+    }
+    k_ = static_cast<int>(
+        2 * (std::find(net.sought.begin(), net.sought.end(), 4) - net.sought.begin()));
+    if (k_ + 1 >= n_) {
+        fails_ = true;
+        return;
+    }
+    for (std::size_t k = 0; k < net.sought.size(); ++k)
+        column_[net.sought[k]] = {1, static_cast<int>(2 * k)};
+    for (std::size_t k = 0; k < net.given.size(); ++k)
+        if (column_[net.given[k]].matrix == 0)
+            column_[net.given[k]] = {2, static_cast<int>(2 * k)};
+    // The line as lineOf forms it: in the network's direction, the other way round it is
+    // the same line with its sine and cosine negated.
+    const auto use = [&](int from, int to) {
+        const bool reversed = (from > to) != net.descending;
+        const int a = reversed ? to : from, b = reversed ? from : to;
+        for (int k = 0; k < lines_; ++k)
+            if (line_[k].from == a && line_[k].to == b)
+                return LineUse{k, reversed};
+        LineSlot& l = line_[lines_];
+        l.from = a;
+        l.to = b;
+        l.moves = a == 4 || b == 4;
+        return LineUse{lines_++, reversed};
+    };
+    try {
+        for (int r = 0; r < rows_; ++r) {
+            const observation::Observation& o = net.observations[static_cast<std::size_t>(r)];
+            Row& row = row_[r];
+            row.kind = o.kind;
+            row.at = o.at;
+            row.from = o.from;
+            row.to = o.to;
+            row.negated = o.rowSign < 0;
+            row.toward = use(o.at, o.to);
+            if (o.kind == Kind::Distance) {
+                ql_[r] = square(s.*o.meanError).value();
+            } else {
+                row.back = use(o.at, o.from);
+                ql_[r] = angleVariance(s.*o.meanError).value();
+            }
+        }
+        for (int k = 0; k < lines_; ++k) {
+            LineSlot& l = line_[k];
+            if (l.moves)
+                continue;
+            const ::Line fixed = line(y_[l.from], x_[l.from], y_[l.to], x_[l.to]);
+            l.s = fixed.s.value();
+            l.c = fixed.c.value();
+            l.d = fixed.d.value();
+        }
+        for (std::size_t k = 0; k < net.given.size(); ++k) {
+            const Real m2 = square(observation::pointMeanError(s, net.given[k]));
+            qc_[2 * k] = qc_[2 * k + 1] = m2.value();
+        }
+    } catch (const fpu::FloatError&) {
+        fails_ = true; // as the conditions at every place
+        return;
+    }
+    // figureOf without point 4.
+    const Figure f = figureOf(s, net);
+    givenCount_ = f.givenCount;
+    for (int i = 0; i < f.givenCount; ++i)
+        givenNumber_[i] = f.number[i];
+    two_ = f.two;
+    bool used[4] = {};
+    for (const observation::Observation& o : net.observations)
+        for (const int p : {o.at, o.from, o.to})
+            if (p >= 1 && p <= 3)
+                used[p] = true;
+    for (int p = 1; p <= 3; ++p)
+        if (used[p])
+            magnitude_ = std::fmax(magnitude_, std::fmax(std::fabs(y_[p]), std::fabs(x_[p])));
+    if (two_)
+        magnitude_ = std::fmax(magnitude_, std::fmax(std::fabs(y_[5]), std::fabs(x_[5])));
+}
+
+namespace {
+
+/// The diagonal of Q from the rows of A (n × n) and B (n × g) and the diagonals of Ql and
+/// Qc, in plain doubles: matInverse, then propagateCovariance, with the operations of
+/// both in their order. N is n where it is known when compiling (0: n given). False when
+/// the trapping arithmetic would have faulted.
+template <int N>
+bool diagonalOfQ(const double (*A)[PointFourAccuracy::kMax],
+                 const double (*B)[PointFourAccuracy::kMax], const double* ql, const double* qc,
+                 int g, double* q, int count = N) {
+    constexpr int kMax = PointFourAccuracy::kMax;
+    const int n = N > 0 ? N : count;
+    // matInverse: gaussJordanInverse of a copy of A, v its inverse.
+    double w[kMax * kMax], v[kMax * kMax];
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            w[i * n + j] = A[i][j];
+            v[i * n + j] = i == j ? 1.0 : 0.0;
+        }
+    const auto eliminate = [&](int i, int j) {
+        const double f = w[j * n + i], p = w[i * n + i];
+        for (int k = 0; k < n; ++k) {
+            v[j * n + k] = v[j * n + k] - (v[i * n + k] * f) / p;
+            w[j * n + k] = w[j * n + k] - (w[i * n + k] * f) / p;
+        }
+    };
+    for (int i = 0; i <= n - 2; ++i) {
+        int best = i;
+        for (int r = i + 1; r < n; ++r)
+            if (std::fabs(w[r * n + i]) > std::fabs(w[best * n + i]))
+                best = r;
+        if (best != i)
+            for (int k = 0; k < n; ++k) {
+                std::swap(w[i * n + k], w[best * n + k]);
+                std::swap(v[i * n + k], v[best * n + k]);
+            }
+        for (int j = i + 1; j <= n - 1; ++j)
+            eliminate(i, j);
+    }
+    for (int i = n - 1; i >= 0; --i)
+        for (int j = i - 1; j >= 0; --j)
+            eliminate(i, j);
+    bool finite = true;
+    for (int i = 0; i < n; ++i) {
+        const double p = w[i * n + i];
+        for (int k = 0; k < n; ++k) {
+            v[i * n + k] = v[i * n + k] / p;
+            w[i * n + k] = w[i * n + k] / p;
+            finite &= std::isfinite(w[i * n + k]);
+        }
+    }
+
+    // propagateCovariance's diagonal. With Ql and Qc diagonal every other term of its
+    // products is a zero, which leaves each sum as it is: R = A⁻¹·B (sums in order),
+    // T = R·(−1), Q[i][i] = Σj (A⁻¹[i][j]·Ql[j][j])·A⁻¹[i][j] + Σj (T[i][j]·Qc[j][j])·T[i][j].
+    // Every row, as the whole product faults or not.
+    for (int i = 0; i < n; ++i) {
+        const double* inv = v + i * n;
+        double measured = 0.0;
+        for (int j = 0; j < n; ++j)
+            measured = (inv[j] * ql[j]) * inv[j] + measured;
+        double given = 0.0;
+        for (int j = 0; j < g; ++j) {
+            double sum = 0.0;
+            for (int m = 0; m < n; ++m)
+                sum = inv[m] * B[m][j] + sum;
+            const double t = sum * -1.0;
+            given = (t * qc[j]) * t + given;
+        }
+        q[i] = measured + given;
+        finite &= std::isfinite(q[i]);
+    }
+    return finite;
+}
+
+} // namespace
+
+double PointFourAccuracy::at(double Y, double X) const {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    if (fails_)
+        return kNaN;
+    // The figure's condition, as figureCondition judges it.
+    Figure figure;
+    figure.givenCount = givenCount_;
+    for (int i = 0; i < givenCount_; ++i) {
+        figure.number[i] = givenNumber_[i];
+        figure.given[i] = {y_[givenNumber_[i]], x_[givenNumber_[i]]};
+    }
+    figure.p4 = {Y, X};
+    figure.p5 = {y_[5], x_[5]};
+    figure.two = two_;
+    figure.magnitude = std::fmax(magnitude_, std::fmax(std::fabs(Y), std::fabs(X)));
+    if (coincidence(figure).degenerate() || (two_ && rays(figure).degenerate()))
+        return kNaN;
+
+    // The lines, through the routines of the step itself.
+    double s[kMaxLines], c[kMaxLines], d[kMaxLines];
+    try {
+        for (int k = 0; k < lines_; ++k) {
+            const LineSlot& l = line_[k];
+            if (!l.moves) {
+                s[k] = l.s;
+                c[k] = l.c;
+                d[k] = l.d;
+                continue;
+            }
+            const double y0 = l.from == 4 ? Y : y_[l.from], x0 = l.from == 4 ? X : x_[l.from];
+            const double y1 = l.to == 4 ? Y : y_[l.to], x1 = l.to == 4 ? X : x_[l.to];
+            const ::Line formed = line(y0, x0, y1, x1);
+            s[k] = formed.s.value();
+            c[k] = formed.c.value();
+            d[k] = formed.d.value();
+        }
+    } catch (const fpu::FloatError&) {
+        return kNaN;
+    }
+
+    // The rest in plain doubles: each operation gives the bits of its trapping twin, and
+    // one of those faults exactly where a result is an infinity or a NaN made of finite
+    // operands. Such a value stays in every sum and product after it, and the divisions
+    // (by the lines' lengths and the pivots) leave it in the element divided, so a fault
+    // anywhere shows as a number that is not finite in the inverse's work matrix or on
+    // Q's diagonal. The lines are finite: line() faults where they would not be.
+    double A[kMax][kMax], B[kMax][kMax];
+    for (int r = 0; r < rows_; ++r) {
+        double* a = A[r];
+        double* b = B[r];
+        for (int j = 0; j < n_; ++j)
+            a[j] = 0.0;
+        for (int j = 0; j < g_; ++j)
+            b[j] = 0.0;
+        const auto add = [&](int point, double dX, double dY) {
+            const Column& col = column_[point];
+            if (col.matrix == 0)
+                return;
+            double* m = col.matrix == 1 ? a : b;
+            m[col.column] += dX;
+            m[col.column + 1] += dY;
+        };
+        const Row& row = row_[r];
+        const auto lineOf = [&](LineUse u, double& ls, double& lc, double& ld) {
+            ls = u.reversed ? -s[u.line] : s[u.line];
+            lc = u.reversed ? -c[u.line] : c[u.line];
+            ld = d[u.line];
+        };
+        double ls, lc, ld;
+        lineOf(row.toward, ls, lc, ld);
+        if (row.kind == observation::Kind::Distance) {
+            add(row.at, -lc, -ls);
+            add(row.to, lc, ls);
+        } else {
+            // Row::bearing with the sign 1 toward `to` and −1 back to `from`.
+            double sd = ls / ld, cd = lc / ld;
+            add(row.at, sd, -cd);
+            add(row.to, -sd, cd);
+            lineOf(row.back, ls, lc, ld);
+            sd = ls / ld;
+            cd = lc / ld;
+            add(row.at, -1.0 * sd, -(-1.0 * cd));
+            add(row.from, -(-1.0 * sd), -1.0 * cd);
+        }
+        if (row.negated) {
+            for (int j = 0; j < n_; ++j)
+                a[j] = -a[j];
+            for (int j = 0; j < g_; ++j)
+                b[j] = -b[j];
+        }
+    }
+    if (!two_ && rows(A[0][0], A[0][1], A[1][0], A[1][1]).degenerate())
+        return kNaN;
+
+    double q[kMax];
+    const bool finite = n_ == 2   ? diagonalOfQ<2>(A, B, ql_, qc_, g_, q)
+                        : n_ == 4 ? diagonalOfQ<4>(A, B, ql_, qc_, g_, q)
+                                  : diagonalOfQ<0>(A, B, ql_, qc_, g_, q, n_);
+    if (!finite)
+        return kNaN;
+    // As the accuracy step forms mXY4.
+    const double m = fpu::sqrt((Real(q[k_]) + q[k_ + 1]) * 0.5).value();
+    return std::isfinite(m) ? m : kNaN;
 }

@@ -144,3 +144,61 @@ FigureCondition figureCondition(const TaskState& s, const observation::Network& 
 /// the state's point (c is not read with two new points).
 FigureCondition figureCondition(const TaskState& s, const observation::Network& net,
                                 const Conditions& c);
+
+/**
+ * The mean error mXY4 of the new point 4 placed at many places of one figure (the nodes
+ * of the accuracy map). What does not move with point 4 is formed once from the state:
+ * the lines between the other points, Ql, Qc and the columns of each point. at(Y, X) is
+ * then, bit for bit, the mXY4 that accuracyOf gives for the state with point 4 at (Y, X):
+ * the same operations on the same numbers in the same order, of Q only its diagonal. It
+ * is NaN where figureCondition finds the figure degenerate, where the step would fault
+ * and where it gives no number. at() allocates nothing and may run on many threads at
+ * once; the domain reports of its roots go to the handler of the thread's context.
+ */
+class PointFourAccuracy {
+public:
+    PointFourAccuracy(const TaskState& s, const observation::Network& net);
+    double at(double Y, double X) const;
+
+    static constexpr int kMax = 6; ///< rows, unknowns, given coordinates
+
+private:
+    static constexpr int kMaxLines = 12; ///< two lines per row at most
+    /// A line of the network's direction between two points: formed per place when it
+    /// ends in point 4, else once (s, c: sine and cosine of its bearing, d its length).
+    struct LineSlot {
+        int from = 0, to = 0;
+        bool moves = false;
+        double s = 0, c = 0, d = 0;
+    };
+    /// An observation's line: the index of the line, and whether it is taken the other
+    /// way round.
+    struct LineUse {
+        int line = 0;
+        bool reversed = false;
+    };
+    struct Row {
+        observation::Kind kind = observation::Kind::Angle;
+        int at = 0, from = 0, to = 0;
+        LineUse toward, back;
+        bool negated = false;
+    };
+    /// Where a point's derivatives go: matrix 1 for A, 2 for B, 0 nowhere.
+    struct Column {
+        int matrix = 0, column = 0;
+    };
+
+    bool fails_ = false; ///< what does not move faults: no place has a value
+    int n_ = 0, g_ = 0, k_ = 0, rows_ = 0, lines_ = 0;
+    Row row_[kMax];
+    LineSlot line_[kMaxLines];
+    Column column_[6]; ///< of point 1 … 5
+    double y_[6] = {}, x_[6] = {};
+    double ql_[kMax] = {}, qc_[kMax] = {};
+    // The figure of figureCondition: the given points joined to a new point, the largest
+    // magnitude of a coordinate but point 4's.
+    int givenCount_ = 0;
+    int givenNumber_[3] = {};
+    bool two_ = false;
+    double magnitude_ = 0;
+};

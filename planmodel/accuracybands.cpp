@@ -4,15 +4,14 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <limits>
-#include <thread>
 #include <unordered_map>
 
 #include "core/numtext.h"
+#include "core/pool.h"
 
 namespace accuracymap {
 
@@ -194,29 +193,6 @@ std::string levelText(double metres) {
 
 namespace {
 
-/// Runs work(k) for k = 0 … count − 1 on up to `threads` threads (the calling one among
-/// them), each taking the next k when it is done.
-template <class Work> void inParallel(int count, unsigned threads, const Work& work) {
-    const int workers = std::min(count, static_cast<int>(std::max(threads, 1u)));
-    if (workers <= 1) {
-        for (int k = 0; k < count; ++k)
-            work(k);
-        return;
-    }
-    std::atomic<int> next{0};
-    const auto run = [&] {
-        for (int k = next++; k < count; k = next++)
-            work(k);
-    };
-    std::vector<std::thread> pool;
-    pool.reserve(static_cast<std::size_t>(workers - 1));
-    for (int w = 1; w < workers; ++w)
-        pool.emplace_back(run);
-    run();
-    for (std::thread& t : pool)
-        t.join();
-}
-
 /// What the cells of a run of rows give: per band its pieces, per level its isoline
 /// segments, in the order the cells come.
 struct RowsPart {
@@ -359,7 +335,7 @@ Contours contour(const Map& map, std::vector<double> levels, unsigned threads) {
     if (levels.empty())
         return result;
     if (threads == 0)
-        threads = std::max(1u, std::thread::hardware_concurrency());
+        threads = pool::hardwareThreads();
 
     const std::size_t bandCount = levels.size(); // the last one saturated
     for (std::size_t k = 0; k < bandCount; ++k) {
@@ -394,7 +370,7 @@ Contours contour(const Map& map, std::vector<double> levels, unsigned threads) {
         return static_cast<int>(static_cast<long long>(cellRows) * k / parts);
     };
     std::vector<int> band(map.mXY.size());
-    inParallel(parts, threads, [&](int k) {
+    pool::run(parts, threads, [&](int k) {
         const std::size_t from = static_cast<std::size_t>(rowOf(k)) * static_cast<std::size_t>(nx);
         const std::size_t to =
             k + 1 == parts ? band.size()
@@ -403,19 +379,38 @@ Contours contour(const Map& map, std::vector<double> levels, unsigned threads) {
             band[n] = bandOf(map.mXY[n], levels);
     });
     std::vector<RowsPart> rows(static_cast<std::size_t>(parts));
-    inParallel(parts, threads, [&](int k) {
+    pool::run(parts, threads, [&](int k) {
         contourRows(map, levels, band, rowOf(k), rowOf(k + 1), rows[static_cast<std::size_t>(k)]);
     });
-    for (std::size_t k = 0; k < bandCount; ++k)
-        concatenate(rows, &RowsPart::polygons, k, result.bands[k].polygons);
-    // Nothing lies below the first level's band, so its isoline is never crossed.
-    result.isolines.resize(levels.size() - 1);
-    inParallel(static_cast<int>(levels.size()) - 1, threads, [&](int k) {
-        std::vector<Segment> segments;
-        concatenate(rows, &RowsPart::segments, static_cast<std::size_t>(k) + 1, segments);
-        Isoline& line = result.isolines[static_cast<std::size_t>(k)];
-        line.level = levels[static_cast<std::size_t>(k) + 1];
-        line.lines = join(segments);
+    // The isolines joined and the parts' pieces moved into their bands, at once, the
+    // joins first as they take longest. Nothing lies below the first level's band, so
+    // its isoline is never crossed.
+    const int lineCount = static_cast<int>(levels.size()) - 1;
+    result.isolines.resize(static_cast<std::size_t>(lineCount));
+    std::vector<std::vector<std::size_t>> start(bandCount); // of each part's pieces
+    for (std::size_t k = 0; k < bandCount; ++k) {
+        std::size_t size = 0;
+        for (const RowsPart& part : rows) {
+            start[k].push_back(size);
+            size += part.polygons[k].size();
+        }
+        result.bands[k].polygons.resize(size);
+    }
+    pool::run(lineCount + static_cast<int>(bandCount) * parts, threads, [&](int job) {
+        if (job < lineCount) {
+            const auto k = static_cast<std::size_t>(job);
+            std::vector<Segment> segments;
+            concatenate(rows, &RowsPart::segments, k + 1, segments);
+            Isoline& line = result.isolines[k];
+            line.level = levels[k + 1];
+            line.lines = join(segments);
+            return;
+        }
+        const auto k = static_cast<std::size_t>((job - lineCount) / parts);
+        const auto part = static_cast<std::size_t>((job - lineCount) % parts);
+        std::vector<Polyline>& from = rows[part].polygons[k];
+        std::move(from.begin(), from.end(),
+                  result.bands[k].polygons.begin() + static_cast<std::ptrdiff_t>(start[k][part]));
     });
     return result;
 }

@@ -27,6 +27,9 @@
 // Coordinates in metres, Y before X; levels in metres. Nothing here knows about Qt.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -47,7 +50,101 @@ std::vector<double> figureLevels(const TaskState& s, unsigned threads = 0);
 struct Point {
     double Y, X;
 };
-using Polyline = std::vector<Point>;
+/// A line's points, as a std::vector of them holds them; up to five, all that a band's
+/// piece has, are kept in place, so that the many small pieces of a map cost no memory
+/// of their own to make and to free.
+class Polyline {
+public:
+    using value_type = Point;
+    using size_type = std::size_t;
+    using iterator = Point*;
+    using const_iterator = const Point*;
+
+    Polyline() = default;
+    Polyline(std::initializer_list<Point> points) {
+        reserve(points.size());
+        for (const Point& p : points)
+            push_back(p);
+    }
+    Polyline(const Polyline& other) { assign(other); }
+    Polyline(Polyline&& other) noexcept { take(other); }
+    Polyline& operator=(const Polyline& other) {
+        if (this != &other) {
+            size_ = 0;
+            assign(other);
+        }
+        return *this;
+    }
+    Polyline& operator=(Polyline&& other) noexcept {
+        if (this != &other) {
+            release();
+            take(other);
+        }
+        return *this;
+    }
+    ~Polyline() { release(); }
+
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    Point* data() { return heap_ ? heap_ : local_; }
+    const Point* data() const { return heap_ ? heap_ : local_; }
+    Point& operator[](std::size_t k) { return data()[k]; }
+    const Point& operator[](std::size_t k) const { return data()[k]; }
+    Point& front() { return data()[0]; }
+    const Point& front() const { return data()[0]; }
+    Point& back() { return data()[size_ - 1]; }
+    const Point& back() const { return data()[size_ - 1]; }
+    Point* begin() { return data(); }
+    Point* end() { return data() + size_; }
+    const Point* begin() const { return data(); }
+    const Point* end() const { return data() + size_; }
+
+    void reserve(std::size_t capacity) {
+        if (capacity <= capacity_)
+            return;
+        Point* grown = new Point[capacity];
+        std::copy(begin(), end(), grown);
+        delete[] heap_;
+        heap_ = grown;
+        capacity_ = capacity;
+    }
+    void push_back(Point p) {
+        if (size_ == capacity_)
+            reserve(2 * capacity_);
+        data()[size_++] = p;
+    }
+
+private:
+    static constexpr std::size_t kLocal = 5;
+    void assign(const Polyline& other) {
+        reserve(other.size_);
+        std::copy(other.begin(), other.end(), data());
+        size_ = other.size_;
+    }
+    void take(Polyline& other) noexcept {
+        if (other.heap_) {
+            heap_ = other.heap_;
+            capacity_ = other.capacity_;
+        } else {
+            heap_ = nullptr;
+            capacity_ = kLocal;
+            std::copy(other.local_, other.local_ + other.size_, local_);
+        }
+        size_ = other.size_;
+        other.heap_ = nullptr;
+        other.capacity_ = kLocal;
+        other.size_ = 0;
+    }
+    void release() {
+        delete[] heap_;
+        heap_ = nullptr;
+        capacity_ = kLocal;
+        size_ = 0;
+    }
+    Point* heap_ = nullptr; ///< the points when there are more than kLocal
+    std::size_t size_ = 0, capacity_ = kLocal;
+    Point local_[kLocal];
+};
 
 struct Band {
     double from = 0, to = 0;        ///< metres; to is +∞ for the saturated band

@@ -4,15 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <limits>
-#include <mutex>
-#include <thread>
 
 #include "accuracy/accuracy.h"
 #include "core/context.h"
-#include "core/fpu.h"
 #include "core/numtext.h"
+#include "core/pool.h"
 #include "planmodel/accuracybands.h"
 #include "tasks/diagnostics.h"
 #include "tasks/tasks.h"
@@ -21,70 +18,29 @@ namespace accuracymap {
 
 namespace {
 
-using fpu::Real;
-
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 /// A domain handler that drops the report.
 void silent(const char*, const char*) {}
 
-bool diagonal(const Matrix& m, int n) {
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            if (i != j && m[i][j] != 0.0)
-                return false;
-    return true;
-}
-
-/// Q[k][k] and Q[k + 1][k + 1] of propagateCovariance, the only elements of Q that mXY
-/// needs. With Ql and Qc diagonal every other term of the products is a zero, which
-/// leaves each sum as it is; so these elements are formed by the same operations in the
-/// same order as the full products form them, and come out the same to the bit:
-///   R = A⁻¹·B (sums over m in order), T = R·(−1),
-///   Q[i][i] = Σj (A⁻¹[i][j]·Ql[j][j])·A⁻¹[i][j] + Σj (T[i][j]·Qc[j][j])·T[i][j].
-/// Other conditions go through the full propagation.
-void pointVariances(Conditions& c, int k, double& qXX, double& qYY) {
-    if (!diagonal(c.Ql, c.n) || !diagonal(c.Qc, c.g)) {
-        Matrix Q;
-        propagateCovariance(c.A, c.B, c.Ql, c.Qc, c.n, c.g, Q);
-        qXX = Q[k][k];
-        qYY = Q[k + 1][k + 1];
-        return;
-    }
-    Matrix inv;
-    matInverse(c.A, inv, c.n);
-    double q[2] = {};
-    for (int r = 0; r < 2; ++r) {
-        const int i = k + r;
-        Real measured = 0.0;
-        for (int j = 0; j < c.n; ++j)
-            measured = Real((Real(inv[i][j]) * c.Ql[j][j]).value()) * inv[i][j] + measured;
-        Real given = 0.0;
-        for (int j = 0; j < c.g; ++j) {
-            Real sum = 0.0;
-            for (int m = 0; m < c.n; ++m)
-                sum = Real(inv[i][m]) * c.B[m][j] + sum;
-            const Real t = sum * -1.0;
-            given = Real((t * c.Qc[j][j]).value()) * t + given;
-        }
-        q[r] = (measured + given).value();
-    }
-    qXX = q[0];
-    qYY = q[1];
-}
-
 /// The values of row j (all nx nodes) into `out`.
-void computeRow(const TaskState& s, const Grid& g, int j, double* out) {
+void computeRow(const PointFourAccuracy& p, const Grid& g, int j, double* out) {
     const double X = g.X(j);
     for (int i = 0; i < g.nx; ++i)
-        out[i] = nodeValue(s, g.Y(i), X);
+        out[i] = p.at(g.Y(i), X);
 }
 
 /// Rows [first, last) into the map's values, on the calling thread.
-void computeRows(const TaskState& s, const Grid& g, int first, int last, double* values) {
+void computeRows(const PointFourAccuracy& p, const Grid& g, int first, int last, double* values) {
     const core::ScopedDomainHandler quiet(silent);
     for (int j = first; j < last; ++j)
-        computeRow(s, g, j, values + static_cast<std::size_t>(j) * static_cast<std::size_t>(g.nx));
+        computeRow(p, g, j, values + static_cast<std::size_t>(j) * static_cast<std::size_t>(g.nx));
+}
+
+/// The state's point 4 at many places; none has a value when the task has no map.
+PointFourAccuracy pointFour(const TaskState& s) {
+    static const observation::Network none;
+    return PointFourAccuracy(s, supported(s.task) ? tasks::task(s.task).network : none);
 }
 
 std::string millimetres(double metres) { return numtext::FormatFloat("0.0", metres * 1000.0); }
@@ -148,31 +104,7 @@ Grid figureGrid(const TaskState& s) {
     return g;
 }
 
-double nodeValue(const TaskState& state, double Y, double X) {
-    TaskState s = state;
-    s.Y4 = Y;
-    s.X4 = X;
-    try {
-        if (!supported(s.task))
-            return kNaN;
-        const observation::Network& net = tasks::task(s.task).network;
-        Conditions c;
-        conditionsOf(s, net, c);
-        // The block of point 4 in Q.
-        const int k = static_cast<int>(
-            2 * (std::find(net.sought.begin(), net.sought.end(), 4) - net.sought.begin()));
-        // Where the Compute command would run no accuracy step, the node stays blank.
-        if (figureCondition(s, net, c).degenerate())
-            return kNaN;
-        double qXX = 0, qYY = 0;
-        pointVariances(c, k, qXX, qYY);
-        // As the accuracy step forms mXY4.
-        const double m = fpu::sqrt((fpu::Real(qXX) + qYY) * 0.5).value();
-        return std::isfinite(m) ? m : kNaN;
-    } catch (const fpu::FloatError&) {
-        return kNaN;
-    }
-}
+double nodeValue(const TaskState& state, double Y, double X) { return pointFour(state).at(Y, X); }
 
 Map compute(const TaskState& s, const Grid& grid, unsigned threads) {
     Map map;
@@ -184,63 +116,44 @@ Map compute(const TaskState& s, const Grid& grid, unsigned threads) {
     map.mXY.assign(static_cast<std::size_t>(nx) * static_cast<std::size_t>(ny), kNaN);
 
     if (threads == 0)
-        threads = std::max(1u, std::thread::hardware_concurrency());
+        threads = pool::hardwareThreads();
     threads = std::min(threads, static_cast<unsigned>(std::max(ny, 1)));
     double* values = map.mXY.data();
-    if (threads <= 1) {
-        computeRows(s, map.grid, 0, ny, values);
-    } else {
-        // Interleaved bands of a few rows, so that the slow rows (near a danger circle or
-        // a given point) are shared out; each worker takes the next band when it is done.
-        const int band = std::max(1, ny / static_cast<int>(threads * 8));
-        int next = 0;
-        std::mutex lock;
-        std::exception_ptr failure;
-        const auto work = [&] {
-            const core::ScopedDomainHandler quiet(silent);
-            try {
-                for (;;) {
-                    int first = 0;
-                    {
-                        const std::lock_guard<std::mutex> guard(lock);
-                        if (next >= ny || failure)
-                            return;
-                        first = next;
-                        next += band;
-                    }
-                    computeRows(s, map.grid, first, std::min(first + band, ny), values);
-                }
-            } catch (...) {
-                const std::lock_guard<std::mutex> guard(lock);
-                if (!failure)
-                    failure = std::current_exception();
+    const PointFourAccuracy point = pointFour(s);
+    // Interleaved bands of a few rows, so that the slow rows (near a danger circle or a
+    // given point) are shared out; each thread takes the next band when it is done.
+    const int band =
+        threads <= 1 ? std::max(ny, 1) : std::max(1, ny / static_cast<int>(threads * 8));
+    const int bands = (ny + band - 1) / band;
+    // Each band's smallest value, its first node in row order.
+    struct Best {
+        double value = kNaN;
+        int i = 0, j = 0;
+    };
+    std::vector<Best> best(static_cast<std::size_t>(bands));
+    pool::run(bands, threads, [&](int k) {
+        const int first = k * band, last = std::min((k + 1) * band, ny);
+        computeRows(point, map.grid, first, last, values);
+        Best& b = best[static_cast<std::size_t>(k)];
+        for (int j = first; j < last; ++j)
+            for (int i = 0; i < nx; ++i) {
+                const double v = map.at(i, j);
+                if (!std::isnan(v) && (std::isnan(b.value) || v < b.value))
+                    b = {v, i, j};
             }
-        };
-        std::vector<std::thread> workers;
-        workers.reserve(threads - 1);
-        for (unsigned t = 1; t < threads; ++t)
-            workers.emplace_back(work);
-        work();
-        for (std::thread& w : workers)
-            w.join();
-        if (failure)
-            std::rethrow_exception(failure);
+    });
+    for (const Best& b : best) {
+        if (std::isnan(b.value) || (map.hasBest && !(b.value < map.bestMXY)))
+            continue;
+        map.hasBest = true;
+        map.bestMXY = b.value;
+        map.bestY = grid.Y(b.i);
+        map.bestX = grid.X(b.j);
     }
-
-    for (int j = 0; j < ny; ++j)
-        for (int i = 0; i < nx; ++i) {
-            const double v = map.at(i, j);
-            if (std::isnan(v) || (map.hasBest && !(v < map.bestMXY)))
-                continue;
-            map.hasBest = true;
-            map.bestMXY = v;
-            map.bestY = grid.Y(i);
-            map.bestX = grid.X(j);
-        }
 
     {
         const core::ScopedDomainHandler quiet(silent);
-        map.computedMXY = nodeValue(s, s.Y4, s.X4);
+        map.computedMXY = point.at(s.Y4, s.X4);
     }
 
     if (supported(s.task) && tasks::task(s.task).dangerCircle) {

@@ -7,14 +7,16 @@
 // (accuracy/accuracy.h) runs on that figure. The covariance recomputes every bearing and
 // distance from the coordinates, so the observations need not be recomputed: the value
 // at a node is exactly the mXY4 the accuracy step would give for a new point computed
-// there, mXY = √((qXX + qYY)/2). A node where the figure has no first-order mean error
-// (figureCondition, accuracy/accuracy.h: the new point within rounding of a given point,
-// on the danger circle, …), where the step faults or where it gives no number holds NaN.
+// there, mXY = √((qXX + qYY)/2). PointFourAccuracy forms once what does not move with
+// the node and gives that value bit for bit without allocating. A node where the figure
+// has no first-order mean error (figureCondition, accuracy/accuracy.h: the new point
+// within rounding of a given point, on the danger circle, …), where the step faults or
+// where it gives no number holds NaN.
 //
 // The nodes are independent, so the grid is split into bands of rows computed on
-// worker threads; the values do not depend on the number of threads. Each worker
-// silences the maths functions' domain reports for its own thread (the reports of a
-// map are no message for the user), and so does the calling thread while it computes.
+// worker threads (core/pool.h); the values do not depend on the number of threads. Each
+// worker silences the maths functions' domain reports for its own thread (the reports of
+// a map are no message for the user), and so does the calling thread while it computes.
 //
 // Coordinates in metres, Y before X; mXY in metres. Nothing here knows about Qt.
 #pragma once

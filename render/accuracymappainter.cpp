@@ -15,10 +15,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <thread>
 #include <utility>
 #include <vector>
 
+#include "core/pool.h"
 #include "geodesy/angles.h"
 
 namespace accuracymappainter {
@@ -55,60 +55,156 @@ constexpr double kFillReach = 2;
 double lineReach(double unit) { return unit + 2; }
 
 bool reaches(const QRectF& bounds, const QRectF& within, double margin) {
-    return within.isNull() || bounds.adjusted(-margin, -margin, margin, margin).intersects(within);
+    return bounds.adjusted(-margin, -margin, margin, margin).intersects(within);
 }
 
-/// What of it lands on pixels of `within` (everything when it is null): the pieces of a
-/// band that reach it (a piece adds nothing to the winding of a point outside its
-/// bounds) and the isolines that do, whole (a line's pixels depend on where it begins).
-Prepared prepare(const accuracymap::Contours& contours, const accuracymap::PlanTransform& t,
-                 double unit, const QRectF& within) {
-    Prepared prepared;
+QPolygonF pixels(const accuracymap::PlanTransform& t, const accuracymap::Polyline& line) {
     QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(line.size()));
+    for (const accuracymap::Point& p : line)
+        polygon.append(pixel(t, p));
+    return polygon;
+}
+
+/// Everything: the bands as filled paths and the isolines as polylines in pixels.
+Prepared prepare(const accuracymap::Contours& contours, const accuracymap::PlanTransform& t) {
+    Prepared prepared;
     for (const accuracymap::Band& band : contours.bands) {
         if (band.polygons.empty())
             continue;
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);
-        bool any = false;
         for (const accuracymap::Polyline& piece : band.polygons) {
-            if (!within.isNull() && !piece.empty()) {
-                // Rows follow X alone: a piece wholly above or below is passed over.
-                double low = piece.front().X, high = low;
-                for (const accuracymap::Point& p : piece) {
-                    low = std::min(low, p.X);
-                    high = std::max(high, p.X);
-                }
-                const double top = std::min(t.row(low), t.row(high));
-                const double bottom = std::max(t.row(low), t.row(high));
-                if (bottom + kFillReach < within.top() || top - kFillReach > within.bottom())
-                    continue;
-            }
-            polygon.clear();
-            polygon.reserve(static_cast<qsizetype>(piece.size()));
-            for (const accuracymap::Point& p : piece)
-                polygon.append(pixel(t, p));
-            if (!reaches(polygon.boundingRect(), within, kFillReach))
-                continue;
-            path.addPolygon(polygon);
+            path.addPolygon(pixels(t, piece));
             path.closeSubpath();
-            any = true;
         }
-        // The band's path as drawBands always filled it, also when no piece is left.
-        if (any || within.isNull())
-            prepared.fills.emplace_back(std::move(path), bandBrush(band));
+        prepared.fills.emplace_back(std::move(path), bandBrush(band));
     }
     for (const accuracymap::Isoline& isoline : contours.isolines)
-        for (const accuracymap::Polyline& l : isoline.lines) {
-            QPolygonF line;
-            line.reserve(static_cast<qsizetype>(l.size()));
-            for (const accuracymap::Point& p : l)
-                line.append(pixel(t, p));
-            if (reaches(line.boundingRect(), within, lineReach(unit)))
-                prepared.lines.push_back(std::move(line));
-        }
+        for (const accuracymap::Polyline& l : isoline.lines)
+            prepared.lines.push_back(pixels(t, l));
     return prepared;
 }
+
+/// The bands' pieces and the isolines in pixels, formed once for all the strips, with
+/// what of them lands on each strip's rows: the pieces of a band that reach it (a piece
+/// adds nothing to the winding of a point outside its bounds) and the isolines that do,
+/// whole (a line's pixels depend on where it begins).
+class PixelBands {
+public:
+    PixelBands(const accuracymap::Contours& contours, const accuracymap::PlanTransform& t,
+               const std::vector<QRectF>& strips, double unit, unsigned threads)
+        : strips_(strips) {
+        // Every band's points one after another, each piece from its first.
+        bands_.resize(contours.bands.size());
+        for (std::size_t b = 0; b < contours.bands.size(); ++b) {
+            const std::vector<accuracymap::Polyline>& pieces = contours.bands[b].polygons;
+            Band& band = bands_[b];
+            band.brush = bandBrush(contours.bands[b]);
+            band.first.resize(pieces.size() + 1);
+            std::size_t points = 0;
+            for (std::size_t k = 0; k < pieces.size(); ++k) {
+                band.first[k] = points;
+                points += pieces[k].size();
+            }
+            band.first[pieces.size()] = points;
+            band.points.resize(points);
+            for (std::size_t k = 0; k < pieces.size(); k += kChunk)
+                chunks_.push_back({b, k, std::min(k + kChunk, pieces.size()), {}});
+        }
+        const std::size_t chunkCount = chunks_.size();
+        for (const accuracymap::Isoline& isoline : contours.isolines)
+            for (const accuracymap::Polyline& l : isoline.lines)
+                lines_.push_back({&l, {}, {}});
+        std::vector<double> tops;
+        for (const QRectF& r : strips_)
+            tops.push_back(r.top());
+        pool::run(static_cast<int>(chunkCount + lines_.size()), threads, [&](int job) {
+            const auto j = static_cast<std::size_t>(job);
+            if (j >= chunkCount) {
+                Line& line = lines_[j - chunkCount];
+                line.polygon = pixels(t, *line.source);
+                const QRectF bounds = line.polygon.boundingRect();
+                for (std::size_t k = 0; k < strips_.size(); ++k)
+                    line.strips.push_back(reaches(bounds, strips_[k], lineReach(unit)));
+                return;
+            }
+            Chunk& c = chunks_[j];
+            const std::vector<accuracymap::Polyline>& pieces = contours.bands[c.band].polygons;
+            Band& band = bands_[c.band];
+            c.strips.resize(strips_.size());
+            QPolygonF polygon;
+            for (std::size_t k = c.from; k < c.to; ++k) {
+                QPointF* out = band.points.data() + band.first[k];
+                for (const accuracymap::Point& p : pieces[k])
+                    *out++ = pixel(t, p);
+                const QRectF bounds = piece(band, k, polygon).boundingRect();
+                // The strips whose rows come near the piece's.
+                const auto first =
+                    std::upper_bound(tops.begin(), tops.end(), bounds.top() - kFillReach - 1);
+                for (auto s = first == tops.begin() ? first : first - 1;
+                     s != tops.end() && *s <= bounds.bottom() + kFillReach + 1; ++s) {
+                    const auto strip = static_cast<std::size_t>(s - tops.begin());
+                    if (reaches(bounds, strips_[strip], kFillReach))
+                        c.strips[strip].push_back(k);
+                }
+            }
+        });
+    }
+
+    /// What lands on strip k's rows.
+    Prepared within(std::size_t strip) const {
+        Prepared prepared;
+        QPolygonF polygon;
+        std::size_t c = 0;
+        for (const Band& band : bands_) {
+            QPainterPath path;
+            path.setFillRule(Qt::WindingFill);
+            bool any = false;
+            for (; c < chunks_.size() && &bands_[chunks_[c].band] == &band; ++c)
+                for (const std::size_t k : chunks_[c].strips[strip]) {
+                    path.addPolygon(piece(band, k, polygon));
+                    path.closeSubpath();
+                    any = true;
+                }
+            if (any)
+                prepared.fills.emplace_back(std::move(path), band.brush);
+        }
+        for (const Line& line : lines_)
+            if (line.strips[strip])
+                prepared.lines.push_back(line.polygon);
+        return prepared;
+    }
+
+private:
+    static constexpr std::size_t kChunk = 4096; // pieces formed at once
+    struct Band {
+        QBrush brush;
+        std::vector<QPointF> points;
+        std::vector<std::size_t> first; ///< of each piece, and the end
+    };
+    /// Pieces [from, to) of a band, and those of them that reach each strip.
+    struct Chunk {
+        std::size_t band, from, to;
+        std::vector<std::vector<std::size_t>> strips;
+    };
+    struct Line {
+        const accuracymap::Polyline* source;
+        QPolygonF polygon;
+        std::vector<bool> strips; ///< whether it reaches each strip
+    };
+    /// The piece's points into `polygon`, which keeps its memory from piece to piece.
+    static const QPolygonF& piece(const Band& band, std::size_t k, QPolygonF& polygon) {
+        const QPointF* from = band.points.data() + band.first[k];
+        polygon.resize(static_cast<qsizetype>(band.first[k + 1] - band.first[k]));
+        std::copy(from, from + polygon.size(), polygon.data());
+        return polygon;
+    }
+    std::vector<QRectF> strips_;
+    std::vector<Band> bands_;
+    std::vector<Chunk> chunks_; ///< in band order
+    std::vector<Line> lines_;
+};
 
 /// Draws what was prepared.
 void paint(QPainter& painter, const Prepared& prepared, double unit) {
@@ -132,7 +228,7 @@ void paint(QPainter& painter, const Prepared& prepared, double unit) {
 
 void drawBands(QPainter& painter, const accuracymap::Contours& contours,
                const accuracymap::PlanTransform& t, double unit) {
-    paint(painter, prepare(contours, t, unit, QRectF()), unit);
+    paint(painter, prepare(contours, t), unit);
 }
 
 void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Contours& contours,
@@ -142,7 +238,7 @@ void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Cont
         return;
     const int rows = image.height();
     if (threads == 0)
-        threads = std::max(1u, std::thread::hardware_concurrency());
+        threads = pool::hardwareThreads();
     // Strips of at least 32 rows, at most one per thread.
     const int strips = std::clamp(rows / 32, 1, static_cast<int>(threads));
     uchar* bits = image.bits(); // detached here, before the strips share its memory
@@ -153,8 +249,14 @@ void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Cont
         row = QImage(image.width(), 1, image.format());
         row.fill(*background);
     }
+    std::vector<QRectF> stripRows;
+    for (int k = 0; k < strips; ++k) {
+        const int from = rows * k / strips, to = rows * (k + 1) / strips;
+        stripRows.emplace_back(0, from / ratio, image.width() / ratio, (to - from) / ratio);
+    }
+    const PixelBands pixelBands(contours, t, stripRows, unit, threads);
     const auto lineBytes = static_cast<std::size_t>(image.bytesPerLine());
-    const auto strip = [&](int k) {
+    pool::run(strips, threads, [&](int k) {
         const int from = rows * k / strips, to = rows * (k + 1) / strips;
         if (background)
             for (int y = from; y < to; ++y)
@@ -166,19 +268,11 @@ void drawBandsOnImage(QImage& image, const QRectF& clip, const accuracymap::Cont
         QImage view(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
         view.setDevicePixelRatio(ratio);
         QPainter painter(&view);
-        const QRectF rowsOf(0, from / ratio, image.width() / ratio, (to - from) / ratio);
-        painter.setClipRect(rowsOf);
+        painter.setClipRect(stripRows[static_cast<std::size_t>(k)]);
         painter.setClipRect(clip, Qt::IntersectClip);
         // Paths of its own: a path keeps caches that one painter at a time may fill.
-        paint(painter, prepare(contours, t, unit, rowsOf), unit);
-    };
-    std::vector<std::thread> workers;
-    workers.reserve(static_cast<std::size_t>(strips - 1));
-    for (int k = 1; k < strips; ++k)
-        workers.emplace_back(strip, k);
-    strip(0);
-    for (std::thread& w : workers)
-        w.join();
+        paint(painter, pixelBands.within(static_cast<std::size_t>(k)), unit);
+    });
 }
 
 void drawDangerCircle(QPainter& painter, const accuracymap::Map& map,

@@ -52,7 +52,11 @@ Picture picture(const TaskState& state, const accuracymap::PlanTransform& t, con
     p.map = accuracymap::compute(state, grid, threads);
     p.contours = accuracymap::contour(p.map, p.levels, threads);
     p.window = window;
-    p.bands = QImage(window * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    // On an opaque background the picture is opaque too, and drawing it on the window
+    // is a copy of its rows.
+    p.bands = QImage(window * pixelRatio, background.alpha() == 255
+                                              ? QImage::Format_RGB32
+                                              : QImage::Format_ARGB32_Premultiplied);
     p.bands.setDevicePixelRatio(pixelRatio);
     // Filled by the strips, each its own rows.
     accuracymappainter::drawBandsOnImage(p.bands, region, p.contours, t, 1, threads, background);

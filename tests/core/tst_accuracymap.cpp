@@ -97,6 +97,8 @@ class TestAccuracyMap : public QObject {
 private slots:
     void nodeValueIsTheAccuracyStep_data();
     void nodeValueIsTheAccuracyStep();
+    void everyNodeIsTheAccuracyStep_data();
+    void everyNodeIsTheAccuracyStep();
     void threadsGiveTheSameMap();
     void threadsGiveTheSameContours();
     void gridCoversTheRegion();
@@ -170,6 +172,61 @@ void TestAccuracyMap::nodeValueIsTheAccuracyStep() {
                                 .arg(map.at(n[0], n[1]), 0, 'g', 17)
                                 .arg(measured.mXY4, 0, 'g', 17)));
     }
+}
+
+void TestAccuracyMap::everyNodeIsTheAccuracyStep_data() {
+    QTest::addColumn<TaskState>("state");
+    TaskState hansen = base(6);
+    hansen.Y5 = 1600;
+    hansen.X5 = 1800;
+    QTest::newRow("polar") << base(1);
+    QTest::newRow("bearings") << base(2);
+    QTest::newRow("angles") << base(3);
+    QTest::newRow("distances") << base(4);
+    QTest::newRow("resection") << base(5);
+    QTest::newRow("hansen") << hansen;
+    TaskState together = base(3);
+    together.Y2 = together.Y1;
+    together.X2 = together.X1;
+    QTest::newRow("angles, points 1 and 2 on each other") << together;
+}
+
+// Every node of a grid whose nodes lie on the given points (and on point 5 of Hansen's
+// problem), and so on the lines through them parallel to the axes: the map holds, bit
+// for bit, the mXY4 of the accuracy step for a new point there, and no value where the
+// Compute command runs no accuracy step or the step faults.
+void TestAccuracyMap::everyNodeIsTheAccuracyStep() {
+    QFETCH(TaskState, state);
+    const core::ScopedDomainHandler quiet([](const char*, const char*) {});
+    const accuracymap::Grid g = grid(900, 1700, 50, 25, 15);
+    const accuracymap::Map map = accuracymap::compute(state, g, 1);
+    const observation::Network& net = tasks::task(state.task).network;
+    int values = 0;
+    for (int j = 0; j < g.ny; ++j)
+        for (int i = 0; i < g.nx; ++i) {
+            TaskState s = state;
+            s.Y4 = g.Y(i);
+            s.X4 = g.X(j);
+            double expected = kNaN;
+            try {
+                if (!figureCondition(s, net).degenerate()) {
+                    accuracyStep(s);
+                    if (std::isfinite(s.mXY4))
+                        expected = s.mXY4;
+                }
+            } catch (const fpu::FloatError&) {
+            }
+            values += !std::isnan(expected);
+            const double v = map.at(i, j);
+            QVERIFY2(v == expected || (std::isnan(v) && std::isnan(expected)),
+                     qPrintable(QStringLiteral("node %1 %2: %3 against %4")
+                                    .arg(i)
+                                    .arg(j)
+                                    .arg(v, 0, 'g', 17)
+                                    .arg(expected, 0, 'g', 17)));
+        }
+    // A figure of given points apart has values nearly everywhere.
+    QCOMPARE(values > g.nx * g.ny / 2, state.X2 != state.X1);
 }
 
 void TestAccuracyMap::threadsGiveTheSameMap() {
