@@ -391,16 +391,6 @@ void THlavne::setInputText(const std::string& name, const QString& text) {
 }
 
 void THlavne::setUpTables() {
-    // The options' lists, from the catalogue; a new choice makes the results stale.
-    for (const tasks::Task& t : tasks::all())
-        for (const tasks::Option& o : t.options)
-            if (auto* box = findChild<QComboBox*>(QLatin1String(o.field))) {
-                box->clear();
-                for (const char* choice : o.choices)
-                    box->addItem(QString::fromUtf8(choice));
-                box->setToolTip(QString::fromUtf8(o.meaning));
-                connect(box, &QComboBox::currentIndexChanged, this, [this] { markResultsStale(); });
-            }
     for (const tasks::Task& t : tasks::all()) {
         if (!t.hasTable())
             continue;
@@ -421,15 +411,16 @@ void THlavne::setUpTables() {
         // Enter on a cell that is not being edited computes, as in the fields.
         connect(table, &QTableWidget::activated, this,
                 [this] { platform::guarded([this] { bt_ratajClick(); }); });
-        // A typed cell makes the results shown an answer to something else.
+        const std::string count = tasks::rowCountField(t.table);
+        setInputText(count, QString::fromStdString(exercise::startTexts().at(count)));
+        // A typed cell makes the results shown an answer to something else; the cells the
+        // start fills in do not.
         connect(table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
             if (item->flags() & Qt::ItemIsEditable)
                 markResultsStale();
         });
-        const std::string count = tasks::rowCountField(t.table);
-        setInputText(count, QString::fromStdString(exercise::startTexts().at(count)));
     }
-    // The options' combo boxes take their choices from the catalogue.
+    // The options' lists, from the catalogue; a new choice makes the results stale.
     for (const tasks::Task& t : tasks::all())
         for (const tasks::Option& o : t.options) {
             auto* box = findChild<QComboBox*>(QLatin1String(o.field));
