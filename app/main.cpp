@@ -11,11 +11,13 @@
 #include "platform/qt/application.h"
 #include "platform/qt/benchstart.h"
 #include "platform/qt/messages.h"
+#include "platform/regexthreads.h"
 #include "platform/userlocale.h"
 
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    platform::matchRegularExpressionsWithoutJit(); // the worker threads end cleanly
     platform::Application app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("suradnice"));
     QCoreApplication::setApplicationName(QStringLiteral("suradnice"));

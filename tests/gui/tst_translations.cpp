@@ -133,9 +133,12 @@ private slots:
 };
 
 void TestTranslations::initTestCase() {
-    // The runs of the three languages keep settings of their own.
+    // The runs of the three languages keep settings of their own. Without an
+    // organization Windows keeps no settings: the registry's key is under its name.
+    QCoreApplication::setOrganizationName(QStringLiteral("suradnice-test"));
     QCoreApplication::setApplicationName(QStringLiteral("tst_translations_") + testLanguage());
     QSettings().clear();
+    QCOMPARE(QSettings().status(), QSettings::NoError);
     QVERIFY2(language::install(testLanguage()), qPrintable(language::folders().join(", ")));
     QCOMPARE(language::installed(), testLanguage());
     platform::setMessageInterceptor(
@@ -278,9 +281,6 @@ void TestTranslations::nothingCutOff() {
 }
 
 void TestTranslations::languageKeptInTheSettings() {
-    // Under Wine the choice does not read back from the settings yet (an open fault).
-    if (QSysInfo::kernelType() == QLatin1String("winnt"))
-        QSKIP("the language choice does not read back from the settings under Wine");
     THlavne hlavne;
     QList<platform::MessageRequest> boxes;
     platform::setMessageInterceptor([&](const platform::MessageRequest& r) {

@@ -15,6 +15,7 @@
 
 #include "core/translate.h"
 #include "files/language.h"
+#include "platform/regexthreads.h"
 #include "platform/stdstreams.h"
 #include "tools/batch/batch.h"
 #include "tools/batch/check.h"
@@ -72,7 +73,8 @@ Request read(const QStringList& arguments) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    platform::useBinaryStandardStreams(); // the same bytes as on Linux
+    platform::matchRegularExpressionsWithoutJit(); // the worker threads end cleanly
+    platform::useBinaryStandardStreams();          // the same bytes as on Linux
     QCoreApplication::setApplicationName(QStringLiteral("suradnice-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SURADNICE_VERSION));
     QStringList arguments;
