@@ -860,7 +860,16 @@ void writeKey(QIODevice& device, const std::vector<classwork::Generated>& exerci
         device, QCoreApplication::translate("classsheets", "Kľúč cvičení"), pdfdocument::a4Layout(),
         pdfdocument::kTextResolution, [&](QPdfWriter& pdf) {
             KeyPages pages(pdf);
-            std::size_t next = 0;
+            // A table's rows, an exercise's at a time.
+            const auto rowsBy = [&](auto rowsOf) {
+                return [&, rowsOf, next = std::size_t{0}](std::vector<QStringList>& rows) mutable {
+                    if (next >= exercises.size())
+                        return false;
+                    const classwork::Generated& g = exercises[next++];
+                    rows = rowsOf(g, recordOf(g, count));
+                    return true;
+                };
+            };
             using Kind = KeyPages::Column::Kind;
             const bool named = hasRoster(exercises);
             const auto has = [&](auto member) {
@@ -873,26 +882,18 @@ void writeKey(QIODevice& device, const std::vector<classwork::Generated>& exerci
             if (has(&tasks::Task::newPoints)) {
                 const QString word = QStringLiteral("hansen"),
                               number = QStringLiteral("-1234567.8901");
-                pages.table(
-                    QCoreApplication::translate("classsheets", "Kľúč – výsledky cvičení"),
-                    overviewHeader(),
-                    {{Kind::Number, QString()},
-                     {Kind::Name, QString()},
-                     {Kind::Word, word},
-                     {Kind::Word, word},
-                     {Kind::Value, number},
-                     {Kind::Value, number},
-                     {Kind::Value, number},
-                     {Kind::Value, number},
-                     {Kind::Value, number}},
-                    [&](std::vector<QStringList>& rows) {
-                        if (next >= exercises.size())
-                            return false;
-                        const classwork::Generated& g = exercises[next++];
-                        rows = overviewRows(g, recordOf(g, count));
-                        return true;
-                    },
-                    named);
+                pages.table(QCoreApplication::translate("classsheets", "Kľúč – výsledky cvičení"),
+                            overviewHeader(),
+                            {{Kind::Number, QString()},
+                             {Kind::Name, QString()},
+                             {Kind::Word, word},
+                             {Kind::Word, word},
+                             {Kind::Value, number},
+                             {Kind::Value, number},
+                             {Kind::Value, number},
+                             {Kind::Value, number},
+                             {Kind::Value, number}},
+                            rowsBy(overviewRows), named);
             }
             if (has(&tasks::Task::values)) {
                 QString task, label;
@@ -903,24 +904,15 @@ void writeKey(QIODevice& device, const std::vector<classwork::Generated>& exerci
                         if (QString::fromUtf8(v.label).size() > label.size())
                             label = QString::fromUtf8(v.label);
                 }
-                next = 0;
-                pages.table(
-                    QCoreApplication::translate("classsheets", "Kľúč – vypočítané hodnoty"),
-                    valuesHeader(),
-                    {{Kind::Number, QString()},
-                     {Kind::Name, QString()},
-                     {Kind::Word, task},
-                     {Kind::Word, label},
-                     {Kind::Value, QStringLiteral("399.999999 gon")},
-                     {Kind::Value, QStringLiteral("399.999999 gon")}},
-                    [&](std::vector<QStringList>& rows) {
-                        if (next >= exercises.size())
-                            return false;
-                        const classwork::Generated& g = exercises[next++];
-                        rows = valueRows(g, recordOf(g, count));
-                        return true;
-                    },
-                    named);
+                pages.table(QCoreApplication::translate("classsheets", "Kľúč – vypočítané hodnoty"),
+                            valuesHeader(),
+                            {{Kind::Number, QString()},
+                             {Kind::Name, QString()},
+                             {Kind::Word, task},
+                             {Kind::Word, label},
+                             {Kind::Value, QStringLiteral("399.999999 gon")},
+                             {Kind::Value, QStringLiteral("399.999999 gon")}},
+                            rowsBy(valueRows), named);
             }
             for (std::size_t i = 0; i < exercises.size(); ++i) {
                 const auto [lead, protocol] = keyEntry(exercises[i], count);

@@ -175,16 +175,7 @@ void TestAccuracyMap::nodeValueIsTheAccuracyStep() {
 }
 
 void TestAccuracyMap::everyNodeIsTheAccuracyStep_data() {
-    QTest::addColumn<TaskState>("state");
-    TaskState hansen = base(6);
-    hansen.Y5 = 1600;
-    hansen.X5 = 1800;
-    QTest::newRow("polar") << base(1);
-    QTest::newRow("bearings") << base(2);
-    QTest::newRow("angles") << base(3);
-    QTest::newRow("distances") << base(4);
-    QTest::newRow("resection") << base(5);
-    QTest::newRow("hansen") << hansen;
+    nodeValueIsTheAccuracyStep_data();
     TaskState together = base(3);
     together.Y2 = together.Y1;
     together.X2 = together.X1;
