@@ -39,6 +39,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The popup, made when first asked for, is at least wide enough for a point's
+        // number and its coordinates' start, however narrow the field.
+        if (event->type() == QEvent::Show)
+            if (auto* view = qobject_cast<QAbstractItemView*>(watched))
+                view->setMinimumWidth(120);
         // Only a key press asks for the popup: asked during its making, it would be made
         // again.
         if (event->type() == QEvent::KeyPress && watched == popup()) {
@@ -69,7 +74,6 @@ public:
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->setCompletionMode(QCompleter::PopupCompletion);
         completer->setObjectName(QStringLiteral("completerRiadku"));
-        completer->popup()->setMinimumWidth(120);
         edit->setCompleter(completer);
         const int row = index.row();
         const auto chosen = chosen_;
@@ -100,7 +104,6 @@ void THlavne::setUpPointList() {
         completer->setCaseSensitivity(Qt::CaseInsensitive);
         completer->setCompletionMode(QCompleter::PopupCompletion);
         completer->setObjectName(QStringLiteral("completer%1").arg(i + 1));
-        completer->popup()->setMinimumWidth(120);
         QLineEdit* name = field(given[i].nameField);
         name->setCompleter(completer);
         const int index = static_cast<int>(i);

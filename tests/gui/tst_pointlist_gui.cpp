@@ -63,6 +63,7 @@ void choose(QLineEdit* edit, const QString& start) {
     QTest::keyClicks(edit, start);
     QAbstractItemView* popup = edit->completer()->popup();
     QTRY_VERIFY(popup->isVisible());
+    QVERIFY(popup->width() >= 120);
     QTest::keyClick(popup, Qt::Key_Down);
     QTest::keyClick(popup, Qt::Key_Return);
 }
