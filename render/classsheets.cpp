@@ -8,12 +8,10 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QThread>
 #include <atomic>
 #include <cmath>
@@ -675,18 +673,7 @@ namespace {
 /// (render/protocolpages.h), the pages' numbers at their feet.
 class KeyPages : public protocolpages::Surface {
 public:
-    explicit KeyPages(QPdfWriter& pdf) : pdf_(pdf), painter_(&pdf) {
-        // The table's margins: 2 cm, of the screen's resolution scaled to the writer's,
-        // as Qt's printed text documents take them.
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        const double sourceX = std::round(screen ? screen->logicalDotsPerInchX() : 100);
-        const double sourceY = std::round(screen ? screen->logicalDotsPerInchY() : 100);
-        marginX_ = static_cast<int>((2 / 2.54) * sourceX);
-        marginY_ = static_cast<int>((2 / 2.54) * sourceY);
-        scaleX_ = pdf.logicalDpiX() / sourceX;
-        scaleY_ = pdf.logicalDpiY() / sourceY;
-        body_ = QRectF(0, 0, pdf.width(), pdf.height());
-    }
+    explicit KeyPages(QPdfWriter& pdf) : pdf_(pdf), painter_(&pdf) {}
 
     QPaintDevice& device() override { return pdf_; }
     QPainter& painter() override { return painter_; }
@@ -718,8 +705,7 @@ public:
         const auto kindOf = [&](int c) { return kinds[static_cast<std::size_t>(c)].kind; };
         const auto isName = [&](int c) { return kindOf(c) == Kind::Name; };
         const double mm = pdf_.logicalDpiY() / 25.4;
-        const QRectF inner = body_.adjusted(marginX_ * scaleX_, marginY_ * scaleY_,
-                                            -marginX_ * scaleX_, -marginY_ * scaleY_);
+        const QRectF inner = protocolpages::body(pdf_);
         // The columns as wide as their widest texts, the student's name what is left; a
         // table wider than the page in a smaller font.
         std::vector<int> columns;
@@ -831,25 +817,10 @@ private:
             pdf_.newPage();
         ++pages_;
     }
-    void finishPage() { numberPage(QGuiApplication::font()); }
-    void numberPage(const QFont& font) {
-        painter_.save();
-        painter_.setClipping(false);
-        painter_.setFont(font);
-        const QString number = QString::number(pages_);
-        const QPointF at(body_.width() - marginX_ * scaleX_,
-                         body_.height() - marginY_ * scaleY_ + QFontMetrics(font, &pdf_).ascent() +
-                             5 * pdf_.logicalDpiY() / 72.0);
-        painter_.drawText(qRound(at.x() - painter_.fontMetrics().horizontalAdvance(number)),
-                          qRound(at.y()), number);
-        painter_.restore();
-    }
+    void finishPage() { protocolpages::drawPageNumber(painter_, pdf_, pages_); }
 
     QPdfWriter& pdf_;
     QPainter painter_;
-    QRectF body_;
-    int marginX_ = 0, marginY_ = 0;
-    double scaleX_ = 1, scaleY_ = 1;
     int pages_ = 0;
 };
 

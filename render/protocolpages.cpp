@@ -106,13 +106,16 @@ QStringList wrapped(const QString& text, Advances& advance, double width) {
     return lines;
 }
 
+/// The body's margin inside the device's printable area: 2 cm, in whole pixels.
+double frameOf(const QPaintDevice& device) { return std::floor(2 / 2.54 * device.logicalDpiY()); }
+
 class Pages {
 public:
     Pages(Surface& surface, bool numbered)
         : surface_(surface), device_(surface.device()), numbered_(numbered) {
         // Device pixels, in which Qt's text document lays out its printed pages too.
         pt_ = device_.logicalDpiY() / 72.0;
-        frame_ = std::floor(2 / 2.54 * device_.logicalDpiY());
+        frame_ = frameOf(device_);
         width_ = device_.width();
         height_ = device_.height();
         base_.setFamily(QStringLiteral("sans-serif"));
@@ -228,9 +231,8 @@ public:
         const double tableLeft = left_ + (kTableIndent + kBorder / 2) * pt_;
         const double tableRight = x - (2 * kPadX - kBorder / 2) * pt_;
 
-        place(Kind::Table, 0);
-        bool first = true;
-        const auto row = [&](const std::vector<QString>& texts, bool header) {
+        // A row's texts in the lines of its cells, and its height.
+        const auto linesOf = [&](const std::vector<QString>& texts, bool header) {
             std::vector<QStringList> lines(n);
             int count = 1;
             for (std::size_t j = 0; j < n; ++j) {
@@ -239,7 +241,21 @@ public:
                                : QStringList{texts[j]};
                 count = std::max(count, static_cast<int>(lines[j].size()));
             }
-            const double height = count * line(plain.metrics()) + kRowExtra * pt_;
+            return std::make_pair(lines, count * line(plain.metrics()) + kRowExtra * pt_);
+        };
+        std::vector<QString> headerTexts;
+        for (const std::string& h : t.header)
+            headerTexts.push_back(QString::fromStdString(h));
+        // The header row goes to the next page with the first row, never alone.
+        double lead = 0;
+        if (hasHeader)
+            lead += linesOf(headerTexts, true).second;
+        if (!cells.empty())
+            lead += linesOf(cells.front(), false).second;
+        place(Kind::Table, lead);
+        bool first = true;
+        const auto row = [&](const std::vector<QString>& texts, bool header) {
+            const auto [lines, height] = linesOf(texts, header);
             if (!first && y_ + height > bottom_) {
                 newPage();
                 y_ = top_;
@@ -271,12 +287,8 @@ public:
             }
             y_ += height;
         };
-        if (hasHeader) {
-            std::vector<QString> texts;
-            for (const std::string& h : t.header)
-                texts.push_back(QString::fromStdString(h));
-            row(texts, true);
-        }
+        if (hasHeader)
+            row(headerTexts, true);
         for (const auto& texts : cells)
             row(texts, false);
         last_ = Kind::Table;
@@ -310,18 +322,7 @@ private:
         surface_.newPage();
         ++page_;
     }
-    /// The page's number at its foot, right-aligned with the body, in the application's
-    /// font as Qt's printed documents write it.
-    void pageNumber() {
-        const QFont font = QGuiApplication::font();
-        const QFontMetricsF metrics(font, &device_);
-        const QString number = QString::number(page_);
-        painter().setFont(font);
-        painter().setPen(Qt::black);
-        painter().drawText(QPointF(width_ - frame_ - metrics.horizontalAdvance(number),
-                                   height_ - frame_ + metrics.ascent() + 5 * pt_),
-                           number);
-    }
+    void pageNumber() { drawPageNumber(painter(), device_, page_); }
 
     QPainter& painter() { return surface_.painter(); }
 
@@ -339,6 +340,26 @@ private:
 };
 
 } // namespace
+
+QRectF body(const QPaintDevice& device) {
+    const double frame = frameOf(device);
+    return QRectF(frame, frame, device.width() - 2 * frame, device.height() - 2 * frame);
+}
+
+void drawPageNumber(QPainter& painter, const QPaintDevice& device, int number) {
+    const QFont font = QGuiApplication::font();
+    const QFontMetricsF metrics(font, &device);
+    const QString text = QString::number(number);
+    const QRectF inner = body(device);
+    painter.save();
+    painter.setClipping(false);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPointF(inner.right() - metrics.horizontalAdvance(text),
+                             inner.bottom() + metrics.ascent() + 5 * device.logicalDpiY() / 72.0),
+                     text);
+    painter.restore();
+}
 
 void print(Surface& surface, const protocol::Document& document, const Lead& lead, bool numbered) {
     Pages pages(surface, numbered);

@@ -10,6 +10,7 @@
 
 #include "teaching/protocol.h"
 
+#include <QRectF>
 #include <string>
 
 class QPagedPaintDevice;
@@ -38,6 +39,14 @@ struct Lead {
     std::string paragraph;
     std::string preformatted;
 };
+
+/// A page's body, where print() lays out the blocks: 2 cm inside the device's printable
+/// area, in its pixels.
+QRectF body(const QPaintDevice& device);
+
+/// The page's number at its foot, right-aligned with the body, in the application's font
+/// as Qt's printed documents write it; the painter's state is left as it was.
+void drawPageNumber(QPainter& painter, const QPaintDevice& device, int number);
 
 /// The protocol on the surface's pages, the first one begun already, after its lead;
 /// with `numbered`, each page's number (from 1) at its foot.

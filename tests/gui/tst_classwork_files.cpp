@@ -15,7 +15,9 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <memory>
 
 #include "app/Kontrola.h"
@@ -86,24 +88,62 @@ QString pdfText(const QByteArray& pdf, const QStringList& options = {}) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-/// Per page of a PDF of A4 pages, the words below its body (the page's foot: 15 mm of
-/// margin and 2 cm below the body), as pdftotext places them.
-std::vector<QStringList> footWords(const QByteArray& pdf) {
+/// A word of a PDF where pdftotext places it, in points from the page's top left.
+struct PlacedWord {
+    double x = 0, y = 0;
+    QString text;
+};
+
+/// A page of a PDF of A4 pages: its words, and where its body ends (15 mm of margin and
+/// 2 cm above the paper's foot).
+struct PlacedPage {
+    double bottom = 0;
+    std::vector<PlacedWord> words;
+};
+
+std::vector<PlacedPage> placedPages(const QByteArray& pdf) {
     static const QRegularExpression page(
         QStringLiteral("<page width=\"[0-9.]+\" height=\"([0-9.]+)\">")),
-        word(QStringLiteral("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
-    std::vector<QStringList> feet;
-    double bottom = 0;
+        word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    std::vector<PlacedPage> pages;
     for (const QString& line : pdfText(pdf, {"-bbox"}).split('\n')) {
-        if (const QRegularExpressionMatch m = page.match(line); m.hasMatch()) {
-            bottom = m.captured(1).toDouble() - (15 + 20) / 25.4 * 72;
-            feet.emplace_back();
-        } else if (const QRegularExpressionMatch w = word.match(line);
-                   w.hasMatch() && !feet.empty() && w.captured(1).toDouble() > bottom + 1) {
-            feet.back() << w.captured(2);
-        }
+        if (const QRegularExpressionMatch m = page.match(line); m.hasMatch())
+            pages.push_back({m.captured(1).toDouble() - (15 + 20) / 25.4 * 72, {}});
+        else if (const QRegularExpressionMatch w = word.match(line); w.hasMatch() && !pages.empty())
+            pages.back().words.push_back(
+                {w.captured(1).toDouble(), w.captured(2).toDouble(), w.captured(3)});
+    }
+    return pages;
+}
+
+/// Per page, the words below its body: its number.
+std::vector<QStringList> footWords(const QByteArray& pdf) {
+    std::vector<QStringList> feet;
+    for (const PlacedPage& p : placedPages(pdf)) {
+        feet.emplace_back();
+        for (const PlacedWord& w : p.words)
+            if (w.y > p.bottom + 1)
+                feet.back() << w.text;
     }
     return feet;
+}
+
+/// The words of a page's lowest line of its body, from left to right.
+QString lowestLine(const PlacedPage& p) {
+    double lowest = -1;
+    for (const PlacedWord& w : p.words)
+        if (w.y <= p.bottom + 1)
+            lowest = std::max(lowest, w.y);
+    std::vector<PlacedWord> line;
+    for (const PlacedWord& w : p.words)
+        if (w.y <= p.bottom + 1 && std::abs(w.y - lowest) < 1)
+            line.push_back(w);
+    std::sort(line.begin(), line.end(),
+              [](const PlacedWord& l, const PlacedWord& r) { return l.x < r.x; });
+    QStringList texts;
+    for (const PlacedWord& w : line)
+        texts << w.text;
+    return texts.join(' ');
 }
 
 /// The words of a PDF's text.
@@ -459,6 +499,42 @@ private slots:
             }
         }
         QVERIFY(values >= 3);
+    }
+
+    // A table's header row never ends a page: it goes to the next one with the table's
+    // first row.
+    void tableHeaderNeverEndsAPage() {
+        if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+            QSKIP("pdftotext (poppler-utils) is not installed");
+        classwork::Settings s;
+        for (const char* key : {"rajon", "nazad"})
+            for (const tasks::Task& t : tasks::all())
+                if (QLatin1String(t.stateKey) == QLatin1String(key))
+                    s.counts.emplace_back(t.code, 12);
+        s.accuracy = true;
+        s.seed = 4;
+        const std::vector<classwork::Generated> exercises = classwork::generate(s);
+        const int count = static_cast<int>(exercises.size());
+        QStringList headers;
+        for (const auto& entry : classsheets::key(exercises, count).exercises)
+            for (const protocol::Section& section : entry.second.sections)
+                for (const protocol::Block& b : section.blocks)
+                    if (b.kind == protocol::Block::Kind::Table)
+                        for (const protocol::TablePart& part : protocol::tableParts(b)) {
+                            QStringList words;
+                            for (const std::string& h : part.table.header)
+                                words << QString::fromStdString(h).split(
+                                    QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+                            headers << words.join(' ');
+                        }
+        QVERIFY(
+            headers.contains(QStringLiteral("meraná veličina zadaná vypočítaná rozdiel jednotka")));
+        const std::vector<PlacedPage> pages = placedPages(classsheets::keyPdf(exercises, count));
+        QVERIFY(pages.size() > exercises.size());
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            QVERIFY2(
+                !headers.contains(lowestLine(pages[i])),
+                qPrintable(QStringLiteral("page %1: %2").arg(i + 1).arg(lowestLine(pages[i]))));
     }
 
     // The key holds each exercise's protocol whole: the exercise's heading begins a page,
