@@ -146,6 +146,19 @@ QString lowestLine(const PlacedPage& p) {
     return texts.join(' ');
 }
 
+/// A class's settings with its counts of exercises per task as generate's --task takes
+/// them: "rajon=2,hansen=1".
+classwork::Settings classOf(const QString& counts) {
+    classwork::Settings s;
+    for (const QString& item : counts.split(',')) {
+        const QStringList kv = item.split('=');
+        for (const tasks::Task& t : tasks::all())
+            if (kv[0] == QLatin1String(t.stateKey))
+                s.counts.emplace_back(t.code, kv[1].toInt());
+    }
+    return s;
+}
+
 /// The words of a PDF's text.
 QStringList pdfWords(const QByteArray& pdf) {
     return pdfText(pdf).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
@@ -403,13 +416,7 @@ private slots:
         QFETCH(char, separator);
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        classwork::Settings s;
-        for (const QString& item : counts.split(',')) {
-            const QStringList kv = item.split('=');
-            for (const tasks::Task& t : tasks::all())
-                if (kv[0] == QLatin1String(t.stateKey))
-                    s.counts.emplace_back(t.code, kv[1].toInt());
-        }
+        classwork::Settings s = classOf(counts);
         s.Y = classwork::kNationalY;
         s.X = classwork::kNationalX;
         s.accuracy = true;
@@ -470,11 +477,7 @@ private slots:
     void keyTablesListEveryResult() {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        classwork::Settings s;
-        for (const char* key : {"rajon", "smernik", "vymera"})
-            for (const tasks::Task& t : tasks::all())
-                if (QLatin1String(t.stateKey) == QLatin1String(key))
-                    s.counts.emplace_back(t.code, 1);
+        classwork::Settings s = classOf(QStringLiteral("rajon=1,smernik=1,vymera=1"));
         s.accuracy = true;
         s.seed = 8;
         const std::vector<classwork::Generated> exercises = classwork::generate(s);
@@ -506,11 +509,7 @@ private slots:
     void tableHeaderNeverEndsAPage() {
         if (QStandardPaths::findExecutable("pdftotext").isEmpty())
             QSKIP("pdftotext (poppler-utils) is not installed");
-        classwork::Settings s;
-        for (const char* key : {"rajon", "nazad"})
-            for (const tasks::Task& t : tasks::all())
-                if (QLatin1String(t.stateKey) == QLatin1String(key))
-                    s.counts.emplace_back(t.code, 12);
+        classwork::Settings s = classOf(QStringLiteral("rajon=12,nazad=12"));
         s.accuracy = true;
         s.seed = 4;
         const std::vector<classwork::Generated> exercises = classwork::generate(s);
