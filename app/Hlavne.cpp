@@ -397,6 +397,9 @@ void THlavne::setUpTables() {
         auto* table = findChild<QTableWidget*>(QLatin1String(t.table.objectName));
         if (!table)
             throw std::logic_error(std::string("no table ") + t.table.objectName);
+        // Hidden with its table (showTaskControls): a header that is not hidden measures
+        // all its sections anew at every change of the table's columns or size.
+        table->horizontalHeader()->hide();
         table->setColumnCount(static_cast<int>(t.table.columns.size()));
         for (std::size_t c = 0; c < t.table.columns.size(); ++c) {
             const tasks::Column& column = t.table.columns[c];
@@ -510,12 +513,14 @@ void THlavne::showTaskControls(const tasks::Task& task) {
     for (const tasks::Task& other : tasks::all())
         if (other.hasTable()) {
             auto* table = findChild<QTableWidget*>(QLatin1String(other.table.objectName));
-            table->setVisible(&other == &task);
+            const bool shown = &other == &task;
             for (std::size_t c = 0; c < other.table.columns.size(); ++c)
                 table->setColumnHidden(static_cast<int>(c), (other.table.columns[c].kind ==
                                                                  tasks::ColumnKind::MeanError ||
                                                              other.table.columns[c].accuracy) &&
                                                                 !on);
+            table->horizontalHeader()->setVisible(shown);
+            table->setVisible(shown);
         }
     ui->bt_pridajbod->setVisible(task.hasTable());
     ui->bt_odoberbod->setVisible(task.hasTable());

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <algorithm>
+#include <functional>
 
 #include "app/Hlavne.h"
 #include "app/Zoznam.h"
@@ -59,6 +60,36 @@ protected:
     }
 };
 
+// Gives a given point's number field its completer when the field first takes the focus
+// or a key, not at the start (three completers cost about a millisecond of it). Made
+// before the field's own handling of that event, the completer works from it on as one
+// set at the start.
+class FirstUse : public QObject {
+public:
+    FirstUse(QLineEdit* field, std::function<void(QLineEdit*)> make)
+        : QObject(field), make_(std::move(make)) {
+        field->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::FocusIn && event->type() != QEvent::KeyPress)
+            return false;
+        auto* field = static_cast<QLineEdit*>(watched);
+        field->removeEventFilter(this);
+        make_(field);
+        // A field that has the focus joined the completer to itself on taking it; its
+        // focus-in joins them again.
+        if (event->type() == QEvent::FocusIn)
+            disconnect(field->completer(), nullptr, field, nullptr);
+        deleteLater();
+        return false;
+    }
+
+private:
+    std::function<void(QLineEdit*)> make_;
+};
+
 // The editor of a table's point-number cells: a line with the list's points offered, a
 // point chosen filling its row.
 class PointCellDelegate : public QStyledItemDelegate {
@@ -100,17 +131,18 @@ void THlavne::setUpPointList() {
     pointNumbers_ = new QStringListModel(this);
     const std::vector<tasks::GivenPoint>& given = tasks::givenPoints();
     for (std::size_t i = 0; i < given.size(); ++i) {
-        auto* completer = new PointCompleter(pointNumbers_, this);
-        completer->setCaseSensitivity(Qt::CaseInsensitive);
-        completer->setCompletionMode(QCompleter::PopupCompletion);
-        completer->setObjectName(QStringLiteral("completer%1").arg(i + 1));
-        QLineEdit* name = field(given[i].nameField);
-        name->setCompleter(completer);
         const int index = static_cast<int>(i);
-        // Only a point chosen from the list fills the coordinates; a number typed by
-        // hand leaves them as they are.
-        connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
-                [this, index](const QString& number) { fillGivenPoint(index, number); });
+        new FirstUse(field(given[i].nameField), [this, index](QLineEdit* name) {
+            auto* completer = new PointCompleter(pointNumbers_, this);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            completer->setCompletionMode(QCompleter::PopupCompletion);
+            completer->setObjectName(QStringLiteral("completer%1").arg(index + 1));
+            name->setCompleter(completer);
+            // Only a point chosen from the list fills the coordinates; a number typed by
+            // hand leaves them as they are.
+            connect(completer, qOverload<const QString&>(&QCompleter::activated), this,
+                    [this, index](const QString& number) { fillGivenPoint(index, number); });
+        });
     }
     // The number cells of the tables whose rows carry coordinates.
     for (const tasks::Task& t : tasks::all()) {

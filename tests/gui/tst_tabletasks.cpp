@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -102,9 +103,18 @@ void TestTableTasks::controlsFollowTheTask() {
     const auto shown = [this](const char* name) {
         return ui->find(QLatin1String(name))->isVisibleTo(&ui->window());
     };
+    // The table's column header is shown with it, above its first row.
+    const auto headerShown = [this] {
+        const QHeaderView* header = table()->horizontalHeader();
+        return header->isVisibleTo(&ui->window()) && header->height() > 0 &&
+               table()->viewport()->geometry().top() >= header->geometry().bottom() &&
+               table()->horizontalHeaderItem(0)->text() ==
+                   QString::fromUtf8(areaTable().columns[0].header);
+    };
     ui->trigger(QStringLiteral("mn_vymera"));
     QVERIFY(shown("TabulkaVymery") && shown("bt_pridajbod") && shown("EditH1") &&
             shown("EditH1m") && shown("EditH2"));
+    QVERIFY(headerShown());
     QVERIFY(!shown("Edit01") && !shown("Edit31") && !shown("EditV11") && !shown("EditH2m"));
     QVERIFY(!table()->isColumnHidden(static_cast<int>(tasks::columnIndex(areaTable(), "mXY"))));
     ui->trigger(QStringLiteral("mn_smernik"));
@@ -121,6 +131,7 @@ void TestTableTasks::controlsFollowTheTask() {
     ui->trigger(QStringLiteral("mn_vymera"));
     QVERIFY(table()->isColumnHidden(static_cast<int>(tasks::columnIndex(areaTable(), "mXY"))));
     QVERIFY(!shown("EditH1m"));
+    QVERIFY(headerShown());
 }
 
 void TestTableTasks::inverseUnderAComma() {
