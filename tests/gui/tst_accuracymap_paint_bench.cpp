@@ -55,6 +55,8 @@ void TestAccuracyMapPaintBench::refresh() {
     const accuracymap::Grid grid = accuracymap::gridForRegion(t, 0, 0, width, height, 4);
     QImage image(width, height, QImage::Format_RGB32);
     const QRectF region(0, 0, width, height);
+    // The window's surface exists before a refresh: its memory is touched once here.
+    image.fill(Qt::white);
     QBENCHMARK {
         image.fill(Qt::white);
         if (strips) {
