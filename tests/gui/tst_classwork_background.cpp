@@ -29,15 +29,10 @@
 #include "core/numtext.h"
 #include "files/fileerror.h"
 #include "platform/qt/messages.h"
-#include "platform/regexthreads.h"
 #include "render/classsheets.h"
 #include "teaching/classwork.h"
 
 namespace {
-
-// As the program's main does first: on Windows the worker threads end cleanly and so does
-// this program (platform/regexthreads.h).
-const bool kRegexWithoutJit = (platform::matchRegularExpressionsWithoutJit(), true);
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);
