@@ -3,8 +3,8 @@
 #include "core/translate.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "accuracy/accuracy.h"
@@ -308,12 +308,17 @@ Explanation accuracyFailure(const Message& m, const TaskState& st) {
 
 /// A small number in the exponent form, two digits, with the user's separator: "4,4E-12".
 std::string small(double v) {
+    // to_chars, not printf: the C library's locale (the user's, under Qt) has a separator
+    // of its own.
     char text[32];
-    std::snprintf(text, sizeof text, "%.1E", v);
-    std::string s = text;
+    const auto end =
+        std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 1).ptr;
+    std::string s(text, end);
     for (char& c : s)
         if (c == '.')
             c = separator();
+        else if (c == 'e')
+            c = 'E';
     return s;
 }
 

@@ -14,6 +14,7 @@
 #include "tasks/compute.h"
 #include "tasks/diagnostics.h"
 #include "tasks/exercise.h"
+#include "tasks/explain.h"
 #include "tasks/tasks.h"
 #include "teaching/protocol.h"
 
@@ -295,11 +296,14 @@ void TestProtocol::numbersHaveTheProgramsSeparator_data() {
     // Under a C library locale with a decimal comma (as Qt sets the user's), the numbers
     // of the protocol and of the diagnostics keep the program's own separator.
     QTest::addColumn<char>("separator");
-    QTest::addColumn<int>("what"); // 0: a small exponent, 1: a large one, 2: a weak figure
+    // 0: a small exponent, 1: a large one, 2: a weak figure, 3: the explanation of a figure
+    // without a mean error
+    QTest::addColumn<int>("what");
     for (const char sep : {'.', ','}) {
         QTest::addRow("%c, matrix element 1.031272E-05", sep) << sep << 0;
         QTest::addRow("%c, matrix element -2.5E+07", sep) << sep << 1;
         QTest::addRow("%c, rays at 190 gon", sep) << sep << 2;
+        QTest::addRow("%c, rays at 200 gon explained", sep) << sep << 3;
     }
 }
 
@@ -318,6 +322,16 @@ void TestProtocol::numbersHaveTheProgramsSeparator() {
     } else if (what == 1) {
         shown = protocol::exponentText(-2.5e7);
         expected = "-2" + sep + "500000E+07";
+    } else if (what == 3) {
+        computation::Message notice;
+        notice.kind = computation::Message::Kind::Notice;
+        const TaskState s = intersectionSeenUnder(2, 200);
+        explain::Situation situation;
+        situation.state = &s;
+        const std::string text = explain::explain(notice, situation).text;
+        const std::size_t at = text.find("1" + sep + "0E-08");
+        shown = at == std::string::npos ? text : text.substr(at, 7);
+        expected = "1" + sep + "0E-08";
     } else {
         const std::string warning = diagnostics::assess(intersectionSeenUnder(2, 190)).warnings();
         const std::size_t at = warning.find("190");
