@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QBrush>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -35,6 +36,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <unordered_set>
 
 #include "app/HelpWindow.h"
 #include "app/Kontrola.h"
@@ -989,9 +991,40 @@ void THlavne::setStale(QLineEdit* edit, bool stale) {
     edit->setToolTip(tip);
 }
 
+void THlavne::setComputedCellsStale(const std::vector<std::string>* written, bool othersStale) {
+    const std::unordered_set<std::string> fresh =
+        written ? std::unordered_set<std::string>(written->begin(), written->end())
+                : std::unordered_set<std::string>();
+    for (const tasks::Task& t : tasks::all()) {
+        if (!t.hasTable())
+            continue;
+        auto* table = findChild<QTableWidget*>(QLatin1String(t.table.objectName));
+        for (std::size_t c = 0; c < t.table.columns.size(); ++c) {
+            const tasks::Column& column = t.table.columns[c];
+            if (column.kind != tasks::ColumnKind::Computed)
+                continue;
+            for (int r = 0; r < table->rowCount(); ++r) {
+                QTableWidgetItem* item = table->item(r, static_cast<int>(c));
+                if (!item)
+                    continue;
+                bool stale = othersStale && !item->text().isEmpty();
+                if (written && fresh.count(tasks::cellField(t.table, r + 1, column)))
+                    stale = false;
+                else if (written && !othersStale)
+                    continue; // as it is
+                // A stale cell has the grey foreground, a fresh one the table's.
+                if (item->data(Qt::ForegroundRole).isValid() != stale)
+                    item->setData(Qt::ForegroundRole,
+                                  stale ? QVariant(QBrush(kStaleColour)) : QVariant());
+            }
+        }
+    }
+}
+
 void THlavne::markResultsStale() {
     for (const char* name : resultFields())
         setStale(field(name), true);
+    setComputedCellsStale(nullptr, true);
     // What was said about the figure belongs to those results.
     if (!warningsStale_) {
         warningsStale_ = true;
@@ -1046,6 +1079,7 @@ void THlavne::afterCompute(const std::vector<std::string>& shown, const std::str
         else if (!lastOutcome_.ok())
             setStale(field(name), true);
     }
+    setComputedCellsStale(&shown, !lastOutcome_.ok());
     QTableWidget* table = taskTable();
     const tasks::Cell cell =
         table ? tasks::cellOf(tasks::task(st_.task).table, focus) : tasks::Cell{};

@@ -279,6 +279,10 @@ private:
     void updateTooltips();
     void markResultsStale();
     void setStale(QLineEdit* field, bool stale);
+    /// The computed cells of the tables with text: grey, as stale result fields are, or
+    /// fresh. With `written`, a cell it names is fresh and the others stay as they are,
+    /// or turn stale when `othersStale`.
+    void setComputedCellsStale(const std::vector<std::string>* written, bool othersStale);
     /// After a Compute: the fields it wrote are fresh, the others stale when it failed;
     /// the focus goes to the field a box was about; a visible plan refreshes.
     void afterCompute(const std::vector<std::string>& shown, const std::string& focus);

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include <QAction>
+#include <QBrush>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -207,11 +208,26 @@ void TestTableTasks::refusedPolygonKeepsTheResultsStale() {
     ui->trigger(QStringLiteral("mn_vymera"));
     typeParcel();
     QVERIFY(ui->compute().isEmpty());
+    // The computed cells are written as the result fields are: in the table's colour
+    // after the Compute, in the fields' stale grey from a changed input on.
+    const int side = static_cast<int>(tasks::columnIndex(areaTable(), "s"));
+    const auto staleCells = [this, side] {
+        const QColor grey = ui->field(QStringLiteral("EditH1"))->palette().color(QPalette::Text);
+        int count = 0;
+        for (int r = 0; r < table()->rowCount(); ++r) {
+            const QVariant writing = table()->item(r, side)->data(Qt::ForegroundRole);
+            count += writing.isValid() && writing.value<QBrush>().color() == grey;
+        }
+        return count;
+    };
+    QCOMPARE(staleCells(), 0);
     // Points 2 and 3 exchanged: sides 1–2 and 3–4 cross.
     table()->item(1, 1)->setText(QStringLiteral("1070"));
     table()->item(1, 2)->setText(QStringLiteral("2055"));
     table()->item(2, 1)->setText(QStringLiteral("1010"));
     table()->item(2, 2)->setText(QStringLiteral("2060"));
+    QVERIFY(ui->window().isStale("EditH1"));
+    QCOMPARE(staleCells(), 4);
     const QList<guitest::Box> boxes = ui->compute();
     QCOMPARE(boxes.size(), 1);
     QVERIFY2(boxes[0].text.startsWith(QStringLiteral("Výmeru nemožno vypočítať: strany")),
@@ -219,6 +235,12 @@ void TestTableTasks::refusedPolygonKeepsTheResultsStale() {
     QVERIFY(boxes[0].informativeText.contains(QStringLiteral("v poradí po jeho obvode")));
     QCOMPARE(ui->text("EditH1"), QStringLiteral("3787,50"));
     QVERIFY(ui->window().isStale("EditH1"));
+    QCOMPARE(staleCells(), 4);
+    // The parcel as it was: every result fresh again.
+    typeParcel();
+    QVERIFY(ui->compute().isEmpty());
+    QVERIFY(!ui->window().isStale("EditH1"));
+    QCOMPARE(staleCells(), 0);
 }
 
 void TestTableTasks::savedAreaOpensAsItWas() {
