@@ -992,6 +992,11 @@ void THlavne::setStale(QLineEdit* edit, bool stale) {
 }
 
 void THlavne::setComputedCellsStale(const std::vector<std::string>* written, bool othersStale) {
+    // Once all are grey, each further typed input or cell (a whole table as a file opens)
+    // costs nothing here.
+    if (!written && computedCellsStale_)
+        return;
+    bool anyFresh = false;
     const std::unordered_set<std::string> fresh =
         written ? std::unordered_set<std::string>(written->begin(), written->end())
                 : std::unordered_set<std::string>();
@@ -1008,10 +1013,12 @@ void THlavne::setComputedCellsStale(const std::vector<std::string>* written, boo
                 if (!item)
                     continue;
                 bool stale = othersStale && !item->text().isEmpty();
-                if (written && fresh.count(tasks::cellField(t.table, r + 1, column)))
+                if (written && fresh.count(tasks::cellField(t.table, r + 1, column))) {
                     stale = false;
-                else if (written && !othersStale)
+                    anyFresh = true;
+                } else if (written && !othersStale) {
                     continue; // as it is
+                }
                 // A stale cell has the grey foreground, a fresh one the table's.
                 if (item->data(Qt::ForegroundRole).isValid() != stale)
                     item->setData(Qt::ForegroundRole,
@@ -1019,6 +1026,7 @@ void THlavne::setComputedCellsStale(const std::vector<std::string>* written, boo
             }
         }
     }
+    computedCellsStale_ = othersStale && !anyFresh;
 }
 
 void THlavne::markResultsStale() {

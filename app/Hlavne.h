@@ -293,6 +293,8 @@ private:
     /// weak figure's warnings, the swapped coordinates' hint in brief and in full.
     std::string figureWarnings_, swapBrief_, swapHint_;
     bool warningsStale_ = false;
+    /// Every computed cell with text is grey: a further input changed needs no new look.
+    bool computedCellsStale_ = false;
     /// Whether the last task selection showed the mean-error fields.
     bool errorFieldsShown_ = false;
     computation::Outcome lastOutcome_;
