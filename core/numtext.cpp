@@ -296,4 +296,19 @@ std::string FormatFloat(const std::string& pattern, double value) {
     return out;
 }
 
+std::string exponentText(double value, int decimals) {
+    // to_chars, not printf: the C library's locale (the user's, under Qt) has a separator
+    // of its own.
+    char text[64];
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, decimals).ptr;
+    std::string s(text, end);
+    for (char& c : s)
+        if (c == '.')
+            c = decimalSeparator();
+        else if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
 } // namespace numtext

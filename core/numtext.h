@@ -46,4 +46,9 @@ double StrToFloat(const std::string& text);
 /// point.
 std::string FormatFloat(const std::string& pattern, double value);
 
+/// The value in exponent form with `decimals` digits after the separator (correctly
+/// rounded from the double) and an exponent of at least two digits with its sign:
+/// "1.031272E-05", "-2.5E+07"; NaN and infinities come out as "NAN", "INF" and "-INF".
+std::string exponentText(double value, int decimals);
+
 } // namespace numtext

@@ -3,7 +3,6 @@
 #include "core/translate.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -307,20 +306,7 @@ Explanation accuracyFailure(const Message& m, const TaskState& st) {
 }
 
 /// A small number in the exponent form, two digits, with the user's separator: "4,4E-12".
-std::string small(double v) {
-    // to_chars, not printf: the C library's locale (the user's, under Qt) has a separator
-    // of its own.
-    char text[32];
-    const auto end =
-        std::to_chars(text, text + sizeof text, v, std::chars_format::scientific, 1).ptr;
-    std::string s(text, end);
-    for (char& c : s)
-        if (c == '.')
-            c = separator();
-        else if (c == 'e')
-            c = 'E';
-    return s;
-}
+std::string small(double v) { return numtext::exponentText(v, 1); }
 
 /// Why a figure has no first-order mean error, for the notice of the accuracy step.
 Explanation accuracyNotice(const TaskState& st) {

@@ -3,7 +3,6 @@
 #include "core/translate.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -615,20 +614,7 @@ std::string unitOf(trace::Kind kind) {
 }
 
 std::string exponentText(double value) {
-    if (value == 0)
-        return fixed(0, 0);
-    // to_chars, not printf: the C library's locale (the user's, under Qt) has a separator
-    // of its own.
-    char text[64];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 6).ptr;
-    std::string s(text, end);
-    for (char& c : s)
-        if (c == '.')
-            c = numtext::decimalSeparator();
-        else if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return s;
+    return value == 0 ? fixed(0, 0) : numtext::exponentText(value, 6);
 }
 
 Quantity quantity(int task, const std::string& id) {
