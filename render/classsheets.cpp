@@ -26,6 +26,7 @@
 #include "files/moodlexml.h"
 #include "files/stagedfiles.h"
 #include "planmodel/plan.h"
+#include "render/documentfonts.h"
 #include "render/protocolpages.h"
 #include "tasks/compute.h"
 #include "tasks/tasks.h"
@@ -80,7 +81,7 @@ public:
         const std::pair<double, bool> key{points, bold};
         auto it = fonts_.find(key);
         if (it == fonts_.end()) {
-            QFont f(QStringLiteral("DejaVu Sans"));
+            QFont f(documentfonts::sans());
             f.setPointSizeF(points);
             f.setBold(bold);
             it = fonts_.emplace(key, f).first;
@@ -713,7 +714,7 @@ public:
             if (named || !isName(c))
                 columns.push_back(c);
         const auto fontOf = [](double points, bool isBold) {
-            QFont f(QStringLiteral("DejaVu Sans"));
+            QFont f(documentfonts::sans());
             f.setPointSizeF(points);
             f.setBold(isBold);
             return f;

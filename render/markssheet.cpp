@@ -11,6 +11,7 @@
 
 #include "core/numtext.h"
 #include "files/stagedfiles.h"
+#include "render/documentfonts.h"
 #include "render/pdfdocument.h"
 #include "tasks/tasks.h"
 
@@ -36,7 +37,7 @@ QString points(double v) {
 }
 
 QFont fontOf(double size, bool bold = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
+    QFont f(documentfonts::sans());
     f.setPointSizeF(size);
     f.setBold(bold);
     return f;

@@ -14,6 +14,8 @@
 #include <optional>
 #include <vector>
 
+#include "render/documentfonts.h"
+
 namespace protocolpages {
 
 namespace {
@@ -118,11 +120,11 @@ public:
         frame_ = frameOf(device_);
         width_ = device_.width();
         height_ = device_.height();
-        base_.setFamily(QStringLiteral("sans-serif"));
+        base_.setFamily(documentfonts::sans());
         base_.setPointSizeF(10);
         base_.setHintingPreference(QFont::PreferNoHinting);
         mono_ = base_;
-        mono_.setFamily(QStringLiteral("monospace"));
+        mono_.setFamily(documentfonts::mono());
         mono_.setStyleHint(QFont::Monospace);
         bold_ = base_;
         bold_.setBold(true);
@@ -347,7 +349,9 @@ QRectF body(const QPaintDevice& device) {
 }
 
 void drawPageNumber(QPainter& painter, const QPaintDevice& device, int number) {
-    const QFont font = QGuiApplication::font();
+    // The desktop's size in the documents' face, which the page already embeds.
+    QFont font = QGuiApplication::font();
+    font.setFamily(documentfonts::sans());
     const QFontMetricsF metrics(font, &device);
     const QString text = QString::number(number);
     const QRectF inner = body(device);

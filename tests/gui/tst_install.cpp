@@ -128,6 +128,7 @@ void TestInstall::installedFiles_data() {
     QTest::newRow("software centre entry")
         << QStringLiteral("share/metainfo/sk.suradnice.suradnice.metainfo.xml") << 0;
     QTest::newRow("licence") << QStringLiteral("share/doc/suradnice/copyright") << 0;
+    QTest::newRow("fonts' licence") << QStringLiteral("share/doc/suradnice/fonts-copyright") << 0;
     QTest::newRow("icon 48") << QStringLiteral("share/icons/hicolor/48x48/apps/suradnice.png")
                              << 48;
     QTest::newRow("icon 256") << QStringLiteral("share/icons/hicolor/256x256/apps/suradnice.png")

@@ -2,7 +2,8 @@
 // The protocol's PDF pages, read back by poppler's tools: A4, each page numbered at its
 // foot on the right, every other word within the body of the page (2 cm inside the
 // margins: no table wider than the page, no row below its foot), every number of every
-// table whole (no number broken across lines), and the sections in their order.
+// table whole (no number broken across lines), the sections in their order, and only
+// the program's own document faces embedded, whatever fonts the machine has.
 #include <QtTest>
 
 #include <QDir>
@@ -74,7 +75,9 @@ void TestProtocolPages::pagesHoldTheProtocol() {
     QFETCH(bool, accuracy);
     const QString pdfinfo = QStandardPaths::findExecutable("pdfinfo");
     const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
-    QVERIFY2(!pdfinfo.isEmpty() && !pdftotext.isEmpty(), "poppler-utils is not installed");
+    const QString pdffonts = QStandardPaths::findExecutable("pdffonts");
+    QVERIFY2(!pdfinfo.isEmpty() && !pdftotext.isEmpty() && !pdffonts.isEmpty(),
+             "poppler-utils is not installed");
     exercise::Exercise e = exercisefile::load(qEnvironmentVariable("SURADNICE_SOURCE_DIR") +
                                               "/examples/" + name + ".sur")
                                .front();
@@ -92,6 +95,15 @@ void TestProtocolPages::pagesHoldTheProtocol() {
     QVERIFY2(info.contains(QRegularExpression("Page size:.*\\(A4\\)")), qPrintable(info));
     const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
     QVERIFY(pages >= 1);
+
+    // The faces the page embeds, page number included: the program's three and no other.
+    const QStringList fontLines = run(pdffonts, {path}).split('\n', Qt::SkipEmptyParts).mid(2);
+    QSet<QString> faces;
+    for (const QString& line : fontLines)
+        faces.insert(line.section(' ', 0, 0).section('+', -1));
+    const QSet<QString> own{"SuradniceSans", "SuradniceSans-Bold", "SuradniceSansMono"};
+    QVERIFY2(faces.contains("SuradniceSans") && own.contains(faces),
+             qPrintable(QStringList(faces.values()).join(' ')));
 
     // A4 is 595 × 842 points; the margins are 20 mm on the left and 15 mm on the other
     // sides, and the body lies 2 cm inside them.
