@@ -90,6 +90,67 @@ void clip(const std::vector<Vertex>& in, double level, bool keepAbove, std::vect
     }
 }
 
+bool samePlace(const Vertex& a, const Vertex& b) { return a.Y == b.Y && a.X == b.X; }
+
+/// Whether polygons a and b share an edge, a's a[i] → a[i + 1] being b's b[j + 1] → b[j];
+/// edges of no length do not count.
+bool sharedEdge(const std::vector<Vertex>& a, const std::vector<Vertex>& b, std::size_t& i,
+                std::size_t& j) {
+    for (i = 0; i < a.size(); ++i) {
+        const Vertex& from = a[i];
+        const Vertex& to = a[(i + 1) % a.size()];
+        if (samePlace(from, to))
+            continue;
+        for (j = 0; j < b.size(); ++j)
+            if (samePlace(b[j], to) && samePlace(b[(j + 1) % b.size()], from))
+                return true;
+    }
+    return false;
+}
+
+/// The outline of a and b joined along their shared edge (sharedEdge's i and j): a up to
+/// a[i], then b round from the vertex after a[i]'s twin to a[i + 1]'s, then the rest of a.
+void splice(const std::vector<Vertex>& a, std::size_t i, const std::vector<Vertex>& b,
+            std::size_t j, std::vector<Vertex>& out) {
+    out.clear();
+    out.insert(out.end(), a.begin(), a.begin() + static_cast<std::ptrdiff_t>(i + 1));
+    // When a's edge is its closing one, a[i + 1] is a[0], already first.
+    const std::size_t last = i + 1 == a.size() ? b.size() - 1 : b.size();
+    for (std::size_t m = 2; m <= last; ++m)
+        out.push_back(b[(j + m) % b.size()]);
+    out.insert(out.end(), a.begin() + static_cast<std::ptrdiff_t>(std::min(i + 2, a.size())),
+               a.end());
+}
+
+/// Adds a band's piece of a cell to the cell's first `count` polygons of that band,
+/// joining it to each one it shares an edge with. The triangles of a cell go round the
+/// same way and their common edges are cut at the same points (crossing), so a band's
+/// pieces meet edge to edge in opposite directions and the joined outline covers what
+/// they cover, pixel for pixel, with fewer edges to fill. A piece that goes all round
+/// the cell's centre keeps the edge where it closes, twice, in opposite directions.
+void mergeInto(std::vector<std::vector<Vertex>>& polygons, std::size_t& count,
+               const std::vector<Vertex>& piece, std::vector<Vertex>& spliced) {
+    if (polygons.size() <= count)
+        polygons.resize(count + 1);
+    std::size_t at = count; // the joined outline, after polygons [0, at)
+    polygons[at].assign(piece.begin(), piece.end());
+    for (std::size_t m = 0; m < at;) {
+        std::size_t i = 0, j = 0;
+        if (!sharedEdge(polygons[m], polygons[at], i, j)) {
+            ++m;
+            continue;
+        }
+        splice(polygons[m], i, polygons[at], j, spliced);
+        polygons[m].swap(spliced);
+        // Polygon m is part of the outline now: the outline moves to the end of the
+        // others, the last of them into m's place, and the others are looked at again.
+        --at;
+        polygons[m].swap(polygons[at]);
+        m = 0;
+    }
+    count = at + 1;
+}
+
 /// An isoline segment between two triangle edges, each named by its two vertex ids.
 struct Segment {
     std::array<std::uint64_t, 2> key;
@@ -221,6 +282,11 @@ void contourRows(const Map& map, const std::vector<double>& levels, const std::v
     part.polygons.assign(bandCount, {});
     part.segments.assign(levels.size(), {});
     std::vector<Vertex> piece, clipped;
+    // A mixed cell's pieces of each band, joined where they meet (mergeInto); they keep
+    // their memory from cell to cell.
+    std::vector<std::vector<std::vector<Vertex>>> cellPieces(bandCount);
+    std::vector<std::size_t> cellCount(bandCount, 0);
+    std::vector<Vertex> spliced;
     for (int j = first; j < last; ++j) {
         // A run of whole cells of one band along the row, from cell `runStart`.
         int runStart = -1, runBand = -1;
@@ -262,6 +328,8 @@ void contourRows(const Map& map, const std::vector<double>& levels, const std::v
             const Vertex centre{(v[0].Y + v[1].Y) / 2, (v[1].X + v[2].X) / 2,
                                 (v[0].v + v[1].v + v[2].v + v[3].v) / 4};
             const std::uint32_t centreId = nodeCount + static_cast<std::uint32_t>(j * (nx - 1) + i);
+            for (int k = lo; k <= hi; ++k)
+                cellCount[static_cast<std::size_t>(k)] = 0;
             for (std::size_t t = 0; t < 4; ++t) {
                 const std::size_t u = (t + 1) % 4;
                 const std::array<Vertex, 3> tri{v[t], v[u], centre};
@@ -284,11 +352,7 @@ void contourRows(const Map& map, const std::vector<double>& levels, const std::v
                     }
                     if (piece.size() < 3)
                         continue;
-                    Polyline polygon;
-                    polygon.reserve(piece.size());
-                    for (const Vertex& p : piece)
-                        polygon.push_back({p.Y, p.X});
-                    part.polygons[kk].push_back(std::move(polygon));
+                    mergeInto(cellPieces[kk], cellCount[kk], piece, spliced);
                 }
                 // The isolines crossing the triangle: levels (tlo, thi].
                 for (int k = tlo + 1; k <= thi; ++k) {
@@ -306,6 +370,17 @@ void contourRows(const Map& map, const std::vector<double>& levels, const std::v
                     }
                     if (found == 2)
                         part.segments[static_cast<std::size_t>(k)].push_back(seg);
+                }
+            }
+            for (int k = lo; k <= hi; ++k) {
+                const auto kk = static_cast<std::size_t>(k);
+                for (std::size_t m = 0; m < cellCount[kk]; ++m) {
+                    const std::vector<Vertex>& merged = cellPieces[kk][m];
+                    Polyline polygon;
+                    polygon.reserve(merged.size());
+                    for (const Vertex& p : merged)
+                        polygon.push_back({p.Y, p.X});
+                    part.polygons[kk].push_back(std::move(polygon));
                 }
             }
         }
