@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
-#include <unordered_map>
 
 #include "core/numtext.h"
 #include "core/pool.h"
@@ -163,21 +162,55 @@ std::uint64_t edgeKey(std::uint32_t a, std::uint32_t b) {
     return (std::uint64_t{a} << 32) | b;
 }
 
+/// The segments at each triangle edge an isoline crosses (two, or one at the grid's
+/// border): a table of open addressing, as a map's isoline crosses tens of thousands.
+class EdgeEnds {
+public:
+    explicit EdgeEnds(std::size_t keys) {
+        std::size_t size = 16;
+        int bits = 4;
+        for (; size < 2 * keys; size *= 2)
+            ++bits;
+        shift_ = 64 - bits;
+        entries_.assign(size, Entry{});
+    }
+    /// The segments at the edge `key`, {-1, -1} when it is new.
+    std::array<int, 2>& slot(std::uint64_t key) {
+        const std::size_t mask = entries_.size() - 1;
+        for (std::size_t k = (key * 0x9E3779B97F4A7C15ULL) >> shift_;; k = (k + 1) & mask) {
+            Entry& entry = entries_[k];
+            if (entry.key == key)
+                return entry.segments;
+            if (entry.key == kEmpty) {
+                entry.key = key;
+                return entry.segments;
+            }
+        }
+    }
+
+private:
+    // No edge has it: an edge's key holds the smaller vertex id above the larger one.
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+    struct Entry {
+        std::uint64_t key = kEmpty;
+        std::array<int, 2> segments{-1, -1};
+    };
+    std::vector<Entry> entries_;
+    int shift_ = 0;
+};
+
 /// The segments joined into polylines at their shared edges: open lines first (from a
 /// free end), then the closed ones, each repeating its first point.
 std::vector<Polyline> join(const std::vector<Segment>& segments) {
-    std::unordered_map<std::uint64_t, std::array<int, 2>> ends;
-    ends.reserve(segments.size() * 2);
+    EdgeEnds ends(segments.size() * 2);
     for (std::size_t s = 0; s < segments.size(); ++s)
         for (int e = 0; e < 2; ++e) {
-            auto found = ends.try_emplace(segments[s].key[static_cast<std::size_t>(e)],
-                                          std::array<int, 2>{-1, -1});
-            std::array<int, 2>& slot = found.first->second;
+            std::array<int, 2>& slot = ends.slot(segments[s].key[static_cast<std::size_t>(e)]);
             slot[slot[0] < 0 ? 0 : 1] = static_cast<int>(s);
         }
     std::vector<bool> used(segments.size(), false);
     const auto other = [&](std::uint64_t key, int s) {
-        const std::array<int, 2>& slot = ends.at(key);
+        const std::array<int, 2>& slot = ends.slot(key);
         return slot[0] == s ? slot[1] : slot[0];
     };
     const auto walk = [&](int s, std::size_t start) {
@@ -262,8 +295,8 @@ struct RowsPart {
 };
 
 /// The cells of rows [first, last) of the grid (row j lies between nodes j and j + 1).
-void contourRows(const Map& map, const std::vector<double>& levels, const std::vector<int>& band,
-                 int first, int last, RowsPart& part) {
+void contourRows(const Map& map, const std::vector<double>& levels, int first, int last,
+                 RowsPart& part) {
     const std::size_t bandCount = levels.size(); // the last one saturated
     // The band edges of band k: below at levels[k] (none for band 0, which also takes
     // the values under the first level), above at levels[k + 1] (none when saturated).
@@ -287,7 +320,18 @@ void contourRows(const Map& map, const std::vector<double>& levels, const std::v
     std::vector<std::vector<std::vector<Vertex>>> cellPieces(bandCount);
     std::vector<std::size_t> cellCount(bandCount, 0);
     std::vector<Vertex> spliced;
+    // The bands of the nodes of the row above the cells and of the row below them.
+    std::vector<int> above(static_cast<std::size_t>(nx)), below(static_cast<std::size_t>(nx));
+    const auto bandsOfRow = [&](int j, std::vector<int>& out) {
+        for (int i = 0; i < nx; ++i)
+            out[static_cast<std::size_t>(i)] = bandOf(map.mXY[node(i, j)], levels);
+    };
+    if (first < last)
+        bandsOfRow(first, above);
     for (int j = first; j < last; ++j) {
+        if (j > first)
+            above.swap(below);
+        bandsOfRow(j + 1, below);
         // A run of whole cells of one band along the row, from cell `runStart`.
         int runStart = -1, runBand = -1;
         const auto flush = [&](int end) {
@@ -301,10 +345,12 @@ void contourRows(const Map& map, const std::vector<double>& levels, const std::v
         for (int i = 0; i + 1 < nx; ++i) {
             const std::array<std::size_t, 4> corner{node(i, j), node(i + 1, j), node(i + 1, j + 1),
                                                     node(i, j + 1)};
-            int lo = band[corner[0]], hi = lo;
-            for (const std::size_t c : corner) {
-                lo = std::min(lo, band[c]);
-                hi = std::max(hi, band[c]);
+            const auto ui = static_cast<std::size_t>(i);
+            const std::array<int, 4> cornerBand{above[ui], above[ui + 1], below[ui + 1], below[ui]};
+            int lo = cornerBand[0], hi = lo;
+            for (const int b : cornerBand) {
+                lo = std::min(lo, b);
+                hi = std::max(hi, b);
             }
             if (lo < 0) { // a corner without a value: blank
                 flush(i);
@@ -337,8 +383,8 @@ void contourRows(const Map& map, const std::vector<double>& levels, const std::v
                                                       static_cast<std::uint32_t>(corner[u]),
                                                       centreId};
                 const int bc = bandOf(centre.v, levels);
-                const int tlo = std::min({band[corner[t]], band[corner[u]], bc});
-                const int thi = std::max({band[corner[t]], band[corner[u]], bc});
+                const int tlo = std::min({cornerBand[t], cornerBand[u], bc});
+                const int thi = std::max({cornerBand[t], cornerBand[u], bc});
                 for (int k = tlo; k <= thi; ++k) {
                     const auto kk = static_cast<std::size_t>(k);
                     piece.assign(tri.begin(), tri.end());
@@ -444,18 +490,9 @@ Contours contour(const Map& map, std::vector<double> levels, unsigned threads) {
     const auto rowOf = [&](int k) {
         return static_cast<int>(static_cast<long long>(cellRows) * k / parts);
     };
-    std::vector<int> band(map.mXY.size());
-    pool::run(parts, threads, [&](int k) {
-        const std::size_t from = static_cast<std::size_t>(rowOf(k)) * static_cast<std::size_t>(nx);
-        const std::size_t to =
-            k + 1 == parts ? band.size()
-                           : static_cast<std::size_t>(rowOf(k + 1)) * static_cast<std::size_t>(nx);
-        for (std::size_t n = from; n < to; ++n)
-            band[n] = bandOf(map.mXY[n], levels);
-    });
     std::vector<RowsPart> rows(static_cast<std::size_t>(parts));
     pool::run(parts, threads, [&](int k) {
-        contourRows(map, levels, band, rowOf(k), rowOf(k + 1), rows[static_cast<std::size_t>(k)]);
+        contourRows(map, levels, rowOf(k), rowOf(k + 1), rows[static_cast<std::size_t>(k)]);
     });
     // The isolines joined and the parts' pieces moved into their bands, at once, the
     // joins first as they take longest. Nothing lies below the first level's band, so

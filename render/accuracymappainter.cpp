@@ -177,7 +177,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kChunk = 4096; // pieces formed at once
+    static constexpr std::size_t kChunk = 1024; // pieces formed at once
     struct Band {
         QBrush brush;
         std::vector<QPointF> points;
