@@ -5,8 +5,10 @@
 // The program carries them (resources/fonts/, made by tools/fonts/make-fonts.py from
 // DejaVu Sans, DejaVu Sans Bold and DejaVu Sans Mono), so a document looks the same on
 // every platform, whatever fonts the machine has. They hold Latin, Greek, Cyrillic and
-// the symbol blocks without hinting instructions: a document is drawn unhinted, and
-// writing a PDF costs about a third less than with the system's hinted DejaVu. A
+// the symbol blocks without hinting instructions (a document is drawn unhinted) and
+// with a character map of one segment: Qt's PDF writer loads every glyph with its
+// hinting and looks up every character of the Basic Multilingual Plane in each face, so
+// a protocol's PDF takes about 40 % fewer instructions than in the system's DejaVu. A
 // character they lack is drawn by Qt's fallback font.
 #pragma once
 
