@@ -4,6 +4,7 @@
 // exercise document, and class work.
 #include "app/Hlavne.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -435,6 +436,9 @@ void THlavne::setUpTables() {
             for (const char* choice : o.choices)
                 box->addItem(QString::fromUtf8(choice));
             box->setToolTip(QString::fromUtf8(o.meaning));
+            // The list as wide as a box that shows its longest choice, where the form's
+            // box is narrower.
+            box->view()->setMinimumWidth(box->sizeHint().width());
             connect(box, &QComboBox::currentIndexChanged, this, [this] { markResultsStale(); });
         }
 }

@@ -7,7 +7,9 @@
 #include <QtTest>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -80,7 +82,7 @@ QString shownText(QObject* o) {
     return {};
 }
 
-/// The visible labels and buttons of a window whose text does not fit the size the
+/// The visible labels, buttons and choices of a window whose text does not fit the size the
 /// window gives them, each as "objectName: text".
 QStringList cutOff(QWidget* window) {
     QStringList cut;
@@ -108,6 +110,15 @@ QStringList cutOff(QWidget* window) {
         text.remove(QLatin1Char('&'));
         const int room = qobject_cast<QPushButton*>(b) ? 8 : 20;
         check(b, b->text(), b->fontMetrics().horizontalAdvance(text) + room <= b->width());
+    }
+    // A choice of a combo box may be cut in the closed box, not in its list.
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        if (!box->isVisibleTo(window))
+            continue;
+        const int list = std::max(box->width(), box->view()->minimumWidth());
+        for (int i = 0; i < box->count(); ++i)
+            check(box, box->itemText(i),
+                  box->view()->fontMetrics().horizontalAdvance(box->itemText(i)) + 8 <= list);
     }
     return cut;
 }
