@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts in Slovak, Czech and English: the language a choice or a locale
 // gives, the Slovak windows exactly as their forms are written, the surveying terms of
-// the translations, and no label or button whose translated text is cut off at the
-// windows' fixed sizes. The program takes its language once, at the start, so the test
-// runs once per language: SURADNICE_TEST_LANGUAGE (sk, cs, en; tests/CMakeLists.txt).
+// the translations, and no label, button or choice of a list whose translated text is
+// cut off at the windows' fixed sizes. The program takes its language once, at the
+// start, so the test runs once per language: SURADNICE_TEST_LANGUAGE (sk, cs, en;
+// tests/CMakeLists.txt).
 #include <QtTest>
 
 #include <QAbstractButton>

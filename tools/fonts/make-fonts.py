@@ -44,11 +44,10 @@ FACES = [
 ]
 
 
-def one_segment_cmap(font, mapping):
-    """A format 4 subtable with one segment FIRST..LAST through the glyph id array
-    (missing characters map to glyph 0) and the closing 0xFFFF segment."""
-    glyph_id = font.getReverseGlyphMap()
-    ids = [glyph_id[mapping[c]] if c in mapping else 0 for c in range(FIRST, LAST + 1)]
+def one_segment_cmap(glyphs):
+    """A format 4 subtable of the glyph ids by character: one segment FIRST..LAST through
+    the glyph id array (missing characters map to glyph 0) and the closing 0xFFFF one."""
+    ids = [glyphs.get(c, 0) for c in range(FIRST, LAST + 1)]
     seg_count = 2
     # idRangeOffset of segment 0 points from itself to the glyph id array, which
     # follows the idRangeOffset of the last segment.
@@ -93,10 +92,9 @@ def make(source, target, family, style):
         names.setName(text, name_id, 3, 1, 0x409)
         names.setName(text, name_id, 1, 0, 0)
 
-    mapping = font.getBestCmap()
     glyph_id = font.getReverseGlyphMap()
-    expected = {c: glyph_id[g] for c, g in mapping.items()}
-    raw = one_segment_cmap(font, mapping)
+    expected = {c: glyph_id[g] for c, g in font.getBestCmap().items()}
+    raw = one_segment_cmap(expected)
     data = struct.pack(">HH", 0, 2)
     data += struct.pack(">HHI", 0, 3, 4 + 2 * 8)
     data += struct.pack(">HHI", 3, 1, 4 + 2 * 8)
@@ -107,15 +105,16 @@ def make(source, target, family, style):
     font["cmap"] = cmap
     path = os.path.join(TARGET, target)
     font.save(path)
-    # Read back: every character of the range maps as in the source font.
+    # Read back: one segment (format 4, segCountX2 4), and every character mapping as in
+    # the subset.
     saved = TTFont(path)
     saved_id = saved.getReverseGlyphMap()
-    raw_saved = saved.reader["cmap"]
-    if struct.unpack(">H", raw_saved[20:22])[0] != 4 or struct.unpack(">H", raw_saved[26:28])[0] != 4:
+    format_, seg_count_x2 = struct.unpack(">H4xH", saved.reader["cmap"][20:28])
+    if format_ != 4 or seg_count_x2 != 4:
         sys.exit("%s: the character map is not one segment" % target)
     if {c: saved_id[g] for c, g in saved.getBestCmap().items() if saved_id[g]} != expected:
         sys.exit("%s: the character map did not survive" % target)
-    print("%s: %d characters, %d bytes" % (target, len(mapping), os.path.getsize(path)))
+    print("%s: %d characters, %d bytes" % (target, len(expected), os.path.getsize(path)))
 
 
 def main():
